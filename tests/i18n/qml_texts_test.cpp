@@ -122,6 +122,7 @@ const std::map<std::string, std::set<std::string>>& kept_english() {
           "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
           "%comment% %station% %source% %format%"}},
         {"panel_api/qml/PanelSettingsItem.qml", {"Default", "Search fonts", "No matches"}},
+        {"panel_api/qml/SignalPoolList.qml", {"Signals", "Add Signal"}},
         {"panel_api/qml/PanelSettingsColors.qml",
          {"Overrides recolor just this panel and hold still under song theming; a link follows "
           "another app color instead, moving with the theme. Reset a swatch or clear its hex "

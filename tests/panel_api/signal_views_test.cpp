@@ -12,6 +12,7 @@
 
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/routes/parameter_route_editor.h"
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/routes/slot_editor.h"
@@ -99,16 +100,24 @@ protected:
     QtMessageHandler previous_ = nullptr;
 };
 
-TEST_F(SignalViews, ThePoolListsTitleAndButtonSpeakTheLanguageInForce) {
+// The pool list's title and button read the same in every language; the
+// note under them follows the language in force.
+TEST_F(SignalViews, ThePoolListsTitleAndButtonStayEnglish) {
     i18n::select_locale(std::string("de"));
     auto router = viz::signal_router_new({});
     SignalsHost host(router, nullptr);
     auto* window =
         show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
     ASSERT_TRUE(window);
-    EXPECT_TRUE(named("Signale"));
-    EXPECT_FALSE(named("Signals"));
-    ASSERT_TRUE(named("Signal hinzuf\u00fcgen:icons/plus.svg"));
+    EXPECT_TRUE(named("Signals"));
+    EXPECT_FALSE(named("Signale"));
+    EXPECT_TRUE(named("Add Signal:icons/plus.svg"));
+    EXPECT_FALSE(named("Signal hinzuf\u00fcgen:icons/plus.svg"));
+    auto* empty = named("signals-empty");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->property("text").toString().toStdString(), i18n::tr("signals-empty"));
+    EXPECT_NE(empty->property("text").toString(),
+              "No signals yet. Add one, or right-click any bindable knob.");
     i18n::select_locale(std::string("en-CA"));
 }
 

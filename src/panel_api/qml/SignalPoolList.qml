@@ -4,14 +4,15 @@ import Zyv.PanelApi
 
 // The workspace's signal pool as the signals window lists it: a row per
 // signal with its label, live meter, rename and remove buttons, and its form
-// under it while open; the header's button adds a signal.
+// under it while open; the header's button adds a signal. The title and
+// the button read the same in every language.
 SectionFrame {
     id: list
     required property SignalsHost host
 
-    title: I18n.t("panel-section-signals")
+    title: "Signals"
     trailing: SmallButton {
-        label: I18n.t("signal-add")
+        label: "Add Signal"
         icon: "icons/plus.svg"
         onActivated: if (list.host) list.host.addSignal()
     }
