@@ -251,6 +251,98 @@ TEST_F(SignalViews, ARoutableRowBindsAndShowsItsBlock) {
     root_.reset();  // before the objects it shows
 }
 
+// A press on the chevron of the row being renamed drops the name edit and
+// leaves the row as it was, open or closed; the next press opens or closes.
+TEST_F(SignalViews, TheHeaderOfARowBeingRenamedNeitherOpensNorCloses) {
+    for (const bool open : {true, false}) {
+        auto router = viz::signal_router_new({});
+        SignalsHost host(router, nullptr);
+        host.addSignal();  // added open
+        if (!open) host.toggleOpen("1");
+        auto* window =
+            show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
+        ASSERT_TRUE(window);
+        auto* header = named("signal-row-header");
+        ASSERT_TRUE(header);
+        auto press_chevron = [&] {
+            window->grabWindow();
+            const QPointF at = header->mapToScene({6, header->height() / 2});
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        };
+        ASSERT_EQ(named("signal-editor-1") != nullptr, open);
+        click(named("signal-rename-1"));
+        ASSERT_TRUE(test::wait_until([&] { return named("signal-rename-field") != nullptr; }));
+        type_text(window, "Zed");
+        press_chevron();
+        ASSERT_TRUE(test::wait_until([&] { return !named("signal-rename-field"); })) << open;
+        EXPECT_EQ(named("signal-editor-1") != nullptr, open) << "the row stays as it was";
+        EXPECT_EQ(router->signal_snapshot()[0].name, "") << "the edit ends unapplied";
+        press_chevron();
+        EXPECT_TRUE(test::wait_until([&] { return (named("signal-editor-1") != nullptr) != open; }))
+            << "once the edit is over the header opens and closes the row";
+        root_.reset();  // before the objects it shows
+    }
+}
+
+// A value field or a name field still open when its window goes ends
+// unapplied: the host outlives the window (a panel's route editor), and the
+// rows of the next window show their values and labels again.
+TEST_F(SignalViews, AFieldOpenWhenItsWindowGoesEndsUnapplied) {
+    core::Signal kick;
+    kick.id = 1;
+    auto router = viz::signal_router_new({kick});
+    SignalsHost host(router, nullptr);
+    QObject panel;
+    ParameterRouteEditor editor({{true, 1, "gravity", 0.5f, 1}}, &host, &panel, [](const auto&) {});
+    auto* inline_editor = host.inline_editor();
+    struct Case {
+        const char* row;
+        const char* readout;
+    };
+    for (const Case c : {Case{"route-quiet", "50%"}, Case{"route-loud", "100%"},
+                         Case{"signal-value-2", "30%"}, Case{"signal-value-3", "0%"}}) {
+        const QByteArray block =
+            "RouteBlock { width: 520; editor: routeEditor; target: \"gravity\" }";
+        auto* window = show(block, {{"routeEditor", &editor}});
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(named(c.row)) << c.row;
+        click(test::find_named(named(c.row), "value-box"));
+        ASSERT_TRUE(test::wait_until([&] {
+            auto* field = test::find_named(named(c.row), "value-field");
+            return field && field->hasActiveFocus();
+        })) << c.row;
+        type_text(window, "7");
+        root_.reset();  // the window closes with the field open
+        EXPECT_TRUE(inline_editor->property("editingKey").toString().isEmpty()) << c.row;
+
+        show(block, {{"routeEditor", &editor}});
+        auto* readout = test::find_named(named(c.row), "readout");
+        ASSERT_TRUE(readout) << c.row;
+        EXPECT_TRUE(shown(readout)) << c.row;
+        EXPECT_EQ(readout->property("text").toString(), c.readout) << c.row;
+        EXPECT_EQ(editor.state().routes[0], (core::Route{true, 1, "gravity", 0.5f, 1}));
+        EXPECT_EQ(router->signal_snapshot()[0], kick) << c.row;
+        root_.reset();
+    }
+
+    host.addSignal();
+    auto* window =
+        show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
+    ASSERT_TRUE(window);
+    click(named("signal-rename-2"));
+    ASSERT_TRUE(test::wait_until([&] { return named("signal-rename-field") != nullptr; }));
+    type_text(window, "Zed");
+    root_.reset();
+    EXPECT_TRUE(host.renaming_id().isEmpty()) << "the name edit ends with its field";
+    show("SignalPoolList { width: 520; host: signalsHost }", {{"signalsHost", &host}});
+    EXPECT_FALSE(named("signal-rename-field"));
+    auto* label = test::find_named(named("signal-row-2"), "signal-label");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(shown(label));
+    EXPECT_EQ(router->signal_snapshot()[1].name, "");
+    root_.reset();
+}
+
 // A route block whose editor goes (its panel let go while the settings
 // window still shows the block) shows no route and raises no warning.
 TEST_F(SignalViews, ARouteBlockOutlivingItsEditorShowsNoRoute) {

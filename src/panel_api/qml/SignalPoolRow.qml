@@ -50,13 +50,20 @@ FillColumn {
                         objectName: "signal-rename-box"
                         width: 180
                         height: 22
-                        function record() {
-                            const at = box.mapToItem(null, 0, 0)
-                            row.host.setRenameBounds(at.x, at.y, box.width, box.height)
+                        // Torn down while still editing (its window closed): the
+                        // edit ends unapplied.
+                        Component.onDestruction: {
+                            if (row.host && row.host.renamingId === row.signalId)
+                                row.host.dropRename()
                         }
-                        onXChanged: record()
-                        onYChanged: record()
-                        onWidthChanged: record()
+                        // Where the field is in the window, kept as the header
+                        // lays it out and the list scrolls.
+                        EditorBounds {
+                            anchors.fill: parent
+                            active: true
+                            onPlaced: (x, y, width, height) =>
+                                      row.host.setRenameBounds(x, y, width, height)
+                        }
                         TextField {
                             selectionColor: Theme.accent
                             selectedTextColor: Theme.textOnAccent
@@ -69,14 +76,11 @@ FillColumn {
                             font.pixelSize: Theme.fontPx * 0.75
                             onAccepted: row.host.renameEnter(text)
                             onActiveFocusChanged: if (!activeFocus) row.host.dropRename()
-                            Component.onCompleted: {
-                                box.record()
-                                forceActiveFocus(Qt.MouseFocusReason)
-                            }
+                            Component.onCompleted: forceActiveFocus(Qt.MouseFocusReason)
                         }
                         PressWatcher {
                             active: true
-                            onPressed: (x, y, button) => row.host.pressAt(x, y)
+                            onPressed: (x, y, button) => row.host.pressSeen(x, y)
                         }
                     }
                 }

@@ -212,8 +212,10 @@ QString SignalsHost::beginRename(const QString& id_text) {
     if (!id || !router_) return {};
     const auto pool = router_->signal_snapshot();
     const core::Signal* s = find_signal(pool, *id);
+    // The same row's field stays where it is; another row's records anew.
+    if (rename_ != id) rename_bounds_.reset();
     rename_ = id;
-    rename_bounds_.reset();
+    ++rename_serial_;
     redraw();
     return s ? QString::fromStdString(s->name) : QString();
 }
@@ -243,6 +245,16 @@ void SignalsHost::pressAt(qreal x, qreal y) {
     const bool inside =
         b && x >= b->x && x <= b->x + b->width && y >= b->y && y <= b->y + b->height;
     if (!inside) dropRename();
+}
+
+void SignalsHost::pressSeen(qreal x, qreal y) {
+    if (!rename_) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, x, y, serial = rename_serial_] {
+            if (serial == rename_serial_) pressAt(x, y);
+        },
+        Qt::QueuedConnection);
 }
 
 void SignalsHost::pickKind(const QString& id_text, int kind) {

@@ -104,6 +104,10 @@ public:
     /// A press anywhere in the window: outside the field (or before it was
     /// laid out) it drops the name edit.
     Q_INVOKABLE void pressAt(qreal x, qreal y);
+    /// A press as the field's watcher sees it, before the items under the
+    /// pointer: they get it first (the row's own header stays shut while its
+    /// name is edited), then pressAt runs, unless another edit began since.
+    Q_INVOKABLE void pressSeen(qreal x, qreal y);
 
     // ---- the form's controls
     Q_INVOKABLE void pickKind(const QString& id, int kind);
@@ -138,6 +142,7 @@ private:
     std::set<std::uint64_t> open_;
     std::optional<std::uint64_t> rename_;
     std::optional<panel_kit::StripBounds> rename_bounds_;
+    std::uint64_t rename_serial_ = 0;  // moves at every beginRename
     QStringList ids_;
     int revision_ = 0;
     MenuModel* menu_ = nullptr;

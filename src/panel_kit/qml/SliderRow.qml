@@ -32,6 +32,13 @@ RowLayout {
     spacing: 8
     Layout.fillWidth: fill
 
+    // A row torn down with its field open (its window closed) ends the edit
+    // unapplied: the editor may outlive the view, and a row drawn later
+    // must show its value again.
+    Component.onDestruction: {
+        if (edit && editorId !== 0 && edit.editorId === editorId) edit.close()
+    }
+
     function startEditing() {
         if (!edit) return
         editor.active = true

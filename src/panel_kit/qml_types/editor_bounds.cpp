@@ -79,9 +79,10 @@ void EditorBounds::unwatch() {
 }
 
 void EditorBounds::record() {
-    if (!active_ || !edit_ || !window()) return;
+    if (!active_ || !window()) return;
     const QRectF at = mapRectToScene(QRectF(0, 0, width(), height()));
-    edit_->setEditorBounds(at.x(), at.y(), at.width(), at.height());
+    if (edit_) edit_->setEditorBounds(at.x(), at.y(), at.width(), at.height());
+    Q_EMIT placed(at.x(), at.y(), at.width(), at.height());
 }
 
 }  // namespace zyv::panel_kit

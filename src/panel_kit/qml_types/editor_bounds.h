@@ -1,9 +1,9 @@
 #pragma once
 // `EditorBounds` in QML: placed over a row's open value field, it records
 // the field's rectangle in window coordinates in the host's `InlineEditor`
-// whenever the field or any item above it moves or resizes, so a press
-// after the page scrolled is judged against where the field is now. UI
-// thread.
+// (and reports it through `placed`, for fields kept elsewhere) whenever the
+// field or any item above it moves or resizes, so a press after the page
+// scrolled is judged against where the field is now. UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -42,6 +42,8 @@ public:
 Q_SIGNALS:
     void editChanged();
     void activeChanged();
+    /// The rectangle in window coordinates, at each recording while active.
+    void placed(qreal x, qreal y, qreal width, qreal height);
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
