@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/panel/panel_look.h"
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
@@ -543,6 +544,54 @@ const SettingsItems::Item* row_of(const PanelSettingsController& c, std::string_
     for (const auto& it : c.shown().items())
         if (!it.section && it.row.id == id) return &it;
     return nullptr;
+}
+
+// A panel whose theme sets no frame is drawn with none, whatever the
+// application's frame defaults say; its Frame rows show that, and a side
+// typed into an unset knob leaves the other sides as they are drawn.
+TEST(PanelSettingsController, UnsetFrameRowsShowTheFrameThePanelIsDrawnWith) {
+    i18n::select_locale(std::string("en-CA"));
+    const core::Frame before = core::frame_defaults();
+    struct Restore {
+        core::Frame frame;
+        ~Restore() { core::set_frame_defaults(frame); }
+    } restore{before};
+    core::Frame defaults;
+    defaults.margin = sides(20, 20, 20, 20);
+    defaults.padding = sides(10, 10, 10, 10);
+    defaults.border = sides(4, 4, 4, 4);
+    defaults.rounding = 6;
+    core::set_frame_defaults(defaults);
+
+    auto view = std::make_shared<ViewOfTest>();
+    PanelSettingsController c(view, nullptr);
+    const core::PanelFrameMeasures drawn =
+        core::panel_frame_measures(view->chrome_.theme, core::unset_panel_frame());
+    const struct {
+        const char* id;
+        core::Sides drawn;
+    } knobs[] = {
+        {"panel-margin", drawn.margin},
+        {"panel-padding", drawn.padding},
+        {"panel-border", drawn.border},
+    };
+    for (const auto& k : knobs) {
+        SCOPED_TRACE(k.id);
+        const auto* row = row_of(c, k.id);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->row.sides,
+                  (std::array<float, 4>{k.drawn.top, k.drawn.right, k.drawn.bottom, k.drawn.left}));
+        EXPECT_EQ(row->row.sides, (std::array<float, 4>{0, 0, 0, 0})) << "not the defaults";
+        EXPECT_FALSE(row->row.reset) << "nothing of the panel's own to reset";
+    }
+    ASSERT_TRUE(row_of(c, "panel-rounding"));
+    EXPECT_EQ(row_of(c, "panel-rounding")->row.value, drawn.rounding);
+    EXPECT_EQ(row_of(c, "panel-rounding")->row.value, 0);
+
+    c.setSplit(row_of(c, "panel-margin")->key, true);
+    c.setSide(row_of(c, "panel-margin")->key, 1, 12);
+    EXPECT_EQ(view->chrome_.theme.margin, sides(0, 12, 0, 0));
+    EXPECT_EQ(row_of(c, "panel-margin")->row.sides, (std::array<float, 4>{0, 12, 0, 0}));
 }
 
 TEST(PanelSettingsController, PagesSearchAndLiveRows) {

@@ -184,7 +184,7 @@ void PanelHost::follow_theme() {
     own.border = theme.border;
     own.border_edges = theme.border_edges;
     own.rounding = theme.rounding;
-    const auto m = core::panel_frame_measures(own, core::Frame{});
+    const auto m = core::panel_frame_measures(own, core::unset_panel_frame());
     const QMarginsF inset(m.margin.left + m.border.left + m.padding.left,
                           m.margin.top + m.border.top + m.padding.top,
                           m.margin.right + m.border.right + m.padding.right,
