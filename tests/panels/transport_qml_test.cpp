@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
@@ -36,6 +38,7 @@
 #include "panels/transport/track_info/track_info_panel.h"
 #include "panels/transport/transport_kinds.h"
 #include "panels/transport/volume/volume_panel.h"
+#include "panels/waveform/waveform_panel.h"
 #include "services/cues/cues.h"
 #include "services/lastfm/scrobbler.h"
 #include "services/listenbrainz/listenbrainz.h"
@@ -268,6 +271,48 @@ TEST_F(TransportQml, AStripDraggedWhileHeldSeeksUnderThePointer) {
     const QPointF middle = bubble->mapToScene(QPointF(bubble->width() / 2, 0));
     EXPECT_NEAR(middle.x(), at(0.75).x(), 2) << "the time under the pointer went with it";
     QTest::mouseRelease(window, Qt::LeftButton, {}, at(0.75));
+}
+
+// The seek strip and the waveform draw the framework's time bubble: 8 px
+// each side of the time, 2 px above and below, corners of 6 px, the time at
+// 0.875 of the text size on the raw menu colour with a border.
+TEST_F(TransportQml, BothStripsHoverBubblesHaveTheTimeBubblesLook) {
+    auto seek = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                       seek::seek_config_default());
+    auto wave = std::make_shared<waveform::WaveformPanel>(
+        *dock::find_panel_kind("waveform"), context, waveform::waveform_config_default());
+    const struct {
+        const char* type;
+        panel_api::PanelView* panel;
+        const char* bubble;
+    } strips[] = {
+        {"SeekStripPanel", seek.get(), "seek-hover-time"},
+        {"WaveformPanel", wave.get(), "waveform-hover-time"},
+    };
+    for (const auto& strip : strips) {
+        SCOPED_TRACE(strip.type);
+        // Made with no panel (not an undefined one), then given its own.
+        ASSERT_TRUE(show(strip.type, strip.panel, 600, 60, "anchors.fill: parent; panel: null"));
+        auto theme = [&](const char* name) {
+            QQmlExpression e(qmlContext(root.get()), root.get(), QString("Theme.") + name);
+            return e.evaluate();
+        };
+        auto* bubble = test::find_named(window, strip.bubble);
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_EQ(bubble->childItems().size(), 1);
+        QQuickItem* time = bubble->childItems().front();
+        EXPECT_EQ(bubble->property("radius").toDouble(), 6);
+        EXPECT_EQ(bubble->width() - time->implicitWidth(), 16);
+        EXPECT_EQ(bubble->height() - time->implicitHeight(), 4);
+        EXPECT_EQ(bubble->property("color").value<QColor>(), theme("bgMenuRaw").value<QColor>());
+        auto* border = bubble->property("border").value<QObject*>();
+        ASSERT_NE(border, nullptr);
+        EXPECT_EQ(border->property("width").toDouble(), 1);
+        EXPECT_EQ(border->property("color").value<QColor>(), theme("border").value<QColor>());
+        EXPECT_EQ(time->property("font").value<QFont>().pixelSize(),
+                  std::round(theme("fontPx").toDouble() * 0.875));
+        EXPECT_EQ(time->property("color").value<QColor>(), theme("text").value<QColor>());
+    }
 }
 
 // The play button shows a turning spinner while a track opens; once it has

@@ -199,15 +199,15 @@ Item {
                             x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
                             y: Math.max(0, Math.min(hover.mouseY - height - 4, parent.height - height))
                             z: 10
-                            width: hoverLabel.implicitWidth + 8
+                            width: hoverLabel.implicitWidth + 16
                             height: hoverLabel.implicitHeight + 4
-                            radius: 4
+                            radius: 6
                             color: Theme.bgMenuRaw
                             border.color: Theme.border
                             Text {
                                 id: hoverLabel
                                 anchors.centerIn: parent
-                                font.pixelSize: Theme.fontPx * 0.75
+                                font.pixelSize: Theme.fontPx * 0.875
                                 color: Theme.text
                                 text: {
                                     if (!view.panel || !piece.isStrip || !(hover.containsMouse || hover.pressed)) return ""
