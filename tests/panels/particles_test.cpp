@@ -901,7 +901,7 @@ TEST(ParticlesPanel, BindableRowsRouteASignalToTheirTarget) {
          {"particles-cone", "particles-speed", "particles-size", "particles-lifetime"})
         EXPECT_TRUE(find_row(cards, bindable)->menu) << bindable;
     auto menu = rate->menu();
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{signal, "-", "signal-add"}));
+    ASSERT_EQ(menu.ids(), (std::vector<std::string>{signal, "-", "signal-add"}));
     EXPECT_EQ(menu.find("signal-add")->icon, "icons/plus.svg");
     EXPECT_TRUE(none_checked(menu));
     panel_api::activate(*menu.find(signal));
@@ -1019,7 +1019,7 @@ TEST(ParticlesPanel, BoundRowsOpenTheirRouteBlocks) {
 
     // The menu of an unbound row: the pool, a separator, a new one.
     const auto menu = find_row(page(), "particles-cone")->menu();
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"route-signal-1", "-", "signal-add"}));
+    ASSERT_EQ(menu.ids(), (std::vector<std::string>{"route-signal-1", "-", "signal-add"}));
     panel_api::activate(*menu.find("route-signal-1"));
     EXPECT_EQ(panel->config().routes.back(), (core::Route{true, 1, "e3.cone", 0.0f, 1.0f}));
     EXPECT_EQ(blocks(page()), (std::vector<std::string>{"route-block:e3.cone"}))
