@@ -377,6 +377,33 @@ TEST_F(Browser, FavouritesOnlyWithNoFavourites) {
     EXPECT_FALSE(core::is_milkdrop_favorite("/p/Gamma/Sun.milk"));
 }
 
+// The count line writes both numbers as bare digits in every language, so a
+// catalogue of thousands reads "1234", never "1,234" or "1.234".
+TEST_F(Browser, TheCountLineWritesBareDigits) {
+    // 12 tunnels and 1222 calm ones, spread over a few folders.
+    Strings many;
+    for (int i = 0; i < 1234; ++i)
+        many.push_back("/p/F" + std::to_string(i % 7) + (i < 12 ? "/Tunnel " : "/Calm ") +
+                       std::to_string(i) + ".milk");
+    browser.set_presets(many);
+    struct Case {
+        const char* locale;
+        const char* query;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en-CA", "", "1234 of 1234 presets"},   {"en-CA", "tunnel", "12 of 1234 presets"},
+        {"de", "calm", "1222 von 1234 Presets"}, {"fr", "Tunnel 1", "3 sur 1234 préréglages"},
+        {"ru", "calm", "Пресеты: 1222 из 1234"}, {"uk", "", "Пресети: 1234 з 1234"},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        browser.setFilterText(c.query);
+        EXPECT_EQ(browser.count_text().toStdString(), c.text) << c.locale << " " << c.query;
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 TEST_F(Browser, ThumbnailWishesFollowTheVisibleLinesAndTheView) {
     PresetBrowser without;
     without.set_presets(kPaths);

@@ -1753,13 +1753,7 @@ milkdrop-add-root = Добавить папку
 milkdrop-remove-root = Удалить папку
 milkdrop-folder = Папка
 milkdrop-filter-presets = Фильтр пресетов
-milkdrop-preset-count =
-    { $total ->
-        [one] { $count } из { $total } пресета
-        [few] { $count } из { $total } пресетов
-        [many] { $count } из { $total } пресетов
-       *[other] { $count } из { $total } пресета
-    }
+milkdrop-preset-count = Пресеты: { $count } из { $total }
 milkdrop-locked = Зафиксировать пресет
     .description = Оставаться на текущем пресете, а не переходить дальше
 milkdrop-duration = Длительность

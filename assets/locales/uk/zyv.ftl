@@ -1753,13 +1753,7 @@ milkdrop-add-root = Додати теку
 milkdrop-remove-root = Прибрати теку
 milkdrop-folder = Тека
 milkdrop-filter-presets = Фільтр пресетів
-milkdrop-preset-count =
-    { $total ->
-        [one] { $count } з { $total } пресету
-        [few] { $count } з { $total } пресетів
-        [many] { $count } з { $total } пресетів
-       *[other] { $count } з { $total } пресету
-    }
+milkdrop-preset-count = Пресети: { $count } з { $total }
 milkdrop-locked = Зафіксувати пресет
     .description = Лишатися на поточному пресеті замість переходу далі
 milkdrop-duration = Тривалість

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "core/store/live_settings.h"
@@ -255,9 +256,11 @@ QVariantList PresetBrowser::crumbs() const {
 }
 
 QString PresetBrowser::count_text() const {
-    return QString::fromStdString(i18n::tr(
-        "milkdrop-preset-count",
-        {{"count", std::int64_t(total_matches_)}, {"total", std::int64_t(index_.entries.size())}}));
+    // Bare digits, as texts: a number argument would take the language's digit
+    // groups ("1,234"), and the line reads as a plain tally.
+    return QString::fromStdString(
+        i18n::tr("milkdrop-preset-count", {{"count", std::to_string(total_matches_)},
+                                           {"total", std::to_string(index_.entries.size())}}));
 }
 
 bool PresetBrowser::perform_reveal() {
