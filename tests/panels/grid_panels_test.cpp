@@ -895,6 +895,48 @@ TEST_F(GridPanels, CaptionLinesKeepTheirPlacesAndShowAddedAndLastPlayed) {
     EXPECT_FALSE(GridPanel(kind("album grid"), context, off).last_played());
 }
 
+// The time line writes an album of an hour or more with its hours in front.
+TEST_F(GridPanels, TheTimeLineShowsHoursFromOneHourOn) {
+    const struct {
+        int album;
+        const char* duration_ms;
+        const char* line;
+    } cases[] = {
+        {0, "3723000", "1:02:03"},
+        {1, "3600000", "1:00:00"},
+        {2, "3599999", "59:59"},
+        {3, "450000", "7:30"},
+        {4, "0", ""},
+    };
+    for (const auto& c : cases)
+        sql(std::string("UPDATE tracks SET duration_ms = ") + c.duration_ms + " WHERE path = '/m/" +
+            std::to_string(c.album) + ".flac'");
+    // Album 5 holds two tracks whose sum passes the hour.
+    sql("UPDATE tracks SET duration_ms = 1800000 WHERE path = '/m/5.flac'");
+    add({.path = "/m/5b.flac",
+         .artist = "Bob",
+         .album_artist = "Bob",
+         .album = "Album 5",
+         .duration_ms = 1801000});
+    catalogue.reset();
+    open_catalogue();
+    context.library = catalogue.get();
+
+    GridConfig c;
+    c.labels = true;
+    c.label_artist = false;
+    c.label_duration = true;
+    GridPanel albums(kind("album grid"), context, c);
+    ASSERT_TRUE(landed(albums));
+    const auto line = [&](const std::string& name) {
+        const auto tile = album_tile(albums, name);
+        return tile ? albums.wall_tile(*tile)["lines"].toStringList().value(0) : QString("none");
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(line("Album " + std::to_string(k.album)).toStdString(), k.line) << k.album;
+    EXPECT_EQ(line("Album 5").toStdString(), "1:00:01");
+}
+
 TEST_F(GridPanels, ReloadedPlayCountsReorderTheWallInPlace) {
     GridConfig c;
     c.sort = GridSort::plays;

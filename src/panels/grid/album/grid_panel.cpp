@@ -5,6 +5,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/time_texts.h"
 #include "library/projection/string_pool.h"
+#include "panel_api/strip/strip_marks.h"
 #include "panels/grid/album_needle.h"
 #include "panels/grid/wall_texts.h"
 
@@ -136,7 +137,7 @@ QVariantMap GridPanel::wall_tile(std::size_t index) {
     if (c.label_duration) {
         std::uint64_t ms = 0;
         for (std::uint32_t i = 0; i < t.track_count; ++i) ms += p.duration_ms[row_at(i)];
-        lines << (ms ? QString::fromStdString(i18n::format_clock(double(ms) / 1000.0)) : QString());
+        lines << (ms ? QString::fromStdString(panel_api::format_duration_ms(ms)) : QString());
     }
     if (c.label_tracks)
         lines << QString::fromStdString(
