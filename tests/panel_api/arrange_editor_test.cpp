@@ -14,6 +14,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
+
 #include "i18n/locales.h"
 #include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -226,6 +228,31 @@ TEST_F(ArrangeEditorView, AnEmptyArrangementShowsOneRowAndEveryChipHidden) {
     EXPECT_FALSE(in("status-items", "arrange-remove-row-0")->isVisible());
     for (const auto& row : kTable) EXPECT_TRUE(in("status-items", row.label_id)) << row.label_id;
     EXPECT_TRUE(in("seek-items", "arrange-remove-row-1")->isVisible());
+}
+
+// A box holding one line of chips sets them in its middle, the shown rows
+// and the pool alike.
+TEST_F(ArrangeEditorView, OneLineOfChipsSitsInTheMiddleOfItsBox) {
+    Host one("library-head-lines", {{P::artist, P::album}}, 3);
+    Host two("playlists-head-meta", {{P::genre}}, 1);
+    ASSERT_TRUE(show(*one.editor, *two.editor));
+    const struct {
+        const char* box;
+        const char* chip;
+    } cases[] = {
+        {"arrange-row-0", "head-piece-artist:0"},
+        {"arrange-pool", "head-piece-year"},
+    };
+    for (const auto& c : cases) {
+        QQuickItem* box = in("library-head-lines", c.box);
+        QQuickItem* chip = in("library-head-lines", c.chip);
+        ASSERT_TRUE(box && chip) << c.box;
+        ASSERT_LT(chip->height() + 8, box->height()) << c.box << ": room to centre in";
+        const double top = chip->mapToItem(box, QPointF(0, 0)).y();
+        const double below = box->height() - top - chip->height();
+        EXPECT_LE(std::abs(top - below), 1.0) << c.box << " top " << top << " below " << below;
+        EXPECT_EQ(top, std::floor(top)) << c.box << ": on a whole pixel";
+    }
 }
 
 }  // namespace

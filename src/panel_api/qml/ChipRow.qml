@@ -17,7 +17,8 @@ Rectangle {
     Flow {
         id: flow
         x: 4
-        y: 4
+        // One line of chips sits in the middle of the box; more lines fill it.
+        y: Math.max(4, Math.floor((box.height - flow.implicitHeight) / 2))
         width: box.width - 8
         spacing: 4
     }
