@@ -771,6 +771,40 @@ TEST_F(WallView, TheWallsDrawTheirRailRingsCaptionsAndCards) {
 // The view asks for the covers of the two lines beyond the ones it shows:
 // opened at the top, those below; moved to the middle, those on both sides;
 // a line further off is never asked for.
+// A rail press keeps its letter lit over the tiles it was made on; once a
+// search builds other tiles, the first tile in view decides again.
+TEST_F(WallView, ARebuildHandsTheLitLetterBackToTheTilesInView) {
+    int n = 0;
+    for (const std::string artist : {"Ann", "Bob", "Kay"})
+        for (const std::string album : {" One", " Two", " Three"})
+            add({.path = "/m/" + std::to_string(n++) + ".flac",
+                 .artist = artist,
+                 .album_artist = artist,
+                 .album = artist + album});
+    open();
+    GridConfig c;
+    c.letters = true;
+    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, c);
+    show(albums.get(), 8);
+    auto* rail = test::find_named(root.get(), "wall-letter-rail");
+    ASSERT_TRUE(rail);
+    ASSERT_EQ(rail->property("entries").toList().size(), 3);  // A, B, K
+    EXPECT_EQ(rail->property("activeIndex").toInt(), 0);
+    QQuickItem* k = test::find_named(rail, "letter-rail-2");
+    ASSERT_TRUE(k);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      k->mapToScene(QPointF(k->width() / 2, k->height() / 2)).toPoint());
+    ASSERT_EQ(albums->first_visible().value_or(0), 0u) << "every tile fits: nothing scrolls";
+    EXPECT_EQ(rail->property("activeIndex").toInt(), 2) << "the pressed letter stays lit";
+
+    // The three "One" albums, one per letter, in tiles 0 to 2.
+    query.set_text("One");
+    const auto shows = [&](int i) { return tile(i) && tile(i)->isVisible(); };
+    ASSERT_TRUE(test::wait_until([&] { return shows(2) && !shows(3); }));
+    ASSERT_EQ(rail->property("entries").toList().size(), 3);
+    EXPECT_EQ(rail->property("activeIndex").toInt(), 0);
+}
+
 TEST_F(WallView, TheLinesJustOutOfViewHaveTheirCoversMadeAhead) {
     for (int i = 0; i < 60; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
     open();

@@ -198,6 +198,9 @@ public:
 
     void set_look(QVariantMap look) { look_ = std::move(look); }
     void set_letters(QVariantList letters) { letters_ = std::move(letters); }
+    /// The tiles were built anew: a tile index the view holds may name
+    /// another tile now.
+    void tiles_rebuilt() { Q_EMIT rebuilt(); }
     void set_playing(int tile) { playing_ = tile; }
     void set_restore(int tile) { restore_ = tile; }
     void set_empty_text(QString text) { empty_text_ = std::move(text); }
@@ -317,6 +320,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void rebuilt();
     void picturesChanged();
     void extentChanged();
     void folderWanted();

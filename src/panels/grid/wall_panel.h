@@ -462,6 +462,7 @@ public:
             playing_tile_.reset();
             tiles_.clear();
             nav_.set_selection({});
+            model_->tiles_rebuilt();
             show_built(
                 !text_in_force().empty() || !zyv::library::filter_is_empty(filter_in_force()),
                 false);
@@ -730,6 +731,7 @@ private:
         rows_ = std::move(built.rows);
         letters_ = std::move(built.letters);
         install();
+        model_->tiles_rebuilt();
         playing_track_ = playing_track_id(context_);
         playing_tile_ = playing_track_ == r.playing ? built.playing
                         : playing_track_            ? find_playing(*projection_, *playing_track_)

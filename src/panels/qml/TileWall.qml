@@ -184,6 +184,8 @@ Rectangle {
             view.restoreIfAsked()
             Qt.callLater(view.askAhead)
         }
+        // The rail's jump named a tile of the tiles before.
+        function onRebuilt() { view.railTarget = -1 }
         function onPicturesChanged() { Qt.callLater(view.askAhead) }
         function onInteracted() { view.touched() }
     }
