@@ -51,6 +51,7 @@
 #include "panel_api/windows/popout_registry.h"
 #include "panel_api/windows/window_titles.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
@@ -1284,6 +1285,177 @@ TEST_F(Windows, GoingUpMarksTheFolderTheUserCameFrom) {
     }
     QMetaObject::invokeMethod(chooser, "reject");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Wherever a folder is entered from (a crumb of the path bar, a path typed
+// into the path bar after Ctrl+L or into the folder dialog's field, a row
+// clicked), the keys go to the list in every kind of dialog: letters typed
+// at once mark the row they start and Enter opens the row marked; in a file
+// dialog Enter alone after a crumb opens the folder the user came from.
+TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Amber", "Brine", "Brook", "Cedar"});
+    ASSERT_FALSE(folder.path.empty());
+    // A one-key binding of the window, as the program has for "b" and others:
+    // it must not take the letters typed on the list.
+    int bound_runs = 0;
+    panel_kit::register_action({"test::OneKey", ""});
+    panel_kit::set_action_handler("test::OneKey", [&] { ++bound_runs; });
+    auto& dispatcher = panel_kit::KeyDispatcher::instance();
+    dispatcher.replace_bindings(
+        {{"b", "test::OneKey", std::string("!SearchInput && !TypeAhead && !FocusedControl")}});
+    struct Unbind {
+        ~Unbind() { panel_kit::KeyDispatcher::instance().replace_bindings({}); }
+    } unbind;
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString top = QString::fromStdString(folder.path.string());
+    enum Kind { folder_kind, open_kind, save_kind };
+    enum Way { crumb_way, path_bar_way, folder_field_way, row_way };
+    const struct {
+        Kind kind;
+        Way way;
+        const char* typed;   // letters typed before Enter
+        const char* opened;  // the subfolder Enter opens
+        bool at_once;        // typed before the folder has listed
+    } cases[] = {
+        {folder_kind, crumb_way, "bro", "Brook"},
+        {open_kind, crumb_way, "bro", "Brook"},
+        {save_kind, crumb_way, "bro", "Brook"},
+        {open_kind, crumb_way, "", "Amber"},
+        {save_kind, crumb_way, "", "Amber"},
+        {folder_kind, path_bar_way, "bro", "Brook"},
+        {open_kind, path_bar_way, "bro", "Brook"},
+        {save_kind, path_bar_way, "bro", "Brook"},
+        {folder_kind, folder_field_way, "bri", "Brine"},
+        {folder_kind, row_way, "bro", "Brook"},
+        {open_kind, row_way, "bro", "Brook"},
+        {save_kind, row_way, "bro", "Brook"},
+        {folder_kind, crumb_way, "bro", "Brook", true},
+        {open_kind, crumb_way, "bro", "Brook", true},
+        {save_kind, crumb_way, "bro", "Brook", true},
+    };
+    const auto none = [](std::optional<std::filesystem::path>) {};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", way " << c.way << ", typed \""
+                                          << c.typed << "\"" << (c.at_once ? " at once" : ""));
+        QObject* chooser =
+            c.kind == folder_kind ? pick_folder(none)
+            : c.kind == open_kind
+                ? pick_file_to_open(none, image_file_types())
+                : pick_file_to_save(folder.path, "Road Trip.m3u", none, {{"Playlists", {"*.m3u"}}});
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(
+            window, c.kind == folder_kind ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(c.kind == folder_kind
+                                                     ? QStringLiteral("folderDialogListView")
+                                                     : QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        const auto shown = [&] { return own->property("currentFolder").toUrl().toLocalFile(); };
+        const auto listed = [&](const QString& at, int rows) {
+            return test::wait_until(
+                [&] { return shown() == at && list->property("count").toInt() == rows; });
+        };
+        // From a subfolder for the crumb; from the top for a row; from
+        // elsewhere for a typed path.
+        const QString start = c.way == crumb_way ? top + "/Amber"
+                              : c.way == row_way ? top
+                                                 : top + "/Cedar";
+        own->setProperty("currentFolder", QUrl::fromLocalFile(start));
+        ASSERT_TRUE(listed(start, start == top ? 4 : 0));
+        // What the dialog does on entering it is done before the user acts.
+        QCoreApplication::processEvents();
+        test::grab_window(window);
+        const auto click = [&](QQuickItem* item) {
+            QTest::mouseClick(
+                window, Qt::LeftButton, {},
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        if (c.at_once) {
+            // As the crumb does, without the events a click lets through.
+            own->setProperty("currentFolder", QUrl::fromLocalFile(top));
+        } else if (c.way == crumb_way) {
+            QQuickItem* button =
+                crumb(own, QString::fromStdString(folder.path.filename().string()));
+            ASSERT_TRUE(button);
+            click(button);
+        } else if (c.way == path_bar_way) {
+            QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+            QQuickItem* field = nullptr;
+            for (QObject* bar : own->findChildren<QObject*>())
+                if (bar->inherits("QQuickFolderBreadcrumbBar"))
+                    field = bar->property("textField").value<QQuickItem*>();
+            ASSERT_TRUE(field);
+            ASSERT_TRUE(test::wait_until([&] { return field->hasActiveFocus(); }));
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar ch : top) QTest::keyClick(window, ch.toLatin1());
+            QTest::keyClick(window, Qt::Key_Return);
+        } else if (c.way == folder_field_way) {
+            QQuickItem* field = test::find_named(own, "folder-path-field");
+            ASSERT_TRUE(field);
+            click(field);
+            ASSERT_TRUE(test::wait_until([&] { return field->hasActiveFocus(); }));
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            for (const QChar ch : top) QTest::keyClick(window, ch.toLatin1());
+            QTest::keyClick(window, Qt::Key_Return);
+        } else {
+            std::map<QString, QQuickItem*> rows;
+            ASSERT_TRUE(test::wait_until(
+                [&] { return (rows = shown_rows(list)).count(QStringLiteral("Cedar")) == 1; }));
+            click(rows[QStringLiteral("Cedar")]);
+        }
+        if (c.at_once) {
+            // The keys come before the folder's entries do: the window takes
+            // them at once, before the listing can arrive.
+            for (const char* l = c.typed; *l; ++l) {
+                const QString text(QChar::fromLatin1(*l));
+                QKeyEvent press(QEvent::KeyPress, text.toUpper().at(0).unicode(), {}, text);
+                QKeyEvent release(QEvent::KeyRelease, text.toUpper().at(0).unicode(), {}, text);
+                QCoreApplication::sendEvent(window, &press);
+                QCoreApplication::sendEvent(window, &release);
+            }
+        }
+        ASSERT_TRUE(listed(top, 4));
+        // The row marked holds the keys before anything is typed (the
+        // folder dialog marks none on entering: the folder shown is its answer).
+        const QString marked = c.way == row_way                              ? "Cedar"
+                               : c.way == crumb_way && c.kind != folder_kind ? "Amber"
+                                                                             : "";
+        if (!marked.isEmpty() && !c.at_once) {
+            EXPECT_TRUE(test::wait_until([&] {
+                auto* row = list->property("currentItem").value<QQuickItem*>();
+                return row && row->property("fileName").toString() == marked &&
+                       row->hasActiveFocus();
+            })) << "the keys are on "
+                << (window->activeFocusItem() ? window->activeFocusItem()->metaObject()->className()
+                                              : "nothing");
+        }
+        if (!c.at_once)
+            for (const char* l = c.typed; *l; ++l) QTest::keyClick(window, *l);
+        EXPECT_TRUE(test::wait_until([&] {
+            auto* row = list->property("currentItem").value<QQuickItem*>();
+            return row && row->property("fileName").toString() == c.opened && row->hasActiveFocus();
+        })) << "marked: "
+            << list->property("currentIndex").toInt() << ", the keys on "
+            << (window->activeFocusItem() ? window->activeFocusItem()->metaObject()->className()
+                                          : "nothing");
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_TRUE(test::wait_until([&] { return shown() == top + "/" + c.opened; }))
+            << shown().toStdString();
+        if (c.kind == save_kind) {
+            auto* name = own->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->property("text").toString(), u"Road Trip.m3u")
+                << "the name proposed stays";
+        }
+        EXPECT_EQ(bound_runs, 0) << "a letter typed on the list ran the window's binding";
+        bound_runs = 0;
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A save dialog answered with a file that is there already asks whether to

@@ -31,6 +31,7 @@
 #include "panel_api/panel/panel_config.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_api/windows/steady_listing.h"
+#include "panel_kit/actions/key_context.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv::panel_api {
@@ -407,13 +408,24 @@ void elide_file_type(QObject* own) {
 
 // Letters typed while a dialog's list holds the keys go to the first entry
 // whose name starts with them, as in a file manager; a pause of a second
-// starts a new name.
+// starts a new name. A big folder lists a while after it is entered: letters
+// typed before their entry is listed mark it once it is.
 class TypeAhead final : public QObject {
     Q_OBJECT
 public:
     TypeAhead(QObject* own, QQuickItem* list, const char* answer)
         : QObject(own), own_(own), list_(list), answer_(answer) {
         list->installEventFilter(this);
+        connect(list, SIGNAL(countChanged()), this, SLOT(listed()));
+    }
+
+public Q_SLOTS:
+    // After the dialog has marked what it marks of its own accord.
+    void listed() {
+        if (waiting_.isEmpty()) return;
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting_.isEmpty() && list_ && list_->hasActiveFocus()) go_to(waiting_);
+        });
     }
 
 protected:
@@ -422,8 +434,11 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace() ||
-            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            // The user moved on: a name still unlisted no longer marks.
+            waiting_.clear();
             return false;
+        }
         if (!typing_.isValid() || typing_.elapsed() > 1000) typed_.clear();
         typing_.start();
         typed_ += text;
@@ -453,8 +468,10 @@ private:
             QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, row),
                                       Q_ARG(int, 1 /* ListView.Contain */));
             if (url >= 0) own_->setProperty(answer_, model->data(at, url).toUrl());
+            waiting_.clear();
             return true;
         }
+        waiting_ = prefix;
         return true;  // a name nothing starts with: the keys stop here
     }
 
@@ -462,7 +479,59 @@ private:
     QPointer<QQuickItem> list_;
     const char* answer_;
     QString typed_;
+    QString waiting_;  // typed, and not listed yet
     QElapsedTimer typing_;
+};
+
+// The window's one-key bindings ("m" sets a bookmark) took the letters
+// typed on the list before its type-ahead saw them. As every focused control
+// of the kit, the list keeps the plain keys.
+void keep_plain_keys(QQuickItem* list) {
+    if (auto* keys = qobject_cast<panel_kit::KeyContextAttached*>(
+            qmlAttachedPropertiesObject<panel_kit::KeyContext>(list, true)))
+        keys->setContext(QStringLiteral("FocusedControl"));
+}
+
+// A crumb of the path bar takes the keys when it is clicked, and the path
+// bar's field (Ctrl+L) and the folder dialog's own field leave them nowhere
+// once they hide or the folder they named is shown, so letters typed next
+// marked nothing and Enter did nothing. Each folder entered hands the keys to
+// the list, and the row it marks takes them so that Enter opens that row;
+// only a name being typed into the save dialog's name field keeps them.
+class KeysToList final : public QObject {
+    Q_OBJECT
+public:
+    KeysToList(QObject* own, QQuickItem* list) : QObject(own), own_(own), list_(list) {
+        connect(own, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(entered()));
+        connect(list, SIGNAL(currentItemChanged()), this, SLOT(marked()));
+    }
+
+public Q_SLOTS:
+    // At once, for keys typed straight after, and again once the field that
+    // named the folder has hidden and let its keys go.
+    void entered() {
+        take();
+        QTimer::singleShot(0, this, [this] { take(); });
+    }
+    void marked() {
+        if (!list_ || !list_->hasActiveFocus()) return;
+        auto* current = list_->property("currentItem").value<QQuickItem*>();
+        if (current && !current->hasActiveFocus()) current->forceActiveFocus(Qt::OtherFocusReason);
+    }
+
+private:
+    void take() {
+        QQuickWindow* window = list_ ? list_->window() : nullptr;
+        if (!window || !list_->isVisible()) return;
+        QQuickItem* focused = window->activeFocusItem();
+        auto* name = own_->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+        if (name && name->isVisible() && focused == name) return;
+        list_->forceActiveFocus(Qt::OtherFocusReason);
+        marked();
+    }
+
+    QObject* own_;
+    QPointer<QQuickItem> list_;
 };
 
 // A typed path under the folder dialog's path bar, as the save dialog has a
@@ -662,6 +731,8 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
             keep_list_steady(list);
             give_own_rows(own, list, folders);
             new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
+            new KeysToList(own, list);
+            keep_plain_keys(list);
             if (!folders) new AnsweredRowKeeper(own, list);
         }
         if (folders)
