@@ -527,11 +527,23 @@ TEST_F(ArtPanels, RebuildsFieldSearchAndTheMarkedAlbumMenu) {
     p->set_query_source(QuerySource::global);
     EXPECT_EQ(p->marked(), (std::set<std::size_t>{0}));
     EXPECT_EQ(p->hovered(), 0u);
-    // The menu on the marked album publishes nothing again.
-    selection.selection_set(p->album_tracks(5), 0);
-    const auto published = selection.ids();
+    // The menu on the marked album publishes nothing again while the
+    // shelf's pick is still the shared selection...
+    int published = 0;
+    const auto counting =
+        QObject::connect(&selection, &services::Selection::changed, [&] { ++published; });
     p->cover_menu(0);
-    EXPECT_EQ(selection.ids(), published);
+    EXPECT_EQ(published, 0);
+    // ...but once another panel has replaced it, the album the menu acts on
+    // is the selection again.
+    selection.selection_set(p->album_tracks(5), 0);
+    published = 0;
+    p->cover_menu(0);
+    QObject::disconnect(counting);
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(selection.ids(), p->album_tracks(0));
+    EXPECT_EQ(selection.origin(), p->panel_id());
+    EXPECT_EQ(p->marked(), (std::set<std::size_t>{0}));
     // A rebuild clears the hover under a resting pointer, and the picks.
     p->rebuild_albums();
     EXPECT_EQ(p->hovered(), std::nullopt);

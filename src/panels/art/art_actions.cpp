@@ -101,8 +101,11 @@ panel_api::Menu ArtPanel::general_menu(panel_api::Menu menu, panel_api::WindowId
 
 panel_api::Menu ArtPanel::cover_menu(panel_api::WindowId window) {
     if (!hovered_ || *hovered_ >= albums_.size()) return general_menu({}, window);
-    // The album the menu acts on is the selected one.
-    if (!marked_.count(*hovered_)) select_album(*hovered_);
+    // The album the menu acts on is the selected one. The shelf's own pick
+    // is not published again while it is still the shared selection, but
+    // once another panel has replaced it, the album is picked anew.
+    const bool replaced = context_.selection && context_.selection->origin() != panel_id();
+    if (!marked_.count(*hovered_) || replaced) select_album(*hovered_);
     if (!menu_source_) menu_source_ = std::make_shared<ShelfMenuSource>(this);
     auto source = std::static_pointer_cast<ShelfMenuSource>(menu_source_);
     auto menu = library::art_item_menu({}, source, context_, window);
