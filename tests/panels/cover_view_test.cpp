@@ -3,7 +3,9 @@
 // 8 px from the edges, a portrait picture at the right edge of a wide
 // panel, the stretched picture, the disc turned by the panel's angle, and
 // the picture's corners rounded by the panel theme (by pixels), and each
-// item of a layer given only its own kind of URL.
+// item of a layer given only its own kind of URL; the spin sliders of the
+// settings page read "10 rpm" and "2.0s" and step a fortieth of their track
+// per arrow key.
 // Screenshots land in the build folder's screenshots/.
 #include <gtest/gtest.h>
 
@@ -21,11 +23,14 @@
 #include <map>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "panel_api/panel_api_support.h"
+#include "panel_api/panel_settings/panel_settings.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/cover/cover_panel.h"
 #include "panels/cover/cover_picture.h"
 #include "panels/panels.h"
+#include "panels/settings_view_support.h"
 
 namespace zyv::panels::cover {
 namespace {
@@ -321,6 +326,84 @@ TEST_F(CoverView, PictureAndDiscNeverTakeEachOthersUrl) {
             EXPECT_EQ(url, disc_url) << "the turned image drew " << url.toStdString();
         }
     EXPECT_GT(disc_loads, 0u) << "the disc was shown at all";
+}
+
+// The slider strip inside a settings row: the item named "slider…" that
+// holds a knob.
+QQuickItem* strip_in(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName().startsWith(QStringLiteral("slider")) &&
+            test::find_named<QQuickItem>(child, "knob"))
+            return child;
+        if (auto* found = strip_in(child)) return found;
+    }
+    return nullptr;
+}
+
+// The spin rows as the settings page draws them: the speed reads its whole
+// turns a space from "rpm", the ramp its tenths with the "s" right after
+// them, and an arrow key moves either knob a fortieth of its track, which
+// is a quarter of a second on the ramp's ten.
+TEST_F(CoverView, SpinSlidersReadTheirUnitsAndStepAFortiethOfTheTrack) {
+    i18n::select_locale(std::string("en-CA"));
+    CoverConfig c = cover_config_default();
+    c.spin = true;
+    auto panel = make(c);
+    test::SettingsPageView view(panel, int(panel_api::kFirstKindPage), 900, 1400);
+    ASSERT_TRUE(view.root) << view.errors.toStdString();
+
+    auto row = [&](const char* id) -> QQuickItem* {
+        QString key;
+        for (const auto& it : view.settings.shown().items())
+            if (!it.section && it.row.id == id) key = it.key;
+        if (key.isEmpty()) return nullptr;
+        QQuickItem* found = nullptr;
+        test::wait_until([&] {
+            found = test::find_named<QQuickItem>(view.window, key);
+            auto* readout = found ? test::find_named<QQuickItem>(found, "readout") : nullptr;
+            return readout && readout->width() > 0 && strip_in(found);
+        });
+        return found;
+    };
+    auto readout = [&](const char* id) {
+        auto* r = row(id);
+        auto* text = r ? test::find_named<QQuickItem>(r, "readout") : nullptr;
+        return text ? text->property("text").toString().toStdString() : std::string("(none)");
+    };
+
+    struct Case {
+        float rpm, ramp;
+        const char *speed_text, *ramp_text;
+        Qt::Key key;
+        float rpm_after, ramp_after;
+    };
+    const Case cases[] = {
+        {10, 2.0f, "10 rpm", "2.0s", Qt::Key_Right, 11, 2.3f},
+        {33, 5.0f, "33 rpm", "5.0s", Qt::Key_Left, 32, 4.8f},
+        {100, 0.0f, "100 rpm", "0.0s", Qt::Key_Left, 59, 0.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.speed_text);
+        panel->write([&](CoverConfig& r) {
+            r.spin_rpm = k.rpm;
+            r.spin_ramp = k.ramp;
+        });
+        view.settings.redraw();
+        EXPECT_EQ(readout("cover-spin-speed"), k.speed_text);
+        EXPECT_EQ(readout("cover-spin-ramp"), k.ramp_text);
+
+        auto* speed = strip_in(row("cover-spin-speed"));
+        ASSERT_TRUE(speed);
+        speed->forceActiveFocus();
+        QTest::keyClick(view.window, k.key);
+        EXPECT_FLOAT_EQ(panel->config().spin_rpm, k.rpm_after);
+        view.settings.redraw();
+        auto* ramp = strip_in(row("cover-spin-ramp"));
+        ASSERT_TRUE(ramp);
+        ramp->forceActiveFocus();
+        QTest::keyClick(view.window, k.key);
+        EXPECT_FLOAT_EQ(panel->config().spin_ramp, k.ramp_after);
+    }
 }
 
 }  // namespace

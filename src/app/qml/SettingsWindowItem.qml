@@ -129,6 +129,7 @@ Item {
             frequency: entry.model.frequency
             percentOfOne: entry.model.percentOfOne
             fineStep: entry.model.fineStep
+            tightUnit: entry.model.tightUnit
             card: entry.model.card
             cardEnd: entry.model.cardEnd
         }

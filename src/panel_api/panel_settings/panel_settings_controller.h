@@ -77,6 +77,7 @@ public:
         CardEndRole,
         PercentOfOneRole,
         FineStepRole,
+        TightUnitRole,
     };
     struct Item {
         QString key;

@@ -97,6 +97,8 @@ struct SettingRow {
     /// Sliders: a 0..1 value read and typed as a whole percentage.
     bool percent_of_one = false;
     float fine_step = 0;  // sliders: the keyboard step in strip positions; 0: the scale's own
+    /// Sliders: the unit follows the number with no space between ("2.0s").
+    bool tight_unit = false;
     /// Sliders and sides: the largest strip position a typed value may
     /// reach; 4 lets a typed value go to four times the range above `min`.
     float entry_limit = 1;

@@ -199,6 +199,7 @@ QVariant SettingsItems::role_data(const Item& it, int role, bool) const {
         case CardEndRole: return it.card_end;
         case PercentOfOneRole: return r.percent_of_one;
         case FineStepRole: return r.fine_step;
+        case TightUnitRole: return r.tight_unit;
         case FormRole:
             if (!r.form) return QVariant();
             return QVariantMap{{QStringLiteral("text"), qt_text(r.form->text)},
@@ -246,7 +247,8 @@ QHash<int, QByteArray> SettingsItems::roleNames() const {
             {CardRole, "card"},
             {CardEndRole, "cardEnd"},
             {PercentOfOneRole, "percentOfOne"},
-            {FineStepRole, "fineStep"}};
+            {FineStepRole, "fineStep"},
+            {TightUnitRole, "tightUnit"}};
 }
 
 }  // namespace zyv::panel_api

@@ -51,6 +51,7 @@ Item {
     required property bool frequency
     required property bool percentOfOne
     required property real fineStep
+    required property bool tightUnit
     // The card of its section the row is drawn in (empty: none), and
     // whether it closes that card.
     required property string card
@@ -510,8 +511,9 @@ Item {
     SliderScale {
         id: rowScale
         // A factor reads "1.5x", as a percent reads "50%", an angle "270°"
-        // and a rate "300/s"; other units stand apart ("12 px").
-        unit: entry.unit === "%" || entry.unit === "x" || entry.unit.length === 0
+        // and a rate "300/s"; other units stand apart ("12 px") unless the
+        // row asks for its unit right after the number ("2.0s").
+        unit: entry.tightUnit || entry.unit === "%" || entry.unit === "x" || entry.unit.length === 0
               || entry.unit.startsWith("°") || entry.unit.startsWith("/")
               ? entry.unit : " " + entry.unit
         decimals: entry.decimals

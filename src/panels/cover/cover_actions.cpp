@@ -16,6 +16,9 @@ namespace zyv::panels::cover {
 
 namespace {
 
+// The arrow keys move either spin slider by a fortieth of its track.
+constexpr float kSpinKeyStep = 0.025f;
+
 std::vector<panel_api::MenuChoice> disc_style_choices() {
     std::vector<panel_api::MenuChoice> out;
     std::uint8_t v = 0;
@@ -129,6 +132,7 @@ std::optional<panel_api::SettingSection> cover_settings_section(
             // A value written by hand past the range still reads as it is.
             row->value = std::isfinite(c.spin_rpm) ? std::round(c.spin_rpm) : 0;
             row->unit = "rpm";
+            row->fine_step = kSpinKeyStep;
         }
         if (auto* row = b.add(Kind::Slider, "cover-spin-ramp", {"ramp", "acceleration"})) {
             panel_api::slider(
@@ -139,6 +143,8 @@ std::optional<panel_api::SettingSection> cover_settings_section(
                 },
                 1);
             row->unit = "s";
+            row->tight_unit = true;
+            row->fine_step = kSpinKeyStep;
         }
     }
     return b.finish();
