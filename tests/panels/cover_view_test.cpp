@@ -328,18 +328,6 @@ TEST_F(CoverView, PictureAndDiscNeverTakeEachOthersUrl) {
     EXPECT_GT(disc_loads, 0u) << "the disc was shown at all";
 }
 
-// The slider strip inside a settings row: the item named "slider…" that
-// holds a knob.
-QQuickItem* strip_in(QQuickItem* item) {
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName().startsWith(QStringLiteral("slider")) &&
-            test::find_named<QQuickItem>(child, "knob"))
-            return child;
-        if (auto* found = strip_in(child)) return found;
-    }
-    return nullptr;
-}
-
 // The spin rows as the settings page draws them: the speed reads its whole
 // turns a space from "rpm", the ramp its tenths with the "s" right after
 // them, and an arrow key moves either knob a fortieth of its track, which
@@ -361,7 +349,7 @@ TEST_F(CoverView, SpinSlidersReadTheirUnitsAndStepAFortiethOfTheTrack) {
         test::wait_until([&] {
             found = test::find_named<QQuickItem>(view.window, key);
             auto* readout = found ? test::find_named<QQuickItem>(found, "readout") : nullptr;
-            return readout && readout->width() > 0 && strip_in(found);
+            return readout && readout->width() > 0 && test::slider_strip_in(found);
         });
         return found;
     };
@@ -392,13 +380,13 @@ TEST_F(CoverView, SpinSlidersReadTheirUnitsAndStepAFortiethOfTheTrack) {
         EXPECT_EQ(readout("cover-spin-speed"), k.speed_text);
         EXPECT_EQ(readout("cover-spin-ramp"), k.ramp_text);
 
-        auto* speed = strip_in(row("cover-spin-speed"));
+        auto* speed = test::slider_strip_in(row("cover-spin-speed"));
         ASSERT_TRUE(speed);
         speed->forceActiveFocus();
         QTest::keyClick(view.window, k.key);
         EXPECT_FLOAT_EQ(panel->config().spin_rpm, k.rpm_after);
         view.settings.redraw();
-        auto* ramp = strip_in(row("cover-spin-ramp"));
+        auto* ramp = test::slider_strip_in(row("cover-spin-ramp"));
         ASSERT_TRUE(ramp);
         ramp->forceActiveFocus();
         QTest::keyClick(view.window, k.key);

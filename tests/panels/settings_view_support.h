@@ -3,6 +3,7 @@
 // panel settings window draws them, for the offscreen view tests.
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
 #include <QVariant>
@@ -38,6 +39,19 @@ inline std::unique_ptr<QObject> show_settings_view(QQmlEngine& engine, QObject* 
         return nullptr;
     }
     return root;
+}
+
+/// The slider strip inside a settings row: the item named "slider…" that
+/// holds a knob; null when the row has none.
+inline QQuickItem* slider_strip_in(QQuickItem* item) {
+    if (!item) return nullptr;
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName().startsWith(QStringLiteral("slider")) &&
+            find_named<QQuickItem>(child, "knob"))
+            return child;
+        if (auto* found = slider_strip_in(child)) return found;
+    }
+    return nullptr;
 }
 
 /// A panel's settings view shown on page `page` of its controller, with the

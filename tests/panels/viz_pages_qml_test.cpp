@@ -225,6 +225,47 @@ TEST(VizPagesQml, ParticleReadoutsPlaceTheirUnits) {
     }
 }
 
+// An arrow key moves a particles slider a fortieth of its track, whatever
+// its range: 22.5 of gravity's 900 (kept whole), 9° of the direction's 360.
+TEST(VizPagesQml, ParticleSlidersStepAFortiethOfTheirTrackPerKey) {
+    i18n::select_locale(std::string("en-CA"));
+    particles::ParticlesConfig c = particles::particles_config_default();
+    c.scene.gravity = 300;
+    c.scene.gravity_angle = 180;
+    auto panel = std::make_shared<particles::ParticlesPanel>(*dock::find_panel_kind("particles"),
+                                                             panel_api::PanelContext{}, c);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    QQmlEngine engine;
+    QString errors;
+    auto root = test::show_settings_view(engine, &settings, 900, 2400, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+
+    using Read = float (*)(const particles::ParticlesConfig&);
+    struct Case {
+        unsigned page;  // after the first kind page: Emitters, Forces, Scene
+        const char* id;
+        Qt::Key key;
+        Read read;
+        float after;
+    };
+    const Case cases[] = {
+        {2, "particles-gravity-strength", Qt::Key_Right,
+         [](const particles::ParticlesConfig& r) { return r.scene.gravity; }, 323},
+        {2, "particles-direction", Qt::Key_Left,
+         [](const particles::ParticlesConfig& r) { return r.scene.gravity_angle; }, 171},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        settings.selectPage(int(panel_api::kFirstKindPage + k.page));
+        QQuickItem* strip = test::slider_strip_in(row_with(window, settings, k.id, "readout"));
+        ASSERT_TRUE(strip);
+        strip->forceActiveFocus();
+        QTest::keyClick(window, k.key);
+        EXPECT_FLOAT_EQ(k.read(panel->config()), k.after);
+    }
+}
+
 // The Emitters page draws one section whose header carries Add; each card's
 // head shows the emitter's number, its switch, its remove button and, with a
 // colour of its own, the colour's reset; a click on a switch flips that

@@ -33,6 +33,9 @@ float turn(float degrees) {
     return r;
 }
 
+// Every slider of these pages moves a fortieth of its track per arrow key.
+constexpr float kKeyStep = 0.025f;
+
 // A slider over [lo, hi] showing the value kept to it, its readout and
 // number field with `places` decimals; moving it writes through `write`.
 panel_api::SettingRow* slide(Builder& b, const char* id, std::vector<std::string> words, float lo,
@@ -45,7 +48,10 @@ panel_api::SettingRow* slide(Builder& b, const char* id, std::vector<std::string
             if (std::isfinite(v)) write(std::clamp(v, lo, hi));
         },
         places);
-    if (row) row->unit = unit;
+    if (row) {
+        row->unit = unit;
+        row->fine_step = kKeyStep;
+    }
     return row;
 }
 
@@ -57,7 +63,10 @@ panel_api::SettingRow* percent(Builder& b, const char* id, std::vector<std::stri
                       [hi, write](float v) {
                           if (std::isfinite(v)) write(std::clamp(v / 100, 0.0f, hi));
                       });
-    if (row) row->unit = "%";
+    if (row) {
+        row->unit = "%";
+        row->fine_step = kKeyStep;
+    }
     return row;
 }
 
