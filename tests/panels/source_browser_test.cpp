@@ -3,8 +3,8 @@
 // (a slow answer older than the newest request is dropped), a double click
 // plays through the plugin, Add to Library and Keep reach library.db, the
 // Library page lists them, an action form opens with what it last sent,
-// failures and unknown sources say why. The view is
-// checked offscreen by objectName; screenshots land in the build folder.
+// failures and unknown sources say why, a section heading opens the page's
+// menu. The view is checked offscreen by objectName; screenshots land in the build folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,6 +22,7 @@
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/plugin_actions/action_form.h"
 #include "panel_api/plugin_actions/action_run.h"
@@ -1094,6 +1095,33 @@ TEST_F(SourceBrowserView, ChipsAndCrumbsShowWhereThePageStands) {
     ASSERT_TRUE(settled());
     ASSERT_TRUE(p.state().location.library);
     EXPECT_EQ(color(library, "background"), lit);
+}
+
+// A right-click on a section heading opens the page's menu: the source's
+// own actions and the panel's entries, with nothing to play.
+TEST_F(SourceBrowserView, ARightClickOnAHeadingOpensThePagesMenu) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    QQuickItem* heading = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        heading = test::find_named(root.get(), "source-section0");
+        return heading && heading->isVisible() && heading->width() > 0;
+    }));
+    auto* menu = test::find_named<QObject>(root.get(), "source-menu");
+    ASSERT_TRUE(menu);
+    ASSERT_FALSE(menu->property("opened").toBool());
+    QTest::mouseClick(window, Qt::RightButton, {},
+                      heading->mapToScene({40, heading->height() / 2}).toPoint());
+    ASSERT_TRUE(wait_until([&] { return menu->property("opened").toBool(); }));
+    auto* model = qobject_cast<panel_api::MenuModel*>(menu->property("model").value<QObject*>());
+    ASSERT_TRUE(model);
+    EXPECT_GE(model->rowOf("plugin-action-export"), 0);
+    EXPECT_GE(model->rowOf("panel-menu-label"), 0);
+    EXPECT_EQ(model->rowOf("source-browser-play"), -1);
+    EXPECT_EQ(model->rowOf("library-play-similar"), -1);
 }
 
 }  // namespace

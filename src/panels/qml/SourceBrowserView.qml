@@ -433,6 +433,18 @@ Rectangle {
                         Component {
                             id: headingPiece
                             Item {
+                                // A right press on a heading opens the page's
+                                // menu: the source's actions and the panel's.
+                                MouseArea {
+                                    objectName: "source-section-press"
+                                    anchors.fill: parent
+                                    acceptedButtons: Qt.RightButton
+                                    onPressed: (mouse) => {
+                                        view.forceActiveFocus()
+                                        view.openRowMenu(slotItem.first,
+                                                         mapToItem(view, mouse.x, mouse.y))
+                                    }
+                                }
                                 Text {
                                     anchors.left: parent.left; anchors.leftMargin: 8
                                     anchors.bottom: parent.bottom; anchors.bottomMargin: 4
