@@ -124,6 +124,26 @@ TEST_F(Directory, WithoutAServerListTheBootstrapNameServes) {
     EXPECT_EQ(choose_directory_host(), "127.0.0.1:1");
 }
 
+// A directory that cannot be reached fails the search after the one try of
+// its server list, not a second wait on the same host, and keeps no choice:
+// once it answers again, the next search chooses its server and finds.
+TEST_F(Directory, AnUnreachableDirectoryFailsAtOnceAndIsAskedAgainLater) {
+    set_service_address(Service::radio_browser, "https://127.0.0.1:1");
+    auto refused = search_directory_stations("jazz", 5);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().message, "no connection");
+
+    set_service_address(Service::radio_browser, fake.url("", "https"));
+    fake.cue({{"answers", {{"/json/stations/search", {{{"json", Json::array()}}}}}}}, "https");
+    auto found = search_directory_stations("jazz", 5);
+    ASSERT_TRUE(found) << found.error().message;
+    EXPECT_TRUE(found->empty());
+    const auto seen = fake.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].path, "/json/servers");
+    EXPECT_EQ(seen[1].path, "/json/stations/search");
+}
+
 TEST(DirectoryServers, DistinctNamesInOrder) {
     EXPECT_EQ(directory_server_names(
                   R"([{"name":"de1.example"},{"name":" at1.example "},{"name":"de1.example"},

@@ -76,6 +76,17 @@ DirectoryDeps program_directory_deps() {
     return {net::search_directory_stations, services::fetch_station_icon};
 }
 
+QThreadPool& directory_pool() {
+    // Never destroyed: a search may still run while the program exits.
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool();
+        // Room for a search still running when the next one starts.
+        p->setMaxThreadCount(4);
+        return p;
+    }();
+    return *pool;
+}
+
 // ---- the result rows
 
 DirectoryResults::DirectoryResults(StationDirectory& window)
@@ -150,7 +161,7 @@ void StationDirectory::search(const std::string& text) {
             if (self) self->finish(generation, trimmed, std::move(*outcome));
         });
     };
-    QThreadPool::globalInstance()->start(std::move(task));
+    directory_pool().start(std::move(task));
 }
 
 void StationDirectory::finish(std::uint64_t generation, std::string text,

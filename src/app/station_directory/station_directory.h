@@ -25,6 +25,7 @@
 #include "services/thumbs/thumb_types.h"
 
 class QQuickWindow;
+class QThreadPool;
 
 namespace zyv::station_directory {
 
@@ -49,6 +50,10 @@ struct DirectoryDeps {
 };
 /// The program's: the directory client and the station icon download.
 DirectoryDeps program_directory_deps();
+/// The threads the searches run on, the directory's own: on the program's
+/// shared pool a search waited behind every cover, portrait and icon job
+/// queued before it, and the window showed nothing for minutes.
+QThreadPool& directory_pool();
 
 class StationDirectory;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <mutex>
 
 #include "i18n/icu/icu.h"
 #include "i18n/text_util.h"
@@ -43,12 +44,18 @@ std::vector<std::string> directory_server_names(const std::string& text) {
     return names;
 }
 
-std::string choose_directory_host() {
-    const std::string bootstrap = bootstrap_host();
+namespace {
+
+// The server the list names for this bootstrap name, the bootstrap name
+// itself when the list has none; a failure when the list could not be
+// reached at all, which the search then reports at once: asking the same
+// host again would only wait out the same timeout a second time.
+base::Result<std::string> choose_from_list(const std::string& bootstrap) {
     http::curl::Request request;
     request.url = "https://" + bootstrap + "/json/servers";
     auto got = web_text(request);
-    if (!got || got->response.status >= 400) return bootstrap;
+    if (!got) return base::fail(got.error());
+    if (got->response.status >= 400) return bootstrap;
     const auto names = directory_server_names(got->text);
     if (names.empty()) return bootstrap;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -60,9 +67,44 @@ std::string choose_directory_host() {
     return names[nanos % names.size()];
 }
 
-const std::string& directory_host() {
-    static const std::string host = choose_directory_host();
+// The choice kept, for the bootstrap name it was made from.
+struct Chosen {
+    std::mutex mutex;
+    std::string bootstrap;
+    std::optional<std::string> host;
+};
+
+Chosen& chosen() {
+    // Never destroyed: a search on a detached thread may outlive the exit.
+    static auto* kept = new Chosen();
+    return *kept;
+}
+
+// The kept server when there is one for the current bootstrap name, else a
+// new choice, kept when the list was reached.
+base::Result<std::string> reachable_directory_host() {
+    Chosen& c = chosen();
+    std::lock_guard lock(c.mutex);
+    const std::string bootstrap = bootstrap_host();
+    if (c.host && c.bootstrap == bootstrap) return *c.host;
+    auto host = choose_from_list(bootstrap);
+    if (!host) return host;
+    c.bootstrap = bootstrap;
+    c.host = *host;
     return host;
+}
+
+}  // namespace
+
+std::string choose_directory_host() {
+    const std::string bootstrap = bootstrap_host();
+    auto host = choose_from_list(bootstrap);
+    return host ? *host : bootstrap;
+}
+
+std::string directory_host() {
+    auto host = reachable_directory_host();
+    return host ? *host : bootstrap_host();
 }
 
 std::optional<DirectoryStation> parse_directory_station(const Json& station) {
@@ -89,7 +131,9 @@ base::Result<std::vector<DirectoryStation>> search_directory_stations(const std:
                                                                       std::size_t limit) {
     const std::string name(i18n::text::trim(text));
     if (name.empty()) return std::vector<DirectoryStation>{};
-    auto answer = web_json_get("https://" + directory_host() + "/json/stations/search",
+    auto host = reachable_directory_host();
+    if (!host) return base::fail(host.error());
+    auto answer = web_json_get("https://" + *host + "/json/stations/search",
                                {{"name", name},
                                 {"limit", std::to_string(limit)},
                                 {"hidebroken", "true"},

@@ -29,10 +29,11 @@ struct DirectoryStation {
 base::Result<std::vector<DirectoryStation>> search_directory_stations(const std::string& text,
                                                                       std::size_t limit);
 
-/// The directory server of this process, chosen on the first call from the
-/// directory's server list (the bootstrap name itself when the list cannot
-/// be had); concurrent first callers wait for the one choice.
-const std::string& directory_host();
+/// The directory server, chosen once from the directory's server list and
+/// kept while the directory's address stays (the bootstrap name itself when
+/// the list names none); concurrent first callers wait for the one choice. A
+/// list that could not be reached keeps no choice: the next search asks again.
+std::string directory_host();
 /// The choice itself, without keeping it.
 std::string choose_directory_host();
 

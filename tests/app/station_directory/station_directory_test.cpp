@@ -6,6 +6,7 @@
 
 #include <QThreadPool>
 
+#include <atomic>
 #include <future>
 #include <map>
 #include <mutex>
@@ -131,7 +132,7 @@ TEST_F(DirectoryWindow, OnlyTheNewestSearchLandsAndAFailureClearsStaleRows) {
     ASSERT_TRUE(wait_for([&] { return !w.searching(); }));
     // The older search finishing later changes nothing.
     scripted.answer("jazz", std::vector{station("Jazz", "http://jazz/1")});
-    QThreadPool::globalInstance()->waitForDone();
+    directory_pool().waitForDone();
     QCoreApplication::processEvents();
     ASSERT_EQ(w.results().size(), 1u);
     EXPECT_EQ(w.searched_text(), "soul");
@@ -159,6 +160,33 @@ TEST_F(DirectoryWindow, OnlyTheNewestSearchLandsAndAFailureClearsStaleRows) {
     ASSERT_TRUE(wait_for([&] { return !w.searching(); }));
     EXPECT_EQ(w.body(), "none");
     EXPECT_EQ(w.body_text(), "Nothing on the directory service matches \"nothing\"");
+}
+
+// A search runs at once, whatever work the program's shared threads are
+// busy with: on them it waited behind every job queued before it, and the
+// window said nothing for minutes.
+TEST_F(DirectoryWindow, ASearchDoesNotWaitBehindTheSharedThreadsWork) {
+    QThreadPool& shared = *QThreadPool::globalInstance();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> busy = 0;
+    const int threads = shared.maxThreadCount();
+    for (int i = 0; i < threads; ++i)
+        shared.start([released, &busy] {
+            ++busy;
+            released.wait();
+        });
+    ASSERT_TRUE(wait_for([&] { return busy.load() == threads; })) << "every shared thread busy";
+    StationDirectory w(context, scripted.deps());
+    w.search("jazz");
+    EXPECT_EQ(w.body(), "searching");
+    const bool asked = wait_for([&] { return scripted.asked().size() == 1; });
+    release.set_value();
+    ASSERT_TRUE(asked) << "the search waited for the shared threads";
+    scripted.answer("jazz", base::fail("no connection"));
+    ASSERT_TRUE(wait_for([&] { return !w.searching(); }));
+    EXPECT_EQ(w.body_text(), "The directory service didn't answer: no connection");
+    shared.waitForDone();
 }
 
 TEST_F(DirectoryWindow, AddWritesTheStationMarksItAndAddAndPlayPlaysIt) {
