@@ -575,6 +575,72 @@ TEST_F(Views, AHeaderDraggedOntoAnotherMovesItsColumn) {
     }
 }
 
+// The sorted column's header keeps its sort mark wherever a column move
+// takes it, and no other header gains one: the rows stay sorted, and the
+// header says by what.
+TEST_F(Views, TheSortedHeaderKeepsItsMarkAfterAColumnMove) {
+    using library::columns::SortMark;
+    for (const bool sort_on_click : {false, true}) {
+        SCOPED_TRACE(sort_on_click ? "click to sort" : "sort control");
+        library::columns::LibraryConfig config;
+        config.sort_on_click = sort_on_click;
+        library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+        ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+        auto root = show("LibraryView", &panel);
+        ASSERT_TRUE(root);
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "header-title"); }));
+        ASSERT_EQ(panel.table().columns[1].key, "title");
+        panel.sortBy(1);
+        ASSERT_EQ(panel.table().columns[1].mark, SortMark::descending);
+        // The mark the sorted header shows: its icon with click-to-sort, else
+        // its sort control, which stays shown away from the pointer.
+        const auto mark_of = [&](const std::string& key) -> QQuickItem* {
+            const QString name = QString::fromStdString(
+                (sort_on_click ? "header-sort-" : "header-sort-control-") + key);
+            return test::find_named(root.get(), name);
+        };
+        const auto shows_descending = [&](const std::string& key) {
+            QQuickItem* mark = mark_of(key);
+            if (!mark || !mark->isVisible()) return false;
+            QQuickItem* glyph = sort_on_click ? mark : mark->childItems().value(0);
+            return glyph && glyph->property("path").toString().contains("sort-descending");
+        };
+        ASSERT_TRUE(wait_for([&] { return shows_descending("title"); }));
+        auto* from = test::find_named(root.get(), "header-artist");
+        auto* onto = test::find_named(root.get(), "header-title");
+        ASSERT_TRUE(from && onto);
+        const QPoint start = from->mapToScene(QPointF(12, from->height() / 2)).toPoint();
+        const QPoint end = centre_of(onto);
+        const auto mods = sort_on_click ? Qt::AltModifier : Qt::NoModifier;
+        QTest::mousePress(window, Qt::LeftButton, mods, start);
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(window, start + (end - start) * step / 6);
+        QTest::mouseRelease(window, Qt::LeftButton, mods, end);
+        ASSERT_EQ(panel.table().columns[2].key, "title") << "the move happened";
+        // The pointer leaves the header, as the user's hand does.
+        QTest::mouseMove(window, QPoint(5, window->height() - 5));
+        EXPECT_EQ(panel.table().columns[2].mark, SortMark::descending);
+        // The panel is narrower than the moved title column's end, as a
+        // wide column moved right in a docked panel is.
+        auto* title = test::find_named(root.get(), "header-title");
+        auto* header = test::find_named(root.get(), "library-header");
+        ASSERT_TRUE(title && header);
+        window->setWidth(int(title->x() + title->width() / 2));
+        ASSERT_TRUE(wait_for([&] { return header->width() < title->x() + title->width(); }));
+        EXPECT_TRUE(wait_for([&] {
+            QQuickItem* mark = mark_of("title");
+            if (!shows_descending("title")) return false;
+            const QRectF at =
+                mark->mapRectToItem(header, QRectF(0, 0, mark->width(), mark->height()));
+            return at.left() >= 0 && at.right() <= header->width();
+        })) << "the sorted header's mark is out of sight";
+        QQuickItem* artist = mark_of("artist");
+        ASSERT_NE(artist, nullptr);
+        EXPECT_FALSE(artist->isVisible()) << "the unsorted header that moved shows none";
+    }
+}
+
 // Gaps above and below a header block stay clear of its tint, its
 // selection and its text; a flush header has no tint at all.
 TEST_F(Views, AHeaderBlockKeepsItsGapsClearAndAFlushOneIsUntinted) {

@@ -156,6 +156,10 @@ Rectangle {
                 readonly property bool sortControl: col.sortControl === true
                     && (sorted || cellArea.containsMouse || sortArea.containsMouse)
                 readonly property bool sorted: col.mark === 1 || col.mark === 2
+                // How far the cell shows: a wide column moved towards the
+                // right runs past the panel, and its sort mark stays in view.
+                readonly property real shownWidth: Math.max(Math.min(width, 40),
+                                                            Math.min(width, header.width - x))
                 Rectangle {
                     visible: header.dragFrom === index
                     anchors.fill: parent
@@ -164,7 +168,8 @@ Rectangle {
                 Row {
                     anchors.fill: parent
                     anchors.leftMargin: 8
-                    anchors.rightMargin: headerCell.sortControl ? 6 + sortControl.width + 2 : 8
+                    anchors.rightMargin: headerCell.width - headerCell.shownWidth
+                                         + (headerCell.sortControl ? 6 + sortControl.width + 2 : 8)
                     spacing: 4
                     Text {
                         width: parent.width - (sortIcon.visible ? sortIcon.width + parent.spacing : 0)
@@ -259,7 +264,8 @@ Rectangle {
                     id: sortControl
                     objectName: "header-sort-control-" + headerCell.col.key
                     visible: headerCell.sortControl
-                    anchors.right: parent.right; anchors.rightMargin: 6
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6 + headerCell.width - headerCell.shownWidth
                     width: Math.round(Theme.fontPx * 0.75) + 4
                     height: parent.height
                     Icon {
