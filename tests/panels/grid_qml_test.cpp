@@ -9,6 +9,7 @@
 #include "panel_api/actions/panel_actions.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_context.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/kit_test_support.h"
 #include "panels/panels.h"
 
@@ -152,6 +153,43 @@ TEST_F(TileWall, InputMethodTextTypesLikeKeys) {
     QCoreApplication::sendEvent(keys_, &commit);
     EXPECT_EQ(nav_->property("typed").toString(), "Bj");
     EXPECT_EQ(cursor(), 5);  // Bjork
+}
+
+// The wall's keys area takes input-method text but is no text field: a space
+// with no phrase live goes to the window's bindings (the playback toggle),
+// while a live phrase takes it, and a letter starts a phrase there.
+TEST_F(TileWall, ASpaceWithNoPhraseIsLeftToTheWindowsBindings) {
+    // As the real wall sits: a type-ahead list inside the workspace.
+    qmlAttachedPropertiesObject<panel_kit::KeyContext>(keys_->parentItem())
+        ->setProperty("context", "Workspace");
+    qmlAttachedPropertiesObject<panel_kit::KeyContext>(keys_)->setProperty("typeAhead", true);
+    int plays = 0;
+    panel_kit::register_action({"test::WallPlay", ""});
+    panel_kit::set_action_handler("test::WallPlay", [&plays] { ++plays; });
+    auto& dispatcher = panel_kit::KeyDispatcher::instance();
+    dispatcher.replace_bindings(
+        {{"space", "test::WallPlay",
+          "Workspace && !SearchInput && !TypeAhead && !MenuNav && !FocusedControl"}});
+    const struct {
+        const char* what;
+        Qt::Key key;
+        const char* text;
+        const char* typed;  // the phrase after the key
+        int plays;
+    } steps[] = {
+        {"a space with nothing typed", Qt::Key_Space, " ", "", 1},
+        {"a letter", Qt::Key_B, "b", "b", 1},
+        {"a space in the live phrase", Qt::Key_Space, " ", "b ", 1},
+        {"a letter after it", Qt::Key_H, "h", "b h", 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        QTest::sendKeyEvent(QTest::Click, window_, s.key, QString::fromUtf8(s.text), {});
+        EXPECT_EQ(nav_->property("typed").toString(), QString::fromUtf8(s.typed));
+        EXPECT_EQ(plays, s.plays);
+    }
+    dispatcher.replace_bindings({});
+    panel_kit::set_action_handler("test::WallPlay", [] {});
 }
 
 }  // namespace

@@ -35,9 +35,12 @@ std::uint8_t modifier_of_key(int key) {
 constexpr std::string_view kSearchInput = "SearchInput";
 
 // An enabled text field that is not read-only: Qt marks exactly those as
-// taking input-method text.
+// taking input-method text. A type-ahead list takes that text too, for its
+// phrase, but is no field: a space with no phrase live is the window's.
 bool takes_typed_text(const QQuickItem* item) {
-    return item->isEnabled() && (item->flags() & QQuickItem::ItemAcceptsInputMethod);
+    if (!item->isEnabled() || !(item->flags() & QQuickItem::ItemAcceptsInputMethod)) return false;
+    const KeyContextAttached* k = key_context(item);
+    return !(k && k->typeAhead());
 }
 
 // A focused item that keeps the plain keys from the window's bindings: a
