@@ -150,7 +150,8 @@ void card_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
         return;
     } else {
         core::WorkspaceMeta shown = r.open_card;
-        if (auto blurb = workspaces::workspace_blurb(name, shown.description))
+        if (auto blurb = workspaces::workspace_blurb(name, shown.description,
+                                                     !workspaces::workspace_is_stored(name)))
             shown.description = *blurb;
         for (const CardField& f : kCardFields) {
             const std::string value = trimmed(shown.*f.member);

@@ -47,9 +47,11 @@ std::string window_shader_source(const core::WorkspaceBundle& bundle,
 
 }  // namespace
 
-std::optional<std::string> workspace_blurb(std::string_view name, std::string_view description) {
-    if (auto shipped = i18n::try_tr("workspace-shipped-" + workspace_slug(name) + "-blurb"))
-        return shipped;
+std::optional<std::string> workspace_blurb(std::string_view name, std::string_view description,
+                                           bool builtin) {
+    if (builtin)
+        if (auto shipped = i18n::try_tr("workspace-shipped-" + workspace_slug(name) + "-blurb"))
+            return shipped;
     if (is_blank(description)) return std::nullopt;
     return std::string(i18n::text::trim(description));
 }
@@ -74,7 +76,7 @@ std::optional<std::string> shader_apply_summary(const core::WorkspaceBundle& bun
 }
 
 WorkspaceDescription describe_workspace_package(const core::WorkspaceBundle& bundle,
-                                                const PluginLoaded& plugin_loaded) {
+                                                const PluginLoaded& plugin_loaded, bool builtin) {
     WorkspaceDescription d;
     std::vector<std::string> byline;
     if (!is_blank(bundle.meta.author))
@@ -86,7 +88,7 @@ WorkspaceDescription describe_workspace_package(const core::WorkspaceBundle& bun
                      {{"version", std::string(i18n::text::trim(bundle.meta.version))}}));
     if (!byline.empty()) d.byline = join(byline, ", ");
     d.name = bundle.name;
-    d.blurb = workspace_blurb(bundle.name, bundle.meta.description);
+    d.blurb = workspace_blurb(bundle.name, bundle.meta.description, builtin);
     d.screen_shader = screen_shader_line(bundle);
 
     std::vector<std::pair<std::string, std::string>> candidates;
@@ -137,6 +139,9 @@ WorkspaceDescription describe_workspace_package(const core::WorkspaceBundle& bun
 }
 
 WorkspaceDescription describe_workspace_by_name(std::string_view name) {
+    // The stored package of that name first, as the apply takes it.
+    if (auto stored = read_workspace_package(workspace_by_name(core::workspaces_dir(), name)))
+        return describe_workspace_package(*stored, {}, false);
     if (auto bundle = load_workspace_package(name)) return describe_workspace_package(*bundle);
     WorkspaceDescription d;
     d.name = std::string(name);

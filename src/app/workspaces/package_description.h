@@ -36,8 +36,11 @@ struct WorkspaceDescription {
 using PluginLoaded = std::function<bool(std::string_view plugin_id)>;
 
 /// The built-in blurb of the name's slug when the locale has one, else the
-/// trimmed description when not blank.
-std::optional<std::string> workspace_blurb(std::string_view name, std::string_view description);
+/// trimmed description when not blank. A stored package named like a
+/// built-in one (`builtin` false) shows its own description: it is the one
+/// applied, not the built-in package it shadows.
+std::optional<std::string> workspace_blurb(std::string_view name, std::string_view description,
+                                           bool builtin = true);
 /// The line about the window shader, when it is on and resolves.
 std::optional<std::string> screen_shader_line(const core::WorkspaceBundle& bundle);
 /// "Includes n shaders: a, b", none for an empty pool.
@@ -46,7 +49,8 @@ std::optional<std::string> shader_apply_summary(const core::WorkspaceBundle& bun
 /// The description of `bundle`; `plugin_loaded` defaults to the plugin
 /// service's answer.
 WorkspaceDescription describe_workspace_package(const core::WorkspaceBundle& bundle,
-                                                const PluginLoaded& plugin_loaded = {});
+                                                const PluginLoaded& plugin_loaded = {},
+                                                bool builtin = true);
 /// The description of the package of that name, or a bare one naming it when
 /// none loads.
 WorkspaceDescription describe_workspace_by_name(std::string_view name);

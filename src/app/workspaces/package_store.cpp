@@ -182,6 +182,10 @@ std::optional<core::WorkspaceBundle> load_workspace_package(std::string_view nam
     return std::nullopt;
 }
 
+bool workspace_is_stored(std::string_view name) {
+    return read_workspace_package(workspace_by_name(core::workspaces_dir(), name)).has_value();
+}
+
 std::optional<std::pair<core::WorkspaceBundle, std::string>> read_workspace_entry(
     const WorkspaceEntry& entry) {
     if (!entry.path) return std::nullopt;

@@ -68,6 +68,9 @@ std::optional<core::WorkspaceBundle> read_workspace_package(const std::filesyste
 /// The stored package of that name, else the built-in one; a stored package
 /// shadows a built-in one of the same name.
 std::optional<core::WorkspaceBundle> load_workspace_package(std::string_view name);
+/// Whether the package that name loads is a stored one (which shadows a
+/// built-in package of the same name).
+bool workspace_is_stored(std::string_view name);
 /// The package `read_workspace_entry` gives for a stored entry with the
 /// entry's name; none for a built-in entry or a file that does not read.
 std::optional<std::pair<core::WorkspaceBundle, std::string>> read_workspace_entry(

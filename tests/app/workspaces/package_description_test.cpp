@@ -18,13 +18,14 @@
 #include "app/startup/test_support.h"
 #include "app/workspaces/package_description.h"
 #include "app/workspaces/package_file.h"
-#include "panel_api/shaders/shader_program.h"
 #include "app/workspaces/package_store.h"
 #include "app/workspaces/settle_timer.h"
 #include "core/json/text_tree.h"
 #include "core/settings/paths.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/shaders/shader_program.h"
 
 namespace zyv::workspaces {
 namespace {
@@ -246,6 +247,33 @@ TEST_F(OnDisk, TheImportContinuationSavesAndDescribesTheLastPick) {
     EXPECT_FALSE(describe_workspace_by_name("Absent").byline);
     EXPECT_EQ(describe_workspace_by_name("Absent").name, "Absent");
     EXPECT_EQ(describe_workspace_by_name("Second").byline, "by Ines");
+}
+
+// A stored package named like a built-in one is the one applied, so the
+// apply question describes it: its own byline and description, never the
+// built-in package's blurb; without a stored one the built-in is described.
+TEST_F(OnDisk, AStoredPackageUnderABuiltInNameIsDescribedAsItself) {
+    i18n::select_locale(std::string("en-CA"));
+    const struct {
+        const char* stored;  // the stored package's file, none: no stored package
+        std::optional<std::string> byline, blurb;
+    } cases[] = {
+        {R"({"name":"Metro","meta":{"author":"Ines","version":"3","description":" My own look. "}})",
+         "by Ines, version 3", "My own look."},
+        {R"({"name":"Metro","meta":{"author":"Ines"}})", "by Ines", std::nullopt},
+        {nullptr, "by quellmarrow, version 1", i18n::tr("workspace-shipped-metro-blurb")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "built-in only");
+        std::error_code ec;
+        fs::remove(core::workspaces_dir() / "Metro.json", ec);
+        if (c.stored) write(core::workspaces_dir() / "Metro.json", c.stored);
+        const WorkspaceDescription d = describe_workspace_by_name("Metro");
+        EXPECT_EQ(d.name, "Metro");
+        EXPECT_EQ(d.byline, c.byline);
+        EXPECT_EQ(d.blurb, c.blurb);
+        EXPECT_EQ(workspace_is_stored("Metro"), c.stored != nullptr);
+    }
 }
 
 // Runs events until `done` holds; false if it does not within a long bound.
