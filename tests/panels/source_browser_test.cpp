@@ -103,6 +103,19 @@ protected:
     void TearDown() override {
         *rig().devices.held = false;
         panel.reset();
+        // The player outlives the case: what one case queued, and the radio
+        // that would extend it, must not reach the next case.
+        auto* player = rig().player;
+        player->stop();
+        player->set_queue_continuation(nullptr);
+        std::vector<std::uint64_t> entries;
+        if (auto view = player->queue_view())
+            for (const auto& row : view->first) entries.push_back(row.key);
+        if (!entries.empty()) player->remove_from_queue(std::move(entries));
+        EXPECT_TRUE(wait_until([&] {
+            auto view = player->queue_view();
+            return !view || view->first.empty();
+        })) << "the queue empties";
         auto gone = sp::remove_plugin(kShelf);
         if (gone) await(*gone);
     }
