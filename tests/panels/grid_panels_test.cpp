@@ -1039,6 +1039,11 @@ TEST_F(GridPanels, SettingsRowsShowWhatTheirKeysAllow) {
     EXPECT_EQ(look[0].title_id, "grid-section-tiles");
     EXPECT_EQ(find_row(look, "library-art-rounding")->description,
               i18n::tr("grid-art-rounding-description"));
+    // The caption lines' toggles name their line and need no words under it.
+    for (const char* line :
+         {"head-piece-artist", "head-piece-genre", "head-piece-year", "smart-playlist-sort-added",
+          "metadata-field-last-played", "head-piece-time", "head-piece-tracks"})
+        EXPECT_FALSE(find_row(look, line)->description) << line;
     // The rail's two buttons follow the scrolling direction, one stored pair.
     const auto icons = [](const panel_api::SettingRow* r) {
         std::vector<std::string> out;

@@ -971,7 +971,6 @@ group-panel-title = Gruppe
 ## head- (Kopfzeile)
 
 head-piece-artist = Künstler
-    .description = Der Name des Künstlers
 head-piece-album = Album
 head-piece-year = Jahr
 head-piece-genre = Genre

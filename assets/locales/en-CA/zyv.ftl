@@ -954,7 +954,6 @@ group-panel-title = Group
 ## head-
 
 head-piece-artist = Artist
-    .description = The artist's name
 head-piece-album = Album
 head-piece-year = Year
 head-piece-genre = Genre

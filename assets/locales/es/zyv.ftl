@@ -979,7 +979,6 @@ group-panel-title = Grupo
 ## head- — Cabecera de álbum
 
 head-piece-artist = Artista
-    .description = El nombre del artista
 head-piece-album = Álbum
 head-piece-year = Año
 head-piece-genre = Género

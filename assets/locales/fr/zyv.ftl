@@ -1018,7 +1018,6 @@ group-panel-title = Groupe
 ## head- (en-tête)
 
 head-piece-artist = Artiste
-    .description = Le nom de l'artiste
 head-piece-album = Album
 head-piece-year = Année
 head-piece-genre = Genre

@@ -1003,7 +1003,6 @@ group-panel-title = Gruppo
 ## head- (intestazione)
 
 head-piece-artist = Artista
-    .description = Il nome dell'artista
 head-piece-album = Album
 head-piece-year = Anno
 head-piece-genre = Genere

@@ -906,7 +906,6 @@ group-panel-title = グループ
 ## head- (ヘッダー)
 
 head-piece-artist = アーティスト
-    .description = アーティストの名前
 head-piece-album = アルバム
 head-piece-year = 年
 head-piece-genre = ジャンル

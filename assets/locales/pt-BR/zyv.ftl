@@ -978,7 +978,6 @@ group-panel-title = Grupo
 ## head- — Cabeçalho do álbum
 
 head-piece-artist = Artista
-    .description = O nome do artista
 head-piece-album = Álbum
 head-piece-year = Ano
 head-piece-genre = Gênero

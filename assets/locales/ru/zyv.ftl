@@ -1049,7 +1049,6 @@ group-panel-title = Группа
 ## head- — Шапка альбома
 
 head-piece-artist = Исполнитель
-    .description = Имя исполнителя
 head-piece-album = Альбом
 head-piece-year = Год
 head-piece-genre = Жанр

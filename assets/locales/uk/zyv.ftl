@@ -1049,7 +1049,6 @@ group-panel-title = Група
 ## head- (заголовок)
 
 head-piece-artist = Виконавець
-    .description = Ім’я виконавця
 head-piece-album = Альбом
 head-piece-year = Рік
 head-piece-genre = Жанр

@@ -904,7 +904,6 @@ group-panel-title = 分组
 ## head- (标题栏)
 
 head-piece-artist = 艺人
-    .description = 艺人的名称
 head-piece-album = 专辑
 head-piece-year = 年份
 head-piece-genre = 流派
