@@ -27,6 +27,7 @@
 #include "panels/panels.h"
 #include "panels/particles/particles_panel.h"
 #include "panels/settings_view_support.h"
+#include "panels/spectrum/spectrum_panel.h"
 #include "panels/vu/vu_panel.h"
 #include "panels/waveform/waveform_panel.h"
 
@@ -364,6 +365,65 @@ TEST(VizPagesQml, ScopeAndMeterNumbersAreSlidersWithReadouts) {
             EXPECT_EQ(named(row, "readout")->property("text").toString().toStdString(),
                       k.readout);
         }
+    }
+}
+
+// A number typed into a visualizer's slider box: a size in px may go past
+// the strip's end, up to four tracks' length (the sizes the panels draw), and
+// is held there; any other number stops at the strip's end.
+TEST(VizPagesQml, TypedSizesInPixelsGoPastTheStripsEnd) {
+    i18n::select_locale(std::string("en-CA"));
+    vu::VuConfig meter = vu::vu_config_default();
+    meter.style = vu::MeterStyle::segments;
+    auto vu_panel = std::make_shared<vu::VuPanel>(*dock::find_panel_kind("vu meter"),
+                                                  panel_api::PanelContext{}, meter);
+    auto bars = std::make_shared<spectrum::SpectrumPanel>(
+        *dock::find_panel_kind("spectrum"), panel_api::PanelContext{},
+        spectrum::spectrum_config_default());
+    auto scope = std::make_shared<oscilloscope::OscilloscopePanel>(
+        *dock::find_panel_kind("oscilloscope"), panel_api::PanelContext{},
+        oscilloscope::oscilloscope_config_default());
+    auto wave = std::make_shared<WaveformPanel>(*dock::find_panel_kind("waveform"),
+                                                panel_api::PanelContext{},
+                                                waveform_config_default());
+    struct Case {
+        std::shared_ptr<panel_api::PanelView> panel;
+        const char* id;
+        const char* typed;
+        std::function<float()> stored;
+        float want;
+    };
+    const Case cases[] = {
+        {vu_panel, "vu-segment-height", "30", [&] { return vu_panel->config().seg_height; }, 30},
+        {vu_panel, "vu-segment-gap", "99", [&] { return vu_panel->config().seg_gap; }, 16},
+        {bars, "spectrum-bar-width", "30", [&] { return bars->config().bar_width; }, 30},
+        {bars, "spectrum-bar-gap", "99", [&] { return bars->config().bar_gap; }, 32},
+        {scope, "oscilloscope-line-width", "10", [&] { return scope->config().line_width; }, 10},
+        {wave, "waveform-bar-width", "30", [&] { return wave->config().bar_width; }, 30},
+        // Not a size: held to the strip's end (0.25x … 16x).
+        {scope, "oscilloscope-gain", "99", [&] { return scope->config().gain; }, 16},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.id);
+        test::SettingsPageView view(k.panel, int(panel_api::kFirstKindPage), 900, 2400);
+        ASSERT_TRUE(view.root) << view.errors.toStdString();
+        QQuickItem* row = row_with(view.window, view.settings, k.id, "value-box");
+        ASSERT_TRUE(row);
+        const float before = k.stored();
+        ASSERT_NE(before, k.want);
+        QQuickItem* box = named(row, "value-box");
+        QTest::mouseClick(view.window, Qt::LeftButton, {},
+                          box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint());
+        QQuickItem* field = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            field = named(row, "value-field");
+            return field && field->hasActiveFocus();
+        }));
+        QTest::keyClick(view.window, Qt::Key_A, Qt::ControlModifier);
+        for (const char* c = k.typed; *c; ++c) QTest::keyClick(view.window, *c);
+        QTest::keyClick(view.window, Qt::Key_Return);
+        EXPECT_TRUE(test::wait_until([&] { return k.stored() != before; }));
+        EXPECT_FLOAT_EQ(k.stored(), k.want);
     }
 }
 

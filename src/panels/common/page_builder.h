@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "panel_api/panel_settings/setting_rows.h"
@@ -38,15 +39,23 @@ void flag_row(panel_api::SectionBuilder& b, const std::weak_ptr<Panel>& weak, co
         [weak, field](bool on) { edit_through(weak, [&](Config& r) { r.*field = on; }); });
 }
 
+/// How far past a visualizer slider's end a typed value may go: a size in
+/// px up to four tracks' length (the panels draw sizes the strip does not
+/// reach), anything else only to the strip's end.
+inline float typed_limit(std::string_view unit) {
+    return unit == "px" ? panel_api::kTypedUpTo4 : 1.0f;
+}
+
 /// A slider over [lo, hi] in px over one float of the configuration,
 /// written through `weak` by the config's own `set_float`.
 template <class Panel, class Config>
 void px_row(panel_api::SectionBuilder& b, const std::weak_ptr<Panel>& weak, const char* id,
             std::vector<std::string> words, float lo, float hi, float value, float Config::*field) {
     auto* row = b.add(panel_api::SettingRow::Kind::Slider, id, std::move(words));
-    panel_api::slider(row, lo, hi, value, [weak, field](float v) {
-        edit_through(weak, [&](Config& r) { set_float(r, field, v); });
-    });
+    panel_api::slider(
+        row, lo, hi, value,
+        [weak, field](float v) { edit_through(weak, [&](Config& r) { set_float(r, field, v); }); },
+        0, typed_limit("px"));
     if (row) row->unit = "px";
 }
 
@@ -60,7 +69,8 @@ void float_slider(panel_api::SectionBuilder& b, const std::weak_ptr<Panel>& weak
     auto* row = b.add(panel_api::SettingRow::Kind::Slider, id, std::move(words));
     panel_api::slider(
         row, lo, hi, shown,
-        [weak, field](float v) { edit_through(weak, [&](Config& r) { r.*field = v; }); }, places);
+        [weak, field](float v) { edit_through(weak, [&](Config& r) { r.*field = v; }); }, places,
+        typed_limit(unit));
     if (!row) return;
     row->log = log;
     row->unit = unit;

@@ -29,9 +29,12 @@ void flag(Builder& b, const Weak& weak, const WaveformConfig& c, const char* id,
 void px_slider(Builder& b, const Weak& weak, const char* id, std::vector<std::string> words,
                float lo, float hi, float shown, void (*set)(WaveformConfig&, float)) {
     auto* row = b.add(Kind::Slider, id, std::move(words));
-    panel_api::slider(row, lo, hi, shown, [weak, set](float v) {
-        if (auto p = weak.lock()) p->edit_config([&](WaveformConfig& c) { set(c, v); });
-    });
+    panel_api::slider(
+        row, lo, hi, shown,
+        [weak, set](float v) {
+            if (auto p = weak.lock()) p->edit_config([&](WaveformConfig& c) { set(c, v); });
+        },
+        0, typed_limit("px"));
     if (row) row->unit = "px";
 }
 
