@@ -330,6 +330,29 @@ TEST(MetadataCover, LocalTracksShowTheirOwnPictureOthersTheirThumbnail) {
     EXPECT_EQ((*local)->format, "png");
 }
 
+TEST_F(MetadataPanelTest, TheCoverStaysBehindTheEditFormAfterALibraryChange) {
+    zyv::library::testing_support::TempDir dir;
+    const auto song = dir / "song.flac";
+    std::ofstream(song) << "not audio";
+    zyv::library::testing_support::write_bytes(
+        dir / "cover.png", zyv::library::testing_support::make_image(8, 8, "PNG", 0x0000ff));
+    const auto id = add({.path = song.string(), .title = "Song", .artist = "Ada"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    select(id);
+    ASSERT_TRUE(wait_for([&] { return !panel->cover_url().isEmpty(); }));
+    panel->start_edit();
+    ASSERT_TRUE(panel->editing());
+    EXPECT_FALSE(panel->cover_url().isEmpty());
+    // The change drops the loaded picture; the form's render must load it again.
+    Q_EMIT catalogue->library_event(services::LibraryEvent::Changed);
+    EXPECT_TRUE(panel->editing());
+    EXPECT_TRUE(wait_for([&] { return !panel->cover_url().isEmpty(); }));
+    EXPECT_TRUE(panel->editing());
+}
+
 TEST(EditSessionRules, EditsAndRomanizedSortNames) {
     const auto fields = metadata_edit_fields();
     zyv::library::FieldListing tags;

@@ -427,6 +427,19 @@ void MetadataPanel::compose_summary() {
     rows_ = summary_rows(*summary_);
 }
 
+void MetadataPanel::request_cover(const TrackIdentity& track) {
+    if (!config().cover) return;
+    const std::filesystem::path path(track.path);
+    const bool local = track.source == "local";
+    QPointer<MetadataPanel> self(this);
+    std::optional<zyv::library::ThumbStore> thumbs;
+    if (!local && context_.thumbs) thumbs = context_.thumbs->thumb_db();
+    cover_.request(path, cover_load_job(track.path, local, std::move(thumbs)), this, [self] {
+        if (self) self->redraw();
+    });
+    if (auto image = cover_.image_for(path)) cover_url_ = panel_kit::loaded_image_url(*image);
+}
+
 void MetadataPanel::compose_track(const TrackIdentity& track) {
     const TrackFacts* facts = track_facts(track);
     const std::filesystem::path path(track.path);
@@ -446,15 +459,7 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
 
     start_lookups(track, facts);
 
-    if (config().cover) {
-        QPointer<MetadataPanel> self(this);
-        std::optional<zyv::library::ThumbStore> thumbs;
-        if (!local && context_.thumbs) thumbs = context_.thumbs->thumb_db();
-        cover_.request(path, cover_load_job(track.path, local, std::move(thumbs)), this, [self] {
-            if (self) self->redraw();
-        });
-        if (auto image = cover_.image_for(path)) cover_url_ = panel_kit::loaded_image_url(*image);
-    }
+    request_cover(track);
 
     if (!local) {
         // The label table takes a lock: asked once per source text.
@@ -522,10 +527,8 @@ void MetadataPanel::compose() {
     const auto track = shown_track();
     if (session_) {
         face_ = "edit";
-        if (config().cover) {
-            if (auto image = cover_.image_for(std::filesystem::path(session_->identity.path)))
-                cover_url_ = panel_kit::loaded_image_url(*image);
-        }
+        // Behind the form too: a library change drops the loaded picture, so ask again.
+        request_cover(session_->identity);
     } else if (config().source == MetadataSource::library) {
         compose_summary();
     } else if (!track) {

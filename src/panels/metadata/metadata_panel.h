@@ -175,6 +175,7 @@ private:
     void forget_lookups();
     void start_lookups(const TrackIdentity& track, const TrackFacts* facts);
     void compose_track(const TrackIdentity& track);
+    void request_cover(const TrackIdentity& track);
     void compose_summary();
     void close_session();
     std::string head_reading(const std::string& text, const std::string& reading) const;
