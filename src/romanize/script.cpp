@@ -12,10 +12,17 @@ bool is_kana(char32_t c) {
     return (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC;
 }
 
-bool is_han(char32_t c) {
+bool is_iteration_mark(char32_t c) {
+    return c == 0x3005 || c == 0x303B;
+}
+
+bool is_ideograph(char32_t c) {
     return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2FA1F) || c == 0x3005 ||
-           c == 0x3007 || c == 0x303B;
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2FA1F) || c == 0x3007;
+}
+
+bool is_han(char32_t c) {
+    return is_ideograph(c) || is_iteration_mark(c);
 }
 
 bool is_neutral(char32_t c) {
@@ -84,6 +91,13 @@ void script_flags(std::string_view text, ScriptFlags& flags) {
             default: break;
         }
     }
+}
+
+bool has_han(std::string_view text, bool japanese) {
+    // An iteration mark repeats the character before it: only a Japanese reading knows it.
+    return any_char(text, [japanese](char32_t c) {
+        return is_ideograph(c) || (japanese && is_iteration_mark(c));
+    });
 }
 
 bool has_kana(std::string_view text) {

@@ -22,6 +22,10 @@ struct ScriptFlags {
 /// All-ASCII text is passed over a word at a time.
 void script_flags(std::string_view text, ScriptFlags& flags);
 
+/// True when the text holds Han ideographs; the iteration marks count only
+/// with `japanese`.
+bool has_han(std::string_view text, bool japanese);
+
 /// True when the text holds hiragana, katakana or the prolonged sound mark.
 bool has_kana(std::string_view text);
 

@@ -373,6 +373,7 @@ TEST(EditSessionRules, EditsAndRomanizedSortNames) {
     struct Case {
         std::string name, sort_text, stored;
         RomanizeOutcome out;
+        bool japanese = false;  // another name of the track holds kana
     };
     for (const Case& c : std::vector<Case>{
              {"Ada", "", "", {RomanizeKind::skip, ""}},
@@ -383,10 +384,23 @@ TEST(EditSessionRules, EditsAndRomanizedSortNames) {
              {"周杰伦", "Mine", "", {RomanizeKind::skip, ""}},
              {"宇多田ヒカル", "", "", {RomanizeKind::needs_dictionary, ""}},
              {"宇多田ヒカル", "", "Utada Hikaru", {RomanizeKind::value, "Utada Hikaru"}},
+             // Any Unicode white space leaves the sort input blank.
+             {"周杰伦",
+              "\u2003\u2028",
+              "",
+              {RomanizeKind::value, *romanize::romanize("周杰伦", nullptr, false)}},
+             {"周杰伦", "\u205f", "Zhou", {RomanizeKind::value, "Zhou"}},
+             // An iteration mark is Han only when the names read as Japanese.
+             {"々", "", "", {RomanizeKind::skip, ""}},
+             {"々", "", "", {RomanizeKind::needs_dictionary, ""}, true},
          }) {
         RomanizeJob job{1, c.name, c.sort_text, c.stored};
-        EXPECT_EQ(romanize_job(job, nullptr, romanize::has_kana(c.name)), c.out) << c.name;
+        EXPECT_EQ(romanize_job(job, nullptr, c.japanese || romanize::has_kana(c.name)), c.out)
+            << c.name << " sort \"" << c.sort_text << "\"";
     }
+    for (const char* text : {"", " \t", "\u00a0\u3000", "\u2003", "\u2028\u2029", "\u1680\u0085"})
+        EXPECT_TRUE(blank(text)) << text;
+    for (const char* text : {"a", "\u200b", " x\u2003"}) EXPECT_FALSE(blank(text)) << text;
     // The four pairs of the form, names falling back to the library's.
     std::vector<std::string> typed(fields.size());
     typed[0] = "  ";

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/white_space.h"
 #include "romanize/romanize.h"
+#include "romanize/script.h"
 
 namespace zyv::panels::metadata {
 
@@ -17,17 +19,7 @@ std::optional<std::size_t> index_of(const std::vector<EditField>& fields, K kind
 }
 
 std::string_view trimmed(std::string_view s) {
-    const auto ws = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (!s.empty() && ws(s.front())) s.remove_prefix(1);
-    while (!s.empty() && ws(s.back())) s.remove_suffix(1);
-    // No-break and ideographic spaces are white space too.
-    for (std::string_view sp : {std::string_view("\u00a0"), std::string_view("\u3000")}) {
-        while (s.starts_with(sp)) s.remove_prefix(sp.size());
-        while (s.ends_with(sp)) s.remove_suffix(sp.size());
-    }
-    return s;
+    return base::trim_white_space(s);
 }
 
 }  // namespace
@@ -94,9 +86,7 @@ RomanizeOutcome romanize_job(const RomanizeJob& job, const romanize::Tokenizer* 
     const bool stored = !blank(job.stored_sort);
     if (auto reading = romanize::romanize(job.name, dictionary, japanese))
         return {RomanizeKind::value, stored ? job.stored_sort : *reading};
-    romanize::ScriptFlags flags;
-    romanize::script_flags(job.name, flags);
-    if (!flags.han) return {RomanizeKind::skip, {}};
+    if (!romanize::has_han(job.name, japanese)) return {RomanizeKind::skip, {}};
     if (stored) return {RomanizeKind::value, job.stored_sort};
     return {dictionary ? RomanizeKind::skip : RomanizeKind::needs_dictionary, {}};
 }
