@@ -258,8 +258,8 @@ TEST(TrackColumns, CellsOfEachKind) {
     EXPECT_EQ(year->width, 56) << "full width even when empty";
     EXPECT_TRUE(year->scaled);
     EXPECT_EQ(track_cell("duration", cells, false, 30)->text, "");
-    // The count is formatted as the locale writes numbers, like the compact cell's.
-    EXPECT_EQ(track_cell("plays", cells, false, 30)->text, "12,345 plays");
+    // The normal cell writes plain digits; only the compact cell groups them.
+    EXPECT_EQ(track_cell("plays", cells, false, 30)->text, "12345 plays");
     EXPECT_EQ(track_cell("plays", cells, true, 30)->kind, CellLook::Kind::CompactPlays);
     EXPECT_EQ(track_cell("cover", cells, false, 30)->width, 24);
     EXPECT_EQ(track_cell("cover", cells, false, 6)->width, 0) << "the side is not clamped";
@@ -440,7 +440,12 @@ TEST(TrackColumns, ReadingsPlaysAndClamps) {
                  {"ru", 1, "1 прослушивание"},
                  {"ru", 3, "3 прослушивания"},
                  {"ru", 5, "5 прослушиваний"},
-                 {"ja", 2, "2回再生"}};
+                 {"ja", 2, "2回再生"},
+                 // Plain digits: no thousands separator in any locale.
+                 {"en-CA", 1234, "1234 plays"},
+                 {"de", 12345, "12345 Wiedergaben"},
+                 {"ru", 1001, "1001 прослушивание"},
+                 {"ja", 4000000000u, "4000000000回再生"}};
     for (const auto& c : plays) {
         i18n::select_locale(std::string(c.locale));
         EXPECT_EQ(plays_text(c.count), c.text) << c.locale << " " << c.count;

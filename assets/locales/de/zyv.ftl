@@ -4305,6 +4305,11 @@ toast-copied = In die Zwischenablage kopiert
 
 ## track- (Titelinfo)
 
+track-plays-count =
+    { $count ->
+            [one] { $digits } Wiedergabe
+           *[other] { $digits } Wiedergaben
+        }
 track-title-not-savable = Gib dem Titel einen Namen, um ihn zu speichern
 track-title-saving = Titel wird gespeichert …
 track-title-window-title = zyv - Titel umbenennen

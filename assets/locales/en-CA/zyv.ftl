@@ -4299,6 +4299,11 @@ toast-copied = Copied to clipboard
 
 ## track-
 
+track-plays-count =
+    { $count ->
+            [one] { $digits } play
+           *[other] { $digits } plays
+        }
 track-title-not-savable = Give the track a title to save it
 track-title-saving = Saving the title...
 track-title-window-title = zyv - Rename Track

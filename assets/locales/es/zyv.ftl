@@ -4383,6 +4383,12 @@ toast-copied = Copiado al portapapeles
 
 ## track- — Título e información de la pista
 
+track-plays-count =
+    { $count ->
+        [one] { $digits } reproducción
+        [many] { $digits } de reproducciones
+       *[other] { $digits } reproducciones
+    }
 track-title-not-savable = Ponle título a la pista para guardarla
 track-title-saving = Guardando el título...
 track-title-window-title = zyv - Cambiar nombre de la pista

@@ -4462,6 +4462,12 @@ toast-copied = Copié dans le presse-papiers
 
 ## track- (infos du morceau)
 
+track-plays-count =
+    { $count ->
+            [one] { $digits } écoute
+            [many] { $digits } écoutes
+           *[other] { $digits } écoutes
+        }
 track-title-not-savable = Donnez un titre au morceau pour l'enregistrer
 track-title-saving = Enregistrement du titre…
 track-title-window-title = zyv - Renommer le morceau

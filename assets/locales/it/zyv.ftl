@@ -4437,6 +4437,12 @@ toast-copied = Copiato negli appunti
 
 ## track- (informazioni sul brano)
 
+track-plays-count =
+    { $count ->
+            [one] { $digits } ascolto
+            [many] { $digits } ascolti
+           *[other] { $digits } ascolti
+        }
 track-title-not-savable = Dai un titolo al brano per salvarlo
 track-title-saving = Salvataggio del titolo…
 track-title-window-title = zyv - Rinomina il brano

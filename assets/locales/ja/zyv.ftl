@@ -4047,6 +4047,10 @@ toast-copied = クリップボードにコピーしました
 
 ## track- (トラック)
 
+track-plays-count =
+    { $count ->
+       *[other] { $digits }回再生
+    }
 track-title-not-savable = 保存するにはトラックにタイトルを付けてください
 track-title-saving = タイトルを保存中...
 track-title-window-title = zyv - トラック名を変更

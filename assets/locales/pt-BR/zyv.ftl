@@ -4382,6 +4382,12 @@ toast-copied = Copiado para a área de transferência
 
 ## track- — Título e informações da faixa
 
+track-plays-count =
+    { $count ->
+        [one] { $digits } reprodução
+        [many] { $digits } de reproduções
+       *[other] { $digits } reproduções
+    }
 track-title-not-savable = Dê um título à faixa para salvá-la
 track-title-saving = Salvando o título...
 track-title-window-title = zyv - Renomear faixa

@@ -4578,6 +4578,13 @@ toast-copied = Скопировано в буфер обмена
 
 ## track- — Название и сведения о треке
 
+track-plays-count =
+    { $count ->
+        [one] { $digits } прослушивание
+        [few] { $digits } прослушивания
+        [many] { $digits } прослушиваний
+       *[other] { $digits } прослушивания
+    }
 track-title-not-savable = Назовите трек, чтобы сохранить название
 track-title-saving = Сохранение названия...
 track-title-window-title = zyv - Переименовать трек

@@ -4590,6 +4590,13 @@ toast-copied = Скопійовано до буфера обміну
 
 ## track- (трек)
 
+track-plays-count =
+    { $count ->
+        [one] { $digits } прослуховування
+        [few] { $digits } прослуховування
+        [many] { $digits } прослуховувань
+       *[other] { $digits } прослуховування
+    }
 track-title-not-savable = Дайте треку назву, щоб зберегти
 track-title-saving = Збереження назви...
 track-title-window-title = zyv - Перейменувати трек

@@ -4045,6 +4045,10 @@ toast-copied = 已复制到剪贴板
 
 ## track- (曲目)
 
+track-plays-count =
+    { $count ->
+       *[other] 播放 { $digits } 次
+    }
 track-title-not-savable = 为曲目填写标题后才能保存
 track-title-saving = 正在保存标题...
 track-title-window-title = zyv - 重命名曲目

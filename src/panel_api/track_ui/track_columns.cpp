@@ -182,8 +182,10 @@ bool shows_reading(std::string_view text, std::string_view reading, bool show) {
 
 std::string plays_text(std::uint32_t count) {
     if (count == 0) return {};
-    // The count picks the locale's plural form.
-    return i18n::tr("stats-plays-count", {base::MessageArg{"count", std::int64_t(count)}});
+    // The count picks the locale's plural form; the digits stay plain, without grouping,
+    // so the narrow plays column keeps its width.
+    return i18n::tr("track-plays-count", {base::MessageArg{"count", std::int64_t(count)},
+                                          base::MessageArg{"digits", std::to_string(count)}});
 }
 
 float clamp_row_height(float value) {
