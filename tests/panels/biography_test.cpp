@@ -291,7 +291,7 @@ protected:
             [this](const std::string& name,
                    bool force) -> base::Result<std::optional<services::artists::ArtistBiography>> {
             asked.push_back(name + (force ? " (forced)" : ""));
-            if (name == "Offline") return base::fail("no connection");
+            if (name.ends_with("Offline")) return base::fail("no connection");
             if (name == "Nobody") return std::optional<services::artists::ArtistBiography>{};
             services::artists::ArtistBiography b;
             b.info.name = name;
@@ -484,6 +484,33 @@ TEST_F(BiographyRig, FailuresAndNothingFoundAreNotRetriedUntilRefreshed) {
     std::lock_guard<std::mutex> hold(lock);
     EXPECT_EQ(warnings, (std::vector<std::string>{"biography: offline: no connection",
                                                   "biography: offline: no connection"}));
+}
+
+TEST_F(BiographyRig, TheLookupKeyKeepsTheLettersMarks) {
+    const auto cafe = track("6.flac", "Lost", "Café  Offline", "");
+    const auto bjork = track("7.flac", "Joga", "Björk", "");
+    open();
+    std::mutex lock;
+    std::vector<std::string> warnings;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.level != base::LogLevel::Warn || r.target != "zyv_panels::biography") return;
+        std::lock_guard<std::mutex> hold(lock);
+        warnings.emplace_back(r.text);
+    });
+    auto panel = make();
+    selection.selection_set({cafe}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "message"; }));
+    EXPECT_EQ(text(panel->message()), "Couldn't load café offline: no connection");
+    selection.selection_set({bjork}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return panel->face() == "sheet"; }));
+    EXPECT_EQ(text(panel->bio_name()), "biography-bio-björk");
+    // Matching against the library still folds the marks away.
+    EXPECT_EQ(artist_key("Bjork"), artist_key("Björk"));
+    base::set_log_sink({});
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_EQ(warnings, std::vector<std::string>{"biography: café offline: no connection"});
 }
 
 TEST_F(BiographyRig, HeaderStepsRotatesAndReleasesReplacedPictures) {

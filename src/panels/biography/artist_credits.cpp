@@ -116,6 +116,10 @@ std::vector<std::string> split_artist_credits(std::string_view tag,
     return names;
 }
 
+std::string lookup_key(std::string_view name) {
+    return net::normalize_match_text(name);
+}
+
 std::string artist_key(std::string_view name) {
     return net::normalize_match_text(zyv::library::fold_text(name));
 }

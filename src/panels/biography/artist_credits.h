@@ -16,8 +16,12 @@ namespace zyv::panels::biography {
 std::vector<std::string> split_artist_credits(std::string_view tag,
                                               const std::function<bool(std::string_view)>& known);
 
-/// The match key of a name: folded, letters and digits lower-cased, other
-/// runs one space.
+/// The key a look-up is asked, kept and shown under: letters and digits
+/// lower-cased, other runs one space, the letters' marks kept ("björk").
+std::string lookup_key(std::string_view name);
+
+/// The match key of a name against the library: folded, letters and digits
+/// lower-cased, other runs one space.
 std::string artist_key(std::string_view name);
 
 /// Whether `keys` holds the key of `name`.

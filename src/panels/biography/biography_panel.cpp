@@ -286,7 +286,7 @@ std::string BiographyPanel::credited_artist() const {
 }
 
 void BiographyPanel::request(const std::string& name, bool force) {
-    const std::string key = artist_key(name);
+    const std::string key = lookup_key(name);
     if (!force && ((shown_facts_ && shown_facts_->key == key) || (pending_ && *pending_ == key) ||
                    (error_ && error_->first == key)))
         return;
@@ -376,7 +376,7 @@ void BiographyPanel::compose() {
             credits_qml_.push_back(QVariantMap{{"name", QString::fromStdString(credit_names_[i])},
                                                {"active", trail_.empty() && i == current}});
     }
-    const std::string key = artist_key(*shown_);
+    const std::string key = lookup_key(*shown_);
     if (shown_facts_ && shown_facts_->key == key) {
         if (!shown_facts_->facts) {
             message_ = QString::fromStdString(i18n::tr("biography-not-found", {{"name", *shown_}}));
