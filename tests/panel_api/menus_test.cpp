@@ -12,6 +12,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/position_menu.h"
+#include "panel_api/menu/track_entries.h"
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/openers/app_callbacks.h"
@@ -107,8 +108,8 @@ public:
         ++location_asks;
         if (path != "item-1") return std::nullopt;
         services::plugins::ItemPlace place;
-        place.album = services::plugins::ItemPlace::Target{"alb-1", "Album One", 0};
-        place.artists.push_back({"art-1", "Ada", 0x100});
+        place.album = services::plugins::ItemPlace::Target{"alb-1", "Album One", 1};
+        place.artists.push_back({"art-1", "Ada", 0x103});
         return place;
     }
     services::plugins::LinkAnswer answer;
@@ -328,6 +329,40 @@ TEST_F(Menus, OnePluginTrackGetsLinksActionsAndItsPlace) {
     EXPECT_FALSE(menu_for({p1, other}).find("plugin-action-tag")) << "two plugins";
 }
 
+// Each Go to entry's icon comes from its node's kind, else from whether the
+// node is a collection; several artists stand beside the album, one entry each.
+TEST(GoToMenu, IconsFollowTheNodeKindAndEachArtistHasAnEntry) {
+    struct Case {
+        std::uint16_t kind;
+        const char* icon;
+    };
+    for (const Case& c : {Case{1, "icons/disc-3.svg"}, Case{1 | 0x200, "icons/disc-3.svg"},
+                          Case{2, "icons/list-music.svg"}, Case{3, "icons/user-round.svg"},
+                          Case{4, "icons/folder.svg"}, Case{4 | 0x200, "icons/folder.svg"},
+                          Case{0x200, "icons/list-music.svg"}, Case{0, "icons/folder.svg"}}) {
+        GoToTargets t;
+        t.album = GoToTarget{"n-1", "Node", c.kind};
+        const auto entry = menu_go_to_item(PanelContext{}, "plugin:demo", t, 0);
+        ASSERT_TRUE(entry);
+        ASSERT_EQ(entry->submenu.size(), 1u);
+        EXPECT_EQ(entry->submenu[0].icon, c.icon) << "kind code " << c.kind;
+    }
+    GoToTargets two;
+    two.album = GoToTarget{"pl-1", "Mix", 2};
+    two.artists = {GoToTarget{"a1", "Ann", 0x103}, GoToTarget{"a2", "Bo", 0x100}};
+    const auto entry = menu_go_to_item(PanelContext{}, "plugin:demo", two, 0);
+    ASSERT_TRUE(entry);
+    ASSERT_EQ(entry->submenu.size(), 3u);
+    EXPECT_EQ(entry->submenu[0].id, "source-browser-go-to-album");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const auto& artist = entry->submenu[i + 1];
+        EXPECT_EQ(artist.id, "source-browser-go-to-artist-" + std::to_string(i));
+        EXPECT_EQ(artist.label, two.artists[i].display);
+        EXPECT_TRUE(artist.submenu.empty());
+        EXPECT_EQ(artist.icon, "icons/user-round.svg") << "an artist link without a kind";
+    }
+}
+
 TEST_F(Menus, CallerEntriesAndTheirPlaces) {
     auto fake = plugins();
     TrackMenuExtras extras;
@@ -499,12 +534,11 @@ TEST_F(Menus, GoToTargets) {
     full.album = GoToTarget{"al", "Al", 0};
     for (const char* n : {"A", "B", "C"}) full.artists.push_back({n, n, 0x100});
     entry = menu_go_to_item(context, "s", full, 5);
-    ASSERT_EQ(entry->submenu.size(), 2u);
+    ASSERT_EQ(entry->submenu.size(), 4u);
     EXPECT_EQ(entry->submenu[0].label, "Album");
-    ASSERT_EQ(entry->submenu[1].kind, MenuEntry::Kind::Submenu);
-    ASSERT_EQ(entry->submenu[1].submenu.size(), 3u);
-    EXPECT_EQ(entry->submenu[1].submenu[2].label, "C");
-    activate(entry->submenu[1].submenu[1]);
+    EXPECT_EQ(entry->submenu[3].kind, MenuEntry::Kind::Action);
+    EXPECT_EQ(entry->submenu[3].label, "C");
+    activate(entry->submenu[2]);
     EXPECT_EQ(calls().go_to, Ids{"s B"});
 }
 

@@ -24,7 +24,17 @@ std::vector<services::ItemKey> item_keys(const std::vector<library::TrackLocatio
 }
 
 const char* go_to_icon(const GoToTarget& t) {
-    return t.is_artist() ? "icons/user-round.svg" : "icons/disc-3.svg";
+    // The node's kind first (album, playlist, artist, folder); a node without one
+    // is a list when it is a collection, else a folder, unless it is the track's artist.
+    switch (t.kind & 0xff) {
+        case 1: return "icons/disc-3.svg";
+        case 2: return "icons/list-music.svg";
+        case 3: return "icons/user-round.svg";
+        case 4: return "icons/folder.svg";
+        default: break;
+    }
+    if (t.is_collection()) return "icons/list-music.svg";
+    return t.is_artist() ? "icons/user-round.svg" : "icons/folder.svg";
 }
 
 }  // namespace
@@ -126,14 +136,12 @@ std::optional<MenuEntry> menu_go_to_item(PanelContext context, std::string sourc
     if (targets.artists.size() == 1) {
         inner.action("source-browser-go-to-artist", i18n::tr("source-browser-go-to-artist"),
                      go_to_icon(targets.artists[0]), go(targets.artists[0]));
-    } else if (targets.artists.size() > 1) {
-        Menu artists;
+    } else {
+        // Several artists: one entry each, beside the album, under the artist's own name.
         for (std::size_t i = 0; i < targets.artists.size(); ++i)
-            artists.action("source-browser-go-to-artist-" + std::to_string(i),
-                           targets.artists[i].display, go_to_icon(targets.artists[i]),
-                           go(targets.artists[i]));
-        inner.submenu("source-browser-go-to-artist", i18n::tr("source-browser-go-to-artist"),
-                      "icons/user-round.svg", std::move(artists));
+            inner.action("source-browser-go-to-artist-" + std::to_string(i),
+                         targets.artists[i].display, go_to_icon(targets.artists[i]),
+                         go(targets.artists[i]));
     }
     Menu holder;
     holder.submenu("source-browser-go-to", i18n::tr("source-browser-go-to"),

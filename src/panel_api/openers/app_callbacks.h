@@ -43,7 +43,8 @@ struct GoToTarget {
     std::string name;
     std::string display;
     std::uint16_t kind = 0;
-    bool is_artist() const { return (kind >> 8) != 0; }
+    bool is_artist() const { return (kind & 0x100) != 0; }
+    bool is_collection() const { return (kind & 0x200) != 0; }
     friend bool operator==(const GoToTarget&, const GoToTarget&) = default;
 };
 

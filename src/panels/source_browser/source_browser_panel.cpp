@@ -68,8 +68,9 @@ NodeRef go_to_node(const panel_api::GoToTarget& target) {
     NodeRef node{target.name, target.display, false, std::nullopt};
     const int low = target.kind & 0xff;
     if (low >= 1 && low <= 4) node.kind = NodeKind(low - 1);
-    // Albums and playlists are what a source keeps as collections.
-    node.collection = node.kind == NodeKind::album || node.kind == NodeKind::playlist;
+    // Albums and playlists are what a source keeps as collections; a link may say so itself.
+    node.collection =
+        target.is_collection() || node.kind == NodeKind::album || node.kind == NodeKind::playlist;
     return node;
 }
 

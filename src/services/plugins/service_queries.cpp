@@ -59,7 +59,7 @@ public:
 std::uint16_t go_to_kind_code(const Target& target, bool artist) {
     const auto low = target.kind ? static_cast<std::uint16_t>(static_cast<int>(*target.kind) + 1)
                                  : std::uint16_t{0};
-    return static_cast<std::uint16_t>(low | (artist ? 0x100 : 0));
+    return static_cast<std::uint16_t>(low | (artist ? 0x100 : 0) | (target.collection ? 0x200 : 0));
 }
 
 std::shared_ptr<PluginQueries> service_plugin_queries() {

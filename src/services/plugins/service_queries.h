@@ -11,7 +11,8 @@
 namespace zyv::services::plugins {
 
 /// A go-to target's kind as the menu carries it: the node kind's code plus
-/// one in the low byte (0: not given), 1 in the high byte for an artist.
+/// one in the low byte (0: not given); in the high byte 1 for an artist and
+/// 2 for a collection.
 std::uint16_t go_to_kind_code(const Target& target, bool artist);
 
 std::shared_ptr<PluginQueries> service_plugin_queries();

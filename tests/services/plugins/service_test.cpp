@@ -268,12 +268,16 @@ TEST(GoToKindCode, NodeKindInTheLowByteArtistFlagInTheHigh) {
         std::optional<NodeKind> kind;
         bool artist;
         std::uint16_t code;
+        bool collection = false;
     };
-    for (const Case& c : {Case{std::nullopt, false, 0}, Case{NodeKind::album, false, 1},
-                          Case{NodeKind::playlist, false, 2}, Case{NodeKind::artist, true, 0x103},
-                          Case{NodeKind::folder, false, 4}, Case{std::nullopt, true, 0x100}}) {
+    for (const Case& c :
+         {Case{std::nullopt, false, 0}, Case{NodeKind::album, false, 1},
+          Case{NodeKind::playlist, false, 2}, Case{NodeKind::artist, true, 0x103},
+          Case{NodeKind::folder, false, 4}, Case{std::nullopt, true, 0x100},
+          Case{std::nullopt, false, 0x200, true}, Case{NodeKind::album, false, 0x201, true}}) {
         Target t;
         t.kind = c.kind;
+        t.collection = c.collection;
         EXPECT_EQ(go_to_kind_code(t, c.artist), c.code);
     }
 }
