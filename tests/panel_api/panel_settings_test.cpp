@@ -17,6 +17,7 @@
 #include "core/panel/panel_look.h"
 #include "core/store/live_settings.h"
 #include "core/temp_home.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panel_api/arrangement/arrange_editor.h"
@@ -26,6 +27,7 @@
 #include "panel_api/shaders/panel_shader.h"
 #include "panel_api/shaders/shader_program.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 
 namespace zyv::panel_api {
 namespace {
@@ -829,6 +831,41 @@ TEST(PanelSettingsController, ASwatchsHexFieldOverridesClearsOrKeeps) {
             EXPECT_EQ(swatch["color"].toString().toStdString(), k.stored);
         }
     }
+}
+
+// A theme switched while the Appearance page is open: the swatches of roles
+// without a colour of their own, and of linked roles, show the new palette
+// at once; a role given a colour keeps it.
+TEST(PanelSettingsController, SwatchesFollowALiveThemeSwitch) {
+    panel_kit::install_design_listener();
+    const bool was_light = design::palette_is_light();
+    auto view = std::make_shared<ViewOfTest>();
+    view->chrome_.theme.colors["accent"] = "#112233";
+    view->chrome_.theme.colors["border"] = "text";
+    PanelSettingsController c(view, nullptr);
+    ASSERT_EQ(c.page(), int(kAppearancePage));
+    const auto& tokens = design::color_tokens();
+    const auto shown = [&](std::string_view name) {
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            if (tokens[i].name == name)
+                return c.swatches()[int(i)].toMap()["color"].toString().toStdString();
+        return std::string("no such role");
+    };
+    const auto hex = [&](const design::Palette& p, std::string_view name) {
+        for (const auto& t : tokens)
+            if (t.name == name) return design::color_hex(t.get(p));
+        return std::string("no such role");
+    };
+    for (const bool light : {!was_light, was_light}) {
+        design::set_theme_light(light, design::Clock::now());
+        const design::Palette now = design::theme_palette(light);
+        ASSERT_EQ(design::palette_is_light(), light);
+        EXPECT_EQ(shown("bg_root"), hex(now, "bg_root")) << (light ? "light" : "dark");
+        EXPECT_EQ(shown("border"), hex(now, "text")) << "a linked role follows its link";
+        EXPECT_EQ(shown("accent"), "#112233") << "a role's own colour stays";
+    }
+    ASSERT_NE(hex(design::theme_palette(true), "bg_root"),
+              hex(design::theme_palette(false), "bg_root"));
 }
 
 // The frame's sizes may be typed up to four times their strip's range:

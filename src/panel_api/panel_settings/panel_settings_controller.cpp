@@ -27,6 +27,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/text/panel_kind_title.h"
 #include "panel_kit/text/qt_text.h"
+#include "panel_kit/theme/window_theme_state.h"
 #include "services/player/backdrop.h"
 #include "viz/signals/shader_slots.h"
 
@@ -131,6 +132,15 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
             if (record_.page == kShaderPage || searching()) rebuild();
         },
         Qt::QueuedConnection);
+    // A theme switched while the window is open: the swatches that follow the
+    // palette show the new one without another page being picked. The target
+    // palette is compared, so the ticks of the fade cost a comparison each.
+    QObject::connect(panel_kit::WindowThemeState::detached(), &panel_kit::WindowThemeState::changed,
+                     this, [this] {
+                         if (!record_.palette_seen || *record_.palette_seen == palette_in_force())
+                             return;
+                         if (record_.page == kAppearancePage || searching()) rebuild();
+                     });
     rebuild();
 }
 
