@@ -687,7 +687,7 @@ TEST_F(MetadataPanelTest, SettingsSectionsFollowTheOptionsAndTheSearch) {
 }
 
 // Through the panel settings window: the Content page holds the main
-// section, and a table's Rows section after it.
+// section; a table's Rows section opens the Appearance page, ahead of Opacity.
 TEST_F(MetadataPanelTest, ItsSettingsWindowShowsTheContentPageAndTheTableRows) {
     open();
     auto c = metadata_config_default();
@@ -704,11 +704,16 @@ TEST_F(MetadataPanelTest, ItsSettingsWindowShowsTheContentPageAndTheTableRows) {
     std::vector<std::string> rows;
     for (const auto& id : ids())
         if (!id.starts_with("#") || id == "#library-section-rows") rows.push_back(id);
-    EXPECT_EQ(rows, (std::vector<std::string>{
-                        "metadata-source", "valign-row", "metadata-display",
-                        "metadata-cover-background", "metadata-cover-opacity",
-                        "metadata-hide-empty", "metadata-fields", "#library-section-rows",
-                        "library-stripes", "library-row-borders"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"metadata-source", "valign-row", "metadata-display",
+                                              "metadata-cover-background", "metadata-cover-opacity",
+                                              "metadata-hide-empty", "metadata-fields"}));
+    window.selectPage(int(panel_api::kAppearancePage));
+    const auto looks = ids();
+    ASSERT_GE(looks.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(looks.begin(), looks.begin() + 4),
+              (std::vector<std::string>{"#library-section-rows", "library-stripes",
+                                        "library-row-borders", "#panel-section-opacity"}));
+    window.selectPage(int(panel_api::kFirstKindPage));
     // A write reaches the panel, and the next build of the page follows it.
     panel->set_display(MetadataDisplay::sheet);
     window.redraw();
@@ -727,6 +732,11 @@ TEST_F(MetadataPanelTest, ItsSettingsWindowShowsTheContentPageAndTheTableRows) {
     EXPECT_EQ(icons, (QStringList{"icons/align-left.svg", "icons/align-center.svg",
                                   "icons/align-right.svg"}));
     EXPECT_EQ(std::count(sheet.begin(), sheet.end(), "#library-section-rows"), 0);
+    window.selectPage(int(panel_api::kAppearancePage));
+    const auto sheet_looks = ids();
+    EXPECT_EQ(std::count(sheet_looks.begin(), sheet_looks.end(), "#library-section-rows"), 0);
+    ASSERT_FALSE(sheet_looks.empty());
+    EXPECT_EQ(sheet_looks.front(), "#panel-section-opacity");
     // The window's search finds Hide Empty Fields by "n/a".
     window.set_search_text("n/a");
     window.redraw();

@@ -145,6 +145,12 @@ public:
         (void)search;
         return {};
     }
+    /// The kind's sections on the Appearance page ahead of its Opacity section.
+    virtual std::vector<SettingSection> before_opacity_sections(
+        const panel_kit::SettingsSearch& search) {
+        (void)search;
+        return {};
+    }
     virtual std::vector<SettingSection> behavior_sections(const panel_kit::SettingsSearch& search) {
         (void)search;
         return {};

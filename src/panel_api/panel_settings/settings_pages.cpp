@@ -243,7 +243,7 @@ std::vector<SettingSection> appearance_page(PageEnv& env) {
     const SettingsTraits traits = env.panel->settings_traits();
     auto own = env.panel->appearance_sections(env.search);
     const Weak weak = env.panel;
-    std::vector<SettingSection> out;
+    std::vector<SettingSection> out = env.panel->before_opacity_sections(env.search);
     opacity_section(out, env, theme, weak);
     frame_section(out, env, theme, weak);
     if (traits.font) font_section(out, env, theme, weak);

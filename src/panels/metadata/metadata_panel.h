@@ -90,6 +90,8 @@ public:
     // What its settings window shows of the kind (the settings pages).
     std::vector<panel_api::SettingSection> kind_page(
         std::string_view name, const panel_kit::SettingsSearch& search) override;
+    std::vector<panel_api::SettingSection> before_opacity_sections(
+        const panel_kit::SettingsSearch& search) override;
     MetadataPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                   MetadataConfig config, MetadataDeps deps = {});
     ~MetadataPanel() override;

@@ -128,10 +128,13 @@ std::optional<panel_api::SettingSection> metadata_table_rows_section(
 
 std::vector<panel_api::SettingSection> MetadataPanel::kind_page(
     std::string_view, const panel_kit::SettingsSearch& search) {
-    // The table's Rows section follows the main one on this page: the
-    // Appearance page has no place for a kind's section ahead of Opacity.
-    return panel_api::present_sections(
-        {metadata_settings_section(*this, search), metadata_table_rows_section(*this, search)});
+    return panel_api::present_sections({metadata_settings_section(*this, search)});
+}
+
+std::vector<panel_api::SettingSection> MetadataPanel::before_opacity_sections(
+    const panel_kit::SettingsSearch& search) {
+    // The table's look stands with the panel's other looks, ahead of Opacity.
+    return panel_api::present_sections({metadata_table_rows_section(*this, search)});
 }
 
 }  // namespace zyv::panels::metadata
