@@ -371,6 +371,58 @@ TEST_F(BiographyView, TheHeaderHeightFieldTakesOnlyNumbers) {
     }
 }
 
+// Each key typed into the header-height field stores what the text reads
+// as, clamped, while the field keeps the typed text and its focus.
+TEST_F(BiographyView, TheHeaderHeightFollowsEachEditOfItsField) {
+    auto panel = make();
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    QQmlEngine qml;
+    QString errors;
+    auto root = test::show_settings_view(qml, &settings, 700, 1600, &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto field = [&]() -> QQuickItem* {
+        QString key;
+        for (const auto& it : settings.shown().items())
+            if (!it.section && it.row.id == "biography-header-height") key = it.key;
+        QQuickItem* input = nullptr;
+        wait_for([&] {
+            auto* row = key.isEmpty() ? nullptr : test::find_named(window, key);
+            input = row ? test::find_named(row, "number-input") : nullptr;
+            return input && input->width() > 0;
+        });
+        return input;
+    };
+    QQuickItem* input = field();
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    QMetaObject::invokeMethod(input, "selectAll");
+    struct Step {
+        char key;
+        const char* shown;
+        float height;
+    };
+    for (const Step k :
+         {Step{'3', "3", 40}, Step{'1', "31", 40}, Step{'0', "310", 310}, Step{',', "310,", 310},
+          Step{'5', "310,5", 310.5f}, Step{'0', "310,50", 310.5f}, Step{'0', "310,500", 310.5f}}) {
+        QTest::keyClick(window, k.key);
+        EXPECT_EQ(panel->config().header_height, k.height) << "after " << k.shown;
+        input = field();
+        ASSERT_TRUE(input) << k.shown;
+        EXPECT_EQ(input->property("text").toString().toStdString(), k.shown);
+        EXPECT_TRUE(input->hasActiveFocus()) << k.shown;
+    }
+    // Past the top: stored as the largest height, the typing still as typed.
+    QMetaObject::invokeMethod(input, "selectAll");
+    for (const char key : std::string("9000")) QTest::keyClick(window, key);
+    EXPECT_EQ(panel->config().header_height, 4000.0f);
+    EXPECT_EQ(field()->property("text").toString().toStdString(), "9000");
+    // Done: the field shows what is stored.
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(field()->property("text").toString().toStdString(), "4000");
+}
+
 TEST(FontsDraw, TellsAnEmptyBoxFromADrawnText) {
     EXPECT_TRUE(fonts_draw("JP"));
     // A private-use character of the last plane: no font draws it.

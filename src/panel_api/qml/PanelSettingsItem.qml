@@ -717,6 +717,15 @@ Item {
                             font.pixelSize: Theme.fontPx * 0.8125
                             // Two decimals at most: a stored float shows as typed.
                             text: String(Math.round(entry.value * 100) / 100)
+                            // Each edit that reads as a number is stored at once; the
+                            // field keeps what is typed (the binding let go first), so
+                            // a clamped value does not overwrite the typing.
+                            onTextEdited: {
+                                const v = Kit.parseDecimal(text)
+                                if (v === undefined || !isFinite(v)) return
+                                text = text
+                                entry.settings.setValue(entry.itemKey, v)
+                            }
                             onEditingFinished: {
                                 // The kit's parser: a point or a comma; blank text, "nan"
                                 // or a hex number are no number and leave the value.
