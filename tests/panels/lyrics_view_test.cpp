@@ -151,6 +151,9 @@ TEST_F(LyricsView, TheSheetGlidesToTheMiddleBuildsItsBandAndSeeks) {
         }
         ASSERT_EQ(panel->current_line(), std::optional<std::size_t>(10));
         EXPECT_FALSE(panel->glide_pending());
+        // A frame lays the column out: the events alone may leave the new
+        // line items unplaced while the scroll has already arrived.
+        window->grabWindow();
         auto* active = test::find_named(root.get(), "lyrics-line-10");
         ASSERT_TRUE(active);
         const double middle = active->mapToItem(lines, QPointF(0, active->height() / 2)).y();
