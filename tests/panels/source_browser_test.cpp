@@ -287,7 +287,7 @@ TEST_F(SourceBrowser, ADoubleClickPlaysThroughThePlugin) {
     rig().player->stop();
 }
 
-TEST_F(SourceBrowser, KeysMoveOverHeadingsSelectAllAndClear) {
+TEST_F(SourceBrowser, KeysAndPressesTreatHeadingsAsRows) {
     auto& p = make(kShelfKey);
     ASSERT_TRUE(settled());
     // The root page: a heading, the album, a heading, then its tracks.
@@ -296,43 +296,89 @@ TEST_F(SourceBrowser, KeysMoveOverHeadingsSelectAllAndClear) {
     ASSERT_EQ(
         std::vector<std::string>(listed.begin(), listed.begin() + 5),
         (std::vector<std::string>{"section:Albums", "node:a1", "section:Tracks", "t1", "t2"}));
-    struct Key {
+    // A step is a key, or a press on a row when `row` is set.
+    struct Step {
         const char* name;
         bool shift = false, ctrl = false;
+        int row = -1;
     };
     struct Case {
         const char* what;
-        std::vector<Key> keys;
+        std::vector<Step> steps;
         std::vector<std::string> selected;
         std::optional<std::string> cursor;
+        std::optional<std::string> anchor;
     };
     const Case cases[] = {
-        {"down without a cursor takes the first row past the heading",
+        {"down without a cursor takes row 0, a heading",
          {{"down"}},
-         {"node:a1"},
-         "node:a1"},
-        {"down steps over the heading between", {{"down"}, {"down"}}, {"t1"}, "t1"},
-        {"up at the top keeps the first row", {{"down"}, {"up"}}, {"node:a1"}, "node:a1"},
-        {"shift extends past the heading, which stays out",
-         {{"down"}, {"down", true}, {"down", true}},
-         {"node:a1", "t1", "t2"},
-         "t2"},
-        {"escape clears the selection and the cursor", {{"down"}, {"escape"}}, {}, std::nullopt},
-        {"select all leaves the headings out",
-         {{"a", false, true}},
-         {"node:a1", "t1", "t2"},
+         {"section:Albums"},
+         "section:Albums",
          "section:Albums"},
-        {"a without control does nothing", {{"a"}}, {}, std::nullopt},
+        {"up without a cursor takes row 0 too",
+         {{"up"}},
+         {"section:Albums"},
+         "section:Albums",
+         "section:Albums"},
+        {"down moves one row, onto the heading between",
+         {{"down"}, {"down"}, {"down"}},
+         {"section:Tracks"},
+         "section:Tracks",
+         "section:Tracks"},
+        {"up on row 0 keeps row 0",
+         {{"down"}, {"up"}},
+         {"section:Albums"},
+         "section:Albums",
+         "section:Albums"},
+        {"shift extends over the heading, which is in the range",
+         {{"", false, false, 1}, {"down", true}, {"down", true}},
+         {"node:a1", "section:Tracks", "t1"},
+         "t1",
+         "node:a1"},
+        {"a shift press spans the heading between",
+         {{"", false, false, 1}, {"", true, false, 3}},
+         {"node:a1", "section:Tracks", "t1"},
+         "t1",
+         "node:a1"},
+        {"shift and control add the range, headings too",
+         {{"", false, false, 4}, {"", false, true, 1}, {"", true, true, 3}},
+         {"node:a1", "section:Tracks", "t1", "t2"},
+         "t1",
+         "node:a1"},
+        {"a shift press with no anchor picks that row and anchors there",
+         {{"", true, false, 2}, {"", true, false, 4}},
+         {"section:Tracks", "t1", "t2"},
+         "t2",
+         "section:Tracks"},
+        {"escape clears the selection and the cursor",
+         {{"down"}, {"escape"}},
+         {},
+         std::nullopt,
+         std::nullopt},
+        {"select all takes every row, headings too",
+         {{"a", false, true}},
+         {"section:Albums", "node:a1", "section:Tracks", "t1", "t2"},
+         "section:Albums",
+         "section:Albums"},
+        {"a without control does nothing", {{"a"}}, {}, std::nullopt, std::nullopt},
+    };
+    const auto name = [&](std::optional<std::size_t> row) {
+        return row ? std::optional(listed[*row]) : std::nullopt;
     };
     for (const auto& c : cases) {
         p.keyDown("escape", false, false);
-        for (const auto& k : c.keys) p.keyDown(k.name, k.shift, k.ctrl);
+        for (const auto& s : c.steps) {
+            if (s.row >= 0)
+                p.pressRow(s.row, s.shift, s.ctrl, 1);
+            else
+                p.keyDown(s.name, s.shift, s.ctrl);
+        }
         std::vector<std::string> got;
         for (auto row : p.selection())
             if (row < 5) got.push_back(listed[row]);
         EXPECT_EQ(got, c.selected) << c.what;
-        const auto cursor = p.cursor_row();
-        EXPECT_EQ(cursor ? std::optional(listed[*cursor]) : std::nullopt, c.cursor) << c.what;
+        EXPECT_EQ(name(p.cursor_row()), c.cursor) << c.what;
+        EXPECT_EQ(name(p.anchor_row()), c.anchor) << c.what;
     }
     // Escape on an empty selection is not the listing's key.
     EXPECT_FALSE(p.keyDown("escape", false, false));

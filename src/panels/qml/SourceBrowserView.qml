@@ -432,7 +432,12 @@ Rectangle {
 
                         Component {
                             id: headingPiece
-                            Item {
+                            Rectangle {
+                                // Headings take part in ranges and select-all,
+                                // so they show the pick as the rows do.
+                                color: slotItem.selected === true
+                                       ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.149)
+                                       : "transparent"
                                 // A right press on a heading opens the page's
                                 // menu: the source's actions and the panel's.
                                 MouseArea {

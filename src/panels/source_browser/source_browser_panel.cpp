@@ -189,11 +189,14 @@ std::string SourceBrowserPanel::panel_title() const {
 
 void SourceBrowserPanel::select_row(std::size_t row, bool shift, bool ctrl) {
     if (row >= state_.rows.size()) return;
-    if (shift && anchor_row_) {
+    if (shift) {
+        // Every row of the range counts, headings too: what the menus and
+        // Enter then act on is sorted out by kind where it matters.
+        const auto from = anchor_row_.value_or(row);
         if (!ctrl) selection_.clear();
-        const auto [lo, hi] = std::minmax(*anchor_row_, row);
-        for (auto k = lo; k <= hi; ++k)
-            if (!std::holds_alternative<SectionItem>(state_.rows[k])) selection_.insert(k);
+        const auto [lo, hi] = std::minmax(from, row);
+        for (auto k = lo; k <= hi; ++k) selection_.insert(k);
+        if (!anchor_row_) anchor_row_ = row;
     } else if (ctrl) {
         if (!selection_.erase(row)) selection_.insert(row);
         anchor_row_ = row;
@@ -224,28 +227,18 @@ bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ct
     if (search_box_.focused()) return false;
     const std::size_t n = state_.rows.size();
     if (name == "down" || name == "up") {
-        const auto heading = [&](std::size_t k) {
-            return std::holds_alternative<SectionItem>(state_.rows[k]);
-        };
-        std::optional<std::size_t> to;
-        if (!cursor_row_ || *cursor_row_ >= n) {
-            // No cursor yet: the first row that is not a heading.
-            for (std::size_t k = 0; k < n && !to; ++k)
-                if (!heading(k)) to = k;
-        } else {
-            // Headings are stepped over; at either end the cursor stays.
-            to = *cursor_row_;
-            for (std::size_t k = *cursor_row_; name == "down" ? k + 1 < n : k > 0;) {
-                k = name == "down" ? k + 1 : k - 1;
-                if (!heading(k)) {
-                    to = k;
-                    break;
-                }
-            }
+        if (n == 0) return true;
+        // One row a press, whatever the row is; no cursor starts at the top,
+        // and a cursor left past the rows by a shorter reload comes back to
+        // the last one.
+        std::size_t to = 0;
+        if (cursor_row_) {
+            const auto at = *cursor_row_;
+            to = name == "down" ? (at >= n - 1 ? n - 1 : at + 1)
+                                : (at == 0 ? 0 : std::min(at - 1, n - 1));
         }
-        if (!to) return true;
-        select_row(*to, shift, false);
-        reveal_row(*to);
+        select_row(to, shift, false);
+        reveal_row(to);
         return true;
     }
     if (name == "enter") return activate_selection();
@@ -259,8 +252,7 @@ bool SourceBrowserPanel::handle_key(const std::string& name, bool shift, bool ct
         return true;
     }
     if (name == "a" && ctrl) {
-        for (std::size_t k = 0; k < n; ++k)
-            if (!std::holds_alternative<SectionItem>(state_.rows[k])) selection_.insert(k);
+        for (std::size_t k = 0; k < n; ++k) selection_.insert(k);
         anchor_row_ = 0;
         cursor_row_ = 0;
         publish_selection();

@@ -200,6 +200,7 @@ public:
     void refresh_action_memory();
     const std::set<std::size_t>& selection() const { return selection_; }
     std::optional<std::size_t> cursor_row() const { return cursor_row_; }
+    std::optional<std::size_t> anchor_row() const { return anchor_row_; }
     const std::set<std::string>& busy_keys() const { return busy_keys_; }
     const std::set<std::string>& syncing_ids() const { return syncing_ids_; }
     const std::unordered_map<std::string, services::TrackId>& saved_keys() const {
