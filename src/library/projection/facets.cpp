@@ -271,13 +271,11 @@ std::vector<FacetColumnValues> build_facet_columns(const Projection& p,
                 break;
             }
         }
-        // Genres and comments are grouped by spelling, so a pick in another
-        // case is one of the listed value's spellings. The other kinds list
-        // each stored text apart: a pick marks only its own text.
-        const bool grouped = kind == FacetKind::Genre || kind == FacetKind::Comment;
+        // Under folding a pick lets every spelling of its text through the
+        // filter, so each listed value equal to it but for case is marked.
         for (auto& v : col.values)
             for (const auto& s : selected)
-                if (grouped ? text_eq(s, v.value, fold) : s == v.value) v.selected = true;
+                if (text_eq(s, v.value, fold)) v.selected = true;
         apply_cap(col);
         // A pick whose exact text is not listed gets a row of its own, also
         // when a listed value differs from it only in case: otherwise that

@@ -127,7 +127,7 @@ TEST(Facets, TheCapKeepsSelectedValues) {
 namespace zyv::library {
 namespace {
 
-TEST(Facets, LinesShowAsOneAndPicksMarkTheirOwnText) {
+TEST(Facets, LinesShowAsOneAndPicksFollowTheFoldFlag) {
     auto p = make_projection({
         {.id = 1, .artist = "Ann", .album = "Live\nat Home"},
         {.id = 2, .artist = "Ann", .album = "Studio\r\nTakes"},
@@ -141,7 +141,7 @@ TEST(Facets, LinesShowAsOneAndPicksMarkTheirOwnText) {
         {true,
          {"live\nat home"},
          {{"Unknown", false},
-          {"Live at Home", false},
+          {"Live at Home", true},
           {"Studio  Takes", false},
           {"live at home", true}}},
         {false,
@@ -174,11 +174,12 @@ namespace zyv::library {
 namespace {
 
 // Which listed values a pick marks, and when it gets a row of its own:
-// genres and comments group spellings under folding, so a pick in another
-// case marks the group; every other kind marks only its exact text. A pick
-// whose exact text is not listed is always added with count 0, so each
-// pick has a row whose click takes it away.
-TEST(Facets, PicksMarkTheirExactTextAndGroupedSpellingsUnderFolding) {
+// under folding a pick marks every listed value of any kind that differs
+// from it only in case, as the filter it makes lets those rows through;
+// without folding only its exact text. A pick whose exact text is not
+// listed is always added with count 0, so each pick has a row whose click
+// takes it away.
+TEST(Facets, PicksMarkValuesEqualUnderTheFoldFlag) {
     auto p = make_projection({
         {.id = 1,
          .artist = "Ann",
@@ -197,8 +198,9 @@ TEST(Facets, PicksMarkTheirExactTextAndGroupedSpellingsUnderFolding) {
         std::vector<std::string> picks;
         E entries;
     } cases[] = {
+        {FacetKind::Artist, true, {"ann"}, {{"Ann", 1, true}, {"Bob", 2, false}, {"ann", 0, true}}},
         {FacetKind::Artist,
-         true,
+         false,
          {"ann"},
          {{"Ann", 1, false}, {"Bob", 2, false}, {"ann", 0, true}}},
         {FacetKind::Artist, true, {"Ann"}, {{"Ann", 1, true}, {"Bob", 2, false}}},
@@ -209,15 +211,15 @@ TEST(Facets, PicksMarkTheirExactTextAndGroupedSpellingsUnderFolding) {
         {FacetKind::AlbumArtist,
          true,
          {"ANN"},
-         {{"", 2, false}, {"Ann", 1, false}, {"ANN", 0, true}}},
-        {FacetKind::Album, true, {"blue"}, {{"Blue", 3, false}, {"blue", 0, true}}},
+         {{"", 2, false}, {"Ann", 1, true}, {"ANN", 0, true}}},
+        {FacetKind::Album, true, {"blue"}, {{"Blue", 3, true}, {"blue", 0, true}}},
+        {FacetKind::Album, false, {"blue"}, {{"Blue", 3, false}, {"blue", 0, true}}},
         {FacetKind::Year,
          true,
          {"+1999"},
          {{"1999", 1, false}, {"2001", 2, false}, {"+1999", 0, true}}},
-        {FacetKind::Source, true, {"LOCAL"}, {{"local", 3, false}, {"LOCAL", 0, true}}},
-        // Grouped under folding: the listed spelling is marked, and the
-        // pick's own spelling is added as well.
+        {FacetKind::Source, true, {"LOCAL"}, {{"local", 3, true}, {"LOCAL", 0, true}}},
+        {FacetKind::Source, false, {"LOCAL"}, {{"local", 3, false}, {"LOCAL", 0, true}}},
         {FacetKind::Genre, true, {"rock"}, {{"Rock", 3, true}, {"rock", 0, true}}},
         {FacetKind::Genre, true, {"Rock"}, {{"Rock", 3, true}}},
         {FacetKind::Genre, false, {"rock"}, {{"Rock", 2, false}, {"rock", 1, true}}},
