@@ -1183,5 +1183,24 @@ TEST_F(SourceBrowserView, ARightClickOnAHeadingOpensThePagesMenu) {
     EXPECT_EQ(model->rowOf("library-play-similar"), -1);
 }
 
+TEST_F(SourceBrowserView, ASelectedHeadingShowsThePickTint) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    const auto tint = [&]() -> std::optional<QColor> {
+        auto* heading = test::find_named(root.get(), "source-section0");
+        auto* back = heading ? test::find_named(heading, "source-section-tint") : nullptr;
+        if (!back) return std::nullopt;
+        return back->property("color").value<QColor>();
+    };
+    ASSERT_TRUE(wait_until([&] { return tint().has_value(); }));
+    EXPECT_EQ(tint()->alpha(), 0) << "an unpicked heading is clear";
+    ASSERT_TRUE(p.keyDown("down", false, false));
+    ASSERT_EQ(p.selection(), (std::set<std::size_t>{0}));
+    ASSERT_TRUE(wait_until([&] { return tint() && tint()->alpha() > 0; }));
+    p.keyDown("escape", false, false);
+    EXPECT_TRUE(wait_until([&] { return tint() && tint()->alpha() == 0; }));
+}
+
 }  // namespace
 }  // namespace zyv::panels::source_browser

@@ -435,6 +435,7 @@ Rectangle {
                             Rectangle {
                                 // Headings take part in ranges and select-all,
                                 // so they show the pick as the rows do.
+                                objectName: "source-section-tint"
                                 color: slotItem.selected === true
                                        ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.149)
                                        : "transparent"
