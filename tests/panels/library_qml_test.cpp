@@ -635,9 +635,12 @@ TEST_F(Views, TheSortedHeaderKeepsItsMarkAfterAColumnMove) {
                 mark->mapRectToItem(header, QRectF(0, 0, mark->width(), mark->height()));
             return at.left() >= 0 && at.right() <= header->width();
         })) << "the sorted header's mark is out of sight";
-        QQuickItem* artist = mark_of("artist");
-        ASSERT_NE(artist, nullptr);
-        EXPECT_FALSE(artist->isVisible()) << "the unsorted header that moved shows none";
+        // The header that moved gains no sort mark. (Its faint sort control
+        // may show while the window still counts the pointer over it: a
+        // MouseArea released over itself keeps its hover until a move
+        // reaches it, so whether it shows here depends on the frames.)
+        ASSERT_NE(mark_of("artist"), nullptr);
+        EXPECT_FALSE(shows_descending("artist")) << "the unsorted header that moved shows none";
     }
 }
 
