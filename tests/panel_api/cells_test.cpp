@@ -307,19 +307,26 @@ TEST(CellFit, TheTitleKeepsTheRoomItNeedsFirst) {
         int title;
         float width;
         std::vector<float> widths;
+        float readable = 0;  // what the cell after the title keeps
     } cases[] = {
-        {{60, 90, 90}, 0, 300, {100, 100, 100}},    // fits its share: equal
-        {{110, 90, 90}, 0, 210, {110, 50, 50}},     // needs more: the others give way
-        {{200, 90, 90}, 0, 210, {114, 48, 48}},     // the others keep their least
-        {{200, 90, 90}, 0, 120, {40, 40, 40}},      // too narrow for that: equal again
-        {{200, 20, 90}, 0, 210, {142, 34, 34}},     // a short one needs less than the least
-        {{90, 200, 90}, 1, 210, {48, 114, 48}},     // the title need not come first
-        {{200, 90}, -1, 200, {100, 100}},           // no title: equal
-        {{500}, 0, 120, {120}},                     // the title alone takes the line
+        {{60, 90, 90}, 0, 300, {100, 100, 100}},  // fits its share: equal
+        {{110, 90, 90}, 0, 210, {110, 50, 50}},   // needs more: the others give way
+        {{200, 90, 90}, 0, 210, {114, 48, 48}},   // the others keep their least
+        {{200, 90, 90}, 0, 120, {40, 40, 40}},    // too narrow for that: equal again
+        {{200, 20, 90}, 0, 210, {142, 34, 34}},   // a short one needs less than the least
+        {{90, 200, 90}, 1, 210, {48, 114, 48}},   // the title need not come first
+        {{200, 90}, -1, 200, {100, 100}},         // no title: equal
+        {{500}, 0, 120, {120}},                   // the title alone takes the line
         {{}, -1, 100, {}},
+        // The artist after the title keeps a start that reads, the album its least.
+        {{110, 94, 94}, 0, 187, {75, 64, 48}, 64},
+        {{110, 94}, 0, 135, {71, 64}, 64},
+        {{94, 110}, 1, 135, {64, 71}, 64},          // the title last: the one before it
+        {{110, 40, 94}, 0, 187, {99, 44, 44}, 64},  // a short artist needs less
+        {{110, 94, 94}, 0, 120, {40, 40, 40}, 64},  // too narrow: equal again
     };
     for (const auto& c : cases) {
-        const std::vector<float> got = flexible_widths(c.needs, c.title, c.width, 48);
+        const std::vector<float> got = flexible_widths(c.needs, c.title, c.width, 48, c.readable);
         ASSERT_EQ(got.size(), c.widths.size()) << c.width;
         float sum = 0;
         for (std::size_t i = 0; i < got.size(); ++i) {

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -318,6 +320,18 @@ TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
     EXPECT_EQ(artist->property("text").toString(), "<i>Ann</i>");
 }
 
+// What the name after a cut title keeps: its first four letters and "…".
+double readable_start(QQuickItem* text) {
+    const QFont font = text->property("font").value<QFont>();
+    return QFontMetricsF(font).horizontalAdvance(text->property("text").toString().left(4) +
+                                                 QStringLiteral("…"));
+}
+
+// The least the name after a cut title is given (48 px at the least).
+double least_share(QQuickItem* text) {
+    return std::max(48.0, std::round(4.0 * text->property("font").value<QFont>().pixelSize()));
+}
+
 // A narrow track line keeps its title readable: the title takes the room its
 // text needs before the artist and album do, which are cut to their start
 // and "…" first (the bookmarks' 300 px group read "Harb… Amb… Amb…"); a line
@@ -370,14 +384,20 @@ TEST_F(ListViews, ANarrowLineKeepsTheTitleAndCutsTheOthersFirst) {
             EXPECT_NEAR(album->width(), artist->width(), 1.5);
             EXPECT_FALSE(name->property("truncated").toBool());
         } else {
+            // The title gives way only once the artist is down to a start
+            // that reads and the album to its least.
             EXPECT_TRUE(wait_for([&] {
                 return name->width() + 0.5 >= name->implicitWidth() ||
-                       artist->width() <= least + 0.5;
-            })) << "the title at " << name->width() << " of " << name->implicitWidth()
-                << ", the artist at " << artist->width();
+                       (artist->width() <= least_share(artist) + 0.5 &&
+                        album->width() <= least + 0.5);
+            })) << "the title at "
+                << name->width() << " of " << name->implicitWidth() << ", the artist at "
+                << artist->width() << ", the album at " << album->width();
             EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
             EXPECT_GE(artist->width(), least - 0.5) << "the artist keeps its start";
             EXPECT_GE(album->width(), least - 0.5) << "the album keeps its start";
+            EXPECT_GE(artist->width() + 0.5, readable_start(artist))
+                << "the artist reads four letters and \"…\"";
             EXPECT_TRUE(artist->property("truncated").toBool());
         }
         // The cells stay inside the line.
@@ -402,6 +422,10 @@ TEST_F(ListViews, ANarrowLineGivesTheTitleTheRoomTheCountsDoNotUse) {
         const char* fixed;  // the fixed text cell
         double full;        // its column's width
         bool tight;
+        // Whether the title is given more than the artist: a line with room
+        // for no more than the artist's readable start beside an even share
+        // gives the two even shares.
+        bool title_wider;
     } cases[] = {
         {"bookmarks", 300,
          R"({id: "cover", kind: 4, width: 30},
@@ -409,19 +433,19 @@ TEST_F(ListViews, ANarrowLineGivesTheTitleTheRoomTheCountsDoNotUse) {
             {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
             {id: "album", kind: 0, text: "Amber Amber", color: "text_secondary"},
             {id: "duration", kind: 1, text: "0:08", width: 64, color: "text_muted"})",
-         "cell-duration", 64, true},
+         "cell-duration", 64, true, true},
         {"history", 300,
          R"({id: "cover", kind: 4, width: 30},
             {id: "name", kind: 0, text: "Juniper kestrel", color: "text"},
             {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
             {id: "plays", kind: 1, text: "1 Wiedergabe", width: 120, color: "text_muted"})",
-         "cell-plays", 120, true},
+         "cell-plays", 120, true, false},
         {"history, wide", 900,
          R"({id: "cover", kind: 4, width: 30},
             {id: "name", kind: 0, text: "Juniper kestrel", color: "text"},
             {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
             {id: "plays", kind: 1, text: "1 Wiedergabe", width: 120, color: "text_muted"})",
-         "cell-plays", 120, false},
+         "cell-plays", 120, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -463,13 +487,24 @@ TEST_F(ListViews, ANarrowLineGivesTheTitleTheRoomTheCountsDoNotUse) {
             EXPECT_GE(fixed->width() + 0.5, count->implicitWidth()) << "and shows it whole";
             // What the count leaves goes to the title, until the others are
             // down to their start.
-            const double least = 48;
+            const double least = least_share(artist);
             EXPECT_TRUE(name->width() + 0.5 >= name->implicitWidth() ||
                         artist->width() <= least + 0.5)
                 << "the title at " << name->width() << " of " << name->implicitWidth()
                 << ", the artist at " << artist->width();
-            EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
-            EXPECT_GE(artist->width(), least - 0.5) << "the artist keeps its start";
+            if (c.title_wider) {
+                EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
+            } else {
+                EXPECT_NEAR(name->width(), artist->width(), 1.5) << "even shares";
+            }
+            // Its readable start, or the even share where the line has no
+            // room for more.
+            const double even = (name->width() + artist->width()) / 2;
+            EXPECT_GE(artist->width(), std::min(least, even) - 1) << "the artist keeps its start";
+            if (c.title_wider) {
+                EXPECT_GE(artist->width() + 0.5, readable_start(artist))
+                    << "the artist reads four letters and \"…\", not \"Am…\"";
+            }
         } else {
             EXPECT_TRUE(wait_for([&] { return std::abs(fixed->width() - c.full) <= 0.5; }))
                 << fixed->width();

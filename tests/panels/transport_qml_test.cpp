@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -1131,8 +1132,9 @@ TEST_F(TransportQml, ATrackInfoLineKeepsTheArtistsStartBesideTheRating) {
         auto* detail = test::find_named(window, "detail");
         auto* line = test::find_named(window, "track-line0");
         ASSERT_TRUE(name && detail && line);
-        // A readable start: a few letters before the "…", not one.
-        EXPECT_GE(detail->width(), 3 * detail->property("font").value<QFont>().pixelSize())
+        // A readable start: four letters before the "…", not one or two.
+        EXPECT_GE(detail->width() + 0.5, QFontMetricsF(detail->property("font").value<QFont>())
+                                             .horizontalAdvance(QStringLiteral("Ambe…")))
             << "the artist keeps its start";
         EXPECT_TRUE(detail->property("truncated").toBool()) << "and shows its ellipsis";
         const QRectF run = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));

@@ -72,20 +72,43 @@ std::size_t cells_that_fit(const std::vector<float>& widths, float width, float 
 }
 
 std::vector<float> flexible_widths(const std::vector<float>& needs, int title, float width,
-                                   float least) {
+                                   float least, float readable) {
     const std::size_t n = needs.size();
     if (n == 0) return {};
     width = std::max(width, 0.0f);
     const float share = width / float(n);
     std::vector<float> out(n, share);
     if (title < 0 || std::size_t(title) >= n || needs[std::size_t(title)] <= share) return out;
+    if (n == 1) {
+        out[0] = width;
+        return out;
+    }
+    // The name after the title (the artist of a track line) keeps a readable
+    // start; the others their least.
+    const std::size_t t = std::size_t(title);
+    const std::size_t next = t + 1 < n ? t + 1 : t - 1;
+    const auto floor_of = [&](std::size_t i) {
+        return std::min(i == next ? std::max(least, readable) : least, std::max(needs[i], 0.0f));
+    };
     float others = 0;  // what the others keep at the least
     for (std::size_t i = 0; i < n; ++i)
-        if (int(i) != title) others += std::min(least, std::max(needs[i], 0.0f));
-    const float kept = std::max(share, std::min(needs[std::size_t(title)], width - others));
-    const float rest = n > 1 ? (width - kept) / float(n - 1) : 0;
-    for (std::size_t i = 0; i < n; ++i) out[i] = int(i) == title ? kept : rest;
-    if (n == 1) out[0] = width;
+        if (i != t) others += floor_of(i);
+    const float kept = std::max(share, std::min(needs[t], width - others));
+    if (kept <= share) return out;  // too narrow for that: equal shares
+    float rest = width - kept;
+    out[t] = kept;
+    std::size_t sharing = n - 1;
+    // The readable start first where an even part of the rest falls short of it.
+    if (const float wanted = floor_of(next); wanted > rest / float(sharing)) {
+        out[next] = std::min(wanted, rest);
+        rest -= out[next];
+        --sharing;
+    } else {
+        out[next] = -1;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (i != t && (i != next || out[next] < 0))
+            out[i] = sharing > 0 ? rest / float(sharing) : 0;
     return out;
 }
 

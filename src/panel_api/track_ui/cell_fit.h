@@ -41,9 +41,11 @@ std::size_t cells_that_fit(const std::vector<float>& widths, float width, float 
 /// the width its text needs before the others do, each of them giving way
 /// down to `least` (or to its own need when that is less), so a narrow line
 /// still reads its title and the others show at least their start and "…".
+/// The cell after the title (before it when the title is last) gives way
+/// only down to `readable`, a start that reads ("Ambe…", not "Am…").
 /// `needs` holds each cell's text width. The widths add up to `width`.
 std::vector<float> flexible_widths(const std::vector<float>& needs, int title, float width,
-                                   float least);
+                                   float least, float readable = 0);
 
 /// `width` px shared by the texts of one line by need: a text that needs
 /// less than an even share keeps its need and what it leaves goes to the

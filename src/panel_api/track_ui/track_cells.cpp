@@ -73,12 +73,13 @@ int TrackCellRules::cellsThatFit(const QVariantList& widths, qreal width, qreal 
 }
 
 QVariantList TrackCellRules::flexibleWidths(const QVariantList& needs, int title, qreal width,
-                                            qreal least) const {
+                                            qreal least, qreal readable) const {
     std::vector<float> n;
     n.reserve(std::size_t(needs.size()));
     for (const auto& v : needs) n.push_back(float(v.toDouble()));
     QVariantList out;
-    for (float w : flexible_widths(n, title, float(width), float(least))) out.push_back(qreal(w));
+    for (float w : flexible_widths(n, title, float(width), float(least), float(readable)))
+        out.push_back(qreal(w));
     return out;
 }
 

@@ -71,7 +71,7 @@ public:
                                  qreal minFlexible) const;
     /// flexible_widths of the flexible cells' text widths.
     Q_INVOKABLE QVariantList flexibleWidths(const QVariantList& needs, int title, qreal width,
-                                            qreal least) const;
+                                            qreal least, qreal readable = 0) const;
     /// widths_by_need of the texts' widths.
     Q_INVOKABLE QVariantList widthsByNeed(const QVariantList& needs, qreal width) const;
 };

@@ -26,6 +26,9 @@ RowLayout {
     // the cells are made, when every cell shows.
     property var widths: []
     readonly property real leastFlexible: 48 * Theme.textScale
+    // What the name after a title too long for its line keeps: a start that
+    // reads, four letters or so and "…" (48 px left "Am…" of an artist).
+    readonly property real readableStart: Math.max(leastFlexible, Math.round(4 * Theme.fontPx))
     readonly property int shown: TrackCells.cellsThatFit(widths, width, spacing, leastFlexible)
     // What each flexible cell's text needs, and whether it is the title;
     // what each fixed text cell's own text needs (its width for the others).
@@ -64,7 +67,7 @@ RowLayout {
         return { title: title, need: title >= 0 ? need[title] : 0,
                  widths: TrackCells.flexibleWidths(need, title,
                                                    width - fixed - spacing * Math.max(0, count - 1),
-                                                   leastFlexible) }
+                                                   leastFlexible, readableStart) }
     }
     readonly property var fullShares: shares(i => widths[i])
     // A line whose title does not read whole beside the fixed cells' full

@@ -170,10 +170,10 @@ Rectangle {
                 if (view.panel && view.panel.marquee)
                     view.panel.lineMetrics(lineNo, width, measure.implicitWidth - width)
             }
-            // Every detail keeps at least a readable start, a few letters
-            // and "…" (or all of a shorter one); the title gives up what
-            // they keep.
-            readonly property real least: 3 * fontPx
+            // Every detail keeps at least a start that reads, four letters
+            // or so and "…" (or all of a shorter one; three font sizes left
+            // "Am…" of an artist); the title gives up what they keep.
+            readonly property real least: 4 * fontPx
             readonly property real overflow: Math.max(0, measure.implicitWidth - width)
             function detailWidth(natural) {
                 return Math.max(Math.min(natural, least), natural - overflow)
