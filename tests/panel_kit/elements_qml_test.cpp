@@ -551,7 +551,8 @@ TEST_F(ElementsQml, HintLinesWrapBetweenWordsAndKeepChipsWhole) {
     EXPECT_DOUBLE_EQ(second->x(), first->x() + first->width() + 4);
     EXPECT_EQ(inside(second, "key-chip")->property("text").toString(), "Page Up");
 
-    // A comma after a chip is a word of its own, 4 after the chip, and the
+    // A comma after a chip is a word of its own, drawn against the chip
+    // ("[Right], or", not "[Right] , or"), the next word 4 after it, and the
     // chip holds its key name alone.
     auto* comma = item("comma");
     auto* right = test::find_named(comma, "hint-chip-0");
@@ -560,9 +561,12 @@ TEST_F(ElementsQml, HintLinesWrapBetweenWordsAndKeepChipsWhole) {
     ASSERT_TRUE(right && mark && next);
     EXPECT_DOUBLE_EQ(right->width(), inside(right, "key-chip")->width());
     EXPECT_EQ(mark->property("modelData").toMap().value("text").toString(), ",");
-    EXPECT_GT(mark->width(), 0);
-    EXPECT_DOUBLE_EQ(mark->x(), right->x() + right->width() + 4);
-    EXPECT_DOUBLE_EQ(next->x(), mark->x() + mark->width() + 4);
+    QQuickItem* glyph = mark->childItems().value(0);
+    ASSERT_TRUE(glyph && glyph->isVisible());
+    EXPECT_GT(glyph->implicitWidth(), 0);
+    const double glyph_x = glyph->mapToItem(comma, QPointF(0, 0)).x();
+    EXPECT_DOUBLE_EQ(glyph_x, right->x() + right->width()) << "the comma stands against the chip";
+    EXPECT_DOUBLE_EQ(next->x(), glyph_x + glyph->implicitWidth() + 4);
 }
 
 TEST_F(ElementsQml, CheckBoxMarks) {

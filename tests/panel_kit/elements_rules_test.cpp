@@ -86,18 +86,19 @@ TEST(HintLines, WordsAndChips) {
         {{}, {}},
         // Only white space parts words: a mark that opens a text is a word of its
         // own, never joined to the chip or word before it, whether or not a
-        // space comes first.
+        // space comes first; a closing mark with no space before it stands
+        // against what it follows.
         {{{K::key, "Right"}, {K::text, ", or the buttons below."}},
          {{true, "Right"},
-          {false, ","},
+          {false, ",", true},
           {false, "or"},
           {false, "the"},
           {false, "buttons"},
           {false, "below."}}},
         {{{K::key, "Right"}, {K::text, "、または下のボタン"}},
-         {{true, "Right"}, {false, "、または下のボタン"}}},
+         {{true, "Right"}, {false, "、または下のボタン", true}}},
         {{{K::text, "Press"}, {K::text, "). Then"}},
-         {{false, "Press"}, {false, ")."}, {false, "Then"}}},
+         {{false, "Press"}, {false, ").", true}, {false, "Then"}}},
         {{{K::key, "Space"}, {K::text, " ; puis"}},
          {{true, "Space"}, {false, ";"}, {false, "puis"}}},
         // An opening bracket, a dash, a "+" between keys, or a mark opening the line.

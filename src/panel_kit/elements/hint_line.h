@@ -18,17 +18,22 @@ struct HintSegment {
     std::string text;  // already translated; key names as they are
 };
 
-/// One child of the line: a word, or a key chip.
+/// One child of the line: a word, or a key chip. An attached word stands
+/// against what comes before it, with no gap: the closing mark a text opens
+/// with (", or" after a key chip reads "[Right], or", not "[Right] , or").
 struct HintElement {
     bool chip = false;
     std::string text;
+    bool attached = false;
     friend bool operator==(const HintElement&, const HintElement&) = default;
 };
 
 /// The children of a line, in order: every text segment split at Unicode
 /// white space (empty pieces dropped), every key segment as one chip. Only
 /// white space parts words, so a mark a text opens with (", or") is a word
-/// of its own and never changes the chip or word before it.
+/// of its own and never changes the chip or word before it; a closing mark
+/// (a comma, a full stop, a colon, a semicolon, a closing bracket and their
+/// kin) that opens a text without a space before it is attached.
 std::vector<HintElement> hint_elements(std::span<const HintSegment> segments);
 
 /// The key cap of Control with `key` (written as bindings write keys: "p",

@@ -2,9 +2,9 @@ import QtQuick
 import Zyv.Kit
 
 // A line of running text with key names as chips, from its segments ({text}
-// or {key}, translated by the caller): every word and chip 4 px apart,
-// centred on one line height, wrapping between words, never inside a word
-// or a chip; text in text_muted.
+// or {key}, translated by the caller): every word and chip 4 px apart, a
+// closing mark against what it follows, centred on one line height,
+// wrapping between words, never inside a word or a chip; text in text_muted.
 Flow {
     id: line
     property var segments: []
@@ -45,10 +45,13 @@ Flow {
             required property var modelData
             required property int index
             objectName: (modelData.chip ? "hint-chip-" : "hint-word-") + index
-            width: modelData.chip ? chip.implicitWidth : word.implicitWidth
+            // An attached mark draws over the gap before it.
+            readonly property real pulled: modelData.attached === true ? line.spacing : 0
+            width: modelData.chip ? chip.implicitWidth : Math.max(0, word.implicitWidth - pulled)
             height: line.lineHeight
             Text {
                 id: word
+                x: -parent.pulled
                 visible: !modelData.chip
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.chip ? "" : modelData.text

@@ -34,7 +34,8 @@ QVariantList ElementRules::hintElements(const QVariantList& segments) const {
     }
     QVariantList out;
     for (const HintElement& e : hint_elements(in))
-        out.push_back(QVariantMap{{"chip", e.chip}, {"text", QString::fromStdString(e.text)}});
+        out.push_back(QVariantMap{
+            {"chip", e.chip}, {"text", QString::fromStdString(e.text)}, {"attached", e.attached}});
     return out;
 }
 

@@ -153,7 +153,8 @@ TEST(WelcomeRules, KeyCapsReadAsTheMenusOfTheLanguage) {
 }
 
 // A mark the translation sets after [Right] is a word of its own in every
-// language, and the chip keeps its key name alone.
+// language, standing against the chip where no space comes between, and the
+// chip keeps its key name alone.
 TEST(WelcomeRules, HintMarksAreWordsOfTheirOwn) {
     using panel_kit::HintElement;
     const struct {
@@ -163,11 +164,11 @@ TEST(WelcomeRules, HintMarksAreWordsOfTheirOwn) {
         HintElement element;
     } cases[] = {
         {"en-CA", TourHint::step, 6, {true, "Right"}},
-        {"en-CA", TourHint::step, 7, {false, ","}},
+        {"en-CA", TourHint::step, 7, {false, ",", true}},
         {"de", TourHint::step, 5, {false, "durch,"}},
         {"ja", TourHint::step, 3, {true, "右"}},
-        {"ja", TourHint::step, 4, {false, "、または下のボタンを使います。"}},
-        {"zh-Hans", TourHint::step, 4, {false, "，或使用下方的按钮。"}},
+        {"ja", TourHint::step, 4, {false, "、または下のボタンを使います。", true}},
+        {"zh-Hans", TourHint::step, 4, {false, "，或使用下方的按钮。", true}},
         {"fr", TourHint::playback, 8, {false, ";"}},  // after its no-break space
     };
     for (const auto& c : cases) {
