@@ -951,7 +951,7 @@ TEST(DictionaryRow, TheDescriptionEndsWithItsSizeOnDiskItsDownloadOrThatNoneIsOf
         {&offered, std::nullopt, ", " + i18n::format_bytes(12'000'000) + " to download"},
         {&offered, 40'000'000, ", " + i18n::format_bytes(40'000'000) + " on disk"},
         {&bare, 40'000'000, ", " + i18n::format_bytes(40'000'000) + " on disk"},
-        {&bare, std::nullopt, ", not offered for download in this build"},
+        {&bare, std::nullopt, ". Not offered for download in this build."},
     };
     for (const Case& c : cases) {
         const std::string text = dictionary_description(*c.entry, c.on_disk);
@@ -964,6 +964,14 @@ TEST(DictionaryRow, TheDescriptionEndsWithItsSizeOnDiskItsDownloadOrThatNoneIsOf
                   .rfind(i18n::tr("dictionary-summary-ipadic") + ". ", 0),
               0u);
     EXPECT_NE(i18n::tr("dictionary-summary-ipadic"), offered.summary);
+    // The licence notice stays as its authors wrote it, a sentence set apart
+    // from the language's own: none runs on from it.
+    for (const char* locale : {"en-CA", "de"}) {
+        i18n::select_locale(std::string(locale));
+        const std::string text = dictionary_description(bare, std::nullopt);
+        EXPECT_NE(text.find(". " + bare.notice + ". "), std::string::npos)
+            << locale << ": " << text;
+    }
     i18n::select_locale(std::string("en-CA"));
 }
 
