@@ -42,9 +42,11 @@ const core::Fields<ControlsConfig>& ControlsConfig::fields() {
 
 base::Result<WellItem> WellItemCodec::read(core::JsonIn in) {
     if (in.kind() == core::JsonIn::Kind::Unsigned) return WellItem(in.as_unsigned());
-    // A piece by its name or as a one-key object; the errors of either form
-    // are not the record's.
-    if (auto piece = core::Codec<WellPiece>::read(in)) return WellItem(*piece);
+    // A piece only by its name ("spacer", "divider"): the strip's record
+    // takes no other form of it, and the piece reader's errors are not the
+    // record's.
+    if (in.kind() == core::JsonIn::Kind::String)
+        if (auto piece = core::Codec<WellPiece>::read(in)) return WellItem(*piece);
     return base::fail(in.error("data did not match any variant of untagged enum WellItem"));
 }
 
