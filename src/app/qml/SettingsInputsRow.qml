@@ -4,8 +4,8 @@ import Zyv.Kit
 import Zyv.PanelApi
 
 // A labelled row of text inputs and buttons. Typing reaches the window as
-// "field\ntext"; Enter and leaving a field commit it. A masked input is
-// never given its text back: it shows whether a secret is stored.
+// "field\ntext"; Enter and leaving a field commit it. A masked input draws
+// its text hidden; one given no text shows whether a secret is stored.
 Column {
     // The settings window's item this element draws: its roles and extras.
     required property var host

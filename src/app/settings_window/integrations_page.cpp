@@ -91,8 +91,9 @@ std::string initial_field(const std::string& id, const core::Settings& s) {
     return {};
 }
 
-// One input of an "inputs" element. A masked input never carries its text to
-// the view: it shows whether something is stored, and typing replaces it.
+// One input of an "inputs" element. A masked input holds the stored secret as
+// its text, drawn hidden, so a key typed into it edits the secret in place
+// instead of replacing it unseen.
 struct Input {
     std::string id;
     std::string placeholder;  // looked up already, or a literal
@@ -107,7 +108,7 @@ QVariantMap input_view(SettingsWindow& w, const Input& in) {
             {QStringLiteral("width"), in.width},
             {QStringLiteral("masked"), masked},
             {QStringLiteral("stored"), masked && !text.empty()},
-            {QStringLiteral("text"), masked ? QString() : qt_text(text)}};
+            {QStringLiteral("text"), qt_text(text)}};
 }
 
 // The row becomes a labelled group of inputs (and buttons): typing reaches

@@ -223,8 +223,8 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         const bool portal = in_document_portal(f.path, runtime);
         QVariantMap fields{
             {QStringLiteral("path"), qt_text(f.path.string())},
-            {QStringLiteral("tracks"), qt_text(i18n::format_integer(std::int64_t(f.tracks)))},
-            {QStringLiteral("albums"), qt_text(i18n::format_integer(std::int64_t(f.albums)))},
+            {QStringLiteral("tracks"), qt_text(std::to_string(f.tracks))},
+            {QStringLiteral("albums"), qt_text(std::to_string(f.albums))},
             {QStringLiteral("size"), qt_text(i18n::format_bytes(f.bytes))},
             {QStringLiteral("unreachable"), unreachable},
             {QStringLiteral("tip"), qt_text(i18n::tr("settings-library-unreachable-tip"))},

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QString>
+
 #include "acoustic/describe.h"
 #include "acoustic/models.h"
 #include "acoustic/pass.h"
@@ -419,8 +421,11 @@ std::string tempo_status_text(const services::TempoCoverage& c, std::uint64_t wo
 std::string running_model_label(const std::string& id, const std::optional<core::LocalModel>& custom,
                                 const std::string& fallback) {
     if (const auto* entry = acoustic::find_model(id)) return entry->name;
-    if (custom && custom->id == id && custom->path.has_filename())
-        return custom->path.filename().string();
+    if (custom && custom->id == id && custom->path.has_filename()) {
+        // A file name is bytes; bytes that are not UTF-8 show as U+FFFD.
+        const std::string name = custom->path.filename().string();
+        return QString::fromUtf8(name.data(), qsizetype(name.size())).toStdString();
+    }
     return fallback;
 }
 

@@ -3,6 +3,9 @@
 
 #include "app/settings_window/workspace_page.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include <QDate>
 #include <QLocale>
 #include <QPointer>
@@ -437,8 +440,28 @@ void workspace_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, 
 }
 
 std::string format_stored_date(const std::string& text) {
-    const QDate date = QDate::fromString(qt_text(trimmed(text)), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid()) return text;
+    // Year (signed), month and day of one or two digits each, split by "-".
+    const std::string t = trimmed(text);
+    const std::size_t sign = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    const std::size_t d1 = t.find('-', sign);
+    const std::size_t d2 = d1 == std::string::npos ? d1 : t.find('-', d1 + 1);
+    if (d2 == std::string::npos || t.find('-', d2 + 1) != std::string::npos) return text;
+    const auto digits = [](std::string_view s, std::size_t most) {
+        return !s.empty() && s.size() <= most &&
+               std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view year = std::string_view(t).substr(sign, d1 - sign);
+    const std::string_view month = std::string_view(t).substr(d1 + 1, d2 - d1 - 1);
+    const std::string_view day = std::string_view(t).substr(d2 + 1);
+    if (!digits(year, 9) || !digits(month, 2) || !digits(day, 2)) return text;
+    const int y = (sign && t[0] == '-' ? -1 : 1) * std::stoi(std::string(year));
+    const int m = std::stoi(std::string(month)), dd = std::stoi(std::string(day));
+    const QDate date(y, m, dd);
+    if (!date.isValid()) {
+        char padded[32];
+        std::snprintf(padded, sizeof padded, "%d-%02d-%02d", y, m, dd);
+        return padded;
+    }
     QString code = QString::fromUtf8(i18n::current_locale_code().data(),
                                      qsizetype(i18n::current_locale_code().size()));
     code.replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -522,8 +545,14 @@ void export_workspace(SettingsWindow& w, const std::string& name) {
     auto bundle = workspaces::load_workspace_package(name);
     if (!bundle) return;
     std::string text = workspace_export_text(std::move(*bundle));
-    warn_heavy_export(name, text.size());
-    export_to_pick(w, name + ".json", std::move(text), "workspace " + name);
+    if (!w.seams().pick_save) return;
+    // The size warning is for a file that is written: a cancelled pick says nothing.
+    w.seams().pick_save(name + ".json", [text = std::move(text), name](
+                                            std::optional<std::filesystem::path> path) {
+        if (!path) return;
+        warn_heavy_export(name, text.size());
+        write_export(*path, text, "workspace " + name);
+    });
 }
 
 void start_workspace_import(SettingsWindow& w) {

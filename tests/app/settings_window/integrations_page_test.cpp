@@ -287,12 +287,21 @@ void type(SettingsWindow& w, const std::string& row, const std::string& field,
     w.setText(key_of(w, row), QString::fromStdString(field + "\n" + text));
 }
 
-// Everything the view is handed, as one text: labels, texts, extras.
+// Everything the view shows in the clear, as one text: labels, texts, extras.
+// A masked input's text is drawn hidden, so it is left out.
 std::string everything_shown(const SettingsWindow& w) {
     std::string all;
     for (const auto& it : w.shown().items()) {
         all += it.row.label + "\n" + it.row.text + "\n" + it.row.description.value_or("") + "\n";
-        all += QJsonDocument(QJsonObject::fromVariantMap(w.shown().extra(it.key)))
+        QVariantMap extra = w.shown().extra(it.key);
+        QVariantList inputs = extra.value("inputs").toList();
+        for (QVariant& in : inputs) {
+            QVariantMap m = in.toMap();
+            if (m.value("masked").toBool()) m.remove("text");
+            in = m;
+        }
+        if (!inputs.isEmpty()) extra.insert("inputs", inputs);
+        all += QJsonDocument(QJsonObject::fromVariantMap(extra))
                    .toJson()
                    .toStdString();
     }
@@ -436,7 +445,7 @@ TEST_F(IntegrationsPage, ListenBrainzTokenIsTrimmedCheckedAndNeverShownBack) {
     ASSERT_EQ(inputs.size(), 1);
     EXPECT_TRUE(inputs[0].toMap().value("masked").toBool());
     EXPECT_TRUE(inputs[0].toMap().value("stored").toBool());
-    EXPECT_TRUE(inputs[0].toMap().value("text").toString().isEmpty());
+    EXPECT_EQ(inputs[0].toMap().value("text").toString(), "lb-token-secret");
     EXPECT_EQ(everything_shown(again).find("lb-token-secret"), std::string::npos);
     struct stat st {};
     ASSERT_EQ(::stat((core::data_dir() / "accounts.json").c_str(), &st), 0);
@@ -617,6 +626,29 @@ TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValu
     struct stat st {};
     ASSERT_EQ(::stat(core::settings_path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600);
+}
+
+// A masked field holds the stored secret, drawn hidden, under its own
+// placeholder: a key typed at its end adds to the secret, it does not
+// replace it.
+TEST_F(IntegrationsPage, AMaskedFieldHoldsTheStoredSecretSoTypingEditsIt) {
+    core::update_settings([](core::Settings& s) { s.broadcast.password = "hunter2"; });
+    Rig rig(env());
+    auto& w = rig.window;
+    w.setValue(key_of(w, "settings-audio-broadcast-enable"), 1);  // no host: nothing starts
+    QVariantMap field;
+    for (const QVariant& in :
+         extra_of(w, "settings-audio-broadcast-login").value("inputs").toList())
+        if (in.toMap().value("id") == "broadcast-password") field = in.toMap();
+    ASSERT_FALSE(field.isEmpty());
+    EXPECT_TRUE(field.value("masked").toBool());
+    EXPECT_EQ(field.value("text").toString(), "hunter2");
+    EXPECT_EQ(field.value("placeholder").toString().toStdString(),
+              i18n::tr("settings-audio-broadcast-password-placeholder"));
+    EXPECT_EQ(everything_shown(w).find("hunter2"), std::string::npos);
+    type(w, "settings-audio-broadcast-login", "broadcast-password",
+         field.value("text").toString().toStdString() + "X");
+    EXPECT_EQ(core::load_settings().broadcast.password, "hunter2X");
 }
 
 TEST_F(IntegrationsPage, TheBroadcastKeyFlipsWhatTheSwitchShows) {

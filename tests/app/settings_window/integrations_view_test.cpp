@@ -1,5 +1,5 @@
 // The Integrations page's own elements on a real display: a service's status
-// with its button, a masked input that is never handed its secret and keeps
+// with its button, a masked input that draws its secret hidden and keeps
 // what is typed across the rebuilds its typing causes, and the inputs of one
 // row side by side.
 

@@ -124,7 +124,16 @@ protected:
             if (QString::fromStdString(it.row.label).contains(t)) return true;
             if (it.row.description && QString::fromStdString(*it.row.description).contains(t))
                 return true;
-            const QJsonDocument doc = QJsonDocument::fromVariant(w->shown().extra(it.key));
+            // A masked input's text is drawn hidden: it is not shown.
+            QVariantMap extra = w->shown().extra(it.key);
+            QVariantList inputs = extra.value("inputs").toList();
+            for (QVariant& in : inputs) {
+                QVariantMap m = in.toMap();
+                if (m.value("masked").toBool()) m.remove("text");
+                in = m;
+            }
+            if (!inputs.isEmpty()) extra.insert("inputs", inputs);
+            const QJsonDocument doc = QJsonDocument::fromVariant(extra);
             if (QString::fromUtf8(doc.toJson()).contains(t)) return true;
         }
         return false;
@@ -292,6 +301,7 @@ TEST_F(PluginsPage, OptionsStoreWhatIsTypedAndEnterReconcilesOnce) {
     const QVariantMap token = extra("plugin-echo-py-config-token").value("inputs").toList()[0].toMap();
     EXPECT_TRUE(token.value("masked").toBool());
     EXPECT_TRUE(token.value("stored").toBool());
+    EXPECT_EQ(token.value("text").toString(), "s3cr3t-value") << "typing must edit, not replace";
     EXPECT_FALSE(shown_anywhere("s3cr3t-value"));
     EXPECT_TRUE(log.with("s3cr3t-value").empty());
 

@@ -381,6 +381,25 @@ protected:
 
 using Buttons = std::vector<std::pair<std::string, bool>>;
 
+// The Panel Presets hint: running text with the two menu entries as chips,
+// saying where a preset comes from and that it stays with this workspace.
+TEST_F(WorkspacePage, ThePanelPresetsHintSaysWhereAPresetComesFromAndWhereItLives) {
+    i18n::select_locale(std::string("en-CA"));
+    SettingsWindow w({}, {});
+    open(w);
+    std::string line;
+    for (const QVariant& seg : extra(w, "|panel-presets-hint").value("segments").toList()) {
+        const QVariantMap m = seg.toMap();
+        line += (line.empty() ? "" : " ") +
+                (m.contains("key") ? "[" + m.value("key").toString().toStdString() + "]"
+                                   : m.value("text").toString().toStdString());
+    }
+    EXPECT_EQ(line,
+              "One configured panel each, saved from a panel's own menu and added back from "
+              "[Add Panel] then [Presets] in any panel menu. They belong to this workspace "
+              "only; another workspace won't have them.");
+}
+
 TEST_F(WorkspacePage, WithTheWindowClosedApplyAndOverwriteAreOffAndTheTreeIsAbsent) {
     store("pages-Mine");
     core::update_settings([](core::Settings& s) {
@@ -514,6 +533,24 @@ TEST(WorkspaceCard, TheDateLineNamesTheDatesThereAre) {
         m.updated = c.updated;
         EXPECT_EQ(card_date_line(m), c.line) << c.created << "|" << c.updated;
     }
+}
+
+// A stored date with one-digit parts reads as that date; one the calendar has
+// not is padded; anything else stays as stored.
+TEST(WorkspaceCard, StoredDatesReadOneOrTwoDigitPartsAndPadWhatTheCalendarLacks) {
+    i18n::select_locale(std::string("en-CA"));
+    const std::string jan5 = format_stored_date("2024-01-05");
+    ASSERT_NE(jan5, "2024-01-05");
+    struct Case {
+        const char* stored;
+        std::string shown;
+    };
+    for (const Case& c :
+         {Case{"2024-1-5", jan5}, Case{" 2024-01-5 ", jan5}, Case{"2024-2-30", "2024-02-30"},
+          Case{"2024-13-5", "2024-13-05"}, Case{"2024-001-05", "2024-001-05"},
+          Case{"2024/01/05", "2024/01/05"}, Case{"2024-01-05-1", "2024-01-05-1"},
+          Case{"soon", "soon"}, Case{"2024--5", "2024--5"}})
+        EXPECT_EQ(format_stored_date(c.stored), c.shown) << c.stored;
 }
 
 TEST_F(WorkspacePage, AnEmptyReadOnlyCardSaysSoAndNothingElse) {
@@ -701,6 +738,29 @@ TEST_F(WorkspacePage, AWorkspaceExportGoesToThePickedFileAndAFailedWriteIsLogged
     warn_heavy_export("small", 4u << 20);
     ASSERT_EQ(heavy.lines().size(), 1u);
     EXPECT_TRUE(heavy.has("workspace big: exported at 5.0 MiB, heavier than a look usually runs."));
+}
+
+// A heavy package warns only when it is written: a cancelled pick is silent.
+TEST_F(WorkspacePage, AHeavyExportWarnsOnlyOnceThePickIsAnswered) {
+    core::WorkspaceMeta meta;
+    meta.description = std::string(5u << 20, 'x');
+    store("pages-Heavy", meta);
+    library::testing_support::TempDir out;
+    std::optional<fs::path> answer;
+    WindowSeams seams;
+    seams.pick_save = [&](std::string, WindowSeams::PathAnswer a) { a(answer); };
+    SettingsWindow w({}, seams);
+    open(w);
+    {
+        LogCapture cancelled;
+        w.press(key_of(w, "|workspace-row:pages-Heavy"), "export");
+        EXPECT_TRUE(cancelled.lines().empty());
+    }
+    answer = out / "heavy.json";
+    LogCapture written;
+    w.press(key_of(w, "|workspace-row:pages-Heavy"), "export");
+    EXPECT_TRUE(fs::exists(out / "heavy.json"));
+    EXPECT_TRUE(written.has("workspace pages-Heavy: exported at 5.0 MiB"));
 }
 
 TEST_F(WorkspacePage, ImportedLayoutsGetFreeNamesAndLoseTheirShaderPaths) {

@@ -387,6 +387,7 @@ TEST_F(SettingsWindowTest, ProgressShowsDoneAtMostTheTotalThenTimeFileAndFailure
 TEST(ModelLabel, CatalogueNameThenTheCustomFileNameThenTheFallback) {
     const core::LocalModel custom{"/weights/nets/my-net.safetensors", "custom-1a2b", 10, 0};
     const core::LocalModel bare{"/", "custom-bare", 10, 0};
+    const core::LocalModel bad{"/weights/bad\xFF.bin", "custom-bad", 10, 0};
     struct Case {
         std::string id;
         std::optional<core::LocalModel> custom;
@@ -397,7 +398,8 @@ TEST(ModelLabel, CatalogueNameThenTheCustomFileNameThenTheFallback) {
                           Case{"custom-1a2b", custom, "Analyzing", "my-net.safetensors"},
                           Case{"custom-1a2b", std::nullopt, "Analyzing", "Analyzing"},
                           Case{"custom-bare", bare, "Analyzing", "Analyzing"},
-                          Case{"gone-model", custom, "", ""}})
+                          Case{"gone-model", custom, "", ""},
+                          Case{"custom-bad", bad, "Analyzing", "bad\xEF\xBF\xBD.bin"}})
         EXPECT_EQ(running_model_label(c.id, c.custom, c.fallback), c.want) << c.id;
 }
 
@@ -915,16 +917,17 @@ TEST_F(SettingsWindowTest, TheModelChoiceIsFadedAndDeafWhileNoModelIsInstalled) 
     core::update_settings([](core::Settings& s) { s.acoustic_analysis = false; });
 }
 
-TEST_F(SettingsWindowTest, TheSourcesTableGroupsItsCountsAsTheLanguageDoes) {
+// Counts in the sources table are plain digits whatever the language groups.
+TEST_F(SettingsWindowTest, TheSourcesTableShowsItsCountsInPlainDigits) {
     SettingsWindow w({}, {});
     w.selectPage(int(SettingsPage::Library));
-    w.record().folders = {FolderStats{"/music/a", 2000, 1999, 1 << 20, 10}};
+    w.record().folders = {FolderStats{"/music/a", 1234567, 1999, 1 << 20, 10}};
     struct Case {
         const char* locale;
         const char* tracks;
         const char* albums;
     };
-    for (const Case& c : {Case{"en-CA", "2,000", "1,999"}, Case{"de", "2.000", "1.999"}}) {
+    for (const Case& c : {Case{"en-CA", "1234567", "1999"}, Case{"de", "1234567", "1999"}}) {
         i18n::select_locale(std::string(c.locale));
         w.rebuild();
         const QVariantMap extra = w.shown().extra(item_key(w, QStringLiteral("|folder:/music/a")));

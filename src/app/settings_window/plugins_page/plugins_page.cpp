@@ -198,14 +198,14 @@ void option_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
                 QVariantList inputs;
                 if (auto it = p.inputs.find({id, key}); it != p.inputs.end()) {
                     const bool masked = kind.password;
-                    // A masked input never carries its text to the view.
+                    // A masked input holds its text drawn hidden, so typing edits it.
                     inputs.push_back(QVariantMap{
                         {QStringLiteral("id"), qt_text(key)},
                         {QStringLiteral("placeholder"), QString()},
                         {QStringLiteral("width"), 240},
                         {QStringLiteral("masked"), masked},
                         {QStringLiteral("stored"), masked && !it->second.text.empty()},
-                        {QStringLiteral("text"), masked ? QString() : qt_text(it->second.text)}});
+                        {QStringLiteral("text"), qt_text(it->second.text)}});
                 }
                 element(out, row, "inputs",
                         {{QStringLiteral("inputs"), inputs},
