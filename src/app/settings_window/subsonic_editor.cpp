@@ -119,7 +119,7 @@ void inputs_row(SettingsWindow& w, PageOut& out, panel_api::SettingRow* row, std
                         {QStringLiteral("width"), in.width},
                         {QStringLiteral("masked"), masked},
                         {QStringLiteral("stored"), masked && !value.empty()},
-                        {QStringLiteral("text"), masked ? QString() : qt_text(value)}});
+                        {QStringLiteral("text"), qt_text(value)}});
     }
     element(out, row, "inputs",
             {{QStringLiteral("inputs"), views}, {QStringLiteral("buttons"), QVariantList{}}});

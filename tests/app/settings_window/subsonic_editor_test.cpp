@@ -183,14 +183,14 @@ TEST_F(SubsonicEditors, ANewServerIsTypedTestedAddedAndSynced) {
     EXPECT_EQ(saved()[0].url, fake.url(""));
     EXPECT_EQ(saved()[0].user, "listener");
     EXPECT_EQ(saved()[0].password, kPassword);  // as typed, spaces and all
-    // The password reaches the view only as "something is stored".
+    // The password is handed to its masked field, which draws it hidden.
     const QVariantList inputs =
         dialog_extra("settings-integrations-subsonic-credentials").value("inputs").toList();
     ASSERT_EQ(inputs.size(), 2);
     const QVariantMap password = inputs[1].toMap();
     EXPECT_TRUE(password.value("masked").toBool());
     EXPECT_TRUE(password.value("stored").toBool());
-    EXPECT_TRUE(password.value("text").toString().isEmpty());
+    EXPECT_EQ(password.value("text").toString().toStdString(), kPassword);
     for (const auto& it : w.dialog_shown().items())
         EXPECT_EQ(it.row.label.find(kPassword), std::string::npos) << it.row.label;
 

@@ -1,7 +1,7 @@
 // The Subsonic servers' rows of the Library page and their dialog drawn on
 // the offscreen platform, found by name: a server's title and state, the
-// pencil opening the dialog with its inputs (the password masked and never
-// given its text), typing reaching the saved entry, Done closing it, and a
+// pencil opening the dialog with its inputs (the password masked, holding
+// its text), typing reaching the saved entry, Done closing it, and a
 // plugin-less table without the chip.
 
 // The settings record first: it has a field named like a Qt keyword macro.
@@ -116,9 +116,9 @@ TEST_F(SubsonicView, ARowOpensItsDialogWhoseInputsWriteTheServer) {
     QQuickItem* url = find_named(dialog, "input:subsonic-url");
     ASSERT_TRUE(url);
     EXPECT_EQ(url->property("text").toString(), "https://music.example");
-    // Masked, and never handed the stored secret.
+    // Masked, and holding the stored secret so typing edits it.
     EXPECT_EQ(password->property("echoMode").toInt(), 2);  // TextInput.Password
-    EXPECT_TRUE(password->property("text").toString().isEmpty());
+    EXPECT_EQ(password->property("text").toString(), kSecret);
     for (const char* name : {"input:subsonic-name", "input:subsonic-user"})
         EXPECT_NE(find_named(dialog, name)->property("text").toString(), kSecret);
     // Sync Now's line says what the button does; Connect's has no such line.
