@@ -301,9 +301,7 @@ std::string everything_shown(const SettingsWindow& w) {
             in = m;
         }
         if (!inputs.isEmpty()) extra.insert("inputs", inputs);
-        all += QJsonDocument(QJsonObject::fromVariantMap(extra))
-                   .toJson()
-                   .toStdString();
+        all += QJsonDocument(QJsonObject::fromVariantMap(extra)).toJson().toStdString();
     }
     return all;
 }

@@ -768,7 +768,8 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
         return option && (token = find_named(option, "input:token"));
     }));
     EXPECT_EQ(token->property("echoMode").toInt(), 2) << "a password is masked";
-    EXPECT_EQ(token->property("text").toString(), QString()) << "its text never reaches the view";
+    EXPECT_EQ(token->property("text").toString(), "hunter2")
+        << "held, drawn hidden, so typing edits it";
 
     // The switch turns it off at once, and the entry folds away.
     activate(toggle);

@@ -393,13 +393,13 @@ TEST(ModelLabel, CatalogueNameThenTheCustomFileNameThenTheFallback) {
         std::optional<core::LocalModel> custom;
         std::string fallback, want;
     };
-    for (const Case& c : {Case{"panns-cnn10", custom, "Analyzing", "PANNs CNN10"},
-                          Case{"dsp-timbre-1", std::nullopt, "", "Timbre sketch"},
-                          Case{"custom-1a2b", custom, "Analyzing", "my-net.safetensors"},
-                          Case{"custom-1a2b", std::nullopt, "Analyzing", "Analyzing"},
-                          Case{"custom-bare", bare, "Analyzing", "Analyzing"},
-                          Case{"gone-model", custom, "", ""},
-                          Case{"custom-bad", bad, "Analyzing", "bad\xEF\xBF\xBD.bin"}})
+    for (const Case& c :
+         {Case{"panns-cnn10", custom, "Analyzing", "PANNs CNN10"},
+          Case{"dsp-timbre-1", std::nullopt, "", "Timbre sketch"},
+          Case{"custom-1a2b", custom, "Analyzing", "my-net.safetensors"},
+          Case{"custom-1a2b", std::nullopt, "Analyzing", "Analyzing"},
+          Case{"custom-bare", bare, "Analyzing", "Analyzing"}, Case{"gone-model", custom, "", ""},
+          Case{"custom-bad", bad, "Analyzing", "bad\xEF\xBF\xBD.bin"}})
         EXPECT_EQ(running_model_label(c.id, c.custom, c.fallback), c.want) << c.id;
 }
 
