@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractListModel>
+#include <QDir>
+#include <QFile>
 #include <QPersistentModelIndex>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <string>
 #include <vector>
@@ -160,6 +164,96 @@ TEST(SteadyListing, ChangedValuesAndAnotherFolder) {
     folder.read_again({});
     ASSERT_TRUE(test::wait_until([&] { return listing.rowCount() == 0; }));
     EXPECT_EQ(told.resets, 1);
+}
+
+// Folders on disk, listed as Qt's folder model lists them: it names the
+// folder shown, and each listing it is handed (by its reading thread, which
+// may still be sending the last folder's) replaces what it holds.
+class ShownFolder final : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(urls_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return role == kUrlRole ? QVariant(urls_.at(index.row())) : QVariant();
+    }
+    QHash<int, QByteArray> roleNames() const override { return {{kUrlRole, "fileUrl"}}; }
+    void handed(const QString& folder, const QStringList& names) {
+        beginResetModel();
+        urls_.clear();
+        for (const QString& n : names) urls_ << QUrl::fromLocalFile(folder + "/" + n).toString();
+        endResetModel();
+    }
+
+private:
+    QStringList urls_;
+};
+
+// A listing handed late, of the folder the user has just left, does not
+// stand for the folder shown: its entries are not shown, and an empty one
+// takes nothing away while the entries shown are still there. A folder
+// really emptied, or whose files the type no longer takes, empties the list.
+TEST(SteadyListing, AListingOfAnotherFolderHandedLateLeavesTheListAsItIs) {
+    QTemporaryDir scratch(QDir::tempPath() + "/zyv-steady-late-XXXXXX");
+    ASSERT_TRUE(scratch.isValid());
+    const QString top = scratch.path(), empty = top + "/Amber";
+    const QStringList shown = {"Amber", "Brook", "Song.m3u"};
+    ASSERT_TRUE(QDir(top).mkdir("Amber") && QDir(top).mkdir("Brook"));
+    QFile song(top + "/Song.m3u");
+    ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+    song.close();
+    struct Case {
+        const char* what;
+        QString folder;  // the folder the source names when the listing comes
+        QString of;      // the folder the listing is of
+        QStringList listing;
+        QStringList types;  // the source's name filters
+        bool gone;          // the entries were taken off the disk first
+        QStringList after;
+    };
+    const std::vector<Case> cases = {
+        {"a late empty listing", top, empty, {}, {}, false, shown},
+        {"a late listing of the folder left", top + "/Brook", top, shown, {}, false, {}},
+        {"the entries deleted", top, top, {}, {}, true, {}},
+        {"no file of the type, no folder", top, top, {}, {"*.flac"}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownFolder source;
+        source.setProperty("folder", QUrl::fromLocalFile(top));
+        source.handed(top, shown);
+        SteadyListing listing(&source, "fileUrl");
+        ASSERT_EQ(listing.rowCount(), 3);
+        const QPersistentModelIndex mark = listing.index(1, 0);
+        Told told;
+        listen(listing, told);
+        if (c.gone) {
+            // Only the folders this test made: the file stays for the type case.
+            ASSERT_TRUE(QDir(top + "/Amber").removeRecursively());
+            ASSERT_TRUE(QDir(top + "/Brook").removeRecursively());
+            if (c.types.isEmpty()) {
+                ASSERT_TRUE(QFile::remove(top + "/Song.m3u"));
+            }
+        }
+        source.setProperty("folder", QUrl::fromLocalFile(c.folder));
+        source.setProperty("nameFilters", c.types);
+        source.handed(c.of, c.listing);
+        QStringList now;
+        for (int r = 0; r < listing.rowCount(); ++r)
+            now << QUrl(listing.data(listing.index(r, 0), kUrlRole).toString()).fileName();
+        EXPECT_EQ(now, c.after);
+        if (c.after == shown) {
+            EXPECT_EQ(told.resets, 0);
+            EXPECT_TRUE(told.changes.empty());
+            EXPECT_TRUE(mark.isValid()) << "the marked row keeps its place";
+        }
+        // Put back what a case took off the disk, for the next.
+        if (c.gone) {
+            ASSERT_TRUE(QDir(top).mkdir("Amber") && QDir(top).mkdir("Brook"));
+            QFile again(top + "/Song.m3u");
+            ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "panel_api/windows/steady_listing.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
+#include <QStringList>
+#include <QUrl>
+#include <algorithm>
 #include <utility>
 
 namespace zyv::panel_api {
@@ -48,6 +53,20 @@ SteadyListing::Row SteadyListing::read(int row) const {
     return out;
 }
 
+// Whether the source would list the row's entry as it stands now on disk.
+bool SteadyListing::still_listed(const Row& row) const {
+    const QFileInfo info(QUrl(row.key).toLocalFile());
+    if (!info.exists()) return false;
+    const auto flag = [this](const char* name) {
+        const QVariant v = source_->property(name);
+        return !v.isValid() || v.toBool();
+    };
+    if (info.isHidden() && !flag("showHidden")) return false;
+    if (info.isDir()) return flag("showDirs");
+    const QStringList patterns = source_->property("nameFilters").toStringList();
+    return flag("showFiles") && (patterns.isEmpty() || QDir::match(patterns, info.fileName()));
+}
+
 void SteadyListing::catch_up() {
     later_.stop();
     std::vector<Row> next;
@@ -55,6 +74,25 @@ void SteadyListing::catch_up() {
         const int count = source_->rowCount();
         next.reserve(std::size_t(count));
         for (int row = 0; row < count; ++row) next.push_back(read(row));
+    }
+    // Qt's folder model takes each listing its reading thread sends without
+    // asking which folder it is of: a folder entered while the last one is
+    // still being read gets that one's listing first and its own a moment
+    // later. The list dropped the row just marked with the letters typed and
+    // the keys with it, or showed another folder's entries. Entries of
+    // another folder are left out, and a listing with nothing in it while
+    // the entries shown are still there to list is another folder's too;
+    // the folder's own follows.
+    if (const QVariant shown = source_ ? source_->property("folder") : QVariant();
+        shown.isValid()) {
+        const QString folder = QDir::cleanPath(shown.toUrl().toLocalFile());
+        const auto inside = [&folder](const Row& r) {
+            return QFileInfo(QUrl(r.key).toLocalFile()).absolutePath() == folder;
+        };
+        std::erase_if(next, [&inside](const Row& r) { return !inside(r); });
+        if (next.empty() && std::any_of(rows_.begin(), rows_.end(),
+                                        [&](const Row& r) { return inside(r) && still_listed(r); }))
+            return;
     }
     QSet<QString> now, before;
     for (const Row& r : next) now.insert(r.key);

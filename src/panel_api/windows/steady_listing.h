@@ -38,6 +38,7 @@ private:
         QHash<int, QVariant> values;
     };
     Row read(int row) const;
+    bool still_listed(const Row& row) const;
 
     QPointer<QAbstractItemModel> source_;
     QByteArray key_name_;
