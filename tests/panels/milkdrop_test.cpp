@@ -1051,14 +1051,15 @@ TEST_F(MilkdropPanelTest, TheNumbersAreSlidersWithTheirReadouts) {
         float min, max;
         int decimals;
         const char* unit;
+        bool tight;  // the seconds read "0.0s" and "30s", against the number
     };
     const Case cases[] = {
-        {"Tuning", "milkdrop-beat-sensitivity", 0, 5, 2, ""},
-        {"Tuning", "milkdrop-fps", 10, 240, 0, "fps"},
-        {"Tuning", "milkdrop-scale", 25, 100, 0, "%"},
-        {"Tuning", "milkdrop-tint", 0, 100, 0, "%"},
-        {"Tuning", "milkdrop-fade-duration", 0, 5, 1, "s"},
-        {"Presets", "milkdrop-duration", 1, 120, 0, "s"},
+        {"Tuning", "milkdrop-beat-sensitivity", 0, 5, 2, "", false},
+        {"Tuning", "milkdrop-fps", 10, 240, 0, "fps", false},
+        {"Tuning", "milkdrop-scale", 25, 100, 0, "%", false},
+        {"Tuning", "milkdrop-tint", 0, 100, 0, "%", false},
+        {"Tuning", "milkdrop-fade-duration", 0, 5, 1, "s", true},
+        {"Presets", "milkdrop-duration", 1, 120, 0, "s", true},
     };
     const auto all = panel_kit::settings_search("");
     MilkdropConfig c;
@@ -1073,6 +1074,7 @@ TEST_F(MilkdropPanelTest, TheNumbersAreSlidersWithTheirReadouts) {
         EXPECT_EQ(row->max, k.max) << k.id;
         EXPECT_EQ(row->decimals, k.decimals) << k.id;
         EXPECT_EQ(row->unit, k.unit) << k.id;
+        EXPECT_EQ(row->tight_unit, k.tight) << k.id;
     }
     find_row(p->kind_page("Tuning", all), "milkdrop-fade-duration")->set(2.46f);
     EXPECT_EQ(p->config().fade_secs, 2.5f);

@@ -151,6 +151,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                     row, 0, 5, fade_for_slider(c.fade_secs),
                     [weak](float v) { edit_through(weak, [v](Config& r) { r.fade_secs = fade_for_slider(v); }); }, 1);
                 row->unit = "s";
+                row->tight_unit = true;
             }
         } else {
             flag(t, weak, c, "milkdrop-run-focused", {"focus", "background"}, &Config::run_focused);
@@ -239,6 +240,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                 }
             });
             row->unit = "s";
+            row->tight_unit = true;
         }
         const auto favs = core::milkdrop_favorites();
         const std::size_t count = std::set<md::fs::path>(favs.begin(), favs.end()).size();
