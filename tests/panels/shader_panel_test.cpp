@@ -187,6 +187,32 @@ TEST_F(ShaderPanelTest, TheFirstNoteThatAppliesInOrder) {
     EXPECT_TRUE(refusal.centred);
 }
 
+// A name the pool lacks: the panel's own text runs when it has one, and
+// the missing note shows only when it has none.
+TEST_F(ShaderPanelTest, ANameThePoolLacksGivesWayToTheOwnText) {
+    core::set_shader_pool({core::NamedShader{"glow", foreign("pooled"), std::nullopt, {}}});
+    const struct {
+        const char* name;
+        std::string source;
+        std::optional<std::string> runs;
+        Kind note;
+    } cases[] = {
+        {"gone", kPlasma, kPlasma, Kind::None},
+        {"gone", " \n", std::nullopt, Kind::Missing},
+        {"glow", kPlasma, std::nullopt, Kind::Pending},  // the pool's text, not yet approved
+    };
+    for (const auto& c : cases) {
+        ShaderConfig config = shader_config_default();
+        config.name = c.name;
+        config.source = c.source;
+        auto p = make(config);
+        EXPECT_EQ(p->note().kind, c.note) << c.name;
+        const auto drawn = panel_api::shader_surface_state(p->body_shader(), {});
+        EXPECT_EQ(drawn ? std::optional(drawn->source) : std::nullopt, c.runs) << c.name;
+        EXPECT_EQ(p->config().name, c.name) << "the record keeps its name";
+    }
+}
+
 // ---- operations
 
 TEST_F(ShaderPanelTest, EnableApprovesAPendingTextAndDropsItsBookmark) {

@@ -119,7 +119,11 @@ std::shared_ptr<panel_api::PanelView> ShaderPanel::duplicate() const {
 }
 
 std::optional<core::PanelShader> ShaderPanel::body_shader() const {
-    return body_shader_of(config());
+    core::PanelShader s = body_shader_of(config());
+    // A name the pool no longer has gives way to the panel's own text; the
+    // record keeps the name, so the pool shader comes back when it does.
+    if (s.name && !core::shader_by_name(*s.name) && !blank(s.source)) s.name.reset();
+    return s;
 }
 
 std::optional<core::PanelChrome> ShaderPanel::chrome() const {
@@ -150,7 +154,9 @@ core::Json ShaderPanel::dump() const {
 }
 
 std::optional<std::string> ShaderPanel::effective_source() const {
-    return panel_api::resolve_panel_shader(config().name, config().source);
+    if (auto text = panel_api::resolve_panel_shader(config().name, config().source)) return text;
+    if (config().name && !blank(config().source)) return config().source;
+    return std::nullopt;
 }
 
 void ShaderPanel::refresh_note() {
