@@ -26,6 +26,8 @@ public:
     void redraw() override {}
     void clear_shader_error() override { error.reset(); }
     void set_shader_error(std::string text) override { error = std::move(text); }
+    bool shader_is_body() const override { return body; }
+    bool body = false;
     core::PanelChrome chrome_;
     std::optional<std::string> error;
 };
@@ -111,6 +113,37 @@ TEST(ShaderActions, EachPickLeavesItsSettingAndRedrawsAgainLater) {
     closed.panel.reset();
     pick_pool(closed.window, "glow", closed.host);
     EXPECT_EQ(closed.host.redraws, 0);
+    core::set_shader_pool({});
+}
+
+// The copy of a pool shader on a panel whose body is the shader is a text of
+// its own like any other: approved, on, bound to the pool entry's file. As a
+// layer over another panel it only takes the text.
+TEST(ShaderActions, APrivateCopyOnAShaderBodyIsReadOnAndKeepsThePoolFile) {
+    (void)core::testing::temp_home();
+    const struct {
+        bool body;
+        std::string text;
+        std::optional<std::filesystem::path> path;
+        bool on;
+    } cases[] = {
+        {true, "// copy onto a body\nfn fs_user() {}\n", "/x/pool.wgsl", true},
+        {false, "// copy onto a layer\nfn fs_user() {}\n", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        core::set_shader_pool({core::NamedShader{"glow", c.text, "/x/pool.wgsl", {}}});
+        ASSERT_FALSE(shader_source_approved(c.text));
+        Edited e;
+        e.panel->body = c.body;
+        e.panel->chrome_.shader = pooled("glow", false);
+        copy_pool_shader(e.window, e.host);
+        EXPECT_EQ(e.shader().name, std::nullopt);
+        EXPECT_EQ(e.shader().source, c.text);
+        EXPECT_EQ(e.shader().path, c.path);
+        EXPECT_EQ(e.shader().enabled, c.on);
+        EXPECT_EQ(shader_source_approved(c.text), c.body);
+    }
     core::set_shader_pool({});
 }
 

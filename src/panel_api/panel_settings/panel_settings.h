@@ -35,6 +35,9 @@ public:
     /// The name its shader is saved and written out under when it has none
     /// of its own: the custom title, else the kind's title.
     virtual std::string shader_title() const;
+    /// True when the shader is the panel's whole body rather than a layer
+    /// over it: a new text of its own is then approved and switched on.
+    virtual bool shader_is_body() const { return false; }
     /// One update of the panel that changes its chrome.
     virtual void update_chrome(const std::function<void(core::PanelChrome&)>& change) = 0;
     /// Asks the panel to draw again.

@@ -53,6 +53,10 @@ public:
         auto v = view_.lock();
         return v ? v->shader_title() : std::string();
     }
+    bool shader_is_body() const override {
+        auto v = view_.lock();
+        return v && v->body_shader();
+    }
     void update_chrome(const std::function<void(core::PanelChrome&)>& change) override {
         if (auto v = view_.lock()) v->update_chrome(change);
     }

@@ -88,10 +88,15 @@ void copy_pool_shader(PanelSettingsWindow& w, PanelSettingsHost& host) {
     if (!shader || !shader->name) return;
     const auto entry = core::shader_by_name(*shader->name);
     if (!entry) return;
+    // A shader panel takes the copy as it takes any text of its own: read,
+    // running, and still following the file the pool entry came from.
+    const bool body = panel->shader_is_body();
+    if (body) approve_shader_source(entry->source);
     change_shader_setting(w, host, [&](core::PanelShader& s) {
         s.source = entry->source;
         s.name.reset();
-        s.path.reset();
+        s.path = body ? entry->path : std::nullopt;
+        if (body) s.enabled = true;
     });
 }
 
