@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "i18n/locales.h"
 #include "panel_kit/actions/key_dispatcher.h"
@@ -77,6 +78,40 @@ protected:
         auto* f = field(row);
         f->setProperty("text", text);
         QTest::keyClick(window_, Qt::Key_Return);
+    }
+    // A press on the row's value box; true when its field opened with the keys.
+    bool open_field(QQuickItem* row) {
+        QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
+        settle();
+        return row->property("editing").toBool() && field(row)->hasActiveFocus();
+    }
+    struct EdgePress {
+        const char* what;
+        qreal x, y;  // from the place `at` measures from
+        bool kept;
+    };
+    // Each press with "70" typed into the open field: where the edit is kept
+    // Enter applies what was typed, elsewhere it is dropped. The rows stand
+    // at `value` 0.5 before each press.
+    void expect_edge_presses(QQuickItem* row, const std::function<QPoint(qreal, qreal)>& at,
+                             std::initializer_list<EdgePress> presses) {
+        for (const auto& p : presses) {
+            SCOPED_TRACE(p.what);
+            ASSERT_TRUE(open_field(row));
+            field(row)->setProperty("text", "70");
+            QTest::mouseClick(window_, Qt::LeftButton, {}, at(p.x, p.y));
+            settle();
+            EXPECT_EQ(row->property("editing").toBool(), p.kept);
+            if (p.kept) {
+                EXPECT_TRUE(field(row)->hasActiveFocus());
+                QTest::keyClick(window_, Qt::Key_Return);
+                settle();
+                EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6) << "what was typed applies";
+                root_->setProperty("value", 0.5);
+            } else {
+                EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
+            }
+        }
     }
 
     QQuickItem* row_a_ = nullptr;
@@ -218,38 +253,18 @@ TEST_F(SliderQml, TheFieldsOwnEdgesKeepTheEditAndEnterLeavesTheBoxReady) {
             }
         })");
     auto* row = item("row");
-    auto open = [&] {
-        QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
-        settle();
-        return row->property("editing").toBool() && inside(row, "value-field")->hasActiveFocus();
-    };
+    auto open = [&] { return open_field(row); };
     auto* box = inside(row, "editor-box");
-    const struct {
-        const char* what;
-        qreal x, y;  // in the field's box
-        bool kept;
-    } presses[] = {
-        {"right edge", 60, 11, true},          {"bottom edge", 30, 22, true},
-        {"bottom right corner", 60, 22, true}, {"a pixel past the right", 61, 11, false},
-        {"a pixel below", 30, 23, false},
-    };
-    for (const auto& p : presses) {
-        SCOPED_TRACE(p.what);
-        ASSERT_TRUE(open());
-        inside(row, "value-field")->setProperty("text", "70");
-        const QPoint at = box->mapToScene(QPointF(p.x, p.y)).toPoint();
-        QTest::mouseClick(window_, Qt::LeftButton, {}, at);
-        settle();
-        EXPECT_EQ(row->property("editing").toBool(), p.kept);
-        if (p.kept) {
-            EXPECT_TRUE(inside(row, "value-field")->hasActiveFocus());
-            QTest::keyClick(window_, Qt::Key_Return);
-            EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6) << "what was typed applies";
-            root_->setProperty("value", 0.5);
-        } else {
-            EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
-        }
-    }
+    // In the field's box.
+    expect_edge_presses(
+        row, [&](qreal x, qreal y) { return box->mapToScene(QPointF(x, y)).toPoint(); },
+        {
+            {"right edge", 60, 11, true},
+            {"bottom edge", 30, 22, true},
+            {"bottom right corner", 60, 22, true},
+            {"a pixel past the right", 61, 11, false},
+            {"a pixel below", 30, 23, false},
+        });
     // Enter applies and closes; the next press on the box opens it again.
     for (const char* typed : {"30", "60", "20"}) {
         ASSERT_TRUE(open()) << typed;
@@ -289,12 +304,7 @@ TEST_F(SliderQml, APressOnTheEdgesOfTheFieldAsDrawnKeepsTheEdit) {
             }
         })");
     auto* row = item("row");
-    auto open = [&] {
-        QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
-        settle();
-        return row->property("editing").toBool() && field(row)->hasActiveFocus();
-    };
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(open_field(row));
     // The frame as drawn, on whole pixels.
     const QRectF laid = field(row)->mapRectToScene(
         QRectF(0, 0, field(row)->width(), field(row)->height()));
@@ -303,39 +313,20 @@ TEST_F(SliderQml, APressOnTheEdgesOfTheFieldAsDrawnKeepsTheEdit) {
                        QPointF(std::round(laid.right()), std::round(laid.bottom())));
     QTest::keyClick(window_, Qt::Key_Escape);
     settle();
-    const struct {
-        const char* what;
-        qreal x, y;  // from the frame's top left corner
-        bool kept;
-    } presses[] = {
-        {"right edge", 60, 11, true},
-        {"bottom edge", 30, 22, true},
-        {"bottom right corner", 60, 22, true},
-        {"left edge", 0, 11, true},
-        {"top edge", 30, 0, true},
-        {"a pixel inside the right edge", 59, 11, true},
-        {"a pixel inside the bottom edge", 30, 21, true},
-        {"a pixel past the right edge", 61, 11, false},
-        {"a pixel below the bottom edge", 30, 23, false},
-    };
-    for (const auto& p : presses) {
-        SCOPED_TRACE(p.what);
-        ASSERT_TRUE(open());
-        field(row)->setProperty("text", "70");
-        const QPoint at = (frame.topLeft() + QPointF(p.x, p.y)).toPoint();
-        QTest::mouseClick(window_, Qt::LeftButton, {}, at);
-        settle();
-        EXPECT_EQ(row->property("editing").toBool(), p.kept);
-        if (p.kept) {
-            EXPECT_TRUE(field(row)->hasActiveFocus());
-            QTest::keyClick(window_, Qt::Key_Return);
-            settle();
-            EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6) << "what was typed applies";
-            root_->setProperty("value", 0.5);
-        } else {
-            EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
-        }
-    }
+    // From the frame's top left corner.
+    expect_edge_presses(
+        row, [&](qreal x, qreal y) { return (frame.topLeft() + QPointF(x, y)).toPoint(); },
+        {
+            {"right edge", 60, 11, true},
+            {"bottom edge", 30, 22, true},
+            {"bottom right corner", 60, 22, true},
+            {"left edge", 0, 11, true},
+            {"top edge", 30, 0, true},
+            {"a pixel inside the right edge", 59, 11, true},
+            {"a pixel inside the bottom edge", 30, 21, true},
+            {"a pixel past the right edge", 61, 11, false},
+            {"a pixel below the bottom edge", 30, 23, false},
+        });
 }
 
 // In a window the key dispatcher gives a press to the tab stop around what
@@ -374,46 +365,23 @@ TEST_F(SliderQml, InAFocusablePageTheFieldsEdgesKeepTheEdit) {
                  .arg(offset)
                  .toUtf8());
         auto* row = item("row");
-        auto open = [&] {
-            QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row, "value-box")));
-            settle();
-            return row->property("editing").toBool() && field(row)->hasActiveFocus();
-        };
-        ASSERT_TRUE(open());
+        ASSERT_TRUE(open_field(row));
         const QRectF laid =
             field(row)->mapRectToScene(QRectF(0, 0, field(row)->width(), field(row)->height()));
         // Where the frame shows: its first pixel and x + width, y + height.
         const QPointF corner(std::round(laid.left()), std::round(laid.top()));
         QTest::keyClick(window_, Qt::Key_Escape);
         settle();
-        const struct {
-            const char* what;
-            qreal x, y;  // from the frame's top left corner
-            bool kept;
-        } presses[] = {
-            {"right edge", 60, 11, true},
-            {"bottom edge", 30, 22, true},
-            {"bottom right corner", 60, 22, true},
-            {"a pixel past the right edge", 61, 11, false},
-            {"a pixel below the bottom edge", 30, 23, false},
-        };
-        for (const auto& p : presses) {
-            SCOPED_TRACE(p.what);
-            ASSERT_TRUE(open());
-            field(row)->setProperty("text", "70");
-            QTest::mouseClick(window_, Qt::LeftButton, {}, (corner + QPointF(p.x, p.y)).toPoint());
-            settle();
-            EXPECT_EQ(row->property("editing").toBool(), p.kept);
-            if (p.kept) {
-                EXPECT_TRUE(field(row)->hasActiveFocus());
-                QTest::keyClick(window_, Qt::Key_Return);
-                settle();
-                EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6) << "what was typed applies";
-                root_->setProperty("value", 0.5);
-            } else {
-                EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "dropped";
-            }
-        }
+        // From the frame's top left corner.
+        expect_edge_presses(
+            row, [&](qreal x, qreal y) { return (corner + QPointF(x, y)).toPoint(); },
+            {
+                {"right edge", 60, 11, true},
+                {"bottom edge", 30, 22, true},
+                {"bottom right corner", 60, 22, true},
+                {"a pixel past the right edge", 61, 11, false},
+                {"a pixel below the bottom edge", 30, 23, false},
+            });
     }
 }
 
