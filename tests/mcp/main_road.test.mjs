@@ -299,7 +299,14 @@ test('odd arguments get their answers', { timeout: 20000 }, async () => {
 
 // An MCP host starts its servers with the SDK's default environment: HOME,
 // LOGNAME, PATH, SHELL, TERM and USER, no XDG_RUNTIME_DIR. The configuration
-// the MCP page copies must work pasted into it as it stands.
+// the MCP page copies must work pasted into it as it stands, for a zyv in the
+// default data folder of that home.
+function hostEnvironment() {
+  const env = { HOME: home };
+  for (const key of ['LOGNAME', 'PATH', 'SHELL', 'TERM', 'USER']) if (process.env[key]) env[key] = process.env[key];
+  return env;
+}
+
 test('the copied client configuration connects from a host with the default environment', { timeout: 10000 },
   async () => {
     const config = JSON.parse(fs.readFileSync(path.join(home, 'mcp-client-config.json'), 'utf8'));
@@ -307,7 +314,9 @@ test('the copied client configuration connects from a host with the default envi
     // From a build folder as installed, zyv-mcp sits beside zyv.
     assert.equal(entry.command, path.join(path.dirname(process.env.ZYV_PROGRAM), 'zyv-mcp'));
     assert.ok(fs.existsSync(entry.command), `${entry.command} is missing`);
-    const transport = new StdioClientTransport({ command: entry.command, args: entry.args ?? [] });
+    // The default data folder needs no arguments: zyv-mcp finds its socket.
+    assert.equal(entry.args, undefined);
+    const transport = new StdioClientTransport({ command: entry.command, args: [], env: hostEnvironment() });
     const client = new Client({ name: 'zyv-pasted-config', version: '0.0.1' });
     await client.connect(transport);
     try {
@@ -319,9 +328,9 @@ test('the copied client configuration connects from a host with the default envi
   });
 
 test('zyv-mcp finds the socket from the data folder as zyv names it', { timeout: 10000 }, async () => {
-  // The SDK gives the child a bare environment: hand it the host's folders.
-  const env = { PATH: process.env.PATH, HOME: home, XDG_RUNTIME_DIR: path.join(home, 'run') };
-  const client = await connect(['--data-dir', path.join(home, 'data', 'zyv')], env);
+  // Another home: only the folder named leads to zyv.
+  const env = { ...hostEnvironment(), HOME: path.join(folder, 'elsewhere') };
+  const client = await connect(['--data-dir', path.join(home, '.local', 'share', 'zyv')], env);
   try {
     const status = await call(client, 'now_playing');
     assert.equal(typeof status.volume, 'number');
@@ -332,7 +341,7 @@ test('zyv-mcp finds the socket from the data folder as zyv names it', { timeout:
 
 test('a switch turned off in zyv refuses the next tool call', { timeout: 10000 }, async () => {
   const client = await connect(['--socket', socketPath]);
-  const settingsFile = path.join(home, 'data', 'zyv', 'settings.json');
+  const settingsFile = path.join(home, '.local', 'share', 'zyv', 'settings.json');
   const original = fs.readFileSync(settingsFile, 'utf8');
   try {
     assert.equal(typeof (await call(client, 'now_playing')).volume, 'number');

@@ -11,7 +11,6 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
-#include "ipc/socket_path.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
@@ -50,11 +49,10 @@ std::string mcp_client_config(const McpConfigInputs& in) {
         command = executable.has_parent_path() ? (executable.parent_path() / "zyv-mcp").string()
                                                : std::string("zyv-mcp");
     }
-    // Inside the sandbox the runtime folder is set whatever the host passes.
-    if (in.kind != startup::PackagingKind::Flatpak && in.socket) {
-        args.emplace_back("--socket");
-        args.push_back(in.socket->string());
-    } else if (in.kind != startup::PackagingKind::Flatpak && in.portable_data) {
+    // zyv-mcp works out a data folder's socket itself, also from the bare
+    // environment a host starts it with, so only a folder other than the
+    // default one is named. Inside the sandbox the folder is the sandbox's.
+    if (in.kind != startup::PackagingKind::Flatpak && in.portable_data) {
         args.emplace_back("--data-dir");
         args.push_back(in.portable_data->string());
     }
@@ -77,7 +75,6 @@ McpConfigInputs mcp_config_inputs() {
     in.executable = startup::running_executable();
     in.appimage = startup::appimage_path();
     if (core::is_portable()) in.portable_data = core::data_dir();
-    in.socket = ipc::control_socket_path(core::data_dir());
     return in;
 }
 

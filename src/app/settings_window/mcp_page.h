@@ -21,16 +21,13 @@ struct McpConfigInputs {
     std::filesystem::path executable;               // empty when it cannot be read
     std::optional<std::filesystem::path> appimage;  // the AppImage file, when known
     std::optional<std::filesystem::path> portable_data;  // the data folder in portable mode
-    /// The control socket this zyv listens on. Named in the arguments, the
-    /// server finds it whatever environment the client starts it with (MCP
-    /// hosts pass on little more than HOME and PATH).
-    std::optional<std::filesystem::path> socket;
 };
 
 /// The configuration an MCP client pastes into its server list, as
 /// pretty-printed JSON: `mcpServers.zyv` with its `command` and, when there
-/// are any, its `args` ("--socket" and the socket, which makes a portable
-/// "--data-dir" needless). Empty when it cannot be written.
+/// are any, its `args` (a portable data folder is named with "--data-dir";
+/// the default one zyv-mcp finds from HOME alone, which every MCP host
+/// passes on). Empty when it cannot be written.
 std::string mcp_client_config(const McpConfigInputs& inputs);
 /// What it depends on in this process.
 McpConfigInputs mcp_config_inputs();

@@ -4,7 +4,8 @@
 //
 //   zyv_mcp_host <home folder> <music folder> [<plugin folder> <collection>]
 //
-// HOME and the XDG folders point into the home folder, the settings name the
+// HOME and the XDG folders point into the home folder (the data folder is the
+// home's default one, holding the socket as no runtime folder is set), the settings name the
 // music folder as the only library folder and switch the AI features and the
 // MCP server on; nothing else is made. A plugin folder given is copied into
 // the plugins folder and approved for its digest as the user would, with
@@ -86,16 +87,18 @@ zyv::services::OutputOpener memory_outputs() {
     };
 }
 
+// The data folder is the default one of that home, and without a runtime
+// folder the socket lies in it: a server started with nothing but HOME finds
+// it as it finds a desktop's zyv.
 bool point_home_at(const fs::path& home) {
-    const fs::path run = home / "run";
     std::error_code ec;
     fs::create_directories(home, ec);
-    if (::mkdir(run.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (ec) return false;
     ::setenv("HOME", home.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::unsetenv("XDG_DATA_HOME");
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
     return true;
 }
 
@@ -144,7 +147,7 @@ int main(int argc, char** argv) {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     // Before anything resolves the data folder.
     if (!point_home_at(argv[1])) {
-        std::fprintf(stderr, "zyv_mcp_host: cannot make the runtime folder\n");
+        std::fprintf(stderr, "zyv_mcp_host: cannot make the home folder\n");
         return 1;
     }
     const fs::path music = argv[2];

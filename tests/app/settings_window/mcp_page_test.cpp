@@ -24,7 +24,6 @@ namespace {
 using startup::PackagingKind;
 
 TEST(McpConfig, CommandAndArgumentsFollowThePackaging) {
-    const std::string kSocket = "/run/user/1000/zyv-ipc-0123456789abcdef.sock";
     struct Case {
         const char* name;
         McpConfigInputs in;
@@ -72,25 +71,6 @@ TEST(McpConfig, CommandAndArgumentsFollowThePackaging) {
                    {PackagingKind::Plain, "", std::nullopt, std::nullopt},
                    "zyv-mcp",
                    {}},
-             // A host that starts servers with a bare environment (no
-             // XDG_RUNTIME_DIR) still reaches the socket named here.
-             Short{"plain, socket known",
-                   {PackagingKind::Plain, "/opt/zyv/bin/zyv", std::nullopt, std::nullopt, kSocket},
-                   "/opt/zyv/bin/zyv-mcp",
-                   {"--socket", kSocket}},
-             Short{"plain, portable, socket known",
-                   {PackagingKind::Plain, "/usb/zyv/zyv", std::nullopt, "/usb/zyv/data", kSocket},
-                   "/usb/zyv/zyv-mcp",
-                   {"--socket", kSocket}},
-             Short{
-                 "appimage, portable, socket known",
-                 {PackagingKind::AppImage, "/m/usr/bin/zyv", "/a/zyv.AppImage", "/a/data", kSocket},
-                 "/a/zyv.AppImage",
-                 {"--mcp", "--socket", kSocket}},
-             Short{"flatpak, socket known",
-                   {PackagingKind::Flatpak, "/app/bin/zyv", std::nullopt, std::nullopt, kSocket},
-                   "flatpak",
-                   {"run", "--command=zyv-mcp", "com.quellmarrow.zyv"}},
          }) {
         const core::Json doc = core::Json::parse(mcp_client_config(c.in));
         const core::Json& entry = doc.at("mcpServers").at("zyv");
@@ -152,6 +132,12 @@ TEST_F(McpPage, CopyFollowsTheServerSwitchAndCopiesTheBareText) {
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0], mcp_client_config());
     EXPECT_EQ(copied[0].find("```"), std::string::npos);
+    // This process is a plain build in the default data folder: the server
+    // beside it finds that folder's socket on its own, so nothing is passed,
+    // least of all this run's socket.
+    ASSERT_FALSE(core::is_portable());
+    const core::Json entry = core::Json::parse(copied[0]).at("mcpServers").at("zyv");
+    EXPECT_FALSE(entry.contains("args")) << copied[0];
 
     w->setValue(item(QStringLiteral("|settings-mcp-plugins"))->key, 1);
     EXPECT_TRUE(core::load_settings().mcp_plugins);
