@@ -22,6 +22,7 @@
 #include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "library/sqlite/statement.h"
+#include "library/stations/stations.h"
 #include "library/stations/stream_url.h"
 #include "library/store/library_db.h"
 #include "panel_api/openers/app_callbacks.h"
@@ -116,9 +117,13 @@ void stations_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
         keys.push_back(s.url);
         auto* row = b.add(Kind::Custom, "settings-sources-stations-intro", keys);
         if (!row) continue;
+        // A station saved without a name is stored under its address's
+        // label; the list shows such a one by its whole address.
         const std::string name = trimmed(s.name);
+        const bool unnamed =
+            name.empty() || name == library::station_track({s.url, "", ""}).title;
         row->id = "station:" + s.url;
-        row->label = name.empty() ? s.url : name;
+        row->label = unnamed ? s.url : name;
         row->description = s.url;
         element(out, row, "station", {{QStringLiteral("url"), qt_text(s.url)}});
         out.actions[row->id] = [&w, url = s.url](const std::string& id) {

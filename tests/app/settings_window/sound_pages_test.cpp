@@ -201,24 +201,25 @@ TEST_F(SoundPagesTest, TheReplayGainLineFollowsThePassThenTheCoverage) {
         {{0, 0, 1200},
          std::nullopt,
          0,
-         "None of the 1,200 tracks scanned have a ReplayGain to level by. Measure Missing "
+         "None of the 1200 tracks scanned have a ReplayGain to level by. Measure Missing "
          "analyzes them and saves the numbers"},
         {{1500, 200, 300},
          std::nullopt,
          0,
-         "1,700 of 2,000 scanned tracks have a gain to level by, 200 of them measured by zyv. The "
+         "1700 of 2000 scanned tracks have a gain to level by, 200 of them measured by zyv. The "
          "other 300 play at the untagged setting"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(replaygain_status_line(c.coverage, c.pass, 2, c.pace), c.line)
             << c.line.value_or("(none)");
-    // The two lines about missing gains are the language's own, with its grouping.
+    // The two lines about missing gains are the language's own, their counts
+    // plain digits in every language.
     i18n::select_locale(std::string("de"));
     EXPECT_EQ(replaygain_status_line({0, 0, 2000}, std::nullopt, 2, 0),
-              "Keiner der 2.000 gescannten Titel hat ein ReplayGain zum Angleichen. "
+              "Keiner der 2000 gescannten Titel hat ein ReplayGain zum Angleichen. "
               "„Fehlende messen“ analysiert sie und speichert die Werte");
     EXPECT_EQ(
-        replaygain_status_line({1500, 200, 300}, std::nullopt, 2, 0)->rfind("1.700 von 2.000", 0),
+        replaygain_status_line({1500, 200, 300}, std::nullopt, 2, 0)->rfind("1700 von 2000", 0),
         0u);
     i18n::select_locale(std::string("en-CA"));
 }
@@ -598,6 +599,11 @@ TEST_F(SoundPagesTest, ATypedStationIsCheckedOnceThenStoredOrRefused) {
     w.rebuild();
     const QString row = item_key(w, QStringLiteral("|station:") + QString::fromStdString(audio));
     ASSERT_FALSE(row.isEmpty());
+    // Unnamed, it is listed by its whole address, on both lines.
+    const auto* shown = w.shown().find(row);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->row.label, audio);
+    EXPECT_EQ(shown->row.description.value_or(""), audio);
 
     // Nothing answers: stored anyway, with the reason.
     const std::string silent = "http://127.0.0.1:9/quiet.mp3";
