@@ -470,11 +470,9 @@ void broadcast_section(SettingsWindow& w, const panel_kit::SettingsSearch& searc
             const auto choices = broadcast_bitrate_choices(kBroadcastBitrates);
             std::vector<std::string> labels;
             for (const auto& c : choices) labels.push_back(c.label);
-            // A stored rate outside the choices shows none: showing one would
-            // claim a rate that is not in force. It stays stored until the
-            // user picks one.
-            const std::size_t selected =
-                shown_bitrate(stored.bitrate, kBroadcastBitrates).value_or(labels.size());
+            // A stored rate outside the choices shows the first one, as
+            // every select does; it stays stored until the user picks one.
+            const std::size_t selected = shown_bitrate(stored.bitrate, kBroadcastBitrates);
             select_row(out, row, "broadcast-bitrate", labels, selected, true,
                        [choices](std::size_t i) {
                            const std::uint32_t rate = choices[i].rate;

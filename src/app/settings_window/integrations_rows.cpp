@@ -151,11 +151,10 @@ std::vector<BitrateChoice> broadcast_bitrate_choices(std::span<const std::uint32
     return out;
 }
 
-std::optional<std::size_t> shown_bitrate(std::uint32_t stored,
-                                         std::span<const std::uint32_t> rates) {
+std::size_t shown_bitrate(std::uint32_t stored, std::span<const std::uint32_t> rates) {
     for (std::size_t i = 0; i < rates.size(); ++i)
         if (rates[i] == stored) return i;
-    return std::nullopt;
+    return 0;
 }
 
 std::optional<std::uint16_t> typed_broadcast_port(std::string_view text) {

@@ -97,11 +97,9 @@ struct BitrateChoice {
 };
 /// One choice per rate, in order: the rate in the locale's digits and "kbps".
 std::vector<BitrateChoice> broadcast_bitrate_choices(std::span<const std::uint32_t> rates);
-/// The position of the stored rate among the offered ones; none when it is
-/// not offered, and the select then shows no choice (the stored value stays
-/// in force until one is made).
-std::optional<std::size_t> shown_bitrate(std::uint32_t stored,
-                                         std::span<const std::uint32_t> rates);
+/// The position of the stored rate among the offered ones; the first when it
+/// is not offered (the stored value stays in force until one is picked).
+std::size_t shown_bitrate(std::uint32_t stored, std::span<const std::uint32_t> rates);
 
 /// A typed port: trimmed, an optional "+", then decimal digits up to 65535;
 /// none for anything else.

@@ -227,12 +227,12 @@ TEST(Bitrates, ChoicesKeepRatesAndOrderInTheLocalesDigits) {
     english();
 }
 
-TEST(Bitrates, AStoredRateOutsideTheChoicesShowsNone) {
+TEST(Bitrates, AStoredRateOutsideTheChoicesShowsTheFirst) {
     EXPECT_EQ(shown_bitrate(96, kBroadcastBitrates), 0u);
     EXPECT_EQ(shown_bitrate(192, kBroadcastBitrates), 4u);
     EXPECT_EQ(shown_bitrate(320, kBroadcastBitrates), 7u);
-    EXPECT_EQ(shown_bitrate(200, kBroadcastBitrates), std::nullopt);
-    EXPECT_EQ(shown_bitrate(0, kBroadcastBitrates), std::nullopt);
+    EXPECT_EQ(shown_bitrate(150, kBroadcastBitrates), 0u);
+    EXPECT_EQ(shown_bitrate(0, kBroadcastBitrates), 0u);
 }
 
 TEST(BroadcastPort, SixteenBitDecimalElse8000) {
@@ -569,7 +569,7 @@ TEST_F(IntegrationsPage, DiscordRowsPreviewsAndStoredLines) {
 }
 
 TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValue) {
-    core::update_settings([](core::Settings& s) { s.broadcast.bitrate = 200; });
+    core::update_settings([](core::Settings& s) { s.broadcast.bitrate = 150; });
     Rig rig(env());
     auto& w = rig.window;
     EXPECT_EQ(item(w, "settings-audio-broadcast-server"), nullptr);
@@ -577,10 +577,10 @@ TEST_F(IntegrationsPage, BroadcastFieldsStoreAsTypedAndTheBitrateKeepsAStrayValu
     EXPECT_TRUE(core::load_settings().broadcast.enabled);
     EXPECT_TRUE(playback::broadcast::broadcast_active());  // no host: the broadcaster stays off
     ASSERT_NE(item(w, "settings-audio-broadcast-server"), nullptr);
-    // A rate outside the choices leaves the select empty; the stored rate
-    // stays in force until a choice is made.
-    EXPECT_EQ(bitrate_shown(w), "");
-    EXPECT_EQ(core::load_settings().broadcast.bitrate, 200u);
+    // A rate outside the choices shows the first; the stored rate stays in
+    // force until a choice is made.
+    EXPECT_EQ(bitrate_shown(w), "96 kbps");
+    EXPECT_EQ(core::load_settings().broadcast.bitrate, 150u);
     // A text that is no port stores 8000, and the row says so: the field
     // keeps what was typed.
     struct Case {
