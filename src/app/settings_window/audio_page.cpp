@@ -449,14 +449,18 @@ std::optional<std::string> replaygain_status_line(
     if (total == 0) return std::nullopt;
     const std::uint64_t with_gain = c.tagged + c.measured;
     const std::string estimate = estimate_suffix(workers, c.missing, pace);
+    // The two lines about missing gains write their counts as plain digits,
+    // without the language's grouping.
+    const auto plain = [](std::uint64_t n) { return std::to_string(n); };
     if (with_gain == 0)
-        return i18n::tr("settings-audio-replaygain-status-none", {{"total", num(total)}}) +
+        return i18n::tr("settings-audio-replaygain-status-none", {{"total", plain(total)}}) +
                estimate;
     if (c.missing > 0)
-        return i18n::tr("settings-audio-replaygain-status-partial", {{"with", num(with_gain)},
-                                                                     {"total", num(total)},
-                                                                     {"measured", num(c.measured)},
-                                                                     {"missing", num(c.missing)}}) +
+        return i18n::tr("settings-audio-replaygain-status-partial",
+                        {{"with", plain(with_gain)},
+                         {"total", plain(total)},
+                         {"measured", plain(c.measured)},
+                         {"missing", plain(c.missing)}}) +
                estimate;
     if (c.measured > 0)
         return i18n::tr("settings-audio-replaygain-status-measured",
