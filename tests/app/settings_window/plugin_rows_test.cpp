@@ -182,8 +182,8 @@ TEST_F(PluginRows, TypedTextsParseByKind) {
         {&integer, "-", std::nullopt},
         {&integer, "1.0", std::nullopt},
         {&integer, "+-1", std::nullopt},
-        {&integer, "", std::nullopt},
-        {&integer, "   ", std::nullopt},
+        {&integer, "", "null"},
+        {&integer, "   ", "null"},
         {&number, "1e3", "1000.0"},
         {&number, " 2.5 ", "2.5"},
         {&number, "+0.5", "0.5"},
@@ -194,11 +194,12 @@ TEST_F(PluginRows, TypedTextsParseByKind) {
         {&number, "1e-999", "0.0"},
         {&number, "2,5", std::nullopt},
         {&number, "+-2", std::nullopt},
-        {&number, "", std::nullopt},
-        {&text, "  a b ", "\"a b\""},
-        {&text, "\ta\u00a0", "\"a\""},
+        {&number, "", "null"},
+        {&number, " \t", "null"},
+        {&text, "  a b ", "\"  a b \""},
+        {&text, "\ta\u00a0", "\"\\ta\u00a0\""},
         {&text, "", "\"\""},
-        {&text, "  ", "\"\""},
+        {&text, "  ", "\"  \""},
     };
     for (const Case& c : cases) {
         const auto got = parse_property_input(*c.kind, c.typed);

@@ -283,8 +283,8 @@ TEST_F(PluginsPage, OptionsStoreWhatIsTypedAndEnterReconcilesOnce) {
     EXPECT_EQ(item("plugin-echo-py-config-loud")->row.label, "loud");
     for (const char* text : {" ", "  h", "  host  "})
         w->setText(key("plugin-echo-py-config-server"), QString::fromStdString(std::string("server\n") + text));
-    // The committed text is stored; the field keeps what was typed.
-    EXPECT_EQ(stored(kEcho)->config["server"], "host");
+    // What was typed is stored as it is, spaces and all, and the field keeps it.
+    EXPECT_EQ(stored(kEcho)->config["server"], "  host  ");
     EXPECT_EQ(reloads(), 0u);
     w->press(key("plugin-echo-py-config-server"), "commit:server");
     EXPECT_EQ(reloads(), 1u);
@@ -310,9 +310,10 @@ TEST_F(PluginsPage, OptionsStoreWhatIsTypedAndEnterReconcilesOnce) {
     EXPECT_EQ(stored(kEcho)->config["count"], 12);
     w->setText(key("plugin-echo-py-config-count"), "count\n12a");
     EXPECT_EQ(stored(kEcho)->config["count"], 12);
-    // An emptied field is no number: the stored one stays.
+    // An emptied field clears the option: null is stored.
     w->setText(key("plugin-echo-py-config-count"), "count\n");
-    EXPECT_EQ(stored(kEcho)->config["count"], 12);
+    ASSERT_TRUE(stored(kEcho)->config.contains("count"));
+    EXPECT_TRUE(stored(kEcho)->config["count"].is_null());
 
     // A choice: labels by value, and 2.0 checks nothing (it is not 2).
     services::plugins::set_plugin_config_value(kEcho, "mode", Json(2.0));

@@ -149,13 +149,13 @@ std::string value_display(const Json& value) {
 }
 
 std::optional<Json> parse_property_input(const PropertyKind& kind, std::string_view text) {
-    // The committed text, as every field of the window stores it: spaces
-    // typed around a value would reach the plugin as part of it.
-    const std::string_view t = core::trim_white(text);
-    if (kind.kind == PropertyKind::Kind::Text) return Json(std::string(t));
+    // A text option is the plugin's to read: it gets what was typed, spaces
+    // and all (a separator, a prefix, a password may hold them).
+    if (kind.kind == PropertyKind::Kind::Text) return Json(std::string(text));
     if (kind.kind != PropertyKind::Kind::Number) return std::nullopt;
-    // An emptied field is no number: the value stored stays.
-    if (t.empty()) return std::nullopt;
+    // An emptied number field clears the option: the plugin's default applies.
+    const std::string_view t = core::trim_white(text);
+    if (t.empty()) return Json(nullptr);
     return kind.integer ? parse_integer(t) : parse_float(t);
 }
 

@@ -64,9 +64,10 @@ struct PropertyKind {
 PropertyKind property_field_kind(const core::Json& schema);
 /// Empty for null, a string as itself, anything else as compact JSON.
 std::string value_display(const core::Json& value);
-/// The value a typed text stores, read from the text trimmed of surrounding
-/// white space; none (the text stays as typed, nothing is stored) for a text
-/// that is no number of a number's kind, an empty one included.
+/// The value a typed text stores: a text option the text as typed; a number
+/// option the number the trimmed text reads as, null when it is empty, none
+/// (the text stays as typed, nothing is stored) when it is no number of the
+/// option's kind.
 std::optional<core::Json> parse_property_input(const PropertyKind& kind, std::string_view text);
 
 /// The approval card of a plugin about to be switched on.
