@@ -48,8 +48,8 @@ const dock::PanelKind& kind(const char* name) {
     return *dock::find_panel_kind(name);
 }
 
-// The walls build their tiles in the background: waits for the newest
-// builds to land.
+// No wall is left building once a change returns; the walls are checked
+// all the same wherever a test moves on after a change.
 template <class... Walls>
 bool landed(const Walls&... walls) {
     return wait_for([&] { return (!walls.building() && ...); });
@@ -160,67 +160,45 @@ TEST_F(GridPanels, TheSavedScrollIsTheFirstTileInView) {
     EXPECT_EQ(qobject_cast<WallModel*>(follows.wall())->restore(), -1);
 }
 
-// The builds run where the test says: each runs when taken from `jobs`,
-// and its tiles land with the events that follow.
-struct HeldBuilds {
-    WallDeps deps() {
-        return {[this](std::function<void()> job) { jobs.push_back(std::move(job)); }};
-    }
-    void run(std::size_t k) {
-        auto job = std::move(jobs.at(k));
-        jobs.erase(jobs.begin() + std::ptrdiff_t(k));
-        job();
-        QCoreApplication::sendPostedEvents();
-    }
-    std::vector<std::function<void()>> jobs;
-};
-
 std::vector<std::string> names_of(const GridPanel& albums) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < albums.tiles().size(); ++i) out.push_back(albums.tile_name(i));
     return out;
 }
 
-TEST_F(GridPanels, TheOldTilesStayUntilTheNewestBuildLands) {
-    HeldBuilds builds;
-    GridPanel albums(kind("album grid"), context, GridConfig{}, builds.deps());
+TEST_F(GridPanels, TheConstructorAndEachChangeShowTheirTilesAtOnce) {
+    GridPanel albums(kind("album grid"), context, GridConfig{});
     auto* wall = qobject_cast<WallModel*>(albums.wall());
-    ASSERT_EQ(builds.jobs.size(), 1u);
-    EXPECT_TRUE(albums.building());
-    EXPECT_EQ(wall->count(), 0);
-    builds.run(0);
     EXPECT_FALSE(albums.building());
-    ASSERT_EQ(wall->count(), 6);
+    ASSERT_EQ(wall->count(), 6) << "built in the constructor";
 
-    query.set_text("Album 4");
-    query.set_text("Album 2");
-    ASSERT_EQ(builds.jobs.size(), 2u);
-    EXPECT_EQ(wall->count(), 6) << "the tiles shown stay meanwhile";
-    builds.run(1);
-    EXPECT_EQ(names_of(albums), std::vector<std::string>{"Album 2"});
-    EXPECT_FALSE(albums.building());
-    builds.run(0);  // the older request ends last: it is dropped
-    EXPECT_EQ(names_of(albums), std::vector<std::string>{"Album 2"});
+    // Whatever the query says, the tiles are its own when the change returns.
+    for (const char* text : {"Album 4", "Album 2", ""}) {
+        SCOPED_TRACE(text);
+        query.set_text(text);
+        EXPECT_FALSE(albums.building());
+        if (*text)
+            EXPECT_EQ(names_of(albums), std::vector<std::string>{text});
+        else
+            EXPECT_EQ(wall->count(), 6);
+    }
 }
 
-TEST_F(GridPanels, ABuildOfAReplacedProjectionIsDropped) {
-    HeldBuilds builds;
-    GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{}, builds.deps());
-    builds.run(0);
+TEST_F(GridPanels, ANewProjectionIsBuiltAsTheCatalogueAnnouncesIt) {
+    GenreGridPanel genres(kind("genre grid"), context, GenreGridConfig{});
     ASSERT_EQ(genres.tiles().size(), 3u);  // Jazz, Pop, Rock
-    // Every track still matches: a build of the same tiles.
-    query.set_text("Album");
-    ASSERT_EQ(builds.jobs.size(), 1u);
+    // Connected after the wall, this sees the event once the wall has had it.
+    std::vector<std::size_t> seen;
+    QObject::connect(catalogue.get(), &services::Library::library_event, &genres,
+                     [&](services::LibraryEvent e) {
+                         if (e == services::LibraryEvent::Changed)
+                             seen.push_back(genres.tiles().size());
+                     });
     const std::uint64_t before = catalogue->generation();
     catalogue->catalog_merge_genres({"Jazz", "Rock"}, "Pop");
     ASSERT_TRUE(wait_for([&] { return catalogue->generation() != before && catalogue->idle(); }));
-    ASSERT_GE(builds.jobs.size(), 2u);
-    while (builds.jobs.size() > 1) {
-        builds.run(0);
-        EXPECT_EQ(genres.tiles().size(), 3u) << "an older build: not shown";
-        EXPECT_TRUE(genres.building());
-    }
-    builds.run(0);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 1u) << "rebuilt within the event";
     ASSERT_EQ(genres.tiles().size(), 1u);
     EXPECT_EQ(genres.tiles()[0].name, "Pop");
     EXPECT_EQ(genres.tiles()[0].members.size(), 6u);

@@ -2,9 +2,9 @@
 // What the album, artist and genre walls share: the rows in force under the
 // query the wall follows, the rebuild on catalogue, query and selection
 // changes, the playing tile, picks, play and the saved scroll position. A
-// kind supplies its grouping and its tiles' faces. The tiles are built off
-// the UI thread from a snapshot of the query, the ones shown staying until
-// the newest build lands. UI thread.
+// kind supplies its grouping and its tiles' faces. The tiles are built at
+// once on each change (the build spreads over the shared pool and joins), so
+// what is shown is always the query in force. UI thread.
 
 #include <QCoreApplication>
 #include <QImage>
@@ -33,7 +33,6 @@
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
-#include "panels/common/background.h"
 #include "panels/common/playing_track.h"
 #include "panels/grid/grid_nav.h"
 #include "panels/grid/scroll_menu.h"
@@ -94,12 +93,6 @@ inline QVariantMap names_look(QVariantMap look) {
     return look;
 }
 
-/// Where a wall's builds run besides the context's services; tests replace
-/// the background runner.
-struct WallDeps {
-    std::function<void(std::function<void()>)> run_background;  // the framework's pool
-};
-
 class GridPanel;
 class ArtistGridPanel;
 class GenreGridPanel;
@@ -127,8 +120,8 @@ std::vector<panel_api::SettingSection> wall_kind_page(GenreGridPanel& panel, std
                                                       const panel_kit::SettingsSearch& search);
 
 /// The base of the wall kinds: `Tile` is what one tile of the kind holds,
-/// `Panel` the kind's class (copied over the same context, configuration
-/// and deps). A kind states its grouping, its tiles' faces and its pages.
+/// `Panel` the kind's class (copied over the same context and
+/// configuration). A kind states its grouping, its tiles' faces and its pages.
 template <core::PanelConfig Config, class Tile, class Panel>
 class WallPanel : public dock::KindPanel<Config>, public WallHooks, public GridHost {
 public:
@@ -149,14 +142,11 @@ public:
     }
     /// `select_all`: Ctrl+A picks every tile (the album wall).
     WallPanel(const dock::PanelKind& kind, panel_api::PanelContext context, Config config,
-              bool select_all, WallDeps deps)
+              bool select_all)
         : dock::KindPanel<Config>(kind, std::move(config), context.tab_hosts),
           context_(std::move(context)),
           model_(new WallModel(*this, this)),
-          nav_(*this, select_all),
-          deps_(std::move(deps)) {
-        if (!deps_.run_background)
-            deps_.run_background = run_on_pool;
+          nav_(*this, select_all) {
         origin_ = this->panel_id();
         // Restored panels start where they were left, unless they follow
         // the playing tile.
@@ -211,7 +201,7 @@ public:
         return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
     }
     std::shared_ptr<panel_api::PanelView> duplicate() const override {
-        return std::make_shared<Panel>(this->kind(), context_, this->config(), deps_);
+        return std::make_shared<Panel>(this->kind(), context_, this->config());
     }
 
     QObject* wall() { return model_; }
@@ -221,7 +211,7 @@ public:
     const RowList& rows() const { return rows_; }
     /// The projection the shown tiles were built from.
     const std::shared_ptr<const Projection>& projection() const { return projection_; }
-    /// A build was asked for and has not landed yet.
+    /// A build was asked for and has not landed yet (only while one runs).
     bool building() const { return installed_ != builds_; }
     const std::set<std::size_t>& picked() const { return nav_.selection(); }
     GridNav& wall_nav() override { return nav_; }
@@ -449,8 +439,8 @@ public:
     }
 
     /// Builds the rows and tiles again from the catalogue's projection and
-    /// the query in force, in the background; the tiles shown stay until
-    /// the build lands. `follow`: a new playing tile is brought into view.
+    /// the query in force, before it returns. `follow`: a new playing tile is
+    /// brought into view.
     void rebuild(bool follow) {
         const std::uint64_t build = ++builds_;
         const auto p = context_.library ? context_.library->projection() : nullptr;
@@ -469,9 +459,6 @@ public:
             redraw();
             return;
         }
-        // The look (the search row, its text) follows the change at once,
-        // over the tiles shown until the build lands.
-        redraw();
         TileRequest r;
         r.projection = p;
         r.order = context_.library->order();
@@ -586,7 +573,7 @@ protected:
     virtual void tile_entries(panel_api::Menu&, std::size_t, const std::vector<std::size_t>&) {}
     /// The kind's entries of the Display part of its menu.
     virtual void display_entries(panel_api::Menu& menu, panel_api::WindowId window) = 0;
-    /// The catalogue holds a new projection; its tiles are on their way.
+    /// The catalogue holds a new projection; its tiles are built next.
     virtual void library_changed() {}
     /// One play was counted; the tiles keep their places.
     virtual void play_counted() { redraw(); }
@@ -597,27 +584,17 @@ protected:
     /// The wall's look, set on each redraw.
     virtual QVariantMap look() const = 0;
 
-    /// Runs `build` (pure, any thread) over the request in the background.
-    /// The result lands on the UI thread only while it is still the newest
-    /// build and the catalogue still holds the request's projection: then
-    /// the rows, rail and playing tile are the build's and `install` takes
-    /// the kind's tiles from it. A stale projection is asked for again.
+    /// Runs `build` (pure; it spreads its work over the shared pool and
+    /// joins it) over the request, and installs what it built at once: the
+    /// rows, rail and playing tile are the build's and `install` takes the
+    /// kind's tiles from it. The tiles shown are always those of the
+    /// catalogue's projection when the call was made.
     template <class Built, class Build, class Install>
     void run_build(TileRequest request, bool follow, Build build, Install install) {
         static_assert(std::is_base_of_v<WallBuild, Built>);
         const std::uint64_t stamp = builds_;
-        QPointer<WallPanel> self(this);
-        auto shared = std::make_shared<const TileRequest>(std::move(request));
-        deps_.run_background([self, shared, stamp, follow, build, install] {
-            auto built = std::make_shared<Built>(build(*shared));
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, shared, built, stamp, follow, install] {
-                    if (!self) return;  // the wall closed meanwhile
-                    self->land(stamp, *shared, *built, follow, [&] { install(*built); });
-                },
-                Qt::QueuedConnection);
-        });
+        Built built = build(std::as_const(request));
+        land(stamp, request, built, follow, [&] { install(built); });
     }
 
     /// The tiles were sorted again without a rebuild: the picks, cursor,
@@ -636,7 +613,6 @@ protected:
     /// The picks a rebuild restores; cursor and anchor stay while they fit.
     void set_picked(std::set<std::size_t> picked) { nav_.set_selection(std::move(picked)); }
     std::optional<TrackId> playing_track() const { return playing_track_; }
-    const WallDeps& deps() const { return deps_; }
 
     void redraw() {
         QVariantMap l = look();
@@ -719,7 +695,8 @@ protected:
 private:
     void land(std::uint64_t stamp, const TileRequest& r, WallBuild& built, bool follow,
               const std::function<void()>& install) {
-        if (stamp != builds_) return;  // a newer request is on its way
+        if (stamp != builds_) return;  // a newer request was built meanwhile
+        // The catalogue swapped its projection while this one was built.
         const std::uint64_t now = context_.library ? context_.library->generation() : 0;
         if (r.projection_generation != now || !context_.library) {
             rebuild(follow);
@@ -750,7 +727,6 @@ private:
             i18n::tr(narrowed ? "picker-no-matches" : "grid-library-empty")));
     }
 
-    WallDeps deps_;
     std::uint64_t builds_ = 0, installed_ = 0;
     std::vector<LetterMark> letters_;
     QTimer pictures_;

@@ -12,8 +12,8 @@
 namespace zyv::panels::grid {
 
 GridPanel::GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                     GridConfig config, WallDeps deps)
-    : WallPanel(kind, std::move(context), std::move(config), true, std::move(deps)) {
+                     GridConfig config)
+    : WallPanel(kind, std::move(context), std::move(config), true) {
     load_last_played();
     rebuild(false);
 }

@@ -18,8 +18,7 @@ class GridPanel : public WallPanel<GridConfig, AlbumTile, GridPanel> {
     Q_OBJECT
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
-    GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context, GridConfig config,
-              WallDeps deps = {});
+    GridPanel(const dock::PanelKind& kind, panel_api::PanelContext context, GridConfig config);
 
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
     QVariantMap wall_tile(std::size_t index) override;

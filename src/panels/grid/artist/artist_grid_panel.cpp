@@ -9,8 +9,8 @@
 namespace zyv::panels::grid {
 
 ArtistGridPanel::ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                                 ArtistGridConfig config, WallDeps deps)
-    : WallPanel(kind, std::move(context), std::move(config), false, std::move(deps)) {
+                                 ArtistGridConfig config)
+    : WallPanel(kind, std::move(context), std::move(config), false) {
     if (context_.portraits)
         connect(context_.portraits, &services::Portraits::changed, this,
                 [this] { picture_landed(); });

@@ -16,7 +16,7 @@ class ArtistGridPanel : public WallPanel<ArtistGridConfig, ArtistTile, ArtistGri
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
     ArtistGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                    ArtistGridConfig config, WallDeps deps = {});
+                    ArtistGridConfig config);
 
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
     QVariantMap wall_tile(std::size_t index) override;

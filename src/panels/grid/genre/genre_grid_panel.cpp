@@ -16,8 +16,8 @@
 namespace zyv::panels::grid {
 
 GenreGridPanel::GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                               GenreGridConfig config, WallDeps deps)
-    : WallPanel(kind, std::move(context), std::move(config), false, std::move(deps)) {
+                               GenreGridConfig config)
+    : WallPanel(kind, std::move(context), std::move(config), false) {
     rebuild(false);
 }
 

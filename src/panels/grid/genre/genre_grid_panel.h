@@ -19,7 +19,7 @@ class GenreGridPanel : public WallPanel<GenreGridConfig, GenreTile, GenreGridPan
     Q_PROPERTY(QObject* wall READ wall CONSTANT)
 public:
     GenreGridPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
-                   GenreGridConfig config, WallDeps deps = {});
+                   GenreGridConfig config);
 
     std::vector<TrackId> tile_tracks(std::size_t index) const override;
     QVariantMap wall_tile(std::size_t index) override;
