@@ -194,6 +194,27 @@ TEST_F(BoundFile, WhiteSpaceAtTheEndsChangesNothingAndANewSettingDropsTheLiveTex
     EXPECT_FALSE(panel_shader_live_source(8));
 }
 
+// The shader panel's own shader takes its file byte for byte: a save that
+// only adds white space at the ends is a new text there.
+TEST_F(BoundFile, ABodyShaderTakesAChangeOfWhiteSpaceAtTheEnds) {
+    const std::string text = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(0.25); }";
+    write(text);
+    auto setting = bound(text);
+    setting.body = true;
+    const std::uint64_t key = frame(setting, 9).build_key;
+    const std::string spaced = "\n  " + text + "\n\n";
+    write(spaced);
+    clock_.advance_seconds(0.6);
+    const PanelShaderFrame after = frame(setting, 9);
+    EXPECT_EQ(after.source, spaced);
+    EXPECT_NE(after.build_key, key);
+    EXPECT_EQ(panel_shader_live_source(9), spaced);
+    // The same bytes saved again change nothing.
+    write(spaced);
+    clock_.advance_seconds(0.6);
+    EXPECT_EQ(frame(setting, 9).build_key, after.build_key);
+}
+
 // The watcher's word skips the half-second wait, and the stamp: two saves
 // of one size within one second look the same to it.
 TEST_F(BoundFile, ASaveTheWatcherToldOfIsReadAtOnceEvenUnderTheStampSeenBefore) {

@@ -305,7 +305,7 @@ FrameStart start_frame(WindowId window, std::uint64_t panel, const ShaderSurface
     if (setting.path) {
         auto text = poll_shader_file(state.watch, *setting.path, clock, saved);
         const std::string& current = state.live_source ? *state.live_source : setting.source;
-        if (text && !same_trimmed(*text, current)) {
+        if (text && (setting.body ? *text != current : !same_trimmed(*text, current))) {
             state.live_source = *text;
             out.approve = std::move(*text);
         }

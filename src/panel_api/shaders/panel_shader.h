@@ -77,6 +77,10 @@ struct ShaderSurfaceSetting {
     ShaderInsets insets;
     bool run_when_idle = false;
     bool reads_mask = false;
+    /// The panel's body shader (the shader panel's): its bound file is taken
+    /// again on any change of its bytes, white space at the ends too, where a
+    /// shader laid over a panel ignores those.
+    bool body = false;
     bool operator==(const ShaderSurfaceSetting&) const = default;
 };
 

@@ -356,6 +356,7 @@ void ShaderSurfaceState::follow_setting() {
         view ? shader_surface_state(body_shader_ ? view->body_shader() : view->panel_shader(),
                                     insets_)
              : std::nullopt;
+    if (next) next->body = body_shader_;
     if (next == setting_) {
         watch_file();  // the pool may bind the named shader to a file
         return;
