@@ -430,15 +430,10 @@ struct RowWalk {
             return;
         }
         const bool holds = matches.holds(in.index, id);
-        TreeRow& folder = rows.emplace_back();
-        folder.kind = RowKind::folder;
-        folder.folder = &node;
-        folder.depth = depth;
-        folder.matched = node.matched;
-        folder.expandable = !node.children.empty() || holds;
-        folder.expanded = self < open.size() ? open[self] != 0 : in.expanded.count(node.path) > 0;
-        folder.dim = node.matched == 0;
-        if (!folder.expanded) {
+        const bool expanded =
+            self < open.size() ? open[self] != 0 : in.expanded.count(node.path) > 0;
+        rows.emplace_back(&node, depth, node.matched, !node.children.empty() || holds, expanded);
+        if (!expanded) {
             at = next;
             return;
         }

@@ -139,6 +139,19 @@ struct FileParts {
 };
 
 struct TreeRow {
+    TreeRow() = default;
+    /// A folder row. Its parts are written one by one: tens of thousands of
+    /// these are made on every refresh, and clearing each whole row before
+    /// setting its parts took a tenth of the rows' time.
+    TreeRow(const FolderNode* node, std::size_t depth, std::uint32_t matched, bool expandable,
+            bool expanded)
+        : dim(matched == 0),
+          expandable(expandable),
+          expanded(expanded),
+          matched(matched),
+          depth(depth),
+          folder(node) {}
+
     RowKind kind = RowKind::folder;
     bool dim = false;
     bool expandable = false;    // folders
