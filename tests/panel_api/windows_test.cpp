@@ -3,6 +3,7 @@
 // and save-as-preset windows.
 #include <gtest/gtest.h>
 
+#include <qpa/qwindowsysteminterface.h>
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
@@ -1419,11 +1420,10 @@ TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
             }
         }
         ASSERT_TRUE(listed(top, 4));
-        // The row marked holds the keys before anything is typed (the
-        // folder dialog marks none on entering: the folder shown is its answer).
-        const QString marked = c.way == row_way                              ? "Cedar"
-                               : c.way == crumb_way && c.kind != folder_kind ? "Amber"
-                                                                             : "";
+        // The row marked holds the keys before anything is typed: going up,
+        // the folder the user came from in every kind (the folder dialog
+        // marks none on entering another way: the folder shown is its answer).
+        const QString marked = c.way == row_way ? "Cedar" : c.way == crumb_way ? "Amber" : "";
         if (!marked.isEmpty() && !c.at_once) {
             EXPECT_TRUE(test::wait_until([&] {
                 auto* row = list->property("currentItem").value<QQuickItem*>();
@@ -1453,6 +1453,196 @@ TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
         }
         EXPECT_EQ(bound_runs, 0) << "a letter typed on the list ran the window's binding";
         bound_runs = 0;
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A key pressed and let go, handled at once and letting no other event
+// through (as keys typed faster than a folder lists).
+void key_now(QQuickWindow* window, int key, Qt::KeyboardModifiers mods = {},
+             const QString& text = {}) {
+    using Input = QWindowSystemInterface;
+    Input::handleKeyEvent<Input::SynchronousDelivery>(window, QEvent::KeyPress, key, mods, text);
+    Input::handleKeyEvent<Input::SynchronousDelivery>(window, QEvent::KeyRelease, key, mods, text);
+}
+// `text` typed so; "\n" is Enter.
+void type_now(QQuickWindow* window, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch == u'\n')
+            key_now(window, Qt::Key_Return, {}, QStringLiteral("\r"));
+        else
+            key_now(window, ch.toUpper().unicode(), {}, QString(ch));
+    }
+}
+// A click on the middle of `item`, handled so.
+void click_now(QQuickWindow* window, QQuickItem* item) {
+    using Input = QWindowSystemInterface;
+    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = window->mapToGlobal(at.toPoint());
+    Input::handleMouseEvent<Input::SynchronousDelivery>(window, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, QEvent::MouseButtonPress);
+    Input::handleMouseEvent<Input::SynchronousDelivery>(window, at, global, Qt::NoButton,
+                                                        Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+// In a folder whose entries come and go while it lists, the mark stands on
+// the entry meant, not on a row number: going up, in every kind of dialog,
+// it stands on the folder the user came from (Qt's own dialog reckoned a
+// row in a listing of its own, folders first and every file, and the save
+// and folder dialogs marked nothing of it), and letters typed before the
+// folder has listed mark the entry they start; entries made and removed
+// above it keep it there, and Enter opens that folder.
+TEST_F(Windows, TheMarkFollowsItsEntryWhileTheFolderChanges) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Delta", "Mid", "Zeta"});
+    ASSERT_FALSE(folder.path.empty());
+    for (const char* file : {"Alpha.jpg", "Beta.txt", "Gamma.png", "Kappa.txt", "Lambda.jpg"})
+        make_file(folder.path / file, 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString top = QString::fromStdString(folder.path.string());
+    enum Kind { folder_kind, image_kind, save_kind };
+    const struct {
+        Kind kind;
+        const char* typed;  // letters typed at once after going up
+        int rows;           // the rows of the top folder once it has changed
+    } cases[] = {
+        // Delta, Mid, Zeta and the new folders; the images; every file.
+        {folder_kind, "", 5},   {image_kind, "", 9},   {save_kind, "", 11},
+        {folder_kind, "mi", 5}, {image_kind, "mi", 9}, {save_kind, "mi", 11},
+    };
+    const auto none = [](std::optional<std::filesystem::path>) {};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", typed \"" << c.typed << "\"");
+        QObject* chooser = c.kind == folder_kind ? pick_folder(none)
+                           : c.kind == image_kind
+                               ? pick_file_to_open(none, image_file_types())
+                               : pick_file_to_save(folder.path, "Road Trip.m3u", none);
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(
+            window, c.kind == folder_kind ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(c.kind == folder_kind
+                                                     ? QStringLiteral("folderDialogListView")
+                                                     : QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        const auto shown = [&] { return own->property("currentFolder").toUrl().toLocalFile(); };
+        own->setProperty("currentFolder", QUrl::fromLocalFile(top + "/Mid"));
+        ASSERT_TRUE(test::wait_until(
+            [&] { return shown() == top + "/Mid" && list->property("count").toInt() == 0; }));
+        QCoreApplication::processEvents();
+        test::grab_window(window);
+        if (*c.typed) {
+            // As a crumb does, the letters straight after, before anything lists.
+            own->setProperty("currentFolder", QUrl::fromLocalFile(top));
+            type_now(window, QString::fromLatin1(c.typed));
+        } else {
+            QQuickItem* button =
+                crumb(own, QString::fromStdString(folder.path.filename().string()));
+            ASSERT_TRUE(button);
+            QTest::mouseClick(
+                window, Qt::LeftButton, {},
+                button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        }
+        // While it lists: entries come above the folder left and one goes.
+        std::filesystem::create_directories(folder.path / "0-came");
+        std::filesystem::create_directories(folder.path / "Bravo");
+        make_file(folder.path / "Aardvark.png", 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+        make_file(folder.path / "Epsilon.txt", 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+        std::filesystem::remove(folder.path / "Beta.txt");
+        const auto current = [&]() -> QQuickItem* {
+            return list->property("currentItem").value<QQuickItem*>();
+        };
+        EXPECT_TRUE(test::wait_until([&] {
+            QQuickItem* row = current();
+            return list->property("count").toInt() == c.rows && row &&
+                   row->property("fileName").toString() == u"Mid" && row->hasActiveFocus();
+        })) << list->property("count").toInt()
+            << " rows, marked "
+            << (current() ? current()->property("fileName").toString().toStdString()
+                          : std::string("nothing"));
+        // Another change, in one breath, above it.
+        std::filesystem::remove(folder.path / "0-came");
+        std::filesystem::create_directories(folder.path / "1-came");
+        ASSERT_TRUE(test::wait_until([&] {
+            std::map<QString, QQuickItem*> rows = shown_rows(list);
+            return rows.count(QStringLiteral("1-came")) == 1 &&
+                   rows.count(QStringLiteral("0-came")) == 0;
+        }));
+        EXPECT_EQ(current() ? current()->property("fileName").toString().toStdString() : "nothing",
+                  "Mid");
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_TRUE(test::wait_until([&] { return shown() == top + "/Mid"; }))
+            << shown().toStdString();
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::filesystem::remove(folder.path / "1-came");
+        std::filesystem::remove(folder.path / "Bravo");
+        std::filesystem::remove(folder.path / "Aardvark.png");
+        std::filesystem::remove(folder.path / "Epsilon.txt");
+        make_file(folder.path / "Beta.txt", 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    }
+}
+
+// A path typed into the path bar straight after a crumb goes into the path
+// bar, also when the folder the crumb opened lists while it is typed: the
+// list does not take the keys from it (Qt's own dialog handed them to the
+// row it marked once the folder had listed, and the rest of the path went
+// to the list or the name field), Enter opens the path typed, and the save
+// dialog keeps its name.
+TEST_F(Windows, APathTypedWhileTheFolderListsGoesIntoThePathBar) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Mid", "Zeta"});
+    ASSERT_FALSE(folder.path.empty());
+    make_file(folder.path / "Alpha.txt", 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString top = QString::fromStdString(folder.path.string());
+    const auto none = [](std::optional<std::filesystem::path>) {};
+    for (const bool saving : {false, true}) {
+        SCOPED_TRACE(saving ? "save dialog" : "open dialog");
+        QObject* chooser = saving ? pick_file_to_save(folder.path, "Road Trip.m3u", none)
+                                  : pick_file_to_open(none);
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+        auto* name = own->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+        QQuickItem* field = nullptr;
+        for (QObject* bar : own->findChildren<QObject*>())
+            if (bar->inherits("QQuickFolderBreadcrumbBar"))
+                field = bar->property("textField").value<QQuickItem*>();
+        ASSERT_TRUE(list && name && field);
+        const auto shown = [&] { return own->property("currentFolder").toUrl().toLocalFile(); };
+        own->setProperty("currentFolder", QUrl::fromLocalFile(top + "/Mid"));
+        ASSERT_TRUE(test::wait_until(
+            [&] { return shown() == top + "/Mid" && list->property("count").toInt() == 0; }));
+        QCoreApplication::processEvents();
+        test::grab_window(window);
+        QQuickItem* button = crumb(own, QString::fromStdString(folder.path.filename().string()));
+        ASSERT_TRUE(button);
+        // The crumb, then Ctrl+L and the path at once, before anything lists.
+        click_now(window, button);
+        key_now(window, Qt::Key_L, Qt::ControlModifier);
+        ASSERT_TRUE(field->hasActiveFocus());
+        ASSERT_EQ(list->property("count").toInt(), 0) << "listed before the path was typed";
+        key_now(window, Qt::Key_A, Qt::ControlModifier);
+        const QString typed = top + "/Zeta";
+        type_now(window, typed.left(typed.size() - 2));
+        // The folder lists while the path is half typed.
+        ASSERT_TRUE(test::wait_until([&] { return list->property("count").toInt() == 3; }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(field->hasActiveFocus()) << "the keys left the path bar";
+        type_now(window, typed.right(2) + "\n");
+        EXPECT_TRUE(test::wait_until([&] { return shown() == typed; })) << shown().toStdString();
+        if (saving) {
+            EXPECT_EQ(name->property("text").toString().toStdString(), "Road Trip.m3u");
+        }
         QMetaObject::invokeMethod(chooser, "reject");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -243,9 +243,9 @@ void keep_save_name(QObject* own, const QString& name) {
 // (Qt 6.4), so a path typed into it and answered with Open would give that
 // subfolder instead of the typed one. Until the user marks a subfolder, the
 // folder shown is the answer.
+// The list's mark is the mark follower's (it marks none of its own accord,
+// the folder left when going up).
 void answer_with_shown_folder(QObject* own) {
-    if (auto* list = own->findChild<QObject*>(QStringLiteral("folderDialogListView")))
-        list->setProperty("currentIndex", -1);
     own->setProperty("selectedFolder", own->property("currentFolder"));
 }
 
@@ -326,52 +326,165 @@ void keep_list_steady(QQuickItem* list) {
     list->setProperty("model", QVariant::fromValue(static_cast<QObject*>(steady)));
 }
 
-// Going up, Qt's own file dialog (Qt 6.4) answers the folder the user came
-// from but marks the row at that folder's place in a listing of its own,
-// with every file and the folders first, which is another row of the list
-// the user sees (folders and files in name order, some files left out by
-// the type), so Enter took a row the dialog did not answer. Whenever the
-// list marks a row of its own accord (the user's moves change the answer
-// with the mark), it marks the row of the entry the dialog answers, when
-// it holds one.
-class AnsweredRowKeeper final : public QObject {
+// The mark of a dialog's list stands on an entry, not on a row number: the
+// folder the user came from when going up, the row the user moved to, the
+// entry the letters typed name. Qt's own dialog (Qt 6.4) marked going up by
+// the folder's place in a listing of its own (folders first, every file,
+// read when the folder was entered), which is another row of the list shown
+// (folders and files in name order, some files left out by the type) and,
+// in a big folder that changes while it lists, rows off even where the
+// orders agree; the save dialog, whose answer is the name kept, and the
+// folder dialog, whose answer is the folder shown, marked nothing of the
+// folder left. Enter then opened the wrong entry. And once the folder had
+// listed it handed the keys to that row, out of the path field the user was
+// typing into. The mark follows its entry through every row that comes or
+// goes and every new read of the folder; only the user's own keys and
+// clicks move it elsewhere.
+class MarkFollower final : public QObject {
     Q_OBJECT
 public:
-    AnsweredRowKeeper(QObject* own, QQuickItem* list) : QObject(own), own_(own), list_(list) {
+    enum class Kind { open, save, folders };
+
+    MarkFollower(QObject* own, QQuickItem* list, Kind kind)
+        : QObject(own), own_(own), list_(list), kind_(kind) {
         later_.setSingleShot(true);
         later_.setInterval(0);
-        connect(&later_, &QTimer::timeout, this, &AnsweredRowKeeper::mark_answer);
+        connect(&later_, &QTimer::timeout, this, &MarkFollower::mark);
+        folder_ = shown_folder();
+        wanted_ = kind_ == Kind::open ? own->property("selectedFile").toUrl() : QUrl();
+        stop_own_mark();
+        connect(own, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(entered()));
         connect(list, SIGNAL(countChanged()), this, SLOT(soon()));
-        connect(list, SIGNAL(currentIndexChanged()), this, SLOT(soon()));
-        connect(own, SIGNAL(selectedFileChanged(QUrl)), this, SLOT(soon()));
+        connect(list, SIGNAL(currentIndexChanged()), this, SLOT(moved()));
+        if (auto* model = list->property("model").value<QAbstractItemModel*>()) {
+            connect(model, &QAbstractItemModel::rowsInserted, this, &MarkFollower::soon);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, &MarkFollower::soon);
+            connect(model, &QAbstractItemModel::modelReset, this, &MarkFollower::soon);
+            connect(model, &QAbstractItemModel::layoutChanged, this, &MarkFollower::soon);
+        }
+        if (QQuickWindow* window = list->window()) window->installEventFilter(this);
+        soon();
+    }
+
+    /// Marks the entry at `url` now, and from now on (the letters typed).
+    void follow(const QUrl& url) {
+        adopt_ = false;
+        wanted_ = url;
+        mark();
     }
 
 public Q_SLOTS:
-    // Once the dialog and the list have both said what they mark.
     void soon() { later_.start(); }
 
+    void entered() {
+        const QString before = folder_;
+        folder_ = shown_folder();
+        stop_own_mark();
+        adopt_ = false;
+        // Going up (by the up button or a crumb further up): the folder on
+        // the way to where the user was.
+        const QString under = folder_.endsWith(u'/') ? folder_ : folder_ + u'/';
+        if (!folder_.isEmpty() && before.startsWith(under) && before.size() > under.size()) {
+            wanted_ = QUrl::fromLocalFile(under + before.mid(under.size()).section(u'/', 0, 0));
+        } else {
+            // The dialog's own pick in the open dialog (its first file); the
+            // others mark nothing of their own.
+            wanted_ = kind_ == Kind::open ? own_->property("selectedFile").toUrl() : QUrl();
+        }
+        soon();
+    }
+
+    // The user's keys or clicks moved the mark: it follows that entry now.
+    // Any other move (the list starting over, a row number set by Qt's own
+    // dialog) is put back on the entry.
+    void moved() {
+        if (marking_) return;
+        // Read once the list has taken the rows that came and went.
+        if (input_) adopt_ = true;
+        soon();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                if (!input_) {
+                    input_ = true;
+                    // Once this event has been handled.
+                    QMetaObject::invokeMethod(
+                        this, [this] { input_ = false; }, Qt::QueuedConnection);
+                }
+                break;
+            default: break;
+        }
+        return false;
+    }
+
 private:
-    void mark_answer() {
-        auto* model = list_ ? list_->property("model").value<QAbstractItemModel*>() : nullptr;
-        if (!model) return;
-        const int url = model->roleNames().key("fileUrl", -1);
-        const QUrl answer = own_->property("selectedFile").toUrl();
-        if (url < 0 || answer.isEmpty()) return;
+    QString shown_folder() const {
+        return QDir::cleanPath(own_->property("currentFolder").toUrl().toLocalFile());
+    }
+    // Qt's own dialog sets the row number it reckoned once the entered
+    // folder lists, and hands that row the keys.
+    void stop_own_mark() {
+        if (list_) QObject::disconnect(list_, SIGNAL(countChanged()), own_, nullptr);
+    }
+    QAbstractItemModel* model() const {
+        return list_ ? list_->property("model").value<QAbstractItemModel*>() : nullptr;
+    }
+    QUrl url_at(int row) const {
+        QAbstractItemModel* m = model();
+        const int url = m ? m->roleNames().key("fileUrl", -1) : -1;
+        if (url < 0 || row < 0 || row >= m->rowCount()) return {};
+        return m->data(m->index(row, 0), url).toUrl();
+    }
+    int row_of(const QUrl& wanted) const {
+        QAbstractItemModel* m = model();
+        const int url = m ? m->roleNames().key("fileUrl", -1) : -1;
+        if (url < 0 || wanted.isEmpty()) return -1;
         const int current = list_->property("currentIndex").toInt();
-        if (current >= 0 && current < model->rowCount() &&
-            model->data(model->index(current, 0), url).toUrl() == answer)
-            return;
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->data(model->index(row, 0), url).toUrl() != answer) continue;
-            list_->setProperty("currentIndex", row);
-            QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, row),
-                                      Q_ARG(int, 1 /* ListView.Contain */));
+        if (current >= 0 && current < m->rowCount() &&
+            m->data(m->index(current, 0), url).toUrl() == wanted)
+            return current;
+        for (int row = 0; row < m->rowCount(); ++row)
+            if (m->data(m->index(row, 0), url).toUrl() == wanted) return row;
+        return -1;
+    }
+    void mark() {
+        QAbstractItemModel* m = model();
+        if (!m || m->rowCount() == 0) return;
+        // The list takes the rows that came and went once a frame: its
+        // mark's row number is the model's only once it has.
+        QMetaObject::invokeMethod(list_, "forceLayout");
+        const int current = list_->property("currentIndex").toInt();
+        if (std::exchange(adopt_, false)) {
+            wanted_ = url_at(current);
             return;
         }
+        const int row = row_of(wanted_);
+        // Nothing of its own to mark: the folder dialog's answer is the
+        // folder shown, and its list marks none.
+        const int target = row >= 0 ? row : kind_ == Kind::folders ? -1 : current;
+        if (target == current) return;
+        marking_ = true;
+        list_->setProperty("currentIndex", target);
+        marking_ = false;
+        if (target >= 0)
+            QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, target),
+                                      Q_ARG(int, 1 /* ListView.Contain */));
     }
 
     QObject* own_;
     QPointer<QQuickItem> list_;
+    const Kind kind_;
+    QString folder_;
+    QUrl wanted_;
+    bool input_ = false;
+    bool adopt_ = false;  // the user moved the mark
+    bool marking_ = false;
     QTimer later_;
 };
 
@@ -413,8 +526,8 @@ void elide_file_type(QObject* own) {
 class TypeAhead final : public QObject {
     Q_OBJECT
 public:
-    TypeAhead(QObject* own, QQuickItem* list, const char* answer)
-        : QObject(own), own_(own), list_(list), answer_(answer) {
+    TypeAhead(QObject* own, QQuickItem* list, const char* answer, MarkFollower* follower)
+        : QObject(own), own_(own), list_(list), answer_(answer), follower_(follower) {
         list->installEventFilter(this);
         connect(list, SIGNAL(countChanged()), this, SLOT(listed()));
     }
@@ -467,7 +580,11 @@ private:
                 current->forceActiveFocus(Qt::OtherFocusReason);
             QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, row),
                                       Q_ARG(int, 1 /* ListView.Contain */));
-            if (url >= 0) own_->setProperty(answer_, model->data(at, url).toUrl());
+            if (url >= 0) {
+                const QUrl entry = model->data(at, url).toUrl();
+                own_->setProperty(answer_, entry);
+                if (follower_) follower_->follow(entry);
+            }
             waiting_.clear();
             return true;
         }
@@ -478,10 +595,54 @@ private:
     QObject* own_;
     QPointer<QQuickItem> list_;
     const char* answer_;
+    QPointer<MarkFollower> follower_;
     QString typed_;
     QString waiting_;  // typed, and not listed yet
     QElapsedTimer typing_;
 };
+
+// The path bar's field (Ctrl+L) shows the entry the dialog answers, and Qt's
+// own dialog writes it there again whenever that changes: a folder that
+// lists while a path is being typed (its first file picked, the save
+// dialog's name put back) replaced the half-typed path with the answer's
+// address, the rest of the path was typed after it ("…/Road Trip.m3u"
+// then "/bigdirs/raven-217"), and Enter saved there. What the user has
+// typed stays in the field while it holds the keys.
+class TypedPathKeeper final : public QObject {
+    Q_OBJECT
+public:
+    TypedPathKeeper(QObject* own, QQuickItem* field) : QObject(own), field_(field) {
+        connect(field, SIGNAL(textEdited()), this, SLOT(edited()));
+        connect(field, SIGNAL(textChanged()), this, SLOT(changed()));
+        connect(field, &QQuickItem::activeFocusChanged, this, [this] { typing_ = false; });
+    }
+
+public Q_SLOTS:
+    void edited() {
+        typing_ = true;
+        typed_ = field_->property("text").toString();
+        cursor_ = field_->property("cursorPosition").toInt();
+    }
+    void changed() {
+        if (!typing_ || !field_->hasActiveFocus() || !field_->isVisible()) return;
+        if (field_->property("text").toString() == typed_) return;
+        field_->setProperty("text", typed_);
+        field_->setProperty("cursorPosition", cursor_);
+    }
+
+private:
+    QQuickItem* field_;
+    bool typing_ = false;
+    QString typed_;
+    int cursor_ = 0;
+};
+
+void keep_typed_path(QObject* own) {
+    for (QObject* bar : own->findChildren<QObject*>())
+        if (bar->inherits("QQuickFolderBreadcrumbBar"))
+            if (auto* field = bar->property("textField").value<QQuickItem*>())
+                new TypedPathKeeper(own, field);
+}
 
 // The window's one-key bindings ("m" sets a bookmark) took the letters
 // typed on the list before its type-ahead saw them. As every focused control
@@ -510,6 +671,8 @@ public Q_SLOTS:
     // At once, for keys typed straight after, and again once the field that
     // named the folder has hidden and let its keys go.
     void entered() {
+        QQuickWindow* window = list_ ? list_->window() : nullptr;
+        from_ = window ? window->activeFocusItem() : nullptr;
         take();
         QTimer::singleShot(0, this, [this] { take(); });
     }
@@ -526,12 +689,18 @@ private:
         QQuickItem* focused = window->activeFocusItem();
         auto* name = own_->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
         if (name && name->isVisible() && focused == name) return;
+        // A field the user went into since (Ctrl+L straight after a crumb)
+        // keeps the keys: the path typed goes into it, not to the list.
+        if (focused && focused != from_ && focused->isVisible() &&
+            focused->inherits("QQuickTextInput"))
+            return;
         list_->forceActiveFocus(Qt::OtherFocusReason);
         marked();
     }
 
     QObject* own_;
     QPointer<QQuickItem> list_;
+    QPointer<QQuickItem> from_;  // what held the keys when the folder changed
 };
 
 // A typed path under the folder dialog's path bar, as the save dialog has a
@@ -730,10 +899,15 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
                                                     : QStringLiteral("fileDialogListView"))) {
             keep_list_steady(list);
             give_own_rows(own, list, folders);
-            new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile");
+            const auto kind = folders ? MarkFollower::Kind::folders
+                              : properties.value(QStringLiteral("saving")).toBool()
+                                  ? MarkFollower::Kind::save
+                                  : MarkFollower::Kind::open;
+            auto* follower = new MarkFollower(own, list, kind);
+            new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile", follower);
             new KeysToList(own, list);
             keep_plain_keys(list);
-            if (!folders) new AnsweredRowKeeper(own, list);
+            keep_typed_path(own);
         }
         if (folders)
             add_folder_path(own, panel_kit::theme_of(window->contentItem()));
