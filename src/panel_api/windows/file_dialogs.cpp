@@ -322,7 +322,7 @@ void give_own_rows(QObject* own, QQuickItem* list, bool folders) {
 void keep_list_steady(QQuickItem* list) {
     auto* folder = list->property("model").value<QAbstractItemModel*>();
     if (!folder || qobject_cast<SteadyListing*>(folder)) return;
-    auto* steady = new SteadyListing(folder, "fileUrl", list);
+    auto* steady = new SteadyListing(folder, "filePath", list);
     list->setProperty("model", QVariant::fromValue(static_cast<QObject*>(steady)));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
@@ -18,6 +19,9 @@ SteadyListing::SteadyListing(QAbstractItemModel* source, QByteArray key, QObject
     if (source) {
         roles_ = source->roleNames();
         key_role_ = roles_.key(key_name_, -1);
+        paths_ = key_name_ == "filePath";
+        for (const char* name : {"fileSize", "fileModified"})
+            if (const int role = roles_.key(name, -1); role >= 0) volatile_.push_back(role);
         // Rows that went may be coming back in the same breath (the folder
         // read again): those wait for the next pass of the event loop.
         connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { later_.start(); });
@@ -55,7 +59,7 @@ SteadyListing::Row SteadyListing::read(int row) const {
 
 // Whether the source would list the row's entry as it stands now on disk.
 bool SteadyListing::still_listed(const Row& row) const {
-    const QFileInfo info(QUrl(row.key).toLocalFile());
+    const QFileInfo info(paths_ ? row.key : QUrl(row.key).toLocalFile());
     if (!info.exists()) return false;
     const auto flag = [this](const char* name) {
         const QVariant v = source_->property(name);
@@ -69,11 +73,17 @@ bool SteadyListing::still_listed(const Row& row) const {
 
 void SteadyListing::catch_up() {
     later_.stop();
-    std::vector<Row> next;
+    // A folder such as /tmp holds tens of thousands of entries and is read
+    // again several times a second: every row is read by its key alone, and
+    // only the values a kept entry can change (its size and date) are
+    // compared, where reading every value of every row took the UI thread
+    // 70 ms a reading. New rows are read whole.
+    std::vector<QString> keys;
     if (source_ && key_role_ >= 0) {
         const int count = source_->rowCount();
-        next.reserve(std::size_t(count));
-        for (int row = 0; row < count; ++row) next.push_back(read(row));
+        keys.reserve(std::size_t(count));
+        for (int row = 0; row < count; ++row)
+            keys.push_back(source_->data(source_->index(row, 0), key_role_).toString());
     }
     // Qt's folder model takes each listing its reading thread sends without
     // asking which folder it is of: a folder entered while the last one is
@@ -83,22 +93,56 @@ void SteadyListing::catch_up() {
     // another folder are left out, and a listing with nothing in it while
     // the entries shown are still there to list is another folder's too;
     // the folder's own follows.
+    std::vector<int> source_rows;
+    source_rows.reserve(keys.size());
     if (const QVariant shown = source_ ? source_->property("folder") : QVariant();
         shown.isValid()) {
+        // The key of an entry straight inside the folder: the folder's own
+        // path or address, a slash, and a name.
         const QString folder = QDir::cleanPath(shown.toUrl().toLocalFile());
-        const auto inside = [&folder](const Row& r) {
-            return QFileInfo(QUrl(r.key).toLocalFile()).absolutePath() == folder;
+        QString prefix = paths_ ? folder : QUrl::fromLocalFile(folder).toString();
+        if (!prefix.endsWith(u'/')) prefix += u'/';
+        const auto inside = [&prefix](const QString& key) {
+            return key.size() > prefix.size() && key.startsWith(prefix) &&
+                   key.indexOf(u'/', prefix.size()) < 0;
         };
-        std::erase_if(next, [&inside](const Row& r) { return !inside(r); });
-        if (next.empty() && std::any_of(rows_.begin(), rows_.end(),
-                                        [&](const Row& r) { return inside(r) && still_listed(r); }))
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (inside(keys[i])) source_rows.push_back(int(i));
+        if (source_rows.empty() && std::any_of(rows_.begin(), rows_.end(), [&](const Row& r) {
+                return inside(r.key) && still_listed(r);
+            }))
             return;
+    } else {
+        for (std::size_t i = 0; i < keys.size(); ++i) source_rows.push_back(int(i));
     }
-    QSet<QString> now, before;
-    for (const Row& r : next) now.insert(r.key);
-    for (const Row& r : rows_) before.insert(r.key);
+    QHash<QString, std::size_t> shown_at;
+    shown_at.reserve(qsizetype(rows_.size()));
+    for (std::size_t i = 0; i < rows_.size(); ++i) shown_at.insert(rows_[i].key, i);
+    std::vector<Row> next;
+    next.reserve(source_rows.size());
+    for (const int row : source_rows) {
+        const auto it = shown_at.constFind(keys[std::size_t(row)]);
+        if (it == shown_at.constEnd()) {
+            next.push_back(read(row));
+            continue;
+        }
+        const Row& kept = rows_[*it];
+        const QModelIndex at = source_->index(row, 0);
+        const bool same = std::all_of(volatile_.begin(), volatile_.end(), [&](int role) {
+            return source_->data(at, role) == kept.values.value(role);
+        });
+        next.push_back(same ? kept : read(row));
+    }
+    QSet<QString> now;
+    now.reserve(qsizetype(next.size()));
+    bool common = false;
+    for (const Row& r : next) {
+        now.insert(r.key);
+        common = common || shown_at.contains(r.key);
+    }
+    const auto before = [&shown_at](const QString& key) { return shown_at.contains(key); };
     // Another folder (no entry in common): the list starts over, as it did.
-    if (!rows_.empty() && !now.intersects(before)) {
+    if (!rows_.empty() && !common) {
         beginResetModel();
         rows_ = std::move(next);
         endResetModel();
@@ -123,7 +167,7 @@ void SteadyListing::catch_up() {
     std::size_t kept = 0;
     bool same_order = true;
     for (const Row& r : next) {
-        if (!before.contains(r.key)) continue;
+        if (!before(r.key)) continue;
         if (kept >= rows_.size() || rows_[kept].key != r.key) {
             same_order = false;
             break;
@@ -138,7 +182,7 @@ void SteadyListing::catch_up() {
     }
     // The rows that came, a run at a time, and the values that changed.
     for (std::size_t i = 0; i < next.size(); ++i) {
-        if (before.contains(next[i].key)) {
+        if (before(next[i].key)) {
             if (rows_[i].values != next[i].values) {
                 rows_[i] = std::move(next[i]);
                 const QModelIndex at = index(int(i), 0);
@@ -147,7 +191,7 @@ void SteadyListing::catch_up() {
             continue;
         }
         std::size_t end = i;
-        while (end < next.size() && !before.contains(next[end].key)) ++end;
+        while (end < next.size() && !before(next[end].key)) ++end;
         beginInsertRows({}, int(i), int(end) - 1);
         rows_.insert(rows_.begin() + std::ptrdiff_t(i),
                      std::make_move_iterator(next.begin() + std::ptrdiff_t(i)),

@@ -18,7 +18,8 @@ namespace zyv::panel_api {
 /// position and its keys each time. This model tells the list only what
 /// changed: rows that came, rows that went, rows whose values changed, so
 /// the list keeps the rest. Rows are told apart by the `key` role (the
-/// file's URL).
+/// file's URL, or "filePath", its path, which the folder model hands out
+/// without making an address of it).
 class SteadyListing final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ private:
     QPointer<QAbstractItemModel> source_;
     QByteArray key_name_;
     int key_role_ = -1;
+    bool paths_ = false;         // the keys are paths, not addresses
+    std::vector<int> volatile_;  // the roles a kept entry's values can change in
     QHash<int, QByteArray> roles_;
     std::vector<Row> rows_;
     QTimer later_;
