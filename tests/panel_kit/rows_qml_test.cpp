@@ -308,6 +308,137 @@ TEST_F(RowsQml, ANarrowCalloutWrapsItsTitleAndLinesInsideItsFrame) {
     }
 }
 
+// A callout made at a width already reads the height it keeps: a list view
+// that makes it above what shows places it by that height, and one that
+// grew in the next layout pass was taken away and made again, short, in
+// that same pass, without end (the settings window's Appearance page
+// scrolled up over its missing-fonts note grew by gigabytes and froze).
+TEST_F(RowsQml, ACalloutIsAsTallTheMomentItIsMadeAsItStays) {
+    load(R"(
+        Window {
+            width: 600; height: 600
+            Component {
+                id: maker
+                Callout {
+                    tone: 2
+                    title: "Fonts for Japanese, Chinese and Korean are missing"
+                }
+            }
+            property var made: []
+            // The height each callout reads as it is made, before any layout pass.
+            function make(name, width, inline, lines) {
+                const c = maker.createObject(contentItem, {objectName: name, width: width,
+                                                           inline: inline, lines: lines})
+                made.push(c)
+                return c.implicitHeight
+            }
+        })");
+    const QString long_line = QStringLiteral(
+        "Without them these names are drawn from fallback fonts one glyph at a time, which "
+        "makes scrolling long lists of them slow; install a font package that covers them");
+    const struct {
+        const char* name;
+        double width;
+        bool inline_;
+        QStringList lines;
+    } cases[] = {
+        {"block-wrapping-line", 480, false, {long_line}},
+        {"block-two-lines", 300, false, {long_line, QStringLiteral("one more")}},
+        {"block-narrow-title", 150, false, {}},
+        {"inline-wrapping", 300, true, {long_line}},
+        {"block-wide", 2000, false, {QStringLiteral("short")}},
+    };
+    std::vector<double> at_birth;
+    for (const auto& c : cases) {
+        QVariant height;
+        ASSERT_TRUE(QMetaObject::invokeMethod(root_.get(), "make", Q_RETURN_ARG(QVariant, height),
+                                              Q_ARG(QVariant, QString::fromUtf8(c.name)),
+                                              Q_ARG(QVariant, c.width), Q_ARG(QVariant, c.inline_),
+                                              Q_ARG(QVariant, c.lines)));
+        at_birth.push_back(height.toDouble());
+    }
+    settle();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QQuickItem* callout = item(cases[i].name);
+        ASSERT_TRUE(callout);
+        EXPECT_EQ(at_birth[i], callout->implicitHeight());
+        // The title and its line or lines, not an empty frame.
+        const double one_line =
+            QFontMetricsF(inside(callout, "callout-title")->property("font").value<QFont>())
+                .height();
+        EXPECT_GE(callout->implicitHeight(), one_line + 16);
+    }
+    // The wrapping cases do wrap: taller than the same callout made wide.
+    EXPECT_GT(item("block-wrapping-line")->implicitHeight(), item("block-wide")->implicitHeight());
+}
+
+// Layouts hand their texts a width in their first polish: made, a layout of
+// wrapping text reads one line, and settled at once it reads what it keeps.
+TEST_F(RowsQml, ALayoutSettledWhenMadeReadsTheHeightItKeeps) {
+    load(R"(
+        Window {
+            width: 600; height: 600
+            readonly property string words: "A line long enough to wrap three or four times "
+                + "inside a narrow layout, so that its height at once and after differ"
+            Component {
+                id: column
+                ColumnLayout {
+                    width: 200
+                    Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: words }
+                    Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: words }
+                }
+            }
+            Component {
+                id: nested
+                ColumnLayout {
+                    width: 240
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Rectangle { width: 40; height: 10 }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: words }
+                        }
+                    }
+                    Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: words }
+                }
+            }
+            property var made: []
+            function make(which, settle) {
+                const item = (which === "nested" ? nested : column).createObject(contentItem)
+                if (settle) Kit.settleLayout(item)
+                made.push(item)
+                return item.implicitHeight
+            }
+        })");
+    const struct {
+        const char* which;
+        bool settle;
+    } cases[] = {{"column", false}, {"column", true}, {"nested", false}, {"nested", true}};
+    std::vector<double> at_birth;
+    for (const auto& c : cases) {
+        QVariant height;
+        ASSERT_TRUE(QMetaObject::invokeMethod(root_.get(), "make", Q_RETURN_ARG(QVariant, height),
+                                              Q_ARG(QVariant, QString::fromUtf8(c.which)),
+                                              Q_ARG(QVariant, c.settle)));
+        at_birth.push_back(height.toDouble());
+    }
+    settle();
+    const auto made = prop("made").value<QVariantList>();
+    ASSERT_EQ(made.size(), qsizetype(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(std::string(cases[i].which) + (cases[i].settle ? " settled" : " as made"));
+        auto* item = qobject_cast<QQuickItem*>(made[qsizetype(i)].value<QObject*>());
+        ASSERT_TRUE(item);
+        // Unsettled, the fixture shows the fault: it reads less than it keeps.
+        if (cases[i].settle)
+            EXPECT_EQ(at_birth[i], item->implicitHeight());
+        else
+            EXPECT_LT(at_birth[i], item->implicitHeight());
+    }
+}
+
 TEST_F(RowsQml, ToggleLooksAndActivation) {
     load(R"(
         Window {

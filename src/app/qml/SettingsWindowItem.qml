@@ -47,6 +47,11 @@ Item {
     Loader {
         id: loader
         width: parent.width
+        // Laid out at once: the page's list places a row by the height it
+        // reads when made, and one that grew in the next layout pass (its
+        // texts wrapping at the width a layout hands them) above what shows
+        // was dropped and made again, short, in that same pass, for ever.
+        onLoaded: Kit.settleLayout(item)
         sourceComponent: entry.element === "" ? kitRow
                        : entry.element === "group" ? groupHead
                        : entry.element === "note" ? noteLine

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Zyv.Kit
 
 // A status report: the tone's icon and the title, then the lines in small
@@ -30,15 +29,29 @@ Item {
         x: 12
         y: 8
         width: callout.width - 20
-        implicitWidth: callout.inline ? flow.implicitWidth : column.implicitWidth
+        // The unwrapped header and lines, never the width they were given.
+        implicitWidth: callout.inline ? flow.implicitWidth
+                                      : Math.max(blockHeader.item ? blockHeader.item.natural : 0,
+                                                 24 + linesWidth)
+        readonly property real linesWidth: {
+            let widest = 0
+            for (let i = 0; i < lineRepeater.count; ++i) {
+                const line = lineRepeater.itemAt(i)
+                if (line) widest = Math.max(widest, line.implicitWidth)
+            }
+            return widest
+        }
         implicitHeight: callout.inline ? flow.height : column.implicitHeight
 
         Component {
             id: header
             Row {
                 objectName: "callout-header"
+                // Its width with the title on one line.
+                readonly property real natural: headerIcon.width + spacing + title.implicitWidth
                 spacing: 8
                 Icon {
+                    id: headerIcon
                     objectName: "callout-icon"
                     anchors.verticalCenter: parent.verticalCenter
                     path: Kit.toneIcon(callout.tone)
@@ -47,6 +60,7 @@ Item {
                 }
                 // Wraps rather than runs past the callout when it is narrow.
                 Text {
+                    id: title
                     objectName: "callout-title"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, Math.max(0, content.width - Theme.fontPx - 8))
@@ -58,22 +72,30 @@ Item {
             }
         }
 
-        ColumnLayout {
+        // Placed by bindings and a positioner, not by layouts: a layout hands
+        // its texts their width in its first polish, so the callout read one
+        // unwrapped line when made and grew after; a list view that makes it
+        // above what shows dropped it and made it again, short, on every
+        // pass of that same polish.
+        Item {
             id: column
             visible: !callout.inline
             width: parent.width
-            spacing: 8
-            Loader { sourceComponent: header; active: !callout.inline }
-            ColumnLayout {
+            implicitHeight: blockHeader.height + 8 + body.height
+            Loader { id: blockHeader; sourceComponent: header; active: !callout.inline }
+            Column {
+                id: body
                 objectName: "callout-body"
-                Layout.leftMargin: 24
-                Layout.fillWidth: true
+                x: 24
+                y: blockHeader.height + 8
+                width: Math.max(0, parent.width - 24)
                 spacing: 8
-                LayoutRepeater {
+                Repeater {
+                    id: lineRepeater
                     model: callout.inline ? [] : callout.lines
                     Text {
                         objectName: "callout-line"
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: modelData
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75

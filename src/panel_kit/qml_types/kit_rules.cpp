@@ -7,6 +7,7 @@
 #include "panel_kit/elements/menu_place.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/type_ahead.h"
+#include "panel_kit/qml_types/settle_layout.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panel_kit/rows/shape_paths.h"
 #include "panel_kit/rows/tone.h"
@@ -127,6 +128,10 @@ QJSValue KitRules::kind_title_function() const {
 
 QString KitRules::kindTitleOf(const QString& kind) const {
     return QString::fromStdString(panel_kind_title(kind.toStdString()));
+}
+
+void KitRules::settleLayout(QQuickItem* item) const {
+    settle_layout(item);
 }
 
 QString KitRules::upper(const QString& text) const {

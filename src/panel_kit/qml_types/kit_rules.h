@@ -1,12 +1,13 @@
 #pragma once
 // `Kit` in QML: the kit's rules that components bind to (tone colours,
 // typed numbers, row texts by message id, strip painting and keys, key
-// names, letter buckets, menu places). UI thread.
+// names, letter buckets, menu places, a layout settled at once). UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QJSValue>
 #include <QObject>
+#include <QQuickItem>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +45,10 @@ public:
     /// darker, no lighter than a middle lightness (a pale highlight would
     /// not show against the field).
     Q_INVOKABLE QColor focusOutline(const QColor& highlight) const;
+
+    /// Runs the layout passes `item`'s subtree waits for now (settle_layout),
+    /// so an item just made reads the height it keeps.
+    Q_INVOKABLE void settleLayout(QQuickItem* item) const;
 
     /// The number typed, or undefined.
     Q_INVOKABLE QVariant parseDecimal(const QString& text) const;

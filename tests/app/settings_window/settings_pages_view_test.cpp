@@ -3,7 +3,8 @@
 // (its chip and the clash line on the other action), Escape cancelling a
 // recording, the MCP page's configuration view, and a plugin's entry on the
 // Plugins page with its switch and a masked password option, and the Audio
-// page's Crossfade slider drawing its value in tenths of a second.
+// page's Crossfade slider drawing its value in tenths of a second; every row of
+// every page as tall when made as after its layout.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -27,6 +28,7 @@
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
 #include "app/keymap/keymap_table.h"
+#include "app/settings_window/backdrop_rows.h"
 #include "app/settings_window/keymap_page.h"
 #include "app/settings_window/mcp_page.h"
 #include "app/settings_window/settings_window.h"
@@ -785,6 +787,88 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
     }));
     std::error_code ec;
     if (made && folder.filename() == "echo-py") fs::remove_all(folder, ec);
+}
+
+// Every row of every page is as tall the moment it is made as it stays. The
+// page's list makes a row above what shows by the height it reads when made;
+// a row whose layout grew in the next pass (texts wrapping at the width the
+// layout hands them) was dropped and made again, short, within that same
+// pass, without end: scrolled up over the backdrop's "No presets found" row
+// or the missing-fonts note, the window grew by gigabytes and froze.
+TEST_F(SettingsPagesView, EveryRowIsAsTallWhenMadeAsAfterItsLayout) {
+    const core::BackdropVisualConfig kept = core::backdrop_visual_config();
+    core::BackdropVisualConfig on = kept;
+    on.look.enabled = true;
+    core::set_backdrop_visual_config(on);
+    BackdropHooks hooks;
+    hooks.has_presets = [] { return false; };
+    set_backdrop_hooks(std::move(hooks));
+
+    // The page's own width for a row: the list's 20 px margins inside 720.
+    ASSERT_TRUE(lone_row(R"(
+        Item {
+            id: host
+            objectName: "row-under-test"
+            anchors.fill: parent
+            Component { id: maker; SettingsWindowItem { width: 480; settings: controller } }
+            // The delegate's own roles; the rest it reads through `model`.
+            readonly property var required: ["itemKey", "isSection", "kind", "label",
+                "description", "value", "min", "max", "unit", "choices", "sides", "split",
+                "resettable", "text", "icon", "buttons", "pageTitle", "first", "extra"]
+            property var made: []
+            // The height a row reads as it is made, before any layout pass.
+            function make(roles) {
+                const given = {model: roles}
+                for (const name of required) given[name] = roles[name]
+                const row = maker.createObject(host, given)
+                if (row === null) return -1
+                made.push(row)
+                return row.implicitHeight
+            }
+            function clear() {
+                for (const row of made) row.destroy()
+                made = []
+            }
+        })"))
+        << errors.toStdString();
+    QQuickItem* host = find_named(qobject_cast<QQuickWindow*>(lone.get()), "row-under-test");
+    const auto& items = controller->shown();
+    const QHash<int, QByteArray> names = items.roleNames();
+    std::size_t checked = 0;
+    controller->set_ai_shown(true);
+    for (const SettingsPage page : listed_pages(true)) {
+        controller->set_page(page);
+        SCOPED_TRACE(controller->title().toStdString());
+        std::vector<std::pair<QString, double>> born;
+        for (int i = 0; i < items.rowCount({}); ++i) {
+            QVariantMap roles;
+            for (auto it = names.begin(); it != names.end(); ++it)
+                roles.insert(QString::fromUtf8(it.value()), items.data(items.index(i), it.key()));
+            QVariant height;
+            ASSERT_TRUE(QMetaObject::invokeMethod(host, "make", Q_RETURN_ARG(QVariant, height),
+                                                  Q_ARG(QVariant, roles)));
+            const QString key = roles.value(QStringLiteral("itemKey")).toString();
+            ASSERT_GE(height.toDouble(), 0) << key.toStdString() << " was not made";
+            born.emplace_back(key, height.toDouble());
+        }
+        test::grab_window(qobject_cast<QQuickWindow*>(lone.get()));
+        const auto made = host->property("made").value<QVariantList>();
+        ASSERT_EQ(made.size(), qsizetype(born.size()));
+        for (std::size_t i = 0; i < born.size(); ++i) {
+            auto* row = qobject_cast<QQuickItem*>(made[qsizetype(i)].value<QObject*>());
+            ASSERT_TRUE(row);
+            EXPECT_EQ(born[i].second, row->implicitHeight()) << born[i].first.toStdString();
+            ++checked;
+        }
+        QMetaObject::invokeMethod(host, "clear");
+    }
+    // The backdrop's note row was among them.
+    controller->set_page(SettingsPage::Appearance);
+    EXPECT_TRUE(items.find(QStringLiteral(
+        "r|0|settings-appearance-section-milkdrop|settings-appearance-milkdrop-preset")));
+    EXPECT_GT(checked, 100u);
+    set_backdrop_hooks({});
+    core::set_backdrop_visual_config(kept);
 }
 
 }  // namespace
