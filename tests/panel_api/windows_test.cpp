@@ -1587,6 +1587,62 @@ TEST_F(Windows, TheMarkFollowsItsEntryWhileTheFolderChanges) {
     }
 }
 
+// Going up into a long folder, the folder the user came from is marked and
+// in view in every kind of dialog, not marked by number under the list's
+// end with the list left at its top.
+TEST_F(Windows, GoingUpIntoALongFolderShowsTheFolderLeft) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({});
+    ASSERT_FALSE(folder.path.empty());
+    for (int i = 0; i < 80; ++i)
+        std::filesystem::create_directories(
+            folder.path / ("Folder-" + QString::number(i).rightJustified(2, u'0').toStdString()));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString top = QString::fromStdString(folder.path.string());
+    const auto none = [](std::optional<std::filesystem::path>) {};
+    for (const bool folders : {true, false}) {
+        SCOPED_TRACE(folders ? "folder dialog" : "save dialog");
+        QObject* chooser =
+            folders ? pick_folder(none) : pick_file_to_save(folder.path, "Road Trip.m3u", none);
+        ASSERT_TRUE(chooser);
+        QObject* own =
+            own_dialog(window, folders ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list = own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
+                                                         : QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        own->setProperty("currentFolder", QUrl::fromLocalFile(top + "/Folder-70"));
+        ASSERT_TRUE(test::wait_until([&] {
+            return own->property("currentFolder").toUrl().toLocalFile() == top + "/Folder-70" &&
+                   list->property("count").toInt() == 0;
+        }));
+        QCoreApplication::processEvents();
+        test::grab_window(window);
+        QQuickItem* button = crumb(own, QString::fromStdString(folder.path.filename().string()));
+        ASSERT_TRUE(button);
+        click_now(window, button);
+        const auto in_view = [&](QQuickItem* row) {
+            const QRectF r = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+            return r.top() >= 0 && r.bottom() <= list->height() + 0.5;
+        };
+        QQuickItem* row = nullptr;
+        EXPECT_TRUE(test::wait_until([&] {
+            test::grab_window(window);
+            row = list->property("currentItem").value<QQuickItem*>();
+            return list->property("count").toInt() == 80 && row &&
+                   row->property("fileName").toString() == u"Folder-70" &&
+                   row->property("highlighted").toBool() && row->hasActiveFocus() && in_view(row);
+        })) << "marked "
+            << list->property("currentIndex").toInt() << ", "
+            << (row ? row->property("fileName").toString().toStdString() : std::string("no row"));
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A path typed into the path bar straight after a crumb goes into the path
 // bar, also when the folder the crumb opened lists while it is typed: the
 // list does not take the keys from it (Qt's own dialog handed them to the

@@ -369,6 +369,7 @@ public:
     /// Marks the entry at `url` now, and from now on (the letters typed).
     void follow(const QUrl& url) {
         adopt_ = false;
+        shown_ = false;
         wanted_ = url;
         mark();
     }
@@ -381,6 +382,7 @@ public Q_SLOTS:
         folder_ = shown_folder();
         stop_own_mark();
         adopt_ = false;
+        shown_ = false;
         // Going up (by the up button or a crumb further up): the folder on
         // the way to where the user was.
         const QString under = folder_.endsWith(u'/') ? folder_ : folder_ + u'/';
@@ -468,11 +470,20 @@ private:
         // Nothing of its own to mark: the folder dialog's answer is the
         // folder shown, and its list marks none.
         const int target = row >= 0 ? row : kind_ == Kind::folders ? -1 : current;
-        if (target == current) return;
-        marking_ = true;
-        list_->setProperty("currentIndex", target);
-        marking_ = false;
-        if (target >= 0)
+        // Qt's folder dialog sets the row number of the folder left among
+        // its own listing of the folders while the list is still empty:
+        // the list then holds that number with no row made for it, nothing
+        // drawn as marked and no row to take the keys, at the list's top.
+        const bool made = target < 0 || list_->property("currentItem").value<QQuickItem*>();
+        const bool show = target >= 0 && (target != current || !made || (row >= 0 && !shown_));
+        if (row >= 0) shown_ = true;
+        if (target != current || !made) {
+            marking_ = true;
+            if (target == current) list_->setProperty("currentIndex", -1);
+            list_->setProperty("currentIndex", target);
+            marking_ = false;
+        }
+        if (show)
             QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, target),
                                       Q_ARG(int, 1 /* ListView.Contain */));
     }
@@ -484,6 +495,7 @@ private:
     QUrl wanted_;
     bool input_ = false;
     bool adopt_ = false;  // the user moved the mark
+    bool shown_ = false;  // the entry wanted has been brought into view
     bool marking_ = false;
     QTimer later_;
 };
