@@ -369,7 +369,6 @@ public:
     /// Marks the entry at `url` now, and from now on (the letters typed).
     void follow(const QUrl& url) {
         adopt_ = false;
-        shown_ = false;
         wanted_ = url;
         mark();
     }
@@ -382,7 +381,6 @@ public Q_SLOTS:
         folder_ = shown_folder();
         stop_own_mark();
         adopt_ = false;
-        shown_ = false;
         // Going up (by the up button or a crumb further up): the folder on
         // the way to where the user was.
         const QString under = folder_.endsWith(u'/') ? folder_ : folder_ + u'/';
@@ -475,8 +473,7 @@ private:
         // the list then holds that number with no row made for it, nothing
         // drawn as marked and no row to take the keys, at the list's top.
         const bool made = target < 0 || list_->property("currentItem").value<QQuickItem*>();
-        const bool show = target >= 0 && (target != current || !made || (row >= 0 && !shown_));
-        if (row >= 0) shown_ = true;
+        const bool show = target >= 0 && (target != current || !made);
         if (target != current || !made) {
             marking_ = true;
             if (target == current) list_->setProperty("currentIndex", -1);
@@ -495,7 +492,6 @@ private:
     QUrl wanted_;
     bool input_ = false;
     bool adopt_ = false;  // the user moved the mark
-    bool shown_ = false;  // the entry wanted has been brought into view
     bool marking_ = false;
     QTimer later_;
 };
