@@ -835,10 +835,8 @@ TEST_F(SettingsPagesView, EveryRowIsAsTallWhenMadeAsAfterItsLayout) {
     const auto& items = controller->shown();
     const QHash<int, QByteArray> names = items.roleNames();
     std::size_t checked = 0;
-    controller->set_ai_shown(true);
-    for (const SettingsPage page : listed_pages(true)) {
-        controller->set_page(page);
-        SCOPED_TRACE(controller->title().toStdString());
+    // Makes every shown row, then lays them out and compares.
+    const auto check_shown = [&] {
         std::vector<std::pair<QString, double>> born;
         for (int i = 0; i < items.rowCount({}); ++i) {
             QVariantMap roles;
@@ -861,6 +859,20 @@ TEST_F(SettingsPagesView, EveryRowIsAsTallWhenMadeAsAfterItsLayout) {
             ++checked;
         }
         QMetaObject::invokeMethod(host, "clear");
+    };
+    controller->set_ai_shown(true);
+    for (const SettingsPage page : listed_pages(true)) {
+        controller->set_page(page);
+        SCOPED_TRACE(controller->title().toStdString());
+        check_shown();
+    }
+    // A search over every page adds each page's head over its rows.
+    {
+        SCOPED_TRACE("a search over every page");
+        controller->set_search_text("e");
+        ASSERT_TRUE(controller->searching());
+        check_shown();
+        controller->set_search_text("");
     }
     // The backdrop's note row was among them.
     controller->set_page(SettingsPage::Appearance);
