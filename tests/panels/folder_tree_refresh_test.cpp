@@ -492,6 +492,65 @@ TEST(FolderTreeRefresh, BroadAnswersNarrowedInPiecesMatchThePathKeyedPass) {
     }
 }
 
+// An open folder's tracks are dimmed by one walk along the hits. Here one
+// folder's rows lie from one to a hundred rows apart, with the hits of
+// other folders between them, and some rows are removed: every track row of
+// every open folder must still be dimmed exactly when the search did not
+// find it.
+TEST(FolderTreeRefresh, TracksOfAFolderSpreadAmongOtherHitsAreDimmedByTheirOwnHit) {
+    std::vector<lib::testing::Track> tracks;
+    constexpr int kTracks = 6'000;
+    for (int i = 0; i < kTracks; ++i) {
+        lib::testing::Track t;
+        t.id = TrackId(i + 1);
+        const bool sparse = (i * 37) % 101 < 3;
+        const std::string folder = sparse ? "sparse" : "dense" + std::to_string(i % 4);
+        t.path = "/lib/" + folder + "/" + std::to_string(i) + ".flac";
+        t.title = ((i * 7919) % 13 < 6 ? "amber " : "brook ") + std::to_string(i);
+        t.artist = "a";
+        tracks.push_back(std::move(t));
+    }
+    auto p = lib::testing::make_projection(tracks, true, 4);
+    p.removed.assign(p.row_count(), 0);
+    for (RowIndex r = 0; r < p.row_count(); r += 17) p.removed[r] = 1;
+    auto roots = lib::build_folder_tree(p.folder_pool.names);
+    const auto index = index_folders(p, roots);
+    const auto hits = lib::search_rows(p, "amber");
+    const std::set<RowIndex> found(hits.begin(), hits.end());
+    auto now = match_folders(p, index, hits, std::nullopt, NonMatch::dim);
+    fill_counts(roots, index, now);
+
+    std::set<std::string> open = {"/lib"};
+    for (const auto& path : p.folder_pool.names) open.insert(path);
+    const std::set<std::string> no_files;
+    const RowInputs in{roots, NonMatch::hide, open, no_files, index};
+    const auto rows = build_tree_rows(
+        in, now,
+        [&](const std::string&, const std::vector<RowIndex>& list) {
+            std::vector<ListedTrack> listed;
+            for (auto r : list)
+                listed.push_back({std::string(lib::arena_str(p.titles, r)),
+                                  FileEntry{"local", std::to_string(r) + ".flac", 0}});
+            return folder_files(listed);
+        },
+        [&](RowIndex r) { return p.ids[r]; },
+        [&](RowIndex r) { return std::string(lib::arena_str(p.titles, r)); });
+
+    std::size_t tracks_seen = 0, sparse_dim = 0, sparse_lit = 0;
+    for (const auto& row : rows) {
+        if (row.kind != RowKind::track) continue;
+        ++tracks_seen;
+        ASSERT_FALSE(p.removed[row.row]) << "a removed row is never shown";
+        EXPECT_EQ(row.dim, !found.contains(row.row)) << row.text << " in " << row.path();
+        if (row.path() == "/lib/sparse") ++(row.dim ? sparse_dim : sparse_lit);
+    }
+    std::size_t listed = 0;
+    for (RowIndex r = 0; r < p.row_count(); ++r) listed += p.removed[r] ? 0 : 1;
+    EXPECT_EQ(tracks_seen, listed) << "every listed track is shown, dimmed or not";
+    EXPECT_GT(sparse_dim, 10u) << "the spread folder has tracks the search missed";
+    EXPECT_GT(sparse_lit, 10u) << "and tracks it found";
+}
+
 // Where every row is listed and nothing filters, an answer in order is kept
 // as it stands; one with a row twice, out of order or beyond the projection
 // still comes out once each, in order, inside it, counted by folder.

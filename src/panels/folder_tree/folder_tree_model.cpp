@@ -370,6 +370,37 @@ std::string member_name(std::uint16_t sub, const std::string& title) {
 
 namespace {
 
+// Which of a folder's shown rows are dimmed, found in one walk along the
+// hits: the rows come in projection order, as the hits do, so each look
+// starts where the last one ended and goes on in doubling steps over the
+// hits of other folders lying between, where a binary search over every hit
+// for each track of an open folder reads memory far apart each time.
+std::vector<std::uint8_t> dimmed_rows(const FolderMatches& m, const FolderIndex& index,
+                                      const std::vector<RowIndex>& rows) {
+    std::vector<std::uint8_t> out(rows.size(), 0);
+    if (!m.dim_songs || m.all) return out;
+    const RowIndex* const begin = m.hits.data();
+    const RowIndex* const end = begin + m.hits.size();
+    const RowIndex* hit = begin;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const RowIndex r = rows[k];
+        if (k > 0 && r < rows[k - 1]) hit = begin;  // out of order: look from the start
+        if (hit != end && *hit < r) {
+            // *lo < r throughout; the first hit not below r lies in (lo, lo + step].
+            const RowIndex* lo = hit;
+            std::size_t step = 1;
+            while (std::size_t(end - lo) > step && lo[step] < r) {
+                lo += step;
+                step *= 2;
+            }
+            hit = std::lower_bound(lo + 1, std::size_t(end - lo) > step ? lo + step : end, r);
+        }
+        const bool listed = r < index.listed.size() && index.listed[r];
+        out[k] = listed && (hit == end || *hit != r) ? 1 : 0;
+    }
+    return out;
+}
+
 struct RowWalk {
     const RowInputs& in;
     FolderMatches& matches;
@@ -405,18 +436,9 @@ struct RowWalk {
         return count;
     }
 
-    TreeRow track_row(const FolderNode& folder, std::size_t position, RowIndex r, std::size_t depth,
-                      std::string name) const {
-        TreeRow row;
-        row.kind = RowKind::track;
-        row.text = std::move(name);
-        row.depth = depth;
-        row.folder = &folder;
-        row.track = id_of(r);
-        row.position = position;
-        row.row = r;
-        row.dim = matches.dimmed(in.index, r);
-        return row;
+    void track_row(const FolderNode& folder, std::size_t position, RowIndex r, std::size_t depth,
+                   std::string name, bool dim) {
+        rows.emplace_back(&folder, depth, id_of(r), position, r, std::move(name), dim);
     }
 
     void walk(const FolderNode& node, std::size_t depth) {
@@ -445,13 +467,15 @@ struct RowWalk {
         // stable, so a list already in display order comes out the same.
         matches.ordered.erase(id);
         const std::vector<RowIndex> before = matches.play_list(in.index, id);
+        const std::vector<std::uint8_t> dimmed = dimmed_rows(matches, in.index, before);
         auto files = files_of(node.path, before);
         std::vector<RowIndex> shown;
         shown.reserve(before.size());
         for (auto& f : files) {
             if (!f.group) {
-                const RowIndex r = before[f.positions.front()];
-                rows.push_back(track_row(node, shown.size(), r, depth + 1, std::move(f.name)));
+                const std::size_t k = f.positions.front();
+                const RowIndex r = before[k];
+                track_row(node, shown.size(), r, depth + 1, std::move(f.name), dimmed[k] != 0);
                 shown.push_back(r);
                 continue;
             }
@@ -465,14 +489,16 @@ struct RowWalk {
             parts->path = f.path;
             for (std::size_t k : f.positions) {
                 parts->members.push_back(id_of(before[k]));
-                if (!matches.dimmed(in.index, before[k])) file.dim = false;
+                if (!dimmed[k]) file.dim = false;
             }
             file.file = std::move(parts);
             const bool open = file.expanded;
             rows.push_back(std::move(file));
             for (std::size_t k = 0; k < f.positions.size(); ++k) {
                 const RowIndex r = before[f.positions[k]];
-                if (open) rows.push_back(track_row(node, shown.size(), r, depth + 2, title_of(r)));
+                if (open)
+                    track_row(node, shown.size(), r, depth + 2, title_of(r),
+                              dimmed[f.positions[k]] != 0);
                 shown.push_back(r);
             }
         }

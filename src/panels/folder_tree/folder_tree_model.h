@@ -152,6 +152,18 @@ struct TreeRow {
           depth(depth),
           folder(node) {}
 
+    /// A track row, made the same way.
+    TreeRow(const FolderNode* in, std::size_t depth, TrackId track, std::size_t position,
+            RowIndex row, std::string text, bool dim)
+        : kind(RowKind::track),
+          dim(dim),
+          depth(depth),
+          folder(in),
+          track(track),
+          position(position),
+          row(row),
+          text(std::move(text)) {}
+
     RowKind kind = RowKind::folder;
     bool dim = false;
     bool expandable = false;    // folders
