@@ -136,6 +136,7 @@ Column {
             delegate: RowLayout {
                 id: addedRow
                 required property int index
+                readonly property bool marked: page.rev >= 0 && !!page.editor && page.editor.addedRemove(index)
                 width: parent.width
                 height: 34
                 spacing: 12
@@ -146,7 +147,7 @@ Column {
                         id: addedKey
                         objectName: "added-key-" + addedRow.index
                         width: parent.width
-                        enabled: !page.busy
+                        enabled: !page.busy && !addedRow.marked
                         placeholder: page.editor ? page.editor.text("tags-editor-tag-key-placeholder") : ""
                         text: page.rev >= 0 && page.editor ? page.editor.addedKey(addedRow.index) : ""
                         onEdited: (t) => page.editor.setAdded(addedRow.index, t, addedValue.text)
@@ -160,7 +161,7 @@ Column {
                         id: addedValue
                         objectName: "added-value-" + addedRow.index
                         width: parent.width
-                        enabled: !page.busy
+                        enabled: !page.busy && !addedRow.marked
                         placeholder: page.editor ? page.editor.text("tags-editor-tag-value-placeholder") : ""
                         text: page.rev >= 0 && page.editor ? page.editor.addedValue(addedRow.index) : ""
                         onEdited: (t) => page.editor.setAdded(addedRow.index, addedKey.text, t)
@@ -171,6 +172,13 @@ Column {
                     text: page.rev >= 0 && page.editor ? page.editor.addedConflict(addedRow.index) : ""
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
+                }
+                // Numbered after the rows read from the files.
+                TagLinkButton {
+                    objectName: "remove-tag-" + (extra.rows.length + addedRow.index)
+                    active: addedRow.marked
+                    text: page.editor ? page.editor.text(active ? "tags-editor-will-remove" : "tags-editor-remove") : ""
+                    onClicked: page.editor.toggleAddedRemove(addedRow.index)
                 }
             }
         }

@@ -296,7 +296,7 @@ FocusScope {
                 id: guessBar
                 objectName: "guess-bar"
                 visible: !!view.editor && view.editor.guessOpen
-                readonly property var guessRows: visible && view.rev >= 0 ? view.editor.guessRows() : []
+                readonly property var guessRows: visible && !!view.editor && view.rev >= 0 ? view.editor.guessRows() : []
                 Layout.fillWidth: true
                 Layout.preferredHeight: guessColumn.implicitHeight + 16
                 radius: 6
@@ -333,7 +333,8 @@ FocusScope {
                         }
                         SmallButton {
                             objectName: "guess-apply"
-                            label: view.editor ? view.editor.text("tags-editor-replace-apply") : ""
+                            // A fixed word in every language, as the rename window's.
+                            label: "Apply"
                             icon: "icons/arrow-down.svg"
                             disabled: !(view.rev >= 0 && view.editor && view.editor.canApplyGuess())
                             onActivated: view.editor.applyGuess()
@@ -382,7 +383,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "guess-status"
-                        text: guessBar.visible && view.rev >= 0 ? view.editor.guessStatus() : ""
+                        text: guessBar.visible && !!view.editor && view.rev >= 0 ? view.editor.guessStatus() : ""
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
@@ -530,7 +531,9 @@ FocusScope {
                         required property int kind
                         required property int file
                         required property bool rating
-                        readonly property bool stars: rating && !!view.editor && view.editor.ratingStars()
+                        required property int ratingValue
+                        readonly property bool stars: rating && ratingValue >= 0
+                                                      && !!view.editor && view.editor.ratingStars()
                         color: row % 2 === 0 ? "transparent" : Theme.bgPanel
                         border.color: cellInput.activeFocus ? Theme.accent : "transparent"
                         KeyContext.context: "TagField"
@@ -548,6 +551,7 @@ FocusScope {
                         }
                         function takeFocus() { cellInput.forceActiveFocus(Qt.TabFocusReason) }
                         StarPicker {
+                            objectName: "cell-stars-" + cell.row + "-" + cell.column
                             visible: cell.stars
                             x: 6
                             anchors.verticalCenter: parent.verticalCenter

@@ -415,6 +415,19 @@ TEST_F(TagEditorModel, CollectedEdits) {
              e.set_added(2, "  ", "z");
          },
          {"a:STYLE=x;"}},
+        {"an added tag marked for removal is left out; marked twice it is back",
+         {{"a", {}, {}}},
+         [](TagEditor& e) {
+             e.add_tag_row();
+             e.add_tag_row();
+             e.set_added(0, "STYLE", "x");
+             e.set_added(1, "MOOD", "y");
+             e.toggle_added_remove(0);
+             e.set_added(0, "GONE", "z");  // a marked row takes no typing
+             e.toggle_added_remove(1);
+             e.toggle_added_remove(1);
+         },
+         {"a:MOOD=y;"}},
         {"a shared tag typed once goes to every file",
          {{"a", {}, {{"MOOD", "calm"}}}, {"b", {}, {{"MOOD", "calm"}}}},
          [](TagEditor& e) {

@@ -16,6 +16,7 @@
 #include "app/tags/editor/tag_editor_controller.h"
 #include "app_view_support.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "net/providers/switches.h"
 
 namespace zyv::tags::editor {
@@ -187,6 +188,68 @@ TEST_P(TagEditorPage, TheDefaultColumnsFitTheDefaultWindow) {
     EXPECT_LE(content + margin, table->width()) << "the last column is cut at the right";
 }
 
+// A rating cell draws stars only for a number from 0 to 10, or empty stars
+// for a file not rated yet; any other text ("11", "abc") stays text in its
+// input, not a row of stars.
+TEST_P(TagEditorPage, RatingCellsDrawStarsOnlyForARating) {
+    const struct {
+        const char* text;
+        bool stars;
+    } cases[] = {{"7.5", true}, {"11", false},  {"abc", false}, {"", true},
+                 {"0", true},   {" 10 ", true}, {"-1", false}};
+    std::vector<FileEntry> files;
+    std::vector<FileLoad> loads;
+    for (const auto& c : cases) {
+        files.push_back({"F", "/m/r" + std::to_string(files.size()) + ".flac", 0});
+        FileLoad l;
+        l.fields = {{library::TagField{library::TagFieldKind::Rating, {}, {}}, c.text}};
+        loads.push_back(l);
+    }
+    TagEditorController editor(std::move(files), nullptr);
+    editor.apply_loaded(std::move(loads));
+    ASSERT_TRUE(editor.table_view());
+    ASSERT_EQ(editor.editor().columns().back().key, "rating");
+    const int column = static_cast<int>(editor.editor().columns().size()) - 1;
+    ASSERT_NO_FATAL_FAILURE(show(editor));
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const std::string at = std::to_string(row) + "-" + std::to_string(column);
+        QQuickItem* stars = nullptr;
+        QQuickItem* input = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            stars = item(("cell-stars-" + at).c_str());
+            input = item(("cell-" + at).c_str());
+            return stars && input;
+        })) << at;
+        EXPECT_EQ(stars->isVisible(), cases[row].stars) << '"' << cases[row].text << '"';
+        EXPECT_EQ(input->isVisible(), !cases[row].stars) << '"' << cases[row].text << '"';
+    }
+}
+
+// A row the user added has its remove button, numbered after the rows read
+// from the files; marked, its inputs take no typing and the button says so.
+TEST_P(TagEditorPage, AnAddedTagRowHasItsRemoveButton) {
+    FileLoad load = read("Song");
+    load.other = {{"MOOD", "calm"}};
+    TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
+    editor.apply_loaded({load});
+    editor.toggleAdditional();
+    editor.addTagRow();
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    QQuickItem* remove = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (remove = item("remove-tag-1")) != nullptr; }));
+    QQuickItem* key = item("added-key-0");
+    ASSERT_TRUE(key);
+    EXPECT_TRUE(remove->isVisible());
+    EXPECT_EQ(remove->property("text").toString(),
+              QString::fromStdString(i18n::tr("tags-editor-remove")));
+    EXPECT_TRUE(key->isEnabled());
+    QMetaObject::invokeMethod(remove, "clicked");
+    ASSERT_TRUE(test::wait_until([&] { return !key->isEnabled(); }));
+    EXPECT_TRUE(editor.editor().added()[0].remove);
+    EXPECT_EQ(remove->property("text").toString(),
+              QString::fromStdString(i18n::tr("tags-editor-will-remove")));
+}
+
 // A save whose files cannot be written (their folder is not there) names
 // the first that failed in the footer, where the notice of the left-out
 // format stood; the tip gives the notice and the left-out file after it.
@@ -292,6 +355,12 @@ TEST_P(TagEditorPage, TheFormsFixedWordsStandWhole) {
     for (QObject* o : item("tag-editor-hint")->findChildren<QObject*>())
         if (o->inherits("QQuickText")) hint << o->property("text").toString();
     EXPECT_TRUE(hint.contains("to save")) << hint.join(',').toStdString();
+    // The guess bar's button too.
+    editor.toggleGuess();
+    QQuickItem* apply = item("guess-apply");
+    ASSERT_TRUE(apply);
+    ASSERT_TRUE(test::wait_until([&] { return apply->isVisible(); }));
+    EXPECT_EQ(apply->property("label").toString(), "Apply");
 }
 
 // The find-and-replace panel's Find and Replace read whole beside their

@@ -501,8 +501,13 @@ void TagEditor::add_tag_row() {
 }
 
 void TagEditor::set_added(std::size_t row, std::string key, std::string value) {
-    if (row >= added_.size()) return;
-    added_[row] = {std::move(key), std::move(value)};
+    if (row >= added_.size() || added_[row].remove) return;
+    added_[row].key = std::move(key);
+    added_[row].value = std::move(value);
+}
+
+void TagEditor::toggle_added_remove(std::size_t row) {
+    if (row < added_.size()) added_[row].remove = !added_[row].remove;
 }
 
 GuessPreview TagEditor::guess_preview() const {
@@ -670,7 +675,7 @@ std::optional<CollectResult> TagEditor::collect_tag_edits() {
         }
         for (const auto& add : added_) {
             const std::string key(i18n::text::trim(add.key));
-            if (key.empty() || field_for_tag_key(key)) continue;
+            if (add.remove || key.empty() || field_for_tag_key(key)) continue;
             named(key, add.value, false);
         }
         if (!edits.empty())

@@ -56,6 +56,7 @@ struct AdditionalTagRow {
 struct AddedTagRow {
     std::string key;
     std::string value;
+    bool remove = false;  // marked: the save leaves it out
 };
 
 struct TableColumn {
@@ -192,6 +193,7 @@ public:
     const std::vector<AddedTagRow>& added() const { return added_; }
     void add_tag_row();
     void set_added(std::size_t row, std::string key, std::string value);
+    void toggle_added_remove(std::size_t row);
     bool additional_expanded() const { return additional_expanded_; }
     void toggle_additional() { additional_expanded_ = !additional_expanded_; }
 

@@ -506,6 +506,17 @@ QString TagEditorController::addedConflict(int row) const {
                  : QString();
 }
 
+bool TagEditorController::addedRemove(int row) const {
+    return row >= 0 && std::size_t(row) < editor_.added().size() &&
+           editor_.added()[std::size_t(row)].remove;
+}
+
+void TagEditorController::toggleAddedRemove(int row) {
+    if (row < 0 || editor_.saving()) return;
+    editor_.toggle_added_remove(std::size_t(row));
+    refresh();
+}
+
 void TagEditorController::setAdded(int row, const QString& key, const QString& value) {
     if (row < 0 || editor_.saving()) return;
     editor_.set_added(std::size_t(row), key.toStdString(), value.toStdString());

@@ -161,6 +161,8 @@ public:
     Q_INVOKABLE QString addedValue(int row) const;
     Q_INVOKABLE QString addedConflict(int row) const;
     Q_INVOKABLE void setAdded(int row, const QString& key, const QString& value);
+    Q_INVOKABLE bool addedRemove(int row) const;
+    Q_INVOKABLE void toggleAddedRemove(int row);
     Q_INVOKABLE void addTagRow();
 
     // Table columns.

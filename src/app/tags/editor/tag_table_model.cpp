@@ -1,6 +1,7 @@
 #include "app/tags/editor/tag_table_model.h"
 
 #include "app/tags/editor/tag_editor.h"
+#include "library/tags/ratings.h"
 #include "panel_kit/text/qt_text.h"
 
 namespace zyv::tags::editor {
@@ -53,6 +54,15 @@ QVariant TagTableModel::data(const QModelIndex& index, int role) const {
         case KindRole: return kind;
         case FileRole: return static_cast<int>(file);
         case RatingRole: return kind == 1 && *at - 1 == kRatingField;
+        case StarsRole: {
+            // "11" or "abc" is no rating: the cell shows its text, not stars.
+            // An empty cell is a file not rated yet: empty stars to click.
+            if (kind != 1 || *at - 1 != kRatingField) return -1;
+            const std::string& text = editor_->cell(file, kRatingField);
+            if (text.find_first_not_of(" \t") == std::string::npos) return 0;
+            const auto value = library::rating_from_ten_scale(text);
+            return value ? static_cast<int>(*value) : -1;
+        }
         default: return {};
     }
 }
@@ -62,7 +72,7 @@ bool TagTableModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || !data(index, EditableRole).toBool()) return false;
     if (data(index, TextRole).toString() == value.toString()) return true;
     if (write_) write_(index.row(), index.column(), value.toString().toStdString());
-    Q_EMIT dataChanged(index, index, {TextRole, Qt::DisplayRole});
+    Q_EMIT dataChanged(index, index, {TextRole, Qt::DisplayRole, StarsRole});
     if (edited_) edited_();
     return true;
 }
@@ -77,12 +87,9 @@ QVariant TagTableModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 QHash<int, QByteArray> TagTableModel::roleNames() const {
-    return {{TextRole, "text"},
-            {EditableRole, "editable"},
-            {PlaceholderRole, "placeholder"},
-            {KindRole, "kind"},
-            {FileRole, "file"},
-            {RatingRole, "rating"}};
+    return {{TextRole, "text"},        {EditableRole, "editable"}, {PlaceholderRole, "placeholder"},
+            {KindRole, "kind"},        {FileRole, "file"},         {RatingRole, "rating"},
+            {StarsRole, "ratingValue"}};
 }
 
 double TagTableModel::columnWidth(int column) const {
@@ -114,7 +121,7 @@ void TagTableModel::reset() {
 void TagTableModel::refresh() {
     if (rowCount() > 0 && columnCount() > 0)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
-                           {TextRole, Qt::DisplayRole, EditableRole});
+                           {TextRole, Qt::DisplayRole, EditableRole, StarsRole});
 }
 
 }  // namespace zyv::tags::editor

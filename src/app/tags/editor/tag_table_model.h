@@ -18,9 +18,10 @@ public:
         TextRole = Qt::UserRole + 1,
         EditableRole,
         PlaceholderRole,
-        KindRole,  // 0 file, 1 field, 2 additional tag
+        KindRole,    // 0 file, 1 field, 2 additional tag
         FileRole,    // the file index of the row
         RatingRole,  // the rating column
+        StarsRole,   // a rating cell's 0..100 value, -1 for text that is none
     };
     /// `edited` follows every cell the user changed.
     explicit TagTableModel(const TagEditor* editor, std::function<void()> edited,
