@@ -100,9 +100,10 @@ TEST(QmlTexts, EveryIdTheViewsLookUpIsInTheCatalogue) {
 }
 
 // Words the views show in English in every language, each where it is drawn: the key hints
-// and Save or Apply of the editors and the rename and repair windows, the duplicate finder's title
-// and scan button, the lyrics matcher's notices, the tag editor's placeholder list, the convert
-// dialog's examples, the panel colour page's note and the program's own name.
+// and Save or Apply of the editors, the rename and repair windows and the tag matcher, the
+// duplicate finder's title and scan button, the lyrics matcher's notices, the tag editor's
+// placeholder list, the convert dialog's examples, the panel colour page's note and the
+// program's own name.
 const std::map<std::string, std::set<std::string>>& kept_english() {
     static const std::map<std::string, std::set<std::string>> kept = {
         {"app/qml/AboutView.qml", {"zyv"}},
@@ -117,8 +118,9 @@ const std::map<std::string, std::set<std::string>>& kept_english() {
         {"app/qml/RenameFiles.qml", {"Press", "Enter", "to apply", "Apply"}},
         {"app/qml/TagRepair.qml", {"Press", "Enter", "to repair"}},
         {"app/qml/TrackTitle.qml", {"Press", "Enter", "to save", "Save"}},
+        {"app/qml/TagMatchView.qml", {"Apply"}},
         {"app/qml/TagEditorView.qml",
-         {"Press", "Enter", "to save", "Save",
+         {"Press", "Enter", "to save", "Save", "Apply",
           "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% "
           "%comment% %station% %source% %format%"}},
         {"panel_api/qml/PanelSettingsItem.qml", {"Default", "Search fonts", "No matches"}},

@@ -356,7 +356,9 @@ Rectangle {
                 }
                 DialogIconButton {
                     objectName: "tag-matcher-apply"
-                    label: I18n.t("tags-matcher-apply")
+                    // A fixed word in every language.
+                    label: "Apply"
+                    primary: true
                     icon: "icons/check.svg"
                     disabled: !view.matcher || view.matcher.blockedReason.length > 0
                     onActivated: view.matcher.apply()

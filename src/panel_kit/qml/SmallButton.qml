@@ -14,6 +14,8 @@ FocusControl {
     property bool selected: false
     // Fully rounded, the kit's pill button.
     property bool pill: false
+    // The footer's main button: on the accent, dimming to 90 % under the pointer.
+    property bool primary: false
     property real verticalPadding: 2
     property real horizontalPadding: 8
     property real textSize: Theme.fontPx * 0.75
@@ -21,14 +23,15 @@ FocusControl {
     objectName: label + ":" + icon
     implicitWidth: content.implicitWidth + 2 * horizontalPadding
     implicitHeight: content.implicitHeight + 2 * verticalPadding
-    opacity: disabled ? 0.5 : 1
+    opacity: disabled ? 0.5 : primary && hovered ? 0.9 : 1
     ringRadius: pill ? height / 2 : 6
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         radius: button.pill ? height / 2 : 6
-        color: button.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
+        color: button.primary ? Theme.accent
+               : button.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                : !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
     }
 
@@ -41,13 +44,13 @@ FocusControl {
             anchors.verticalCenter: parent.verticalCenter
             path: button.icon
             size: 12
-            color: Theme.text
+            color: button.primary ? Theme.textOnAccent : Theme.text
         }
         Text {
             objectName: "button-label"
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
-            color: button.textColor
+            color: button.primary ? Theme.textOnAccent : button.textColor
             font.pixelSize: button.textSize
         }
     }

@@ -19,6 +19,7 @@
 #include "app_view_support.h"
 #include "i18n/locales.h"
 #include "library/sources/source_labels.h"
+#include "panel_kit/theme/theme.h"
 
 namespace zyv {
 namespace {
@@ -141,6 +142,19 @@ TEST(LabelColumns, TheMatchersFieldNamesReadWhole) {
             test::show_app_view(*engine, "TagMatchView", "matcher", &match, 1100, 700, &errors);
         ASSERT_TRUE(window) << errors.toStdString();
         expect_whole(window.get(), "compare-label", tags::matcher::kMatchFieldCount);
+        // Apply is the footer's main button, on the accent, in fixed English;
+        // Cancel stays plain.
+        QQuickItem* apply = test::find_named(window.get(), "tag-matcher-apply");
+        QQuickItem* cancel = test::find_named(window.get(), "tag-matcher-cancel");
+        ASSERT_TRUE(apply && cancel);
+        EXPECT_EQ(apply->property("label").toString(), "Apply");
+        QQuickItem* apply_face = test::find_named(apply, "background");
+        QQuickItem* cancel_face = test::find_named(cancel, "background");
+        ASSERT_TRUE(apply_face && cancel_face);
+        const panel_kit::ThemeAttached* theme = panel_kit::theme_of(apply);
+        ASSERT_TRUE(theme);
+        EXPECT_EQ(apply_face->property("color").value<QColor>(), theme->accent());
+        EXPECT_NE(cancel_face->property("color").value<QColor>(), theme->accent());
     }
     i18n::select_locale(std::string("en-CA"));
 }
