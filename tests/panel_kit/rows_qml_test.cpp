@@ -548,6 +548,38 @@ TEST_F(RowsQml, PatternFieldNoteAndTip) {
     EXPECT_EQ(info->width(), 26);
 }
 
+// The tokens and the help lines stand under the input, faint, in sight while
+// typing; a field without tokens has no such line.
+TEST_F(RowsQml, APatternFieldListsItsTokensAndHelpUnderTheInput) {
+    load(R"(
+        Window {
+            width: 400; height: 300
+            Column {
+                PatternField { objectName: "bare"; width: 400; fieldId: "bare-tokens" }
+                PatternField {
+                    objectName: "full"; width: 400; fieldId: "full-tokens"
+                    placeholders: ["%artist%", "%title%"]
+                    help: ["/ makes a folder"]
+                }
+            }
+        })");
+    settle();
+    EXPECT_FALSE(inside(item("bare"), "pattern-tokens")->isVisible());
+    auto* input = inside(item("full"), "pattern-input");
+    auto* tokens = inside(item("full"), "pattern-tokens");
+    auto* help = inside(item("full"), "pattern-help");
+    ASSERT_TRUE(input && tokens && help);
+    EXPECT_TRUE(tokens->isVisible());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(tokens->property("text").toString(), "%artist% %title%");
+    EXPECT_EQ(help->property("text").toString(), "/ makes a folder");
+    EXPECT_EQ(color_of(tokens), theme()->textFaint());
+    const auto bottom = [](QQuickItem* i) { return i->mapToScene(QPointF(0, i->height())).y(); };
+    const auto top = [](QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).y(); };
+    EXPECT_GE(top(tokens), bottom(input)) << "the tokens stand under the input";
+    EXPECT_GE(top(help), bottom(tokens)) << "the help under the tokens";
+}
+
 TEST_F(RowsQml, APatternFieldShowsItsPlaceholderWhileEmpty) {
     load(R"(
         Window {

@@ -67,13 +67,6 @@ FocusScope {
                             function onAccepted() { view.rename.apply() }
                         }
                     }
-                    Text {
-                        Layout.fillWidth: true
-                        text: I18n.t("tags-rename-pattern-help")
-                        color: Theme.textFaint
-                        font.pixelSize: Theme.fontPx * 0.75
-                        wrapMode: Text.Wrap
-                    }
                     Flow {
                         Layout.fillWidth: true
                         spacing: 6

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Zyv.Kit
 
 // The field of a %placeholder% pattern: the text input, an info button
-// whose tip lists the placeholders and help lines, and an optional note
-// below (a preview, a match count, an error) in its tone's colour.
+// whose tip lists the placeholders and help lines, the placeholders and
+// help lines again under the input, in sight while typing, and an optional
+// note below (a preview, a match count, an error) in its tone's colour.
 ColumnLayout {
     id: field
     property string fieldId
@@ -115,6 +116,27 @@ ColumnLayout {
                     radius: 6
                 }
             }
+        }
+    }
+
+    Text {
+        objectName: "pattern-tokens"
+        visible: field.placeholders.length > 0
+        Layout.fillWidth: true
+        text: field.tipTitle
+        color: Theme.textFaint
+        font.pixelSize: Theme.fontPx * 0.75
+        wrapMode: Text.Wrap
+    }
+    Repeater {
+        model: field.help
+        Text {
+            objectName: "pattern-help"
+            Layout.fillWidth: true
+            text: modelData
+            color: Theme.textFaint
+            font.pixelSize: Theme.fontPx * 0.75
+            wrapMode: Text.Wrap
         }
     }
 
