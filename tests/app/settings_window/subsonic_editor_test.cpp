@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
 #include <QVariantList>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/subsonic_editor.h"
 #include "core/store/settings_store.h"
+#include "i18n/format.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
@@ -223,7 +225,7 @@ TEST_F(SubsonicEditors, ANewServerIsTypedTestedAddedAndSynced) {
     EXPECT_EQ(row.value("name").toString().toStdString(), "subsonic-name-" + std::to_string(id));
     ASSERT_GT(saved()[0].last_sync, 0);
     EXPECT_EQ(row.value("state").toString().toStdString(),
-              "Synced " + i18n::format_local_date(saved()[0].last_sync));
+              "Synced " + i18n::format_unix_date(saved()[0].last_sync));
     EXPECT_EQ(rows_of(key), 3);
     // One sync only: Add does not also start the sync of every source.
     EXPECT_EQ(requests("getArtists"), 1);
@@ -233,9 +235,49 @@ TEST_F(SubsonicEditors, ANewServerIsTypedTestedAddedAndSynced) {
     ASSERT_TRUE(w.dialog_open());
     EXPECT_EQ(dialog_label("subsonic-dialog-head"), "Home");
     EXPECT_EQ(dialog_label("subsonic-sync"),
-              "3 tracks, last synced " + i18n::format_local_date(saved()[0].last_sync));
+              "3 tracks, last synced " + i18n::format_unix_date(saved()[0].last_sync));
     w.dismissDialog();
     EXPECT_FALSE(w.dialog_open());
+}
+
+// The day of the last sync is its UTC day, the same in every time zone: at
+// UTC+14 noon UTC on New Year's Day is already the 2nd there.
+TEST_F(SubsonicEditors, TheSyncDateIsTheUtcDay) {
+    struct Zone {
+        Zone() { setenv("TZ", "Pacific/Kiritimati", 1), tzset(); }
+        ~Zone() { unsetenv("TZ"), tzset(); }
+    } zone;
+    auto home = server("https://nowhere.invalid", "Home");
+    home.last_sync = 1767268800;  // 2026-01-01 12:00 UTC
+    core::update_settings([&](core::Settings& s) { s.accounts.subsonic_servers = {home}; });
+    SettingsWindow& w = open();
+    const std::uint64_t id = w.record().subsonic.editors.at(0).id;
+    const std::string day = i18n::format_date(2026, 1, 1);
+    ASSERT_NE(i18n::format_local_date(home.last_sync), day) << "the zone is not ahead of UTC";
+    EXPECT_EQ(w.shown().extra(row_key(id)).value("state").toString().toStdString(),
+              "Synced " + day);
+    open_subsonic_dialog(w, id);
+    EXPECT_EQ(dialog_label("subsonic-sync"), "0 tracks, last synced " + day);
+}
+
+// The empty server field shows an example of what to type: an address with
+// its scheme and host, in every language.
+TEST_F(SubsonicEditors, TheServerFieldShowsAnExampleAddress) {
+    SettingsWindow& w = open();
+    add_subsonic_editor(w);
+    for (const char* code : {"en-CA", "de", "fr", "ja", "ru", "zh-Hans"}) {
+        i18n::select_locale(std::string(code));
+        w.rebuild();
+        QString placeholder;
+        for (const QVariant& in :
+             dialog_extra("settings-integrations-subsonic-server").value("inputs").toList())
+            if (in.toMap().value("id").toString() == QString(kSubsonicUrl))
+                placeholder = in.toMap().value("placeholder").toString();
+        const QUrl url(placeholder, QUrl::StrictMode);
+        EXPECT_TRUE(url.isValid() && url.scheme() == "https" && !url.host().isEmpty())
+            << code << ": " << placeholder.toStdString();
+    }
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST_F(SubsonicEditors, CancelDropsANewServerUnlessASyncRuns) {
