@@ -66,12 +66,13 @@ std::optional<std::filesystem::path> model_file_path(const CatalogModel& model) 
     return models_dir() / model.weights->file;
 }
 
-std::uint64_t model_file_size(const CatalogModel& model) {
+std::optional<std::uint64_t> model_file_size(const CatalogModel& model) {
     const auto path = model_file_path(model);
-    if (!path) return 0;
+    if (!path) return std::nullopt;
     std::error_code ec;
     const auto size = std::filesystem::file_size(*path, ec);
-    return ec ? 0 : size;
+    if (ec) return std::nullopt;
+    return size;
 }
 
 bool model_installed(const CatalogModel& model) {

@@ -48,9 +48,9 @@ const CatalogModel* find_model(std::string_view id);
 std::filesystem::path models_dir();
 /// <data folder>/models/<file>; none for a model without weights.
 std::optional<std::filesystem::path> model_file_path(const CatalogModel& model);
-/// Bytes of the weights file on disk; 0 without weights, without the file or
-/// when its metadata cannot be read.
-std::uint64_t model_file_size(const CatalogModel& model);
+/// Bytes of the weights file on disk; none without weights, without the file or
+/// when its metadata cannot be read (an empty file is 0 bytes on disk).
+std::optional<std::uint64_t> model_file_size(const CatalogModel& model);
 /// Built in, or a weights file of exactly the catalogue size (the digest is
 /// tested when the network loads).
 bool model_installed(const CatalogModel& model);

@@ -58,15 +58,19 @@ TEST_F(Describe, WeightFilesAreJudgedBySizeUntilTheirDigestIsTested) {
     const CatalogModel& panns = *find_model(kPannsModelId);
     const CatalogModel& sketch = *find_model(kTimbreModelId);
     EXPECT_TRUE(model_installed(sketch));
-    EXPECT_EQ(model_file_size(sketch), 0u);
+    EXPECT_EQ(model_file_size(sketch), std::nullopt);
     EXPECT_FALSE(model_installed(panns));
-    EXPECT_EQ(model_file_size(panns), 0u);
+    EXPECT_EQ(model_file_size(panns), std::nullopt);
     EXPECT_TRUE(delete_model_file(panns));  // already gone counts as removed
 
     // The right length, the wrong content.
     ASSERT_TRUE(run_tool({"truncate", "-s", "25232732", weights_file().string()}));
     EXPECT_TRUE(model_installed(panns));
     EXPECT_EQ(model_file_size(panns), 25232732u);
+    // An empty file is a file: 0 bytes on disk, not none.
+    ASSERT_TRUE(run_tool({"truncate", "-s", "0", weights_file().string()}));
+    EXPECT_EQ(model_file_size(panns), 0u);
+    ASSERT_TRUE(run_tool({"truncate", "-s", "25232732", weights_file().string()}));
     const std::string digest =
         run_shell("sha256sum '" + weights_file().string() + "'").substr(0, 64);
     auto verified = verify_model_file(panns);

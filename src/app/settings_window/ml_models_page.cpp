@@ -102,15 +102,15 @@ void catalog_rows(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         row->id = "model-" + entry.id;
         row->label = entry.name;
         const bool installed = acoustic::model_installed(entry);
-        const std::uint64_t on_disk = acoustic::model_file_size(entry);
+        const auto on_disk = acoustic::model_file_size(entry);
         const std::string summary =
             i18n::try_tr("model-summary-" + entry.id).value_or(entry.summary);
         row->description =
             i18n::tr(
                 "settings-mlmodels-description",
                 {{"summary", summary}, {"dim", double(entry.dim)}, {"licence", entry.licence}}) +
-            (on_disk > 0
-                 ? i18n::tr("settings-mlmodels-on-disk", {{"size", i18n::format_bytes(on_disk)}})
+            (on_disk
+                 ? i18n::tr("settings-mlmodels-on-disk", {{"size", i18n::format_bytes(*on_disk)}})
                  : i18n::tr("settings-mlmodels-to-download",
                             {{"size", i18n::format_bytes(entry.weights->size)}}));
         const bool active = in_force == entry.id;

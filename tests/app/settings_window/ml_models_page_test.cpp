@@ -23,6 +23,7 @@
 #include "core/store/settings_store.h"
 #include "i18n/format.h"
 #include "i18n/locales.h"
+#include "i18n/time_texts.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_support.h"
 
@@ -121,6 +122,14 @@ TEST_F(MlModelsPage, OnlyTheDownloadableModelHasARowAndItsButtonsFollowTheFile) 
     w->rebuild();
     EXPECT_EQ(buttons("|model-panns-cnn10"),
               (std::vector<std::string>{source, "download", "use (off)"}));
+    // A file is on disk whatever its size, an empty one too.
+    for (const std::uint64_t size : {std::uint64_t(0), std::uint64_t(512)}) {
+        weights_of_size(size);
+        w->rebuild();
+        const std::string want = ", " + i18n::format_bytes(size) + " on disk";
+        EXPECT_TRUE(row("|model-panns-cnn10")->description->ends_with(want))
+            << *row("|model-panns-cnn10")->description;
+    }
 
     weights_of_size(panns().weights->size);
     w->rebuild();
