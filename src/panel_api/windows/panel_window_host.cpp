@@ -173,7 +173,12 @@ QQuickWindow* open_child_window(const ChildWindowRequest& request) {
                 if (guard) set_window_title(guard, title());
             });
     apply_window_prefs(window);
-    place(window, request.size, bare);
+    // A stored size under the minimum (an older record, a window made smaller
+    // by a window system that ignores the minimum) opens at the minimum: the
+    // window system is not asked to enforce it.
+    const QSizeF size =
+        request.min_size ? request.size.expandedTo(*request.min_size) : request.size;
+    place(window, size, bare);
     if (request.position) window->setPosition(*request.position);
     if (request.min_size) window->setMinimumSize(request.min_size->toSize());
     if (!request.resizable) {

@@ -529,6 +529,9 @@ TEST_F(ToolViews, HealthAndStatsOpenersTakeASavedSizeFromTheirMinimum) {
         {"zyv - Library Health", health::open_health_window, 700, 500, {700, 500}},
         {"zyv - Stats", stats::open_stats_window, 390, 800, {640, 720}},
         {"zyv - Stats", stats::open_stats_window, 600, 450, {600, 450}},
+        // Above the thresholds but under the minimum: the minimum.
+        {"zyv - Library Health", health::open_health_window, 500, 350, {560, 400}},
+        {"zyv - Stats", stats::open_stats_window, 700, 390, {700, 400}},
     };
     for (const Case& c : cases) {
         const std::string title = c.title;
