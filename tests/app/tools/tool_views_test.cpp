@@ -552,6 +552,30 @@ TEST_F(ToolViews, HealthAndStatsOpenersTakeASavedSizeFromTheirMinimum) {
     }
 }
 
+TEST_F(ToolViews, TheStatsWindowStoresItsSizeAsItClosesAndKeepsTheRange) {
+    core::update_settings([](core::Settings& s) {
+        s.windows.stats = core::StatsWindowState{0, 0, "week"};
+    });
+    QQuickWindow* open = stats::open_stats_window({});
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->size(), QSize(640, 720));
+    open->resize(700, 650);
+    ASSERT_TRUE(test::wait_until([&] { return open->size() == QSize(700, 650); }));
+    open->close();
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Stats").empty(); }));
+    const auto saved = core::load_settings().windows.stats;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 700.0f);
+    EXPECT_EQ(saved->height, 650.0f);
+    EXPECT_EQ(saved->range, "week");
+    // The next opening takes it.
+    QQuickWindow* again = stats::open_stats_window({});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->size(), QSize(700, 650));
+    again->close();
+    ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Stats").empty(); }));
+}
+
 TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy) {
     core::update_settings([](core::Settings& s) {
         s.windows.signals.reset();

@@ -226,6 +226,14 @@ void StatsWindow::set_range(const StatsRange& range) {
     refresh();
 }
 
+void StatsWindow::store_size(float width, float height) const {
+    core::update_settings([&](core::Settings& s) {
+        if (!s.windows.stats) s.windows.stats = core::StatsWindowState{};
+        s.windows.stats->width = width;
+        s.windows.stats->height = height;
+    });
+}
+
 void StatsWindow::setRangeIndex(int index) {
     if (index >= 0 && index < 4) set_range(kPicks[index]);
 }
@@ -510,6 +518,13 @@ QQuickWindow* open_stats_window(const panel_api::PanelContext& context) {
     request.min_size = QSizeF(560, 400);
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/App/qml/StatsView.qml"));
     open = panel_api::open_child_window(std::move(request), QStringLiteral("stats"), controller);
+    // However it closes (its own button, Escape, the close action).
+    if (QQuickWindow* window = open)
+        QObject::connect(
+            window, &QWindow::visibleChanged, controller, [controller, window](bool visible) {
+                if (!visible)
+                    controller->store_size(float(window->width()), float(window->height()));
+            });
     return open;
 }
 

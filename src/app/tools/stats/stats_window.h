@@ -113,6 +113,8 @@ public:
     /// Stores, saves (unless a span) and refreshes; the same range does nothing.
     void set_range(const StatsRange& range);
     const StatsRange& range() const { return range_; }
+    /// Saves the window's size with the range it holds, as the window closes.
+    void store_size(float width, float height) const;
     const StatsFigures& figures() const { return figures_; }
     std::uint64_t refreshes() const { return refreshes_; }
 
