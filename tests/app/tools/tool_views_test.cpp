@@ -783,17 +783,24 @@ TEST_F(ToolViews, ThePowerSearchWindowOpensFocusedAndTakesRequestsWithoutASecond
     EXPECT_EQ(search::open_power_search_window({}, {}), open);
     EXPECT_EQ(prompt->query(), "-genre");
     EXPECT_EQ(prompt->generation(), searches);
-    // A filter replaces the scope and searches again.
+    // A filter replaces the scope and the query left from the last seed, and
+    // searches again: the window lists exactly the handed tracks.
     search::open_power_search_window({}, {"", {7, 8}, "Art: 2 tracks"});
     EXPECT_TRUE(prompt->has_scope());
     EXPECT_EQ(prompt->scope_label(), "Art: 2 tracks");
+    EXPECT_EQ(prompt->query(), "");
+    EXPECT_EQ(field->property("text").toString(), "");
     EXPECT_GT(prompt->generation(), searches);
     EXPECT_EQ(windows_titled("zyv - Power Search").size(), 1u);
+    // A query seed over a list drops the list's chip.
+    search::open_power_search_window({}, {"-year", {}, ""});
+    EXPECT_FALSE(prompt->has_scope());
+    EXPECT_EQ(prompt->query(), "-year");
 
     // Another prompt, as the workspace's, keeps its own query.
     quick_play::QuickPlay workspace_prompt({});
     QTest::keyClick(open, Qt::Key_X);
-    EXPECT_EQ(prompt->query(), "-genrex");
+    EXPECT_EQ(prompt->query(), "-yearx");
     EXPECT_EQ(workspace_prompt.query(), "");
 
     open->close();

@@ -42,8 +42,15 @@ QObject* SearchWindow::prompt_object() const {
 void SearchWindow::apply_search_request(const SearchSeed& request) {
     switch (request_kind(request)) {
         case RequestKind::none: break;
-        case RequestKind::text: prompt_->set_query(QString::fromStdString(request.query)); break;
+        // A seed replaces the whole search: a query left from the last seed
+        // (or a list chip under a new query) would narrow the new one, so a
+        // drill-down would show fewer tracks than it counted, or none.
+        case RequestKind::text:
+            if (prompt_->has_scope()) prompt_->clear_scope();
+            prompt_->set_query(QString::fromStdString(request.query));
+            break;
         case RequestKind::filter:
+            if (!prompt_->query().isEmpty()) prompt_->set_query(QString());
             prompt_->set_scope(quick_play::QuickPlayScope{request.caption, request.tracks});
             break;
     }
