@@ -677,5 +677,50 @@ TEST_F(TagEditorModel, StateKeepsWidthsByKey) {
     EXPECT_EQ(s.width, 900);
 }
 
+// A column the column menu shows again takes its saved width, as at build;
+// one hidden and shown again in the same window comes back as it was left.
+TEST_F(TagEditorModel, AColumnShownFromTheMenuTakesItsSavedWidth) {
+    core::TagEditorState saved;
+    saved.columns = default_column_widths();
+    saved.columns[column_index("artist", {}).value()] = 100;
+    saved.columns[column_index("title sort", {}).value()] = 24;
+    saved.columns[column_index("album sort", {}).value()] = 20;  // under the floor
+    saved.tag_columns = {{"MOOD", 77}, {"KEY", 10}};
+    auto e = loaded({{"a", album("A"), {{"MOOD", "x"}, {"KEY", "C"}}},
+                     {"b", album("B"), {{"MOOD", "y"}, {"KEY", "D"}}}},
+                    saved);
+    ASSERT_TRUE(e.table_built());
+    auto width_of = [&](const std::string& key) {
+        for (const auto& c : e.columns())
+            if (c.key == key) return c.width;
+        return -1.0f;
+    };
+    const auto defaults = default_column_widths();
+    const struct {
+        const char* key;
+        bool shown_at_build;
+        float width;
+    } cases[] = {
+        {"artist", true, 100},
+        {"title sort", false, 24},
+        {"album sort", false, defaults[column_index("album sort", {}).value()]},
+        {"tag:MOOD", false, 77},
+        {"tag:KEY", false, 150},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(e.column_shown(c.key), c.shown_at_build) << c.key;
+        if (c.shown_at_build) e.toggle_column(c.key);
+        ASSERT_FALSE(e.column_shown(c.key)) << c.key;
+        e.toggle_column(c.key);
+        EXPECT_EQ(width_of(c.key), c.width) << c.key;
+    }
+    // Dragged, hidden and shown again: the dragged width.
+    for (std::size_t i = 0; i < e.columns().size(); ++i)
+        if (e.columns()[i].key == "artist") e.set_column_width(i, 133);
+    e.toggle_column("artist");
+    e.toggle_column("artist");
+    EXPECT_EQ(width_of("artist"), 133);
+}
+
 }  // namespace
 }  // namespace zyv::tags::editor

@@ -297,20 +297,13 @@ void TagEditor::build_table() {
                     tag_cells_[k][r] = single_line_label(file_other(k, rows_[r].key).value_or(""));
         for (auto& l : last_filled_) l.assign(n, "");
         row_last_filled_.assign(rows_.size(), std::vector<std::string>(n));
-        const auto defaults = default_column_widths();
-        const auto restored = restore_column_widths(saved_columns_);
         std::vector<TableColumn> all;
         for (std::size_t c = 0; c < kStandardColumns; ++c) {
             const std::string key = c == 0 ? "file" : std::string(kFieldTable[c - 1].key);
-            float w = defaults[c];
-            if (restored && (*restored)[c] >= 24) w = (*restored)[c];
-            all.push_back({key, title_case_label(key), w});
+            all.push_back({key, title_case_label(key), saved_column_width(key)});
         }
-        for (const auto& key : tag_column_keys()) {
-            auto it = saved_tag_columns_.find(key);
-            const float w = it != saved_tag_columns_.end() && it->second >= 24 ? it->second : 150;
-            all.push_back({"tag:" + key, single_line_label(key), w});
-        }
+        for (const auto& key : tag_column_keys())
+            all.push_back({"tag:" + key, single_line_label(key), saved_column_width("tag:" + key)});
         columns_.clear();
         for (const auto& c : all) {
             const bool visible =
@@ -410,6 +403,9 @@ void TagEditor::toggle_column(const std::string& key) {
     if (!cells_) return;
     const bool optional = is_optional_column(key);
     if (column_shown(key)) {
+        // Shown again later, the column comes back at the width it had.
+        for (const auto& c : columns_)
+            if (c.key == key) remember_column_width(key, c.width);
         if (!hide_column(key)) return;
         if (optional) {
             shown_.erase(key);
@@ -418,17 +414,39 @@ void TagEditor::toggle_column(const std::string& key) {
         }
         return;
     }
-    const auto keys = tag_column_keys();
-    const auto index = column_index(key, keys);
     const bool tag = key.starts_with("tag:");
     const std::string label = tag ? single_line_label(key.substr(4)) : title_case_label(key);
-    const float width = !tag && index ? default_column_widths()[*index] : 150.0f;
-    if (!show_column(key, label, width)) return;
+    if (!show_column(key, label, saved_column_width(key))) return;
     if (optional) {
         shown_.insert(key);
     } else {
         hidden_.erase(key);
     }
+}
+
+float TagEditor::saved_column_width(const std::string& key) const {
+    // A saved width under 24 pixels is no width a user could have dragged.
+    if (key.starts_with("tag:")) {
+        auto it = saved_tag_columns_.find(key.substr(4));
+        return it != saved_tag_columns_.end() && it->second >= 24 ? it->second : 150.0f;
+    }
+    const auto index = column_index(key, {});
+    const auto defaults = default_column_widths();
+    if (!index || *index >= defaults.size()) return 150.0f;
+    const auto restored = restore_column_widths(saved_columns_);
+    if (restored && (*restored)[*index] >= 24) return (*restored)[*index];
+    return defaults[*index];
+}
+
+void TagEditor::remember_column_width(const std::string& key, float width) {
+    if (key.starts_with("tag:")) {
+        saved_tag_columns_[key.substr(4)] = width;
+        return;
+    }
+    const auto index = column_index(key, {});
+    if (!index || *index >= kStandardColumns) return;
+    saved_columns_ = restore_column_widths(saved_columns_).value_or(default_column_widths());
+    saved_columns_[*index] = width;
 }
 
 bool TagEditor::show_column(const std::string& key, std::string label, float width) {

@@ -243,6 +243,11 @@ public:
                                       float width, float height) const;
 
 private:
+    /// A column's width from the saved record when it is at least 24, else
+    /// its default: at build and when the column menu shows it again.
+    float saved_column_width(const std::string& key) const;
+    /// Keeps a hidden column's width for its next showing in this window.
+    void remember_column_width(const std::string& key, float width);
     void merge_field_values();
     void collect_additional_tags(const std::vector<FileLoad>& loads);
     bool fill_column(const std::string& text, const std::string& baseline,
