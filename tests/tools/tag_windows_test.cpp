@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -284,9 +285,14 @@ TEST_F(TagWindows, ADamagedId3FileIsRepairedWithEnter) {
     EXPECT_EQ(text_of(w, "repair-count"), "1 file");
     EXPECT_EQ(text_of(w, "repair-repair"), "Repair (1)");
     EXPECT_TRUE(find(w, "repair-hint")->isVisible());
+    // The hint's words are as small as the status lines beside it.
+    EXPECT_EQ(find(w, "repair-hint")->property("fontPx").toReal(),
+              find(w, "repair-result")->property("font").value<QFont>().pixelSize());
     save(w, "tag-repair");
     press(w, Qt::Key_Return);
     ASSERT_TRUE(wait_for([&] { return text_of(w, "repair-result") == "Repaired 1 file"; }));
+    EXPECT_TRUE(find(w, "repair-status")->isVisible());
+    EXPECT_EQ(text_of(w, "repair-status"), "Check a file to repair it");
     EXPECT_EQ(text_of(w, "repair-empty"), "No affected files found.");
     EXPECT_FALSE(library::needs_tag_repair(music / "in/stray.mp3"));
     save(w, "tag-repair-done");

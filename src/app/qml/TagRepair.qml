@@ -251,6 +251,7 @@ FocusScope {
                     HintLine {
                         objectName: "repair-hint"
                         visible: view.repair !== null && view.repair.showHint
+                        fontPx: Theme.fontPx * 0.75
                         segments: [{text: "Press"}, {key: "Enter"}, {text: "to repair"}]
                     }
                     RowLayout {

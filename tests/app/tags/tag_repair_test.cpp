@@ -145,7 +145,8 @@ TEST_F(Repair, ADamagedTagInAPickedFolderIsRewrittenWithTheAudioUnchanged) {
     EXPECT_EQ(view.result_message(), "Repaired 1 file");
     EXPECT_EQ(view.error_message(), "");
     EXPECT_EQ(view.row_count(), 0);
-    EXPECT_EQ(view.status_text(), "") << "no file is left to check";
+    // The list is empty but the scan stands: the footer still says what to do.
+    EXPECT_EQ(view.status_text(), "Check a file to repair it");
     EXPECT_FALSE(library::needs_tag_repair(song));
     EXPECT_EQ(library::tag_testing::decode_hash(song), audio);
     // Outside every music folder, so the catalogue was not asked to re-read

@@ -134,9 +134,6 @@ QString TagRepair::status_text() const {
             "tags-repair-progress",
             {{"done", n(std::min(repair_done_ + 1, repair_total_))}, {"total", n(repair_total_)}}));
     if (show_hint()) return {};
-    // A run that repaired every listed file leaves nothing to check: the
-    // outcome line says what happened.
-    if (result_ && affected_.empty()) return {};
     return qt_text(i18n::tr(scanned_ ? "tags-repair-check-to-repair" : "tags-repair-scan-first"));
 }
 
