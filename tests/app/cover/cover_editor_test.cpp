@@ -259,16 +259,21 @@ TEST_F(CoverEditorTest, AChosenFileIsTakenByItsBytesNotItsName) {
     // A RIFF audio file is no WebP picture.
     library::tag_testing::spit(dir / "sound.webp",
                                std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(24, '\0'));
+    // Signatures with no picture behind them would be embedded as covers
+    // nothing can show.
     library::tag_testing::spit(dir / "tiny.webp",
                                std::string("RIFF\x1a\0\0\0WEBPVP8L", 16) + std::string(14, '\0'));
+    library::tag_testing::spit(dir / "signature.png", std::string("\x89PNG\r\n\x1a\n\1\2\3\4", 12));
+    QImage square(4, 4, QImage::Format_RGB32);
+    square.fill(0xff00ff00);
+    ASSERT_TRUE(square.save(QString::fromStdString((dir / "real.webp").string()), "WEBP"));
     struct Case {
         const char* file;
         std::optional<std::string> mime;
     };
-    const Case cases[] = {{"text.jpg", std::nullopt},
-                          {"picture.txt", "image/png"},
-                          {"sound.webp", std::nullopt},
-                          {"tiny.webp", "image/webp"},
+    const Case cases[] = {{"text.jpg", std::nullopt},      {"picture.txt", "image/png"},
+                          {"sound.webp", std::nullopt},    {"tiny.webp", std::nullopt},
+                          {"signature.png", std::nullopt}, {"real.webp", "image/webp"},
                           {"vanished.png", std::nullopt}};
     for (const auto& c : cases) {
         auto got = read_chosen_image(dir / c.file);

@@ -189,5 +189,36 @@ TEST_F(CoverMatchTest, QuickEditsSearchOnceAndThePickedCoverReachesTheEditor) {
     EXPECT_EQ(editor.slots()[0].mime, "image/png");
 }
 
+// A download that carries a picture's signature but no picture: the editor
+// says so and keeps its front cover, rather than queueing bytes to embed.
+TEST_F(CoverMatchTest, AFullImageThatDoesNotDecodeIsReportedByTheEditor) {
+    (void)core::testing::temp_home();
+    FakeProcess deezer{"deezer.py"};
+    net::set_service_address(net::Service::deezer, deezer.url(""));
+    net::set_itunes_enabled(false);
+    net::set_lastfm_art_enabled(false);
+    net::set_deezer_enabled(true);
+    const std::vector<std::uint8_t> signature = {0x89, 'P',  'N', 'G', 0x0d, 0x0a,
+                                                 0x1a, 0x0a, 1,   2,   3,    4};
+    Json album = {{"title", "Eat to the Beat"},
+                  {"cover_big", deezer.url("/img/thumb")},
+                  {"cover_xl", deezer.url("/img/full")}};
+    deezer.cue({{"answers",
+                 {{"/search/album", Json::array({{{"json", {{"data", Json::array({album})}}}}})},
+                  {"/img/thumb", Json::array({{{"hex", hex(png(0xff102030))}}})},
+                  {"/img/full", Json::array({{{"hex", hex(signature)}}})}}}});
+    CoverMatch match(&editor, "Blondie", "Eat to the Beat");
+    match.searchNow();
+    ASSERT_TRUE(wait_until([&] { return match.results_phase() == CoverMatch::Phase::Loaded; }));
+    ASSERT_EQ(match.tiles().size(), 1u);
+    bool closed = false;
+    QObject::connect(&match, &CoverMatch::closeRequested, [&] { closed = true; });
+    match.setCover();
+    ASSERT_TRUE(wait_until([&] { return closed; }));
+    EXPECT_EQ(editor.slots()[0].pending, CoverSlot::Pending::Keep);
+    EXPECT_EQ(editor.slots()[0].replacement, nullptr);
+    EXPECT_EQ(editor.status_text().toStdString(), "That image could not be decoded");
+}
+
 }  // namespace
 }  // namespace zyv::cover::matcher

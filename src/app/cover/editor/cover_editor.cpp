@@ -1,8 +1,12 @@
 #include "app/cover/editor/cover_editor.h"
 
+#include <QImage>
+#include <QImageReader>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <unordered_map>
 
 #include "i18n/messages.h"
@@ -70,13 +74,31 @@ FilePictures keep_pictures(const std::vector<library::SlotPicture>& read, bool k
     return out;
 }
 
-panel_kit::SharedImage image_from_bytes(std::vector<std::uint8_t> bytes, const std::string& mime) {
+namespace {
+
+const char* image_format(const std::string& mime) {
     static const std::pair<const char*, const char*> kFormats[] = {
         {"image/png", "png"}, {"image/jpeg", "jpeg"}, {"image/jpg", "jpeg"},
         {"image/gif", "gif"}, {"image/bmp", "bmp"},   {"image/webp", "webp"}};
     for (const auto& [type, format] : kFormats)
-        if (mime == type) return panel_kit::make_loaded_image(std::move(bytes), format);
+        if (mime == type) return format;
     return nullptr;
+}
+
+}  // namespace
+
+panel_kit::SharedImage image_from_bytes(std::vector<std::uint8_t> bytes, const std::string& mime) {
+    const char* format = image_format(mime);
+    return format ? panel_kit::make_loaded_image(std::move(bytes), format) : nullptr;
+}
+
+bool image_decodes(const std::vector<std::uint8_t>& bytes, const std::string& mime) {
+    const char* format = image_format(mime);
+    if (!format) return false;
+    if (!QImageReader::supportedImageFormats().contains(QByteArray(format))) return true;
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max())) return false;
+    QImage image;
+    return image.loadFromData(bytes.data(), int(bytes.size()), format) && !image.isNull();
 }
 
 void cover_slots_from_pictures(std::array<CoverSlot, kSlotCount>& slots,
@@ -146,7 +168,9 @@ std::optional<ChosenImage> read_chosen_image(const fs::path& path) {
                                     std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     auto mime = library::sniff_image_mime(bytes);
-    if (!mime) return std::nullopt;
+    // A picture's signature with no picture behind it would be embedded as a
+    // cover no player can show.
+    if (!mime || !image_decodes(bytes, *mime)) return std::nullopt;
     return ChosenImage{std::move(bytes), std::move(*mime)};
 }
 
@@ -291,8 +315,9 @@ void CoverEditor::apply_chosen_image(std::optional<ChosenImage> image, int slot)
     refresh();
 }
 
-void CoverEditor::set_front_cover(std::vector<std::uint8_t> bytes, const std::string& mime) {
-    auto shown = image_from_bytes(std::move(bytes), mime);
+void CoverEditor::set_front_cover(std::vector<std::uint8_t> bytes, const std::string& mime,
+                                  bool decodes) {
+    auto shown = decodes ? image_from_bytes(std::move(bytes), mime) : nullptr;
     if (!shown) {
         status_ = i18n::tr("cover-editor-not-decoded");
         refresh();

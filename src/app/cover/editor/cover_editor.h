@@ -59,6 +59,10 @@ struct EditorTrack {
 /// A displayable image of bytes of the named type; none when the MIME type
 /// names no format the renderer knows (decoded only when drawn).
 panel_kit::SharedImage image_from_bytes(std::vector<std::uint8_t> bytes, const std::string& mime);
+/// Whether bytes of the named type decode into a picture: false for a picture
+/// signature with no picture behind it, true for a type the renderer has no
+/// reader for (it cannot tell). Blocking: decodes the whole image.
+bool image_decodes(const std::vector<std::uint8_t>& bytes, const std::string& mime);
 
 struct CoverSlot {
     enum class Current { None, Multiple, Image };
@@ -103,7 +107,7 @@ struct ChosenImage {
     std::string mime;
 };
 /// None for a file that cannot be read or is no PNG, JPEG, GIF, BMP or WebP
-/// (whatever its name says). Blocking.
+/// (whatever its name says), or does not decode as one. Blocking.
 std::optional<ChosenImage> read_chosen_image(const std::filesystem::path& path);
 
 class CoverEditor : public QObject {
@@ -149,7 +153,10 @@ public:
     /// A chosen image file for the slot, or none.
     void apply_chosen_image(std::optional<ChosenImage> image, int slot);
     /// The cover matcher's picture for the front slot.
-    void set_front_cover(std::vector<std::uint8_t> bytes, const std::string& mime);
+    /// `decodes` false (found off the UI thread): the bytes are refused and
+    /// the status says why.
+    void set_front_cover(std::vector<std::uint8_t> bytes, const std::string& mime,
+                         bool decodes = true);
     void apply_save_result(SaveOutcome outcome);
     void count_saved_file();
 

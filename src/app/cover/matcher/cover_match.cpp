@@ -195,13 +195,23 @@ void CoverMatch::setCover() {
     error_.reset();
     refresh();
     QPointer<CoverMatch> self(this);
-    off_thread<Bytes>([url] { return net::fetch_image_bytes(url); },
-                      [self](Bytes bytes) {
-                          if (self) self->finish_set_cover(std::move(bytes));
-                      });
+    // The full image is decoded here, on the worker, once: one whose
+    // signature hides no picture is refused before it reaches the editor.
+    off_thread<std::pair<Bytes, bool>>(
+        [url] {
+            Bytes bytes = net::fetch_image_bytes(url);
+            bool decodes = true;
+            if (bytes)
+                if (const auto mime = library::sniff_image_mime(*bytes))
+                    decodes = editor::image_decodes(*bytes, *mime);
+            return std::pair<Bytes, bool>(std::move(bytes), decodes);
+        },
+        [self](std::pair<Bytes, bool> got) {
+            if (self) self->finish_set_cover(std::move(got.first), got.second);
+        });
 }
 
-void CoverMatch::finish_set_cover(Bytes bytes) {
+void CoverMatch::finish_set_cover(Bytes bytes, bool decodes) {
     if (!bytes) {
         setting_ = false;
         error_ = i18n::reason_text(bytes.error().message);
@@ -221,7 +231,7 @@ void CoverMatch::finish_set_cover(Bytes bytes) {
         refresh();
         return;
     }
-    editor_->set_front_cover(std::move(*bytes), *mime);
+    editor_->set_front_cover(std::move(*bytes), *mime, decodes);
     Q_EMIT closeRequested();
 }
 

@@ -82,7 +82,8 @@ public:
                          base::Result<std::vector<std::uint8_t>> bytes);
     /// The full-size download's end: the editor gets its front cover and the
     /// window closes, or the reason shows.
-    void finish_set_cover(base::Result<std::vector<std::uint8_t>> bytes);
+    /// `decodes` is whether the bytes decode, found off the UI thread.
+    void finish_set_cover(base::Result<std::vector<std::uint8_t>> bytes, bool decodes = true);
 
     Q_INVOKABLE void editArtist(const QString& text);
     Q_INVOKABLE void editAlbum(const QString& text);
