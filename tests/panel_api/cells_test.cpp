@@ -300,7 +300,8 @@ TEST(CellFit, TrailingFixedCellsGiveWayToTheNames) {
 
 // The flexible cells share the line equally while the title's text fits its
 // share; past that the title keeps what its text needs first and the others
-// give way, down to their least each, so a narrow line still reads the title.
+// give way, down to their least each, so a narrow line still reads the title;
+// the cell after a whole title keeps a start that reads from what is left.
 TEST(CellFit, TheTitleKeepsTheRoomItNeedsFirst) {
     const struct {
         std::vector<float> needs;
@@ -318,12 +319,18 @@ TEST(CellFit, TheTitleKeepsTheRoomItNeedsFirst) {
         {{200, 90}, -1, 200, {100, 100}},         // no title: equal
         {{500}, 0, 120, {120}},                   // the title alone takes the line
         {{}, -1, 100, {}},
-        // The artist after the title keeps a start that reads, the album its least.
-        {{110, 94, 94}, 0, 187, {75, 64, 48}, 64},
-        {{110, 94}, 0, 135, {71, 64}, 64},
-        {{94, 110}, 1, 135, {64, 71}, 64},          // the title last: the one before it
+        // The title first, the artist and album at their least, so that two
+        // titles alike at the start read apart ("Kestrel g…", "Kestrel i…").
+        {{110, 94, 94}, 0, 187, {91, 48, 48}, 64},
+        {{110, 94}, 0, 135, {87, 48}, 64},
+        {{94, 110}, 1, 135, {48, 87}, 64},          // the title last: the one before it
         {{110, 40, 94}, 0, 187, {99, 44, 44}, 64},  // a short artist needs less
         {{110, 94, 94}, 0, 120, {40, 40, 40}, 64},  // too narrow: equal again
+        // The title whole, the artist after it keeps a start that reads from
+        // what is left, the album its least; with more, even parts.
+        {{110, 94, 94}, 0, 220, {110, 62, 48}, 64},
+        {{110, 94, 94}, 0, 236, {110, 64, 62}, 64},
+        {{110, 94, 94}, 0, 260, {110, 75, 75}, 64},
     };
     for (const auto& c : cases) {
         const std::vector<float> got = flexible_widths(c.needs, c.title, c.width, 48, c.readable);

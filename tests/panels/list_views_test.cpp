@@ -327,11 +327,6 @@ double readable_start(QQuickItem* text) {
                                                  QStringLiteral("…"));
 }
 
-// The least the name after a cut title is given (48 px at the least).
-double least_share(QQuickItem* text) {
-    return std::max(48.0, std::round(4.0 * text->property("font").value<QFont>().pixelSize()));
-}
-
 // A narrow track line keeps its title readable: the title takes the room its
 // text needs before the artist and album do, which are cut to their start
 // and "…" first (the bookmarks' 300 px group read "Harb… Amb… Amb…"); a line
@@ -384,20 +379,22 @@ TEST_F(ListViews, ANarrowLineKeepsTheTitleAndCutsTheOthersFirst) {
             EXPECT_NEAR(album->width(), artist->width(), 1.5);
             EXPECT_FALSE(name->property("truncated").toBool());
         } else {
-            // The title gives way only once the artist is down to a start
-            // that reads and the album to its least.
+            // The title gives way only once the artist and the album are
+            // down to their least; the artist reads four letters and "…"
+            // only beside a whole title.
             EXPECT_TRUE(wait_for([&] {
                 return name->width() + 0.5 >= name->implicitWidth() ||
-                       (artist->width() <= least_share(artist) + 0.5 &&
-                        album->width() <= least + 0.5);
+                       (artist->width() <= least + 0.5 && album->width() <= least + 0.5);
             })) << "the title at "
                 << name->width() << " of " << name->implicitWidth() << ", the artist at "
                 << artist->width() << ", the album at " << album->width();
             EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
             EXPECT_GE(artist->width(), least - 0.5) << "the artist keeps its start";
             EXPECT_GE(album->width(), least - 0.5) << "the album keeps its start";
-            EXPECT_GE(artist->width() + 0.5, readable_start(artist))
-                << "the artist reads four letters and \"…\"";
+            if (name->width() + 0.5 >= name->implicitWidth()) {
+                EXPECT_GE(artist->width() + 0.5, readable_start(artist))
+                    << "the artist reads four letters and \"…\"";
+            }
             EXPECT_TRUE(artist->property("truncated").toBool());
         }
         // The cells stay inside the line.
@@ -405,6 +402,83 @@ TEST_F(ListViews, ANarrowLineKeepsTheTitleAndCutsTheOthersFirst) {
         ASSERT_NE(duration, nullptr);
         EXPECT_LE(duration->mapToItem(line, QPointF(duration->width(), 0)).x(),
                   line->width() + 0.5);
+    }
+}
+
+// What a text cut at the right in its width shows.
+QString shown_text(QQuickItem* text) {
+    const QFont font = text->property("font").value<QFont>();
+    return QFontMetricsF(font).elidedText(text->property("text").toString(), Qt::ElideRight,
+                                          text->width());
+}
+
+// Two titles alike at the start read apart at 300 px in the history's and
+// the bookmarks' lines ("Kestrel …" and "Kestrel …" could not be told
+// apart): the title keeps the room it needs before the artist keeps more
+// than its least.
+TEST_F(ListViews, TitlesAlikeAtTheStartReadApartInANarrowLine) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    const struct {
+        const char* what;
+        const char* before;  // the cells before the title
+        const char* after;   // the cells after the artist
+        const char* titles[2];
+    } cases[] = {
+        {"history",
+         "",
+         R"({id: "plays", kind: 1, text: "1 play", width: 56, color: "text_muted"},
+            {id: "lastplayed", kind: 1, text: "just now", width: 84, color: "text_muted"})",
+         {"Kestrel grove", "Kestrel iris"}},
+        {"bookmarks",
+         R"({id: "cover", kind: 4, width: 30},)",
+         R"({id: "album", kind: 0, text: "Amber Amber", color: "text_secondary"},
+            {id: "duration", kind: 1, text: "0:08", width: 64, color: "text_muted"})",
+         {"Harbor grove", "Harbor iris"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList shown;
+        for (const char* title : c.titles) {
+            QQmlComponent component(engine.get());
+            component.setData(QByteArray(R"(
+                import QtQuick
+                import Zyv.Panels
+                Window {
+                    width: 300; height: 30
+                    visible: true
+                    TrackCellRow {
+                        objectName: "line"
+                        anchors.fill: parent
+                        anchors.leftMargin: 8; anchors.rightMargin: 8
+                        cells: [)") +
+                                  c.before + R"({id: "name", kind: 0, text: ")" + title +
+                                  R"(", color: "text"},
+                            {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
+                            )" + c.after +
+                                  R"(]
+                    }
+                }
+            )",
+                              QUrl("qrc:/zyv-test/AlikeTitles.qml"));
+            std::unique_ptr<QObject> root(component.create());
+            ASSERT_TRUE(root) << component.errorString().toStdString();
+            auto* line = test::find_named(root.get(), "line");
+            ASSERT_NE(line, nullptr);
+            QQuickItem* name = nullptr;
+            QQuickItem* artist = nullptr;
+            // Laid out once the cells have been measured: the title at its share.
+            ASSERT_TRUE(wait_for([&] {
+                name = styled_text(test::find_named(line, "cell-name"));
+                artist = styled_text(test::find_named(line, "cell-artist"));
+                const QVariantList shares = line->property("flexibleWidths").toList();
+                return name && artist && line->property("tight").toBool() && !shares.isEmpty() &&
+                       std::abs(name->width() - shares[0].toDouble()) <= 1;
+            }));
+            EXPECT_GE(artist->width(), 48 - 0.5) << "the artist keeps its start";
+            shown << shown_text(name);
+        }
+        EXPECT_NE(shown[0], shown[1]) << "both read \"" << shown[0].toStdString() << "\"";
     }
 }
 
@@ -422,12 +496,18 @@ TEST_F(ListViews, ANarrowLineGivesTheTitleTheRoomTheCountsDoNotUse) {
         const char* fixed;  // the fixed text cell
         double full;        // its column's width
         bool tight;
-        // Whether the title is given more than the artist: a line with room
-        // for no more than the artist's readable start beside an even share
-        // gives the two even shares.
-        bool title_wider;
+        // Whether the line has room for the whole title beside the others'
+        // least.
+        bool title_whole;
     } cases[] = {
         {"bookmarks", 300,
+         R"({id: "cover", kind: 4, width: 30},
+            {id: "name", kind: 0, text: "Harbor harbor", color: "text"},
+            {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
+            {id: "album", kind: 0, text: "Amber Amber", color: "text_secondary"},
+            {id: "duration", kind: 1, text: "0:08", width: 64, color: "text_muted"})",
+         "cell-duration", 64, true, false},
+        {"bookmarks, wider", 340,
          R"({id: "cover", kind: 4, width: 30},
             {id: "name", kind: 0, text: "Harbor harbor", color: "text"},
             {id: "artist", kind: 0, text: "Amber Amber", color: "text_secondary"},
@@ -486,22 +566,17 @@ TEST_F(ListViews, ANarrowLineGivesTheTitleTheRoomTheCountsDoNotUse) {
                 << fixed->width();
             EXPECT_GE(fixed->width() + 0.5, count->implicitWidth()) << "and shows it whole";
             // What the count leaves goes to the title, until the others are
-            // down to their start.
-            const double least = least_share(artist);
+            // down to their least; the artist reads four letters and "…"
+            // beside a whole title.
+            const double least = 48;
             EXPECT_TRUE(name->width() + 0.5 >= name->implicitWidth() ||
                         artist->width() <= least + 0.5)
                 << "the title at " << name->width() << " of " << name->implicitWidth()
                 << ", the artist at " << artist->width();
-            if (c.title_wider) {
-                EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
-            } else {
-                EXPECT_NEAR(name->width(), artist->width(), 1.5) << "even shares";
-            }
-            // Its readable start, or the even share where the line has no
-            // room for more.
-            const double even = (name->width() + artist->width()) / 2;
-            EXPECT_GE(artist->width(), std::min(least, even) - 1) << "the artist keeps its start";
-            if (c.title_wider) {
+            EXPECT_GT(name->width(), artist->width() + 1) << "the title is not cut first";
+            EXPECT_GE(artist->width(), least - 0.5) << "the artist keeps its start";
+            if (c.title_whole) {
+                EXPECT_GE(name->width() + 0.5, name->implicitWidth()) << "the title reads whole";
                 EXPECT_GE(artist->width() + 0.5, readable_start(artist))
                     << "the artist reads four letters and \"…\", not \"Am…\"";
             }

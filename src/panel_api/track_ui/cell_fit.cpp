@@ -83,28 +83,33 @@ std::vector<float> flexible_widths(const std::vector<float>& needs, int title, f
         out[0] = width;
         return out;
     }
-    // The name after the title (the artist of a track line) keeps a readable
-    // start; the others their least.
+    // The title first: the others give way down to their least ("Am…"), so
+    // that two titles alike at the start ("Kestrel grove", "Kestrel iris")
+    // are told apart before the artist keeps more. Once the title is whole,
+    // the name after it (the artist of a track line) keeps a start that
+    // reads from what is left.
     const std::size_t t = std::size_t(title);
     const std::size_t next = t + 1 < n ? t + 1 : t - 1;
-    const auto floor_of = [&](std::size_t i) {
-        return std::min(i == next ? std::max(least, readable) : least, std::max(needs[i], 0.0f));
-    };
+    const auto least_of = [&](std::size_t i) { return std::min(least, std::max(needs[i], 0.0f)); };
     float others = 0;  // what the others keep at the least
     for (std::size_t i = 0; i < n; ++i)
-        if (i != t) others += floor_of(i);
+        if (i != t) others += least_of(i);
     const float kept = std::max(share, std::min(needs[t], width - others));
     if (kept <= share) return out;  // too narrow for that: equal shares
     float rest = width - kept;
     out[t] = kept;
     std::size_t sharing = n - 1;
-    // The readable start first where an even part of the rest falls short of it.
-    if (const float wanted = floor_of(next); wanted > rest / float(sharing)) {
-        out[next] = std::min(wanted, rest);
-        rest -= out[next];
-        --sharing;
-    } else {
-        out[next] = -1;
+    out[next] = -1;
+    if (kept + 0.01f >= needs[t]) {
+        const float wanted = std::min(std::max(least, readable), std::max(needs[next], 0.0f));
+        // What the rest holds past the least of the cells after it.
+        const float room = rest - (others - least_of(next));
+        // The readable start first where an even part of the rest falls short of it.
+        if (const float give = std::min(wanted, room); give > rest / float(sharing)) {
+            out[next] = give;
+            rest -= give;
+            --sharing;
+        }
     }
     for (std::size_t i = 0; i < n; ++i)
         if (i != t && (i != next || out[next] < 0))

@@ -40,9 +40,11 @@ std::size_t cells_that_fit(const std::vector<float>& widths, float width, float 
 /// except that the title (`title`, an index into `needs`; -1 for none) keeps
 /// the width its text needs before the others do, each of them giving way
 /// down to `least` (or to its own need when that is less), so a narrow line
-/// still reads its title and the others show at least their start and "…".
-/// The cell after the title (before it when the title is last) gives way
-/// only down to `readable`, a start that reads ("Ambe…", not "Am…").
+/// still reads its title whole, or as much of it as tells it from another
+/// with the same start, and the others show at least their start and "…".
+/// Once the title is whole, the cell after it (before it when the title is
+/// last) keeps up to `readable` of what is left, a start that reads
+/// ("Ambe…", not "Am…").
 /// `needs` holds each cell's text width. The widths add up to `width`.
 std::vector<float> flexible_widths(const std::vector<float>& needs, int title, float width,
                                    float least, float readable = 0);
