@@ -410,7 +410,10 @@ TEST(TrackInfoTexts, RunsJoinByClassAndWidgetsCutThem) {
         std::vector<RowSegment> segments;
     } cases[] = {
         {{title, artist, album}, {run({{"Title", T}, {"Artist - Album", D}})}},
-        {{trackno, title, duration}, {run({{"03. Title (4:05)", T}})}},
+        // Cut, the group shows itself without the duration, which reads only whole.
+        {{trackno, title, duration}, {run({{"03. Title (4:05)", T, "03. Title"}})}},
+        {{duration, title, artist}, {run({{"(4:05) Title", T, "Title"}, {"Artist", D}})}},
+        {{duration, artist}, {run({{"(4:05)", T, ""}, {"Artist", D}})}},
         {{artist, title, spacer, album, year, genre},
          {run({{"Artist", D}, {"Title", T}}), WidgetSegment{spacer}, run({{"Album", D}})}},
         {{next, queued, output, output}, {WidgetSegment{output}, WidgetSegment{output}}},

@@ -1153,6 +1153,54 @@ TEST_F(TransportQml, ATrackInfoLineKeepsTheArtistsStartBesideTheRating) {
     }
 }
 
+// A title group too long for its line is cut as a whole title and never as
+// a lone bracket: the duration, which reads only whole, goes whole first
+// ("06. Iris amber (…" beside the rating). At every width of a narrowing
+// panel the title shows the duration whole or not at all.
+TEST_F(TransportQml, ACutTrackInfoTitleDropsTheDurationWhole) {
+    engine = std::make_unique<QQmlEngine>();
+    panels::install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    QString errors;
+    root = test::create_qml(
+        *engine,
+        QByteArray(
+            "import QtQuick\nimport Zyv.Panels\nWindow {\n width: 420; height: 40\n"
+            " TrackInfoPanel { objectName: 'view'; width: 420; height: 40\n"
+            "  panel: QtObject { property var rows: [{number: 1, scale: 1, segments: ["
+            "{kind: 'text', line: 0, groups: [{text: '06. Iris amber (0:08)', cut: '06. Iris "
+            "amber',"
+            " detail: false}, {text: 'Amber Amber', detail: true}]},"
+            "{kind: 'rating', available: true, rating: 60, trackId: 7}]}]; "
+            "property string idleText: ''; property int align: 0; property int shownRow: -1; "
+            "property real rowOpacity: 1; property var idleChips: []; property var library: "
+            "null; "
+            "property bool marquee: false; property var offsets: []; signal drawn() } "
+            "}\n}"),
+        &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    auto* view = test::find_named(window, "view");
+    ASSERT_TRUE(view);
+    int cut = 0;
+    for (int width = 420; width >= 240; width -= 4) {
+        view->setProperty("width", width);
+        test::grab_window(window);
+        auto* name = test::find_named(window, "title");
+        ASSERT_TRUE(name);
+        const QString shown =
+            QFontMetricsF(name->property("font").value<QFont>())
+                .elidedText(name->property("text").toString(), Qt::ElideRight, name->width());
+        if (shown != u"06. Iris amber (0:08)") ++cut;
+        EXPECT_TRUE(!shown.contains(u'(') || shown.contains(QStringLiteral("(0:08)")))
+            << width << " px: \"" << shown.toStdString() << "\"";
+        EXPECT_FALSE(shown.startsWith(u'…')) << width << " px: the title keeps its start";
+    }
+    EXPECT_GT(cut, 0) << "the line was never too narrow for the title";
+}
+
 // A row of pieces gets a new list when its settings or its output change:
 // the pieces it takes away must leave its layout at once, for a resize of
 // the panel before the next frame must not lay out pieces whose deferred

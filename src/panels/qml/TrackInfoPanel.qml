@@ -214,17 +214,28 @@ Rectangle {
                         Repeater {
                             model: runItem.seg.groups
                             delegate: Text {
+                                required property int index
                                 required property var modelData
-                                objectName: modelData.detail ? "detail" : "title"
-                                text: modelData.text
-                                color: modelData.detail ? Theme.textMuted : Theme.text
-                                font.pixelSize: runItem.fontPx
+                                readonly property bool moving: !!view.panel && view.panel.marquee
+                                // The whole text's width, measured apart.
+                                readonly property real natural: {
+                                    const item = measureRepeater.count > index
+                                                 ? measureRepeater.itemAt(index) : null
+                                    return item ? item.implicitWidth : 0
+                                }
                                 // Details give way first, down to their start and "…";
                                 // the title is cut only past that.
-                                width: view.panel && view.panel.marquee ? implicitWidth
-                                       : modelData.detail ? runItem.detailWidth(implicitWidth)
-                                       : Math.max(0, Math.min(implicitWidth,
-                                                              runItem.width - runItem.detailsKept))
+                                readonly property real room: modelData.detail
+                                    ? runItem.detailWidth(natural)
+                                    : Math.max(0, Math.min(natural, runItem.width - runItem.detailsKept))
+                                objectName: modelData.detail ? "detail" : "title"
+                                // Cut, a piece that reads only whole (the duration) goes
+                                // whole rather than leave its bracket alone ("(…").
+                                text: !moving && room + 0.5 < natural && modelData.cut !== undefined
+                                      ? modelData.cut : modelData.text
+                                color: modelData.detail ? Theme.textMuted : Theme.text
+                                font.pixelSize: runItem.fontPx
+                                width: moving ? implicitWidth : room
                                 elide: Text.ElideRight
                             }
                         }

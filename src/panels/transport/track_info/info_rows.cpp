@@ -34,13 +34,21 @@ std::optional<std::string> non_empty(const std::string& s) {
     return s;
 }
 
-void add_text(TextRun& run, std::string text, TextClass cls) {
-    if (!run.groups.empty() && run.groups.back().cls == cls) {
-        run.groups.back().text += cls == TextClass::title ? " " : " - ";
-        run.groups.back().text += text;
-    } else {
-        run.groups.push_back({std::move(text), cls});
+// `whole`: a piece that reads only whole, left out of what the group shows
+// once cut.
+void add_text(TextRun& run, std::string text, TextClass cls, bool whole = false) {
+    if (run.groups.empty() || run.groups.back().cls != cls) {
+        run.groups.push_back({text, cls, whole ? std::optional<std::string>("") : std::nullopt});
+        return;
     }
+    TextGroup& g = run.groups.back();
+    const std::string sep = cls == TextClass::title ? " " : " - ";
+    if (whole) {
+        if (!g.cut) g.cut = g.text;
+    } else if (g.cut) {
+        *g.cut += g.cut->empty() ? text : sep + text;
+    }
+    g.text += sep + text;
 }
 
 }  // namespace
@@ -122,7 +130,8 @@ std::vector<InfoRow> build_info_rows(const std::vector<InfoPiece>& items, const 
                 if (!*text) continue;
                 if (p == anchor) holds_anchor = true;
                 const bool title_class = p == I::trackno || p == I::title || p == I::duration;
-                add_text(run, **text, title_class ? TextClass::title : TextClass::detail);
+                add_text(run, **text, title_class ? TextClass::title : TextClass::detail,
+                         p == I::duration);
             } else {
                 close_run();
                 row.segments.emplace_back(WidgetSegment{p});

@@ -19,6 +19,10 @@ enum class TextClass : std::uint8_t { title, detail };
 struct TextGroup {
     std::string text;
     TextClass cls = TextClass::title;
+    /// What the group shows when it is cut: its text without the pieces that
+    /// read only whole (the duration, "(4:05)", which cut reads "(…"); none
+    /// when it holds no such piece.
+    std::optional<std::string> cut = std::nullopt;
     bool operator==(const TextGroup&) const = default;
 };
 struct TextRun {

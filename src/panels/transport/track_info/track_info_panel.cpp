@@ -194,9 +194,12 @@ void TrackInfoPanel::compose() {
                 m["line"] = int(line++);
                 line_rows_.push_back(r);
                 QVariantList groups;
-                for (const auto& g : run->groups)
-                    groups.push_back(QVariantMap{{"text", QString::fromStdString(g.text)},
-                                                 {"detail", g.cls == TextClass::detail}});
+                for (const auto& g : run->groups) {
+                    QVariantMap group{{"text", QString::fromStdString(g.text)},
+                                      {"detail", g.cls == TextClass::detail}};
+                    if (g.cut) group["cut"] = QString::fromStdString(*g.cut);
+                    groups.push_back(group);
+                }
                 m["groups"] = groups;
             } else if (const auto* w = std::get_if<WidgetSegment>(&seg)) {
                 m["kind"] = QString::fromLatin1(std::string(core::enum_text(w->piece)).c_str());
