@@ -107,9 +107,7 @@ std::string format_local_timestamp(std::int64_t t) {
                        local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
-namespace {
-
-std::string format_day(std::int64_t t, bool local_zone) {
+std::string format_local_date(std::int64_t t) {
     std::int64_t day = t / 86'400 - (t % 86'400 < 0 ? 1 : 0);
     // Days counted from 0001-01-01 must fit 32 bits, and the year the calendar's range.
     std::int64_t from_ce = day + 719'163;
@@ -119,20 +117,10 @@ std::string format_day(std::int64_t t, bool local_zone) {
     std::int64_t year = year_of_day(day);
     if (year < -262'143 || year > 262'142) return {};
     std::time_t tt = std::time_t(t);
-    std::tm parts{};
-    if (!(local_zone ? localtime_r(&tt, &parts) : gmtime_r(&tt, &parts))) return {};
-    return format_date(std::int32_t(std::int64_t(parts.tm_year) + 1900),
-                       std::uint8_t(parts.tm_mon + 1), std::uint8_t(parts.tm_mday));
-}
-
-}  // namespace
-
-std::string format_local_date(std::int64_t t) {
-    return format_day(t, true);
-}
-
-std::string format_unix_date(std::int64_t t) {
-    return format_day(t, false);
+    std::tm local{};
+    if (!localtime_r(&tt, &local)) return {};
+    return format_date(std::int32_t(std::int64_t(local.tm_year) + 1900),
+                       std::uint8_t(local.tm_mon + 1), std::uint8_t(local.tm_mday));
 }
 
 }  // namespace zyv::i18n

@@ -28,7 +28,5 @@ std::string format_local_timestamp(std::int64_t unix_seconds);
 /// The local calendar date in the active locale's date form; the empty text
 /// when the day is outside the calendar's range.
 std::string format_local_date(std::int64_t unix_seconds);
-/// The same for the UTC day of the time, whatever the local time zone.
-std::string format_unix_date(std::int64_t unix_seconds);
 
 }  // namespace zyv::i18n

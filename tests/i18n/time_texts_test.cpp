@@ -104,10 +104,6 @@ TEST_F(TimeTexts, NumbersAndLocalTimes) {
     setenv("TZ", "America/Vancouver", 1);
     tzset();
     EXPECT_EQ(format_local_date(0), "Dec 31, 1969");
-    EXPECT_EQ(format_unix_date(0), "Jan 1, 1970") << "the UTC day, whatever the zone";
-    EXPECT_EQ(format_unix_date(-1), "Dec 31, 1969");
-    EXPECT_EQ(format_unix_date(400'000'000'000), "14645-06-30");
-    EXPECT_EQ(format_unix_date(std::int64_t(1) << 62), "");
     EXPECT_EQ(format_local_timestamp(1'700'000'000), "2023-11-14 14:13:20");
 }
 

@@ -89,7 +89,7 @@ std::string sync_line(SettingsWindow& w, const SubsonicSourceEditor& e) {
                 tracks = double(it->second.tracks);
         }
         return i18n::tr("settings-integrations-subsonic-sync-count",
-                        {{"n", tracks}, {"date", i18n::format_unix_date(e.saved.last_sync)}});
+                        {{"n", tracks}, {"date", i18n::format_local_date(e.saved.last_sync)}});
     }
     return i18n::tr("settings-integrations-subsonic-sync-never");
 }
@@ -494,7 +494,7 @@ std::size_t subsonic_source_rows(SettingsWindow& w, panel_api::SectionBuilder& b
             line = syncing_text(*progress);
         else if (e.saved.last_sync != 0)
             line = i18n::tr("settings-library-source-synced",
-                            {{"date", i18n::format_unix_date(e.saved.last_sync)}});
+                            {{"date", i18n::format_local_date(e.saved.last_sync)}});
         else
             line = i18n::tr("settings-integrations-subsonic-sync-never");
         FolderStats figures;

@@ -1215,7 +1215,7 @@ TEST_F(SettingsWindowTest, SubsonicServersAreSourceRowsRemovedByTheirKey) {
         const QVariantMap shown = w.shown().extra(item_key(w, row_of(*c.account)));
         EXPECT_EQ(shown.value("title").toString(), c.title);
         const std::string state =
-            c.state ? std::string(c.state) : "Synced " + i18n::format_unix_date(1700000000);
+            c.state ? std::string(c.state) : "Synced " + i18n::format_local_date(1700000000);
         EXPECT_EQ(shown.value("state").toString().toStdString(), state);
         EXPECT_EQ(shown.value("tracks").toString(), c.tracks);
         EXPECT_EQ(shown.value("albums").toString(), c.albums);

@@ -225,7 +225,7 @@ TEST_F(SubsonicEditors, ANewServerIsTypedTestedAddedAndSynced) {
     EXPECT_EQ(row.value("name").toString().toStdString(), "subsonic-name-" + std::to_string(id));
     ASSERT_GT(saved()[0].last_sync, 0);
     EXPECT_EQ(row.value("state").toString().toStdString(),
-              "Synced " + i18n::format_unix_date(saved()[0].last_sync));
+              "Synced " + i18n::format_local_date(saved()[0].last_sync));
     EXPECT_EQ(rows_of(key), 3);
     // One sync only: Add does not also start the sync of every source.
     EXPECT_EQ(requests("getArtists"), 1);
@@ -235,25 +235,24 @@ TEST_F(SubsonicEditors, ANewServerIsTypedTestedAddedAndSynced) {
     ASSERT_TRUE(w.dialog_open());
     EXPECT_EQ(dialog_label("subsonic-dialog-head"), "Home");
     EXPECT_EQ(dialog_label("subsonic-sync"),
-              "3 tracks, last synced " + i18n::format_unix_date(saved()[0].last_sync));
+              "3 tracks, last synced " + i18n::format_local_date(saved()[0].last_sync));
     w.dismissDialog();
     EXPECT_FALSE(w.dialog_open());
 }
 
-// The day of the last sync is its UTC day, the same in every time zone: at
-// UTC+14 noon UTC on New Year's Day is already the 2nd there.
-TEST_F(SubsonicEditors, TheSyncDateIsTheUtcDay) {
+// The day of the last sync is the user's own calendar day, as every other
+// date the app shows: at UTC+14 noon UTC on New Year's Day is the 2nd there.
+TEST_F(SubsonicEditors, TheSyncDateIsTheLocalDay) {
     struct Zone {
         Zone() { setenv("TZ", "Pacific/Kiritimati", 1), tzset(); }
         ~Zone() { unsetenv("TZ"), tzset(); }
     } zone;
     auto home = server("https://nowhere.invalid", "Home");
-    home.last_sync = 1767268800;  // 2026-01-01 12:00 UTC
+    home.last_sync = 1767268800;  // 2026-01-01 12:00 UTC, 2026-01-02 02:00 there
     core::update_settings([&](core::Settings& s) { s.accounts.subsonic_servers = {home}; });
     SettingsWindow& w = open();
     const std::uint64_t id = w.record().subsonic.editors.at(0).id;
-    const std::string day = i18n::format_date(2026, 1, 1);
-    ASSERT_NE(i18n::format_local_date(home.last_sync), day) << "the zone is not ahead of UTC";
+    const std::string day = i18n::format_date(2026, 1, 2);
     EXPECT_EQ(w.shown().extra(row_key(id)).value("state").toString().toStdString(),
               "Synced " + day);
     open_subsonic_dialog(w, id);
