@@ -1290,9 +1290,10 @@ TEST_F(Windows, GoingUpMarksTheFolderTheUserCameFrom) {
 
 // Wherever a folder is entered from (a crumb of the path bar, a path typed
 // into the path bar after Ctrl+L or into the folder dialog's field, a row
-// clicked), the keys go to the list in every kind of dialog: letters typed
-// at once mark the row they start and Enter opens the row marked; in a file
-// dialog Enter alone after a crumb opens the folder the user came from.
+// clicked, or the crumb of the folder shown clicked), the keys go to the
+// list in every kind of dialog: letters typed at once mark the row they
+// start and Enter opens the row marked; Enter alone after a crumb opens the
+// folder the user came from.
 TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
     i18n::select_locale(std::string("en-CA"));
     const TempFolder folder({"Amber", "Brine", "Brook", "Cedar"});
@@ -1314,7 +1315,8 @@ TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QString top = QString::fromStdString(folder.path.string());
     enum Kind { folder_kind, open_kind, save_kind };
-    enum Way { crumb_way, path_bar_way, folder_field_way, row_way };
+    // shown_crumb_way: the crumb of the folder shown, which changes nothing.
+    enum Way { crumb_way, path_bar_way, folder_field_way, row_way, shown_crumb_way };
     const struct {
         Kind kind;
         Way way;
@@ -1334,6 +1336,9 @@ TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
         {folder_kind, row_way, "bro", "Brook"},
         {open_kind, row_way, "bro", "Brook"},
         {save_kind, row_way, "bro", "Brook"},
+        {folder_kind, shown_crumb_way, "bro", "Brook"},
+        {open_kind, shown_crumb_way, "bro", "Brook"},
+        {save_kind, shown_crumb_way, "bro", "Brook"},
         {folder_kind, crumb_way, "bro", "Brook", true},
         {open_kind, crumb_way, "bro", "Brook", true},
         {save_kind, crumb_way, "bro", "Brook", true},
@@ -1362,9 +1367,9 @@ TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
         };
         // From a subfolder for the crumb; from the top for a row; from
         // elsewhere for a typed path.
-        const QString start = c.way == crumb_way ? top + "/Amber"
-                              : c.way == row_way ? top
-                                                 : top + "/Cedar";
+        const QString start = c.way == crumb_way                             ? top + "/Amber"
+                              : c.way == row_way || c.way == shown_crumb_way ? top
+                                                                             : top + "/Cedar";
         own->setProperty("currentFolder", QUrl::fromLocalFile(start));
         ASSERT_TRUE(listed(start, start == top ? 4 : 0));
         // What the dialog does on entering it is done before the user acts.
@@ -1378,7 +1383,7 @@ TEST_F(Windows, TheKeysGoToTheListAfterEachWayOfChangingFolder) {
         if (c.at_once) {
             // As the crumb does, without the events a click lets through.
             own->setProperty("currentFolder", QUrl::fromLocalFile(top));
-        } else if (c.way == crumb_way) {
+        } else if (c.way == crumb_way || c.way == shown_crumb_way) {
             QQuickItem* button =
                 crumb(own, QString::fromStdString(folder.path.filename().string()));
             ASSERT_TRUE(button);

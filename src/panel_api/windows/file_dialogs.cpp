@@ -673,6 +673,9 @@ public:
     KeysToList(QObject* own, QQuickItem* list) : QObject(own), own_(own), list_(list) {
         connect(own, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(entered()));
         connect(list, SIGNAL(currentItemChanged()), this, SLOT(marked()));
+        for (QObject* o : own->findChildren<QObject*>())
+            if (o->inherits("QQuickFolderBreadcrumbBar")) bar_ = qobject_cast<QQuickItem*>(o);
+        if (QQuickWindow* window = list->window()) window->installEventFilter(this);
     }
 
 public Q_SLOTS:
@@ -688,6 +691,24 @@ public Q_SLOTS:
         if (!list_ || !list_->hasActiveFocus()) return;
         auto* current = list_->property("currentItem").value<QQuickItem*>();
         if (current && !current->hasActiveFocus()) current->forceActiveFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    // A crumb of the folder shown changes no folder, and its click left the
+    // keys on the crumb: the letters typed next marked nothing.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QQuickWindow* window = list_ ? list_->window() : nullptr;
+                    QQuickItem* focused = window ? window->activeFocusItem() : nullptr;
+                    if (focused && bar_ && bar_->isAncestorOf(focused) &&
+                        focused->inherits("QQuickAbstractButton"))
+                        take();
+                },
+                Qt::QueuedConnection);
+        return false;
     }
 
 private:
@@ -709,6 +730,7 @@ private:
     QObject* own_;
     QPointer<QQuickItem> list_;
     QPointer<QQuickItem> from_;  // what held the keys when the folder changed
+    QPointer<QQuickItem> bar_;   // the path bar
 };
 
 // A typed path under the folder dialog's path bar, as the save dialog has a
