@@ -449,19 +449,18 @@ std::optional<std::string> replaygain_status_line(
     if (total == 0) return std::nullopt;
     const std::uint64_t with_gain = c.tagged + c.measured;
     const std::string estimate = estimate_suffix(workers, c.missing, pace);
-    // The two lines about missing gains write their counts as plain digits,
-    // without the language's grouping.
+    // The two sentences about missing gains are fixed English in every
+    // language, their counts plain digits without grouping.
     const auto plain = [](std::uint64_t n) { return std::to_string(n); };
     if (with_gain == 0)
-        return i18n::tr("settings-audio-replaygain-status-none", {{"total", plain(total)}}) +
+        return "None of the " + plain(total) +
+               " tracks scanned have a ReplayGain to level by. Measure Missing analyzes them and "
+               "saves the numbers" +
                estimate;
     if (c.missing > 0)
-        return i18n::tr("settings-audio-replaygain-status-partial",
-                        {{"with", plain(with_gain)},
-                         {"total", plain(total)},
-                         {"measured", plain(c.measured)},
-                         {"missing", plain(c.missing)}}) +
-               estimate;
+        return plain(with_gain) + " of " + plain(total) + " scanned tracks have a gain to level by, " +
+               plain(c.measured) + " of them measured by zyv. The other " + plain(c.missing) +
+               " play at the untagged setting" + estimate;
     if (c.measured > 0)
         return i18n::tr("settings-audio-replaygain-status-measured",
                         {{"total", num(total)}, {"measured", num(c.measured)}});

@@ -212,15 +212,20 @@ TEST_F(SoundPagesTest, TheReplayGainLineFollowsThePassThenTheCoverage) {
     for (const Case& c : cases)
         EXPECT_EQ(replaygain_status_line(c.coverage, c.pass, 2, c.pace), c.line)
             << c.line.value_or("(none)");
-    // The two lines about missing gains are the language's own, their counts
-    // plain digits in every language.
+    // The two sentences about missing gains are fixed English in every
+    // language, their counts plain digits; the estimate after them is the
+    // language's own.
     i18n::select_locale(std::string("de"));
     EXPECT_EQ(replaygain_status_line({0, 0, 2000}, std::nullopt, 2, 0),
-              "Keiner der 2000 gescannten Titel hat ein ReplayGain zum Angleichen. "
-              "„Fehlende messen“ analysiert sie und speichert die Werte");
-    EXPECT_EQ(
-        replaygain_status_line({1500, 200, 300}, std::nullopt, 2, 0)->rfind("1700 von 2000", 0),
-        0u);
+              "None of the 2000 tracks scanned have a ReplayGain to level by. Measure Missing "
+              "analyzes them and saves the numbers");
+    EXPECT_EQ(replaygain_status_line({1500, 200, 300}, std::nullopt, 2, 0),
+              "1700 of 2000 scanned tracks have a gain to level by, 200 of them measured by zyv. The "
+              "other 300 play at the untagged setting");
+    const auto german_estimate = replaygain_status_line({1500, 200, 300}, std::nullopt, 2, 2.4f);
+    ASSERT_TRUE(german_estimate);
+    EXPECT_EQ(german_estimate->rfind("1700 of 2000", 0), 0u);
+    EXPECT_NE(german_estimate->find(" bei "), std::string::npos) << *german_estimate;
     i18n::select_locale(std::string("en-CA"));
 }
 
