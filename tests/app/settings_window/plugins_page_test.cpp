@@ -138,12 +138,6 @@ protected:
         }
         return false;
     }
-    bool figures_in() {
-        return wait_until([&] {
-            w->rebuild();
-            return !w->record().plugins.counting;
-        });
-    }
     // Approved and loaded through the page's own switch and card.
     void switch_on_through_card(const std::string& id) {
         w->rebuild();
@@ -353,9 +347,9 @@ TEST_F(PluginsPage, SyncNowCountsTheCollectionsAndShowsAFailure) {
                                                              album, true);
     ASSERT_TRUE(started);
     ASSERT_TRUE(await(*started));
+    // The figures are the library's as the page reloads, with no wait.
     reload_plugins_page(*w);
-    EXPECT_TRUE(w->record().plugins.counting) << "the figures are counted off the UI thread";
-    ASSERT_TRUE(figures_in());
+    w->rebuild();
     EXPECT_EQ(extra("plugin-shelf-py-synced-album-1").value("after").toString(), "3 tracks");
     EXPECT_EQ(item("plugin-shelf-py-synced-album-1")->row.label, "album-1") << "no title: the id";
     EXPECT_EQ(extra("plugin-shelf-py-library-all").value("after").toString(), "3 tracks");
@@ -392,7 +386,6 @@ TEST_F(PluginsPage, SyncNowCountsTheCollectionsAndShowsAFailure) {
     ASSERT_TRUE(wait_until([] { return !services::plugins::plugin_loaded(kShelf); }));
     w->press(key("plugin-shelf-py-synced"), "sync");
     ASSERT_TRUE(wait_until([&] { return w->record().plugins.syncing.empty(); }));
-    ASSERT_TRUE(figures_in());
     ASSERT_TRUE(item("plugin-shelf-py-sync-failure"));
     EXPECT_EQ(extra("plugin-shelf-py-sync-failure").value("title").toString(),
               "The last sync failed");

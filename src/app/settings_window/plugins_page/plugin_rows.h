@@ -99,10 +99,6 @@ struct PluginsPageState {
     std::map<std::string, std::vector<std::pair<std::string, std::int64_t>>> collection_counts;
     /// By plugin id: (tracks in the library, of those saved one at a time).
     std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> library_counts;
-    /// Counting runs off the UI thread: the ticket of the count in flight
-    /// (only the newest one's figures are taken) and whether one runs.
-    std::uint64_t count_ticket = 0;
-    bool counting = false;
     /// By (plugin id, property key).
     std::map<std::pair<std::string, std::string>, PluginInput> inputs;
     std::set<std::string> syncing;

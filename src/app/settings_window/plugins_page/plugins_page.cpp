@@ -85,11 +85,6 @@ std::string tracks_count(std::uint64_t n) {
 }
 
 // What one count off the UI thread brings back.
-struct Figures {
-    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> library;
-    std::map<std::string, std::vector<std::pair<std::string, std::int64_t>>> collections;
-};
-
 // Every text and number option of the switched-on plugins gets its input
 // once, with the value stored when it was made.
 void make_inputs(PluginsPageState& p) {
@@ -275,17 +270,13 @@ void figure_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
                 show_source_in_library(w.context(), source_key_of(id));
         };
     }
-    // While a count runs the figures shown are the last ones, dimmed. A
-    // count sits after the label whole, never elided.
-    const QVariant busy = p.counting;
+    // A count sits after the label whole, never elided.
     if (auto* row = rows.add("settings-plugins-library-all", front + "-library-all"))
         element(out, row, "value",
-                {{QStringLiteral("after"), qt_text(tracks_count(counts.first))},
-                 {QStringLiteral("dimmed"), busy}});
+                {{QStringLiteral("after"), qt_text(tracks_count(counts.first))}});
     if (auto* row = rows.add("settings-plugins-library-saved", front + "-library-saved"))
         element(out, row, "value",
-                {{QStringLiteral("after"), qt_text(tracks_count(counts.second))},
-                 {QStringLiteral("dimmed"), busy}});
+                {{QStringLiteral("after"), qt_text(tracks_count(counts.second))}});
 
     const bool syncing = p.syncing.contains(id);
     if (auto* row = rows.add("settings-plugins-synced", front + "-synced")) {
@@ -310,8 +301,7 @@ void figure_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::str
                     if (cid == c.id) n = count;
             element(out, row, "value",
                     {{QStringLiteral("after"),
-                      qt_text(tracks_count(std::uint64_t(std::max<std::int64_t>(n, 0))))},
-                     {QStringLiteral("dimmed"), busy}});
+                      qt_text(tracks_count(std::uint64_t(std::max<std::int64_t>(n, 0))))}});
         }
     } else if (auto* row = rows.add("settings-plugins-synced-none", front + "-synced-none")) {
         note(out, row, "muted");
@@ -476,35 +466,17 @@ void recount_plugin_figures(SettingsWindow& w) {
     auto& p = state(w);
     services::Library* library = w.context().library.data();
     p.seen_catalogue = library ? library->generation() : 0;
-    const std::uint64_t ticket = ++p.count_ticket;
-    if (!library || !library->store_open()) {
-        p.library_counts.clear();
-        p.collection_counts.clear();
-        p.counting = false;
-        return;
+    p.library_counts.clear();
+    p.collection_counts.clear();
+    if (!library || !library->store_open()) return;
+    // Read as the page reloads, so what it shows is always the library's
+    // figures of that moment; two small counts per plugin.
+    const fs::path db = library->db_path();
+    for (const auto& r : p.records) {
+        const auto rows = services::plugins::plugin_library_row_counts(db, source_key_of(r.id));
+        p.library_counts[r.id] = {rows.rows, rows.saved};
+        p.collection_counts[r.id] = collection_track_counts(db, r.id);
     }
-    std::vector<std::string> ids;
-    for (const auto& r : p.records) ids.push_back(r.id);
-    p.counting = true;
-    services::run_then_apply(
-        &w, "plugin-figures",
-        [db = library->db_path(), ids] {
-            Figures f;
-            for (const auto& id : ids) {
-                const auto rows = services::plugins::plugin_library_row_counts(db, source_key_of(id));
-                f.library[id] = {rows.rows, rows.saved};
-                f.collections[id] = collection_track_counts(db, id);
-            }
-            return f;
-        },
-        [ticket](SettingsWindow& w, Figures f) {
-            auto& p = state(w);
-            if (p.count_ticket != ticket) return;
-            p.library_counts = std::move(f.library);
-            p.collection_counts = std::move(f.collections);
-            p.counting = false;
-            w.rebuild();
-        });
 }
 
 std::vector<std::pair<std::string, std::int64_t>> collection_track_counts(
@@ -583,7 +555,7 @@ void sync_plugin_now(SettingsWindow& w, const std::string& id) {
         auto& p = state(*self);
         p.syncing.erase(id);
         if (failure) p.sync_errors[id] = *failure;
-        // The new members are counted off the UI thread like every figure.
+        // The new members are counted at once.
         p.records = core::shared_settings()->accounts.plugins;
         recount_plugin_figures(*self);
         self->rebuild();

@@ -27,10 +27,9 @@ inline constexpr char kPluginGuideUrl[] =
 void plugins_page(SettingsWindow& w, const panel_kit::SettingsSearch& search, PageOut& out);
 
 /// Takes the plugins revision, the settings' records and the scanned
-/// folders, then starts counting the figures.
+/// folders, then counts the figures.
 void reload_plugins_page(SettingsWindow& w);
-/// Starts counting every record's figures off the UI thread; a count
-/// started earlier and still running is dropped when it ends.
+/// Counts every record's figures from the library database, at once.
 void recount_plugin_figures(SettingsWindow& w);
 
 /// The switch of a plugin: off at once; on directly when its folder is
