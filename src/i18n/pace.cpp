@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "i18n/format.h"
 #include "i18n/messages.h"
 
 namespace zyv::i18n {
@@ -73,7 +74,9 @@ std::string format_pace(double seconds) {
     double hours = minutes / 60.0;
     if (hours < 10.0) {
         double h = std::round(hours * 2.0) * 0.5;
-        if (h != std::trunc(h)) return tr("pace-half-hours", {{"value", h}});
+        // A message number with a fraction is written with two digits ("1.50"); a half hour
+        // reads as one ("1.5", "1,5"), so the figure goes in already written.
+        if (h != std::trunc(h)) return tr("pace-half-hours", {{"value", format_decimal(1, h)}});
         return counted("pace-hours", h);
     }
     if (hours < 48.0) return counted("pace-hours", std::round(hours));

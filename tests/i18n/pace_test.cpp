@@ -57,8 +57,8 @@ TEST(TimeLeft, FormatPaceChoosesTheMessage) {
         {3'569, "pace-minutes", {{"count", std::int64_t{59}}}},
         {3'570, "pace-minutes", {{"count", std::int64_t{60}}}},
         {3'600, "pace-hours", {{"count", std::int64_t{1}}}},
-        {5'400, "pace-half-hours", {{"value", 1.5}}},
-        {6'240, "pace-half-hours", {{"value", 1.5}}},
+        {5'400, "pace-half-hours", {{"value", std::string("1.5")}}},
+        {6'240, "pace-half-hours", {{"value", std::string("1.5")}}},
         {6'300, "pace-hours", {{"count", std::int64_t{2}}}},
         {35'100, "pace-hours", {{"count", std::int64_t{10}}}},
         {171'000, "pace-hours", {{"count", std::int64_t{48}}}},
@@ -70,6 +70,42 @@ TEST(TimeLeft, FormatPaceChoosesTheMessage) {
     EXPECT_EQ(format_pace(600), "about 10 minutes");
     EXPECT_EQ(format_pace(3'600), "about an hour");
     EXPECT_EQ(format_pace(172'800), "about 2 days");
+}
+
+// The shown text on each side of every unit's edges, as a reader sees it.
+TEST(TimeLeft, FormatPaceWritesEachUnitAsRead) {
+    struct Shown {
+        const char* locale;
+        double seconds;
+        const char* text;
+    };
+    const Shown cases[] = {
+        {"en-CA", 59.9, "under a minute"},
+        {"en-CA", 60, "about a minute"},
+        {"en-CA", 3'569, "about 59 minutes"},
+        {"en-CA", 3'570, "about 60 minutes"},
+        {"en-CA", 3'600, "about an hour"},
+        {"en-CA", 4'499, "about an hour"},
+        {"en-CA", 4'500, "about 1.5 hours"},
+        {"en-CA", 5'400, "about 1.5 hours"},
+        {"en-CA", 6'299, "about 1.5 hours"},
+        {"en-CA", 6'300, "about 2 hours"},
+        {"en-CA", 34'200, "about 9.5 hours"},
+        {"en-CA", 35'999, "about 10 hours"},
+        {"en-CA", 36'000, "about 10 hours"},
+        {"en-CA", 37'800, "about 11 hours"},
+        {"en-CA", 172'799, "about 48 hours"},
+        {"en-CA", 172'800, "about 2 days"},
+        {"de", 5'400, "etwa 1,5 Stunden"},
+        {"de", 34'200, "etwa 9,5 Stunden"},
+        {"de", 7'200, "etwa 2 Stunden"},
+    };
+    for (const auto& c : cases) {
+        select_locale(std::string(c.locale));
+        EXPECT_EQ(format_pace(c.seconds), c.text) << c.locale << " " << c.seconds;
+    }
+    select_locale(std::string("en-CA"));
+    EXPECT_EQ(pace_estimate(5'400, 1, 1.0f).value_or(""), "about 1.5 hours");
 }
 
 TEST(TimeLeft, EstimatesAndWorkers) {
