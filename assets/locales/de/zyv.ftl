@@ -1380,8 +1380,8 @@ library-preset-audiophile = Audiophil
 
 ## listens- (Wiedergabehistorie)
 
-listens-clear-body = { $imported } der { $total } Wiedergaben wurden importiert. Nur diese löschen oder den ganzen Verlauf?
-listens-clear-body-plain = Damit werden { $listens } aus dem Verlauf gelöscht. Die Wiedergabezahlen beginnen wieder bei null.
+listens-clear-body = { $imported } von { $total } Wiedergaben stammen aus einem Last.fm-Import: datiert, wo das Konto den Zeitpunkt kannte, über die Jahre verteilt, wo nur eine Wiedergabezahl erhalten blieb. Werden nur diese gelöscht, bleiben die Wiedergaben, die zyv selbst miterlebt hat; wird alles gelöscht, bleibt der Mediathek keinerlei Aufzeichnung.
+listens-clear-body-plain = { $listens }, keine davon aus einem Import: zyv hat jede einzelne miterlebt. Nach dem Löschen bleibt der Mediathek keinerlei Aufzeichnung.
 listens-clear-button = Verlauf löschen
 listens-clear-everything = Alles löschen
 listens-clear-imported = Importierte löschen
@@ -3627,7 +3627,7 @@ signal-add = Signal hinzufügen
 ## signals- (Signalfenster)
 
 signals-about-toggle = Über Signale
-signals-blurb-marked = Jeder Regler, der einem Signal folgen kann, ist markiert; klicke mit rechts darauf, um ihn an ein Signal zu binden oder ein neues zu erstellen.
+signals-blurb-marked = Panels, die in den Menüs so markiert sind, lassen die meisten ihrer Parameter binden: Klicke in den Panel-Einstellungen mit rechts auf einen Parameter und wähle ein Signal, oder füge von dort ein neues hinzu.
 signals-blurb-shared = Was hier eingestellt wird, ist geteilt: Eine Änderung gilt für jeden Parameter, der mit diesem Signal verknüpft ist, in jedem Panel und Fenster.
 signals-blurb-total = Eine Summe ist die vierte Art: Sie zählt ein anderes Signal über die Zeit auf und springt bei 1 zurück, steigt also, solange die Musik laut ist, und stockt, solange sie es nicht ist. Nimm sie, wenn ein Shader eine Phase braucht, die sich mit dem Song statt mit der Uhr bewegt.
 signals-blurb-what = Ein Signal macht aus dem, was läuft, eine Zahl zwischen 0 und 1: die Energie in einem Frequenzband, den Pegel der ganzen Mischung oder einen Impuls bei jedem Schlag in einem Band. „Ansprechen“ bestimmt, wie schnell es folgt, „Schwelle“ bringt es unter einem gewählten Pegel zum Schweigen.

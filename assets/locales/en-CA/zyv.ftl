@@ -1359,8 +1359,8 @@ library-preset-audiophile = Audiophile
 
 ## listens-
 
-listens-clear-body = { $imported } of the { $total } listens were imported. Clear only those, or the whole history?
-listens-clear-body-plain = This deletes { $listens } from the history. Play counts start again from zero.
+listens-clear-body = { $imported } of { $total } listens came from a Last.fm import: dated where the account knew when, spread down the years where only a play count survived. Clearing those keeps the plays zyv watched happen; clearing everything leaves the library with no record at all.
+listens-clear-body-plain = { $listens }, none of them from an import: zyv watched every one of them happen. Clearing leaves the library with no record at all.
 listens-clear-button = Clear History
 listens-clear-everything = Clear Everything
 listens-clear-imported = Clear Imported
@@ -3606,7 +3606,7 @@ signal-add = Add Signal
 ## signals-
 
 signals-about-toggle = About Signals
-signals-blurb-marked = Every knob that can follow a signal is marked; right-click one to bind it to a signal or make a new one.
+signals-blurb-marked = Panels marked with this in the menus can have most of their parameters bound: right-click a parameter in the panel's settings and pick a signal, or add one from there.
 signals-blurb-shared = What's tuned here is shared: a change applies to every parameter routed to that signal, in every panel and window.
 signals-blurb-total = A Total is the fourth kind: it adds another signal up over time and wraps at 1, so it climbs while the music is loud and stalls while it isn't. Use it when a shader needs a phase that moves with the song rather than with the clock.
 signals-blurb-what = A signal turns what's playing into one number between 0 and 1: the energy in a frequency band, the level of the whole mix, or a pulse on every hit inside a band. Response sets how fast it follows, Threshold silences it under a level you pick.

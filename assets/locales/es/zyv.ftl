@@ -1389,8 +1389,8 @@ library-preset-audiophile = Audiófilo
 
 ## listens- — Historial de escuchas
 
-listens-clear-body = Se importaron { $imported } de las { $total } escuchas. ¿Borrar solo esas o todo el historial?
-listens-clear-body-plain = Esto borra { $listens } del historial. Los recuentos de reproducciones vuelven a empezar de cero.
+listens-clear-body = { $imported } de { $total } escuchas proceden de una importación de Last.fm: fechadas donde la cuenta sabía cuándo, repartidas a lo largo de los años donde solo sobrevivió un recuento de reproducciones. Borrar esas conserva las reproducciones que zyv vio suceder; borrarlo todo deja la biblioteca sin ningún registro.
+listens-clear-body-plain = { $listens }, ninguna de una importación: zyv vio suceder cada una de ellas. Borrar deja la biblioteca sin ningún registro.
 listens-clear-button = Borrar historial
 listens-clear-everything = Borrar todo
 listens-clear-imported = Borrar importadas
@@ -3656,7 +3656,7 @@ signal-add = Añadir señal
 ## signals- — Ventana de señales
 
 signals-about-toggle = Acerca de las señales
-signals-blurb-marked = Todos los controles que pueden seguir una señal están marcados; haz clic derecho en uno para vincularlo a una señal o crear una nueva.
+signals-blurb-marked = Los paneles marcados así en los menús pueden vincular la mayoría de sus parámetros: haz clic derecho en un parámetro en los ajustes del panel y elige una señal, o añade una desde ahí.
 signals-blurb-shared = Lo que se ajusta aquí es compartido: un cambio se aplica a todos los parámetros vinculados a esa señal, en todos los paneles y ventanas.
 signals-blurb-total = Un Total es el cuarto tipo: suma otra señal a lo largo del tiempo y vuelve a empezar al llegar a 1, así que sube mientras la música suena fuerte y se detiene cuando no. Úsalo cuando un shader necesite una fase que avance con la canción y no con el reloj.
 signals-blurb-what = Una señal convierte lo que suena en un número entre 0 y 1: la energía de una banda de frecuencias, el nivel de toda la mezcla o un pulso en cada golpe dentro de una banda. Respuesta fija lo rápido que sigue y Umbral la silencia por debajo del nivel que elijas.

@@ -1443,8 +1443,8 @@ library-preset-audiophile = Audiophile
 
 ## listens- (historique d'écoute)
 
-listens-clear-body = { $imported } des { $total } écoutes ont été importées. Effacer seulement celles-ci, ou tout l'historique ?
-listens-clear-body-plain = Cela supprime { $listens } de l'historique. Les nombres d'écoutes repartent de zéro.
+listens-clear-body = { $imported } des { $total } écoutes viennent d'un import Last.fm : datées là où le compte savait quand, réparties au fil des années là où seul un nombre d'écoutes a survécu. Effacer celles-ci garde les écoutes que zyv a vues se produire ; tout effacer laisse la bibliothèque sans aucune trace.
+listens-clear-body-plain = { $listens }, aucune venant d'un import : zyv les a toutes vues se produire. Effacer laisse la bibliothèque sans aucune trace.
 listens-clear-button = Effacer l'historique
 listens-clear-everything = Tout effacer
 listens-clear-imported = Effacer les importées
@@ -3715,7 +3715,7 @@ signal-add = Ajouter un signal
 ## signals- (fenêtre des signaux)
 
 signals-about-toggle = À propos des signaux
-signals-blurb-marked = Chaque bouton qui peut suivre un signal est marqué ; faites un clic droit dessus pour le lier à un signal ou en créer un nouveau.
+signals-blurb-marked = Les panneaux marqués ainsi dans les menus peuvent lier la plupart de leurs paramètres : faites un clic droit sur un paramètre dans les paramètres du panneau et choisissez un signal, ou ajoutez-en un depuis là.
 signals-blurb-shared = Ce qui se règle ici est partagé : un changement s'applique à chaque paramètre lié à ce signal, dans chaque panneau et chaque fenêtre.
 signals-blurb-total = Le cumul est la quatrième sorte : il additionne un autre signal au fil du temps et repasse à zéro à 1, il monte donc quand la musique est forte et stagne quand elle ne l'est pas. Utilisez-le quand un shader a besoin d'une phase qui avance avec le morceau plutôt qu'avec l'horloge.
 signals-blurb-what = Un signal transforme ce qui joue en un nombre entre 0 et 1 : l'énergie dans une bande de fréquences, le niveau de tout le mix, ou une impulsion à chaque coup dans une bande. Réponse règle la vitesse à laquelle il suit, Seuil le fait taire sous un niveau choisi.

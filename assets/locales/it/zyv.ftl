@@ -1428,8 +1428,8 @@ library-preset-audiophile = Audiofilo
 
 ## listens- (cronologia di ascolto)
 
-listens-clear-body = { $imported } dei { $total } ascolti sono stati importati. Cancellare solo quelli o tutta la cronologia?
-listens-clear-body-plain = Così si eliminano { $listens } dalla cronologia. I conteggi di ascolto ripartono da zero.
+listens-clear-body = { $imported } ascolti su { $total } provengono da un'importazione da Last.fm: datati dove l'account sapeva quando, distribuiti negli anni dove è rimasto solo un conteggio di ascolti. Cancellare quelli conserva gli ascolti che zyv ha visto accadere; cancellare tutto lascia la libreria senza alcuna traccia.
+listens-clear-body-plain = { $listens }, nessuno da un'importazione: zyv li ha visti accadere tutti. Cancellare lascia la libreria senza alcuna traccia.
 listens-clear-button = Cancella la cronologia
 listens-clear-everything = Cancella tutto
 listens-clear-imported = Cancella gli importati
@@ -3700,7 +3700,7 @@ signal-add = Aggiungi segnale
 ## signals- (finestra dei segnali)
 
 signals-about-toggle = Informazioni sui segnali
-signals-blurb-marked = Ogni manopola che può seguire un segnale è contrassegnata; fai clic destro su una per collegarla a un segnale o crearne uno nuovo.
+signals-blurb-marked = I pannelli contrassegnati così nei menu possono collegare la maggior parte dei loro parametri: fai clic destro su un parametro nelle impostazioni del pannello e scegli un segnale, oppure aggiungine uno da lì.
 signals-blurb-shared = Ciò che si regola qui è condiviso: una modifica vale per ogni parametro collegato a quel segnale, in ogni pannello e finestra.
 signals-blurb-total = Il Totale è il quarto tipo: somma un altro segnale nel tempo e riparte a 1, quindi sale quando la musica è forte e si ferma quando non lo è. Usalo quando uno shader ha bisogno di una fase che avanzi con il brano invece che con l'orologio.
 signals-blurb-what = Un segnale trasforma ciò che suona in un numero tra 0 e 1: l'energia in una banda di frequenze, il livello dell'intero mix, o un impulso a ogni colpo in una banda. Risposta stabilisce quanto in fretta segue, Soglia lo zittisce sotto un livello scelto.

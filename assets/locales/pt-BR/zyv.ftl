@@ -1388,8 +1388,8 @@ library-preset-audiophile = Audiófilo
 
 ## listens- — Histórico de audições
 
-listens-clear-body = { $imported } das { $total } audições foram importadas. Limpar só essas ou o histórico inteiro?
-listens-clear-body-plain = Isto apaga { $listens } do histórico. As contagens de reprodução recomeçam do zero.
+listens-clear-body = { $imported } de { $total } audições vieram de uma importação do Last.fm: datadas onde a conta sabia quando, espalhadas ao longo dos anos onde só restou uma contagem de reproduções. Limpar essas mantém as reproduções que o zyv viu acontecer; limpar tudo deixa a biblioteca sem registro nenhum.
+listens-clear-body-plain = { $listens }, nenhuma delas de uma importação: o zyv viu cada uma acontecer. Limpar deixa a biblioteca sem registro nenhum.
 listens-clear-button = Limpar histórico
 listens-clear-everything = Limpar tudo
 listens-clear-imported = Limpar importadas
@@ -3655,7 +3655,7 @@ signal-add = Adicionar sinal
 ## signals- — Janela de sinais
 
 signals-about-toggle = Sobre os sinais
-signals-blurb-marked = Todo controle que pode acompanhar um sinal está marcado; clique com o botão direito em um para vinculá-lo a um sinal ou criar um novo.
+signals-blurb-marked = Os painéis marcados assim nos menus podem ter a maioria dos parâmetros vinculados: clique com o botão direito em um parâmetro nas configurações do painel e escolha um sinal, ou adicione um a partir dali.
 signals-blurb-shared = O que é ajustado aqui é compartilhado: uma mudança vale para todo parâmetro vinculado a esse sinal, em todo painel e janela.
 signals-blurb-total = Um Total é o quarto tipo: ele soma outro sinal ao longo do tempo e volta ao início ao chegar a 1, então sobe enquanto a música está alta e para quando não está. Use-o quando um shader precisar de uma fase que ande com a música, e não com o relógio.
 signals-blurb-what = Um sinal transforma o que está tocando em um número entre 0 e 1: a energia numa banda de frequência, o nível da mixagem inteira ou um pulso a cada batida dentro de uma banda. Resposta define a rapidez com que ele acompanha, e Limite o silencia abaixo de um nível que você escolhe.

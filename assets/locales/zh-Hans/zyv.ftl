@@ -1289,8 +1289,8 @@ library-preset-audiophile = 发烧友
 
 ## listens- (收听历史)
 
-listens-clear-body = { $total } 条收听记录中有 { $imported } 条是导入的。只清除这些，还是清除整个历史？
-listens-clear-body-plain = 这将从历史中删除 { $listens }。播放次数将从零重新开始。
+listens-clear-body = { $total } 条收听记录中有 { $imported } 条来自 Last.fm 导入：账户知道时间的都标了日期，只留下播放次数的则分散到了往年。只清除这些，会保留 zyv 亲眼见证的播放；全部清除，音乐库将不留任何记录。
+listens-clear-body-plain = { $listens }，没有一条来自导入：每一条都是 zyv 亲眼见证的播放。清除后，音乐库将不留任何记录。
 listens-clear-button = 清除历史
 listens-clear-everything = 全部清除
 listens-clear-imported = 清除导入的记录
@@ -3456,7 +3456,7 @@ signal-add = 添加信号
 ## signals- (信号窗口)
 
 signals-about-toggle = 关于信号
-signals-blurb-marked = 每个可以跟随信号的旋钮都有标记；右键单击旋钮可将其绑定到信号或新建一个信号。
+signals-blurb-marked = 菜单中带有此标记的面板，大部分参数都可以绑定：在面板设置中右键单击某个参数并选择一个信号，或在那里新建一个。
 signals-blurb-shared = 这里的调整是共享的：更改会应用到所有窗口、所有面板中路由到该信号的每个参数。
 signals-blurb-total = 累计是第四种信号：它随时间把另一个信号加起来，并在 1 处循环，因此音乐响亮时增长、不响时停滞。当着色器需要随歌曲而非随时钟推进的相位时使用它。
 signals-blurb-what = 信号把正在播放的内容变成 0 到 1 之间的一个数：某个频段的能量、整个混音的电平，或频段内每次敲击的脉冲。“响应”设置它跟随的快慢，“阈值”让低于所选电平的部分静默。

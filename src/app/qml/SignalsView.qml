@@ -162,6 +162,7 @@ Rectangle {
                                 color: Theme.text
                             }
                             Text {
+                                objectName: "signals-blurb-marked"
                                 width: parent.width - 16
                                 wrapMode: Text.Wrap
                                 text: I18n.t("signals-blurb-marked")

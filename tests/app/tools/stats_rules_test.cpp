@@ -134,8 +134,22 @@ TEST_F(StatsRules, TheMemoryLineSharesSubtitlesAndClearBody) {
     EXPECT_EQ(listen_subtitle("", "B"), "B");
     EXPECT_EQ(listen_subtitle("", ""), "");
     EXPECT_NE(clear_body(120, 0).find("120 listens"), std::string::npos) << clear_body(120, 0);
-    EXPECT_NE(clear_body(1, 0).find("1 listen "), std::string::npos) << clear_body(1, 0);
+    EXPECT_NE(clear_body(1, 0).find("1 listen,"), std::string::npos) << clear_body(1, 0);
     EXPECT_NE(clear_body(300, 250).find("250"), std::string::npos) << clear_body(300, 250);
+}
+
+// The dialog says where the listens came from and what each choice leaves behind.
+TEST_F(StatsRules, TheClearBodySaysWhatEachChoiceLeaves) {
+    const std::string leaves = "leaves the library with no record at all.";
+    EXPECT_EQ(clear_body(300, 250),
+              "250 of 300 listens came from a Last.fm import: dated where the account knew when, "
+              "spread down the years where only a play count survived. Clearing those keeps the "
+              "plays zyv watched happen; clearing everything " +
+                  leaves);
+    EXPECT_EQ(clear_body(120, 0), "120 listens, none of them from an import: zyv watched every "
+                                  "one of them happen. Clearing " +
+                                      leaves);
+    EXPECT_EQ(clear_body(1, 0).substr(0, 39), "1 listen, none of them from an import: ");
 }
 
 TEST(StatsPictures, ARoundPlaceholderShowsTheFirstCharacterUpperCased) {
