@@ -80,24 +80,15 @@ TEST(TimeLeft, FormatPaceWritesEachUnitAsRead) {
         const char* text;
     };
     const Shown cases[] = {
-        {"en-CA", 59.9, "under a minute"},
-        {"en-CA", 60, "about a minute"},
-        {"en-CA", 3'569, "about 59 minutes"},
-        {"en-CA", 3'570, "about 60 minutes"},
-        {"en-CA", 3'600, "about an hour"},
-        {"en-CA", 4'499, "about an hour"},
-        {"en-CA", 4'500, "about 1.5 hours"},
-        {"en-CA", 5'400, "about 1.5 hours"},
-        {"en-CA", 6'299, "about 1.5 hours"},
-        {"en-CA", 6'300, "about 2 hours"},
-        {"en-CA", 34'200, "about 9.5 hours"},
-        {"en-CA", 35'999, "about 10 hours"},
-        {"en-CA", 36'000, "about 10 hours"},
-        {"en-CA", 37'800, "about 11 hours"},
-        {"en-CA", 172'799, "about 48 hours"},
-        {"en-CA", 172'800, "about 2 days"},
-        {"de", 5'400, "etwa 1,5 Stunden"},
-        {"de", 34'200, "etwa 9,5 Stunden"},
+        {"en-CA", 59.9, "under a minute"},    {"en-CA", 60, "about a minute"},
+        {"en-CA", 3'569, "about 59 minutes"}, {"en-CA", 3'570, "about 60 minutes"},
+        {"en-CA", 3'600, "about an hour"},    {"en-CA", 4'499, "about an hour"},
+        {"en-CA", 4'500, "about 1.5 hours"},  {"en-CA", 5'400, "about 1.5 hours"},
+        {"en-CA", 6'299, "about 1.5 hours"},  {"en-CA", 6'300, "about 2 hours"},
+        {"en-CA", 34'200, "about 9.5 hours"}, {"en-CA", 35'999, "about 10 hours"},
+        {"en-CA", 36'000, "about 10 hours"},  {"en-CA", 37'800, "about 11 hours"},
+        {"en-CA", 172'799, "about 48 hours"}, {"en-CA", 172'800, "about 2 days"},
+        {"de", 5'400, "etwa 1,5 Stunden"},    {"de", 34'200, "etwa 9,5 Stunden"},
         {"de", 7'200, "etwa 2 Stunden"},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,13 @@ Rectangle {
     id: card
     property var goTo: null
     function takeFocus() { input.takeFocus() }
+    // A press on the card that no control takes (the strip, a label) leaves
+    // the keys in the input: the focus moves through the card and back, so
+    // the window does not free them as after a press on a panel's ground.
+    function keepKeys() {
+        card.forceActiveFocus(Qt.MouseFocusReason)
+        input.takeFocus()
+    }
 
     objectName: "goto-card"
     width: 420
@@ -26,6 +33,13 @@ Rectangle {
     }
 
     Keys.onEscapePressed: card.goTo.dismiss()
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onPressed: card.keepKeys()
+        onWheel: (wheel) => { wheel.accepted = true }
+    }
 
     Column {
         id: column
@@ -78,8 +92,10 @@ Rectangle {
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.LeftButton
-                    onPressed: (mouse) => card.goTo.seekFraction(strip.width > 0
-                                                                 ? mouse.x / strip.width : 0)
+                    onPressed: (mouse) => {
+                        card.goTo.seekFraction(strip.width > 0 ? mouse.x / strip.width : 0)
+                        card.keepKeys()
+                    }
                 }
                 // The time under the pointer; presses go through to the strip.
                 SeekHoverLayer {

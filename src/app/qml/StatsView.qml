@@ -332,6 +332,10 @@ Rectangle {
                         hover: Theme.highlight
                         clickable: page.stats !== null && page.stats.barsClickable
                         onBarClicked: (index) => page.stats.openBar(index)
+                        Connections {
+                            target: page.stats
+                            function onRangeChanged() { chart.clearHover() }
+                        }
                     }
                     Item {
                         width: parent.width
@@ -633,7 +637,9 @@ Rectangle {
         Rectangle {
             objectName: "stats-clear-card"
             anchors.centerIn: parent
-            width: 380
+            // 380 wide unless the choices need more on one row (longer labels
+            // in some languages), never past the window.
+            width: Math.min(parent.width - 24, Math.max(380, buttonRow.implicitWidth + 32))
             height: dialogColumn.implicitHeight + 32
             radius: 8
             color: Theme.bgMenuRaw
@@ -661,6 +667,8 @@ Rectangle {
                     font.pixelSize: Theme.fontPx * 0.8125
                 }
                 Row {
+                    id: buttonRow
+                    objectName: "stats-clear-buttons"
                     anchors.right: parent.right
                     spacing: 8
                     DialogButton {

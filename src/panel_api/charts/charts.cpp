@@ -177,6 +177,9 @@ int BarChart::hovered_index() const {
 }
 
 void BarChart::hoverMoveEvent(QHoverEvent* event) {
+    pointer_ = event->position();
+    if (held_at_ && *held_at_ == *pointer_) return;
+    held_at_.reset();
     if (bar_chart_hover_move(*state_, counts_.size(), float(event->position().x()))) {
         update();
         Q_EMIT hovered_changed();
@@ -184,6 +187,16 @@ void BarChart::hoverMoveEvent(QHoverEvent* event) {
 }
 
 void BarChart::hoverLeaveEvent(QHoverEvent*) {
+    pointer_.reset();
+    held_at_.reset();
+    if (bar_chart_hover_end(*state_)) {
+        update();
+        Q_EMIT hovered_changed();
+    }
+}
+
+void BarChart::clearHover() {
+    held_at_ = pointer_;
     if (bar_chart_hover_end(*state_)) {
         update();
         Q_EMIT hovered_changed();

@@ -79,6 +79,9 @@ public:
     void set_counts(const QVariantList& counts);
     int hovered_index() const;
     BarChartState& state() { return *state_; }
+    /// Forgets the hovered bar (the figures it labelled are gone); it stays
+    /// forgotten until the pointer moves.
+    Q_INVOKABLE void clearHover();
 
 Q_SIGNALS:
     void changed();
@@ -94,6 +97,9 @@ protected:
 private:
     std::vector<std::uint64_t> counts_;
     std::shared_ptr<BarChartState> state_ = std::make_shared<BarChartState>();
+    // Where the pointer stood when the hover was forgotten: the window's
+    // hover updates for a pointer that has not moved do not bring it back.
+    std::optional<QPointF> pointer_, held_at_;
     QColor low_, high_, hover_;
     bool clickable_ = false;
 };

@@ -146,9 +146,10 @@ TEST_F(StatsRules, TheClearBodySaysWhatEachChoiceLeaves) {
               "spread down the years where only a play count survived. Clearing those keeps the "
               "plays zyv watched happen; clearing everything " +
                   leaves);
-    EXPECT_EQ(clear_body(120, 0), "120 listens, none of them from an import: zyv watched every "
-                                  "one of them happen. Clearing " +
-                                      leaves);
+    EXPECT_EQ(clear_body(120, 0),
+              "120 listens, none of them from an import: zyv watched every "
+              "one of them happen. Clearing " +
+                  leaves);
     EXPECT_EQ(clear_body(1, 0).substr(0, 39), "1 listen, none of them from an import: ");
 }
 

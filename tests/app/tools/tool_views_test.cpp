@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/workspace_windows.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
@@ -147,6 +149,33 @@ TEST_F(ToolViews, TheGoToCardReadsAsYouType) {
     EXPECT_EQ(named("goto-feedback")->property("text").toString(), "Go to 1:23");
     controller.setText("1:2:3:4");
     EXPECT_EQ(named("goto-feedback")->property("text").toString(), "Not a time");
+}
+
+// A press on the card where no control is (a label, the strip) keeps the
+// keys in the input: Escape still dismisses and typing still reaches it.
+TEST_F(ToolViews, APressOnTheGoToCardKeepsItsKeys) {
+    (void)panel_kit::KeyDispatcher::instance();  // frees the keys after a press on a ground
+    go_to::GoTo controller(panel_api::PanelContext{});
+    show("GoToCard", "goTo", &controller);
+    window->requestActivate();
+    QQuickItem* card = named("goto-card");
+    ASSERT_TRUE(card);
+    QMetaObject::invokeMethod(card, "takeFocus");
+    QQuickItem* input = named("goto-input");
+    const auto typing = [&] {
+        QQuickItem* focus = window->activeFocusItem();
+        return focus && (focus == input || input->isAncestorOf(focus));
+    };
+    ASSERT_TRUE(test::wait_until(typing));
+    press(named("goto-nothing-playing"));
+    EXPECT_TRUE(typing()) << "the label's press left the keys in the input";
+    QTest::keyClick(window.get(), Qt::Key_8);
+    QTest::keyClick(window.get(), Qt::Key_3);
+    EXPECT_EQ(controller.feedback(), "Go to 1:23");
+    QSignalSpy dismissed(&controller, &go_to::GoTo::dismissed);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(dismissed.count(), 1);
+    window.reset();
 }
 
 // A window that shows its backdrop draws its surfaces translucent; the cards
@@ -486,6 +515,106 @@ TEST_F(ToolViews, GenreCardsShowTheirNamesColoursAndArtwork) {
     window.reset();
 }
 
+// A listens file of its own under the test's home: `own` plays recorded here
+// and `imported` ones from an import, an hour apart back from the clock.
+std::filesystem::path listens_db(const char* name, int own, int imported) {
+    const std::filesystem::path db = core::testing::temp_home() / name;
+    auto conn = library::open_library_connection(db);
+    EXPECT_TRUE(conn) << conn.error().message;
+    EXPECT_TRUE(library::migrate_library_db(*conn));
+    for (int n = 0; n < own + imported; ++n)
+        EXPECT_TRUE(
+            conn->exec("INSERT INTO listens (track_id, played_at, title, artist, album, "
+                       "genre, origin) VALUES (0, " +
+                       std::to_string(1'773'144'000 - 3'600 * (n + 1)) + ", 't', 'a', 'b', 'g', '" +
+                       (n < own ? "" : "lastfm") + "')"));
+    return db;
+}
+
+// Opening a bar changes the range under a pointer that has not moved: the
+// new chart shows no hovered bar until the pointer moves again.
+TEST_F(ToolViews, OpeningABarForgetsTheHoveredBar) {
+    stats::StatsWindow controller({}, listens_db("stats-hover.db", 30, 0),
+                                  [] { return std::int64_t(1'773'144'000); });
+    controller.setRangeIndex(3);
+    ASSERT_TRUE(test::wait_until([&] {
+        return !controller.refreshing() && controller.range().kind == stats::StatsRange::Kind::week;
+    }));
+    show("StatsView", "stats", &controller);
+    QQuickItem* chart = named("stats-chart");
+    ASSERT_TRUE(chart && chart->isVisible());
+    const int bars = controller.bars().size();
+    ASSERT_GT(bars, 20);
+    const QPoint at =
+        chart->mapToScene(QPointF(chart->width() * (bars - 0.5) / bars, chart->height() / 2))
+            .toPoint();
+    ASSERT_LT(at.y(), window->height()) << "the chart is on screen";
+    QTest::mouseMove(window.get(), at);
+    ASSERT_TRUE(test::wait_until([&] { return chart->property("hovered").toInt() == bars - 1; }));
+    EXPECT_TRUE(named("stats-chart-hover")->isVisible());
+
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(test::wait_until([&] {
+        return !controller.refreshing() && controller.range().kind == stats::StatsRange::Kind::span;
+    }));
+    // The window re-delivers hover to a still pointer as it draws.
+    int frames = 0;
+    const auto counting = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+        if (++frames < 2) window->update();
+    });
+    window->update();
+    ASSERT_TRUE(test::wait_until([&] { return frames >= 2; }));
+    QObject::disconnect(counting);
+    EXPECT_EQ(chart->property("hovered").toInt(), -1);
+    EXPECT_FALSE(named("stats-chart-hover")->isVisible());
+    QTest::mouseMove(window.get(), at - QPoint(chart->width() / 2, 0));
+    EXPECT_TRUE(test::wait_until([&] { return chart->property("hovered").toInt() >= 0; }))
+        << "a moving pointer hovers the new bars";
+    window.reset();
+}
+
+// The clear dialog's choices sit inside its card in every language; the card
+// keeps its width when they fit.
+TEST_F(ToolViews, TheClearChoicesStayInsideTheirCard) {
+    const struct {
+        const char* locale;
+        int imported;
+    } cases[] = {{"en-CA", 2}, {"de", 2}, {"ru", 2}, {"en-CA", 0}, {"de", 0}};
+    const std::filesystem::path with = listens_db("stats-clear-mixed.db", 3, 2);
+    const std::filesystem::path own = listens_db("stats-clear-own.db", 3, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " imported " + std::to_string(c.imported));
+        i18n::select_locale(std::string(c.locale));
+        stats::StatsWindow controller({}, c.imported ? with : own,
+                                      [] { return std::int64_t(1'773'144'000); });
+        ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+        show("StatsView", "stats", &controller);
+        controller.openClear();
+        QQuickItem* card = named("stats-clear-card");
+        ASSERT_TRUE(card && card->isVisible());
+        const QRectF inside = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        EXPECT_LE(inside.width(), window->width());
+        if (c.imported == 0) {
+            EXPECT_EQ(card->width(), 380);
+        }
+        int shown = 0;
+        for (const char* name :
+             {"stats-clear-cancel", "stats-clear-imported", "stats-clear-everything"}) {
+            QQuickItem* button = named(card, name);
+            ASSERT_TRUE(button) << name;
+            if (!button->isVisible()) continue;
+            ++shown;
+            const QRectF r =
+                button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            EXPECT_TRUE(inside.contains(r)) << name << " at " << r.x() << ".." << r.right()
+                                            << " in " << inside.x() << ".." << inside.right();
+        }
+        EXPECT_EQ(shown, c.imported ? 3 : 2);
+        window.reset();
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // The play controls say what a press plays: a track row its track, an
 // artist's or album's row its tracks; a top track's control is named by its
 // place.
@@ -591,6 +720,12 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     EXPECT_FALSE(named("mini-transport")->isVisible());
     EXPECT_TRUE(named("signals-empty")->isVisible());
     EXPECT_TRUE(named("signals-about")->isVisible());
+    // The marked paragraph says where binding happens: a marked panel's settings.
+    ASSERT_TRUE(named("signals-blurb-marked"));
+    EXPECT_EQ(named("signals-blurb-marked")->property("text").toString(),
+              "Panels marked with this in the menus can have most of their parameters bound: "
+              "right-click a parameter in the panel's settings and pick a signal, or add one from "
+              "there.");
     // Folding "About Signals" makes an entry without a size.
     press(named("signals-about-toggle"));
     EXPECT_FALSE(named("signals-about")->isVisible());

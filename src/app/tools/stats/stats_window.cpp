@@ -218,6 +218,7 @@ void StatsWindow::refresh() {
 void StatsWindow::set_range(const StatsRange& range) {
     if (range == range_) return;
     range_ = range;
+    Q_EMIT rangeChanged();
     if (auto name = saved_range_name(range))
         core::update_settings([&](core::Settings& s) {
             if (!s.windows.stats) s.windows.stats = core::StatsWindowState{};

@@ -166,6 +166,8 @@ Q_SIGNALS:
     void first_figures();
     /// A refresh's answer was applied: every figure is the refresh's.
     void refreshed();
+    /// Another range was set; the chart forgets its hovered bar.
+    void rangeChanged();
 
 private:
     QVariantList names_of(const std::vector<library::NameCount>& names, bool artists) const;
