@@ -256,7 +256,8 @@ TEST_F(SettingsWindowTest, TheHistoryDialogOffersTwoClearsOnlyWithImportedListen
     QVariantMap view = w.confirm_view();
     EXPECT_FALSE(view.value("wide").toBool());
     EXPECT_EQ(view.value("body").toString().toStdString(),
-              "This deletes 0 listens from the history. Play counts start again from zero.");
+              "0 listens, none of them from an import: zyv watched every one of them happen. "
+              "Clearing leaves the library with no record at all.");
     EXPECT_EQ(buttons_of(view),
               (std::vector<std::pair<std::string, int>>{{"Cancel", 0}, {"Clear", 1}}));
     EXPECT_TRUE(w.confirmEnter());
@@ -267,7 +268,10 @@ TEST_F(SettingsWindowTest, TheHistoryDialogOffersTwoClearsOnlyWithImportedListen
     view = w.confirm_view();
     EXPECT_TRUE(view.value("wide").toBool());
     EXPECT_EQ(view.value("body").toString().toStdString(),
-              "12 of the 40 listens were imported. Clear only those, or the whole history?");
+              "12 of 40 listens came from a Last.fm import: dated where the account knew when, "
+              "spread down the years where only a play count survived. Clearing those keeps the "
+              "plays zyv watched happen; clearing everything leaves the library with no record at "
+              "all.");
     EXPECT_EQ(buttons_of(view),
               (std::vector<std::pair<std::string, int>>{
                   {"Cancel", 0}, {"Clear Imported", 0}, {"Clear Everything", 1}}));
