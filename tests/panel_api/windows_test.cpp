@@ -459,6 +459,38 @@ TEST_F(Windows, AFileChooserIsHeadedByItsPrompt) {
     }
 }
 
+// A save dialog is headed as the others are, in the language: by its prompt,
+// else by the common "Save As"; Qt's own dialog shows the heading line.
+TEST_F(Windows, ASaveDialogIsHeadedInTheLanguage) {
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
+    ASSERT_TRUE(window);
+    for (const char* locale : {"en-CA", "de"}) {
+        i18n::select_locale(std::string(locale));
+        for (const char* asked : {"Export Playlist", ""}) {
+            const std::string prompt = asked;
+            SCOPED_TRACE(std::string(locale) + " \"" + prompt + "\"");
+            QObject* chooser = pick_file_to_save(
+                std::nullopt, "Road Trip.m3u", [](std::optional<std::filesystem::path>) {}, {},
+                prompt);
+            ASSERT_TRUE(chooser);
+            const std::string heading = prompt.empty() ? i18n::tr("file-chooser-save-as") : prompt;
+            EXPECT_NE(heading, "file-chooser-save-as");
+            EXPECT_EQ(chooser->property("title").toString().toStdString(), heading);
+            QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+            ASSERT_TRUE(own);
+            auto* label = own->findChild<QQuickItem*>(QStringLiteral("dialogTitleBarLabel"));
+            ASSERT_TRUE(label);
+            EXPECT_TRUE(test::wait_until([&] {
+                return label->isVisible() &&
+                       label->property("text").toString().toStdString() == heading;
+            }));
+            QMetaObject::invokeMethod(chooser, "reject");
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // Qt's own folder dialog, where the platform has none, follows the theme:
 // a heading, the path bar in the input colours, and dates in a size that
 // reads (three quarters of the window's text, not of a size never set).

@@ -350,6 +350,12 @@ TEST_F(ListPanels, ExportsReadBackAndFailedFilesAreReported) {
                           playlists::ExportFormat::m3u);
     ASSERT_TRUE(wait_for([&] { return p->last_error().has_value(); }));
     EXPECT_NE(p->last_error()->find("Road.m3u8"), std::string::npos) << *p->last_error();
+    // A file being written could not be saved; one being read, opened.
+    const auto starts = [](const std::string& text, const char* id) {
+        const std::string message = i18n::tr(id, {{"reason", "@"}});
+        return text.starts_with(message.substr(0, message.find('@')));
+    };
+    EXPECT_TRUE(starts(*p->last_error(), "playlists-export-failed")) << *p->last_error();
 
     // Imported by its file name, in file order, paths outside the library left out.
     const fs::path list = music_ / "Trip Home.m3u";
@@ -375,6 +381,7 @@ TEST_F(ListPanels, ExportsReadBackAndFailedFilesAreReported) {
     p->import_playlist_from(music_ / "missing.pls");
     ASSERT_TRUE(
         wait_for([&] { return p->last_error()->find("missing.pls") != std::string::npos; }));
+    EXPECT_TRUE(starts(*p->last_error(), "autoeq-read-failed")) << *p->last_error();
     EXPECT_EQ(catalogue->catalog_playlists().size(), before + 1) << "failures make no playlist";
 }
 

@@ -807,6 +807,7 @@ file-chooser-shaders = Shader
 file-chooser-all-files = Alle Dateien
 file-chooser-replace-question = „{ $name }“ gibt es schon. Ersetzen?
 file-chooser-replace = Ersetzen
+file-chooser-save-as = Speichern unter
 
 ## filter- (Filter)
 
@@ -2285,6 +2286,7 @@ playlists-delete = Playlist löschen
 playlists-edit-query = Abfrage bearbeiten …
 playlists-empty = Noch keine Playlists; füge Titel hinzu oder nutze „Neue Playlist“
 playlists-export-tooltip = Playlist exportieren
+playlists-export-failed = Die Datei konnte nicht gespeichert werden: { $reason }
 playlists-headings = Überschriften
     .description = Wie die Überschriften der Playlists aussehen
 playlists-import-tooltip = Playlist importieren

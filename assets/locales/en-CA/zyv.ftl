@@ -790,6 +790,7 @@ file-chooser-shaders = Shaders
 file-chooser-all-files = All Files
 file-chooser-replace-question = { $name } already exists. Replace it?
 file-chooser-replace = Replace
+file-chooser-save-as = Save As
 
 ## filter-
 
@@ -2264,6 +2265,7 @@ playlists-delete = Delete Playlist
 playlists-edit-query = Edit Query...
 playlists-empty = No playlists yet, add tracks or use New Playlist
 playlists-export-tooltip = Export Playlist
+playlists-export-failed = Could not save the file: { $reason }
 playlists-headings = Headings
     .description = How the playlists' headings look
 playlists-import-tooltip = Import Playlist

@@ -812,6 +812,7 @@ file-chooser-shaders = Sombreadores
 file-chooser-all-files = Todos los archivos
 file-chooser-replace-question = «{ $name }» ya existe. ¿Reemplazarlo?
 file-chooser-replace = Reemplazar
+file-chooser-save-as = Guardar como
 
 ## filter- — Filtros de la biblioteca
 
@@ -2307,6 +2308,7 @@ playlists-delete = Eliminar lista
 playlists-edit-query = Editar consulta...
 playlists-empty = Aún no hay listas; añade pistas o usa Nueva lista de reproducción
 playlists-export-tooltip = Exportar lista
+playlists-export-failed = No se pudo guardar el archivo: { $reason }
 playlists-headings = Encabezados
     .description = Cómo se ven los encabezados de las listas
 playlists-import-tooltip = Importar lista

@@ -841,6 +841,7 @@ file-chooser-shaders = Shaders
 file-chooser-all-files = Tous les fichiers
 file-chooser-replace-question = « { $name } » existe déjà. Le remplacer ?
 file-chooser-replace = Remplacer
+file-chooser-save-as = Enregistrer sous
 
 ## filter- (filtre)
 
@@ -2361,6 +2362,7 @@ playlists-delete = Supprimer la liste de lecture
 playlists-edit-query = Modifier la requête…
 playlists-empty = Aucune liste de lecture ; ajoutez des morceaux ou utilisez Nouvelle liste de lecture
 playlists-export-tooltip = Exporter la liste de lecture
+playlists-export-failed = Impossible d'enregistrer le fichier : { $reason }
 playlists-headings = En-têtes
     .description = L'apparence des en-têtes des listes de lecture
 playlists-import-tooltip = Importer une liste de lecture

@@ -831,6 +831,7 @@ file-chooser-shaders = Shader
 file-chooser-all-files = Tutti i file
 file-chooser-replace-question = «{ $name }» esiste già. Sostituirlo?
 file-chooser-replace = Sostituisci
+file-chooser-save-as = Salva come
 
 ## filter- (filtro)
 
@@ -2346,6 +2347,7 @@ playlists-delete = Elimina la playlist
 playlists-edit-query = Modifica la query…
 playlists-empty = Ancora nessuna playlist; aggiungi dei brani o usa Nuova playlist
 playlists-export-tooltip = Esporta la playlist
+playlists-export-failed = Impossibile salvare il file: { $reason }
 playlists-headings = Intestazioni
     .description = L'aspetto delle intestazioni delle playlist
 playlists-import-tooltip = Importa una playlist

@@ -751,6 +751,7 @@ file-chooser-shaders = シェーダー
 file-chooser-all-files = すべてのファイル
 file-chooser-replace-question = 「{ $name }」は既に存在します。置き換えますか？
 file-chooser-replace = 置き換える
+file-chooser-save-as = 名前を付けて保存
 
 ## filter- (フィルター)
 
@@ -2144,6 +2145,7 @@ playlists-delete = プレイリストを削除
 playlists-edit-query = クエリを編集...
 playlists-empty = プレイリストはまだありません。トラックを追加するか「新しいプレイリスト」を使ってください
 playlists-export-tooltip = プレイリストを書き出す
+playlists-export-failed = ファイルを保存できませんでした: { $reason }
 playlists-headings = 見出し
     .description = プレイリストの見出しの見た目
 playlists-import-tooltip = プレイリストを読み込む

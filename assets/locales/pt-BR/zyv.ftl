@@ -811,6 +811,7 @@ file-chooser-shaders = Shaders
 file-chooser-all-files = Todos os arquivos
 file-chooser-replace-question = “{ $name }” já existe. Substituir?
 file-chooser-replace = Substituir
+file-chooser-save-as = Salvar como
 
 ## filter- — Filtros da biblioteca
 
@@ -2306,6 +2307,7 @@ playlists-delete = Excluir playlist
 playlists-edit-query = Editar consulta...
 playlists-empty = Ainda não há playlists; adicione faixas ou use Nova playlist
 playlists-export-tooltip = Exportar playlist
+playlists-export-failed = Não foi possível salvar o arquivo: { $reason }
 playlists-headings = Títulos
     .description = A aparência dos títulos das playlists
 playlists-import-tooltip = Importar playlist

@@ -861,6 +861,7 @@ file-chooser-shaders = Шейдеры
 file-chooser-all-files = Все файлы
 file-chooser-replace-question = «{ $name }» уже существует. Заменить?
 file-chooser-replace = Заменить
+file-chooser-save-as = Сохранить как
 
 ## filter- — Фильтры медиатеки
 
@@ -2417,6 +2418,7 @@ playlists-delete = Удалить плейлист
 playlists-edit-query = Изменить запрос...
 playlists-empty = Плейлистов пока нет; добавьте треки или выберите «Новый плейлист»
 playlists-export-tooltip = Экспортировать плейлист
+playlists-export-failed = Не удалось сохранить файл: { $reason }
 playlists-headings = Заголовки
     .description = Как выглядят заголовки плейлистов
 playlists-import-tooltip = Импортировать плейлист

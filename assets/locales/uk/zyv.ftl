@@ -861,6 +861,7 @@ file-chooser-shaders = Шейдери
 file-chooser-all-files = Усі файли
 file-chooser-replace-question = «{ $name }» вже існує. Замінити?
 file-chooser-replace = Замінити
+file-chooser-save-as = Зберегти як
 
 ## filter- (фільтр)
 
@@ -2423,6 +2424,7 @@ playlists-delete = Видалити плейлист
 playlists-edit-query = Змінити запит...
 playlists-empty = Плейлистів ще немає; додайте треки або скористайтеся пунктом «Новий плейлист»
 playlists-export-tooltip = Експортувати плейлист
+playlists-export-failed = Не вдалося зберегти файл: { $reason }
 playlists-headings = Заголовки
     .description = Який вигляд мають заголовки плейлистів
 playlists-import-tooltip = Імпортувати плейлист

@@ -749,6 +749,7 @@ file-chooser-shaders = 着色器
 file-chooser-all-files = 所有文件
 file-chooser-replace-question = “{ $name }”已存在。要替换它吗？
 file-chooser-replace = 替换
+file-chooser-save-as = 另存为
 
 ## filter- (筛选)
 
@@ -2142,6 +2143,7 @@ playlists-delete = 删除播放列表
 playlists-edit-query = 编辑查询...
 playlists-empty = 还没有播放列表；添加曲目或使用“新建播放列表”
 playlists-export-tooltip = 导出播放列表
+playlists-export-failed = 无法保存文件：{ $reason }
 playlists-headings = 标题
     .description = 播放列表标题的样式
 playlists-import-tooltip = 导入播放列表

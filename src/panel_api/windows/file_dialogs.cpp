@@ -1018,8 +1018,13 @@ QObject* pick_folder(FileAnswer answer, const std::string& title) {
 }
 
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
-                           FileAnswer answer, const std::vector<FileFilter>& filters) {
+                           FileAnswer answer, const std::vector<FileFilter>& filters,
+                           const std::string& prompt) {
     QVariantMap properties = file_properties(true, filters);
+    // Headed as the other dialogs are ("Choose Image", "Choose a Folder").
+    properties.insert(
+        QStringLiteral("title"),
+        QString::fromStdString(prompt.empty() ? i18n::tr("file-chooser-save-as") : prompt));
     if (folder)
         properties.insert(QStringLiteral("currentFolder"),
                           QUrl::fromLocalFile(QString::fromStdString(folder->string())));

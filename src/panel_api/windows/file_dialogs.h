@@ -40,9 +40,11 @@ QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& fil
                            const std::string& prompt = {});
 /// Asks for a path to save to, starting in `folder` (none: where the
 /// platform likes) with the file name `name` proposed in Qt's own dialog,
-/// accepted with "Save"; the same answer.
+/// accepted with "Save"; the same answer. `prompt` heads the dialog (empty:
+/// the common "Save As").
 QObject* pick_file_to_save(std::optional<std::filesystem::path> folder, std::string name,
-                           FileAnswer answer, const std::vector<FileFilter>& filters = {});
+                           FileAnswer answer, const std::vector<FileFilter>& filters = {},
+                           const std::string& prompt = {});
 /// Asks for one existing folder, from the home folder: folders only, a
 /// single choice; the same answer. `title` heads the dialog (empty: the
 /// common "choose a folder").

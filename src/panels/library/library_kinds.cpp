@@ -32,7 +32,7 @@ playlists::PlaylistsPanelDeps playlist_file_dialogs() {
     deps.pick_export = [](std::optional<std::filesystem::path> folder, std::string name,
                           panel_api::FileAnswer done) {
         panel_api::pick_file_to_save(std::move(folder), std::move(name), std::move(done),
-                                     playlist_file_types());
+                                     playlist_file_types(), i18n::tr("playlists-export-tooltip"));
     };
     return deps;
 }

@@ -367,8 +367,9 @@ private:
     std::optional<std::size_t> first_line_of(TrackId track) const;
     const LoadedPlaylist* loaded(std::int64_t playlist) const;
     std::int64_t key_at(std::size_t row) const;
-    void report_failure(const std::string& what, const std::filesystem::path& path,
-                        const std::string& reason);
+    // Logs and shows a failed read or write; `message` is the shown text's id.
+    void report_failure(const char* message, const std::string& what,
+                        const std::filesystem::path& path, const std::string& reason);
     void edited();
     void heading_entries(panel_api::Menu& menu, std::size_t row);
     void track_entries(panel_api::Menu& menu, std::size_t row, panel_api::WindowId window);

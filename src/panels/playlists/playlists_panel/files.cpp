@@ -22,18 +22,18 @@ using detail::kTarget;
 
 namespace {
 
-// An existing message that fits a file that could not be read or written;
-// its argument carries the file and the reason.
-constexpr const char* kFileFailedMessage = "autoeq-read-failed";
+// The messages of a file that could not be read, or written; their
+// argument carries the file and the reason.
+constexpr const char* kReadFailedMessage = "autoeq-read-failed";
+constexpr const char* kWriteFailedMessage = "playlists-export-failed";
 
 }  // namespace
 
-void PlaylistsPanel::report_failure(const std::string& what, const std::filesystem::path& path,
-                                    const std::string& reason) {
+void PlaylistsPanel::report_failure(const char* message, const std::string& what,
+                                    const std::filesystem::path& path, const std::string& reason) {
     base::log_warn(kTarget, "{} {} failed: {}", what, path.string(), reason);
-    const std::string text =
-        i18n::tr(kFileFailedMessage,
-                 {{"reason", i18n::reason_text(path.filename().string() + ": " + reason)}});
+    const std::string text = i18n::tr(
+        message, {{"reason", i18n::reason_text(path.filename().string() + ": " + reason)}});
     last_error_ = text;
     panel_api::Toast t;
     t.kind = panel_api::ToastKind::Error;
@@ -60,7 +60,8 @@ void PlaylistsPanel::export_playlist_to(std::int64_t playlist, const std::filesy
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, path, reason] {
-                if (self) self->report_failure("export to", path, reason);
+                // Said as a file that could not be saved, not opened.
+                if (self) self->report_failure(kWriteFailedMessage, "export to", path, reason);
             },
             Qt::AutoConnection);
     });
@@ -76,7 +77,8 @@ void PlaylistsPanel::import_playlist_from(const std::filesystem::path& path) {
             [self, path, plan = std::move(plan)] {
                 if (!self) return;
                 if (!plan) {
-                    self->report_failure("import of", path, plan.error().message);
+                    self->report_failure(kReadFailedMessage, "import of", path,
+                                         plan.error().message);
                     return;
                 }
                 if (plan->entries.empty() || !self->context_.library) return;
