@@ -2,6 +2,7 @@
 
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_split.h"
+#include "library/listens/listen_tallies.h"
 #include "library/listens/top_lists.h"
 #include "library/playlists/list_rows.h"
 #include "library/sqlite/error.h"
@@ -118,6 +119,32 @@ TEST_F(TopLists, LibraryValuesWinAndAlbumsCarryTheirArtist) {
     EXPECT_EQ((*albums)[1], (NameCount{"Alb", "Gone", 1, "/old/Gone"}));
     EXPECT_EQ(names(*top_names(conn(), NameFacet::Artist, 0, 100, 1, false)),
               (std::vector<std::pair<std::string, std::int64_t>>{{"Now", 2}}));
+}
+
+// An album whose tracks carry no album artist is shown under their artist.
+TEST_F(TopLists, AnAlbumWithoutAnAlbumArtistCarriesItsArtist) {
+    const auto id = add({.path = "/m/b.flac", .artist = "Solo", .album = "Bare"});
+    listen(id, "Solo", "", 2);
+    // A named album artist wins over the artists of the album's other tracks.
+    const auto named = add({.path = "/m/c.flac", .artist = "Zed", .album = "Mixed"});
+    const auto credited =
+        add({.path = "/m/d.flac", .artist = "Amy", .album_artist = "Band", .album = "Mixed"});
+    listen(named, "Zed", "", 1);
+    listen(credited, "Amy", "", 1);
+    // Every reader of the ranked albums: the catalogue's, all time, a period.
+    auto period = top_names_in_period(conn(), 0, 100, {10, 10, 9}, false);
+    ASSERT_TRUE(period);
+    const std::pair<const char*, base::Result<std::vector<NameCount>>> readers[] = {
+        {"catalogue", top_names(conn(), NameFacet::Album, 0, 100, 10, false)},
+        {"all time", top_names_all_time(conn(), NameFacet::Album, 10, false)},
+        {"period", (*period)[static_cast<std::size_t>(NameFacet::Album)]},
+    };
+    for (const auto& [reader, albums] : readers) {
+        ASSERT_TRUE(albums) << reader;
+        ASSERT_EQ(albums->size(), 2u) << reader;
+        EXPECT_EQ((*albums)[0], (NameCount{"Bare", "Solo", 2, "/m/b.flac"})) << reader;
+        EXPECT_EQ((*albums)[1], (NameCount{"Mixed", "Band", 2, "/m/d.flac"})) << reader;
+    }
 }
 
 // A genre folded into another counts under that one, once per value.

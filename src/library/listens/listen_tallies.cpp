@@ -303,7 +303,9 @@ namespace {
 // stored, and for albums the greatest album artist (the listen's artist for
 // a listen whose track is gone).
 struct NameLook {
-    std::optional<std::string> local_path, listen_path, extra;
+    // extra: the greatest album artist named; artist: the greatest artist, for
+    // an album whose tracks name no album artist.
+    std::optional<std::string> local_path, listen_path, extra, artist;
 };
 
 void raise(std::optional<std::string>& to, std::string_view v) {
@@ -324,9 +326,9 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
     const std::string in = placeholders(names.size());
     // Tracks of those names that have a listen: one pass over the tracks.
     auto linked = conn.prepare(fmt::format(
-        "SELECT t.{0}, MAX(CASE WHEN t.source = 'local' THEN t.path END), MAX(t.album_artist), "
-        "MAX(CASE WHEN t.source <> 'local' THEN (SELECT MAX(l.path) FROM listens l WHERE "
-        "l.track_id = t.id) END) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT 1 FROM "
+        "SELECT t.{0}, MAX(CASE WHEN t.source = 'local' THEN t.path END), "
+        "MAX(NULLIF(t.album_artist, '')), MAX(CASE WHEN t.source <> 'local' THEN (SELECT "
+        "MAX(l.path) FROM listens l WHERE l.track_id = t.id) END), MAX(t.artist) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT 1 FROM "
         "listens l WHERE l.track_id = t.id) GROUP BY t.{0}",
         c, in));
     if (!linked) return base::fail(linked.error());
@@ -341,14 +343,15 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
     ZYV_TRY(detail::each_row(*linked, [&](sqlite::Statement& s) -> base::Result<> {
         NameLook& look = looks[std::string(s.text(0))];
         if (s.storage(1) != sqlite::Storage::Null) raise(look.local_path, s.text(1));
-        raise(look.extra, s.text(2));
+        if (s.storage(2) != sqlite::Storage::Null) raise(look.extra, s.text(2));
         if (s.storage(3) != sqlite::Storage::Null) raise(look.listen_path, s.text(3));
+        raise(look.artist, s.text(4));
         return {};
     }));
     ZYV_TRY(detail::each_row(*orphans, [&](sqlite::Statement& s) -> base::Result<> {
         NameLook& look = looks[std::string(s.text(0))];
         raise(look.listen_path, s.text(1));
-        raise(look.extra, s.text(2));
+        raise(look.artist, s.text(2));
         return {};
     }));
     return looks;
@@ -357,7 +360,7 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
 // The art and extra of a line as the grouping query takes them.
 void show_look(NameCount& line, NameFacet facet, const NameLook& look) {
     line.art = look.local_path ? *look.local_path : look.listen_path.value_or("");
-    if (facet == NameFacet::Album) line.extra = look.extra.value_or("");
+    if (facet == NameFacet::Album) line.extra = look.extra ? *look.extra : look.artist.value_or("");
 }
 
 }  // namespace
@@ -405,10 +408,10 @@ base::Result<std::array<std::vector<NameCount>, 3>> top_names_in_period(
     auto st = conn.cached(
         "SELECT t.artist, t.album, t.genre, c.n, t.source = 'local', t.path, t.album_artist, "
         "CASE WHEN t.source <> 'local' THEN (SELECT MAX(m.path) FROM listens m WHERE m.track_id "
-        "= t.id AND m.played_at >= ?1 AND m.played_at < ?2) END FROM (SELECT track_id, COUNT(*) "
-        "AS n FROM listens WHERE played_at >= ?1 AND played_at < ?2 GROUP BY track_id) c JOIN "
-        "tracks t ON t.id = c.track_id UNION ALL SELECT l.artist, l.album, l.genre, 1, 0, NULL, "
-        "l.artist, l.path FROM listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id WHERE "
+        "= t.id AND m.played_at >= ?1 AND m.played_at < ?2) END, t.artist FROM (SELECT track_id, "
+        "COUNT(*) AS n FROM listens WHERE played_at >= ?1 AND played_at < ?2 GROUP BY track_id) c "
+        "JOIN tracks t ON t.id = c.track_id UNION ALL SELECT l.artist, l.album, l.genre, 1, 0, "
+        "NULL, '', l.path, l.artist FROM listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id WHERE "
         "l.played_at >= ?1 AND l.played_at < ?2");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(from, to));
@@ -430,7 +433,8 @@ base::Result<std::array<std::vector<NameCount>, 3>> top_names_in_period(
             g.plays += *n;
             if (*local) raise(g.look.local_path, s.text(5));
             if (s.storage(7) != sqlite::Storage::Null) raise(g.look.listen_path, s.text(7));
-            raise(g.look.extra, s.text(6));
+            if (!s.text(6).empty()) raise(g.look.extra, s.text(6));
+            raise(g.look.artist, s.text(8));
         }
         return {};
     }));

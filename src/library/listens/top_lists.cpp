@@ -18,7 +18,9 @@ std::string statement(NameFacet facet) {
                          : facet == NameFacet::Album ? "album"
                                                      : "genre";
     const std::string extra =
-        facet == NameFacet::Album ? "MAX(COALESCE(t.album_artist, l.artist))" : "''";
+        facet == NameFacet::Album
+            ? "COALESCE(MAX(NULLIF(t.album_artist, '')), MAX(COALESCE(t.artist, l.artist)))"
+            : "''";
     return std::string("SELECT COALESCE(t.") + column + ", l." + column + ") AS name, " + extra +
            ", COUNT(*) AS plays, COALESCE(MAX(CASE WHEN t.source = 'local' THEN t.path END), "
            "MAX(l.path)) AS art "
