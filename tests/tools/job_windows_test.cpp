@@ -212,6 +212,18 @@ TEST_F(JobWindows, ConvertDialogWithItsPreview) {
     EXPECT_TRUE(find(w.get(), "convert-key-hint")->property("visible").toBool());
     EXPECT_FALSE(find(w.get(), "convert-status")->property("visible").toBool());
     EXPECT_EQ(text_of(w.get(), "convert-pattern"), QString::fromStdString(plan.pattern_text));
+    // The pattern's help line stands once, under its field.
+    int helps = 0;
+    std::vector<QQuickItem*> items{w->contentItem()};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (item->isVisible() &&
+            item->property("text").toString() == "/ makes a folder, the format sets the extension")
+            ++helps;
+        for (QQuickItem* child : item->childItems()) items.push_back(child);
+    }
+    EXPECT_EQ(helps, 1);
     save(w.get(), "convert-dialog");
 }
 

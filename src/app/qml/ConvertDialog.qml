@@ -182,12 +182,6 @@ Rectangle {
                 }
             }
         }
-        Text {
-            Layout.leftMargin: 92
-            text: Kit.rowTexts("convert-dialog-pattern-help").label
-            color: Theme.textFaint
-            font.pixelSize: Theme.fontPx * 0.85
-        }
         RowLayout {
             objectName: "convert-mirror"
             Layout.leftMargin: 92
