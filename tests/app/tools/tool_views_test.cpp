@@ -37,6 +37,7 @@
 #include "i18n/locales.h"
 #include "library/projection/fixture.h"
 #include "library/store/library_db.h"
+#include "panel_api/charts/charts.h"
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/workspace_windows.h"
@@ -541,35 +542,48 @@ TEST_F(ToolViews, OpeningABarForgetsTheHoveredBar) {
         return !controller.refreshing() && controller.range().kind == stats::StatsRange::Kind::week;
     }));
     show("StatsView", "stats", &controller);
+    // The window re-delivers hover to a still pointer as it draws; the chart
+    // learns where its bars stand as it paints.
+    int frames = 0;
+    const auto counting = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
+        if (--frames > 0) window->update();
+    });
+    const auto draw_two = [&] {
+        frames = 2;
+        window->update();
+        return test::wait_until([&] { return frames <= 0; });
+    };
     QQuickItem* chart = named("stats-chart");
     ASSERT_TRUE(chart && chart->isVisible());
+    auto* bar_chart = qobject_cast<panel_api::BarChart*>(chart);
+    ASSERT_TRUE(bar_chart);
+    ASSERT_TRUE(test::wait_until([&] { return bar_chart->state().bounds().has_value(); }));
     const int bars = controller.bars().size();
     ASSERT_GT(bars, 20);
     const QPoint at =
         chart->mapToScene(QPointF(chart->width() * (bars - 0.5) / bars, chart->height() / 2))
             .toPoint();
     ASSERT_LT(at.y(), window->height()) << "the chart is on screen";
-    QTest::mouseMove(window.get(), at);
-    ASSERT_TRUE(test::wait_until([&] { return chart->property("hovered").toInt() == bars - 1; }));
+    // The pointer over a bar, as the chart hears of it.
+    const auto hover_at = [&](QPoint scene) {
+        QHoverEvent move(QEvent::HoverMove, chart->mapFromScene(scene), QPointF(scene),
+                         chart->mapFromScene(scene));
+        QCoreApplication::sendEvent(chart, &move);
+    };
+    hover_at(at);
+    ASSERT_EQ(chart->property("hovered").toInt(), bars - 1);
     EXPECT_TRUE(named("stats-chart-hover")->isVisible());
 
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(test::wait_until([&] {
         return !controller.refreshing() && controller.range().kind == stats::StatsRange::Kind::span;
     }));
-    // The window re-delivers hover to a still pointer as it draws.
-    int frames = 0;
-    const auto counting = QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
-        if (++frames < 2) window->update();
-    });
-    window->update();
-    ASSERT_TRUE(test::wait_until([&] { return frames >= 2; }));
-    QObject::disconnect(counting);
+    ASSERT_TRUE(draw_two());
     EXPECT_EQ(chart->property("hovered").toInt(), -1);
     EXPECT_FALSE(named("stats-chart-hover")->isVisible());
-    QTest::mouseMove(window.get(), at - QPoint(chart->width() / 2, 0));
-    EXPECT_TRUE(test::wait_until([&] { return chart->property("hovered").toInt() >= 0; }))
-        << "a moving pointer hovers the new bars";
+    hover_at(at - QPoint(chart->width() / 2, 0));
+    EXPECT_GE(chart->property("hovered").toInt(), 0) << "a moving pointer hovers the new bars";
+    QObject::disconnect(counting);
     window.reset();
 }
 
