@@ -24,6 +24,7 @@
 #include "app/convert_dialog/convert_window.h"
 #include "app/duplicates/duplicates_controller.h"
 #include "app/genre_tagger/genre_tagger_controller.h"
+#include "app/genre_tagger/genre_tagger_window.h"
 #include "app/keymap/keymap.h"
 #include "app/lyrics/lyrics_edit.h"
 #include "app/lyrics/lyrics_match.h"
@@ -172,7 +173,8 @@ TEST_F(JobWindows, ReplayGainPromptWithItsEstimate) {
     ASSERT_TRUE(w);
     ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
     EXPECT_EQ(text_of(w.get(), "pass-prompt-title"), "Measure 5 tracks?");
-    EXPECT_TRUE(text_of(w.get(), "pass-estimate").startsWith("Nothing has run on this machine yet"));
+    EXPECT_TRUE(
+        text_of(w.get(), "pass-estimate").startsWith("Nothing has run on this machine yet"));
     auto* button = find(w.get(), "pass-estimate-button");
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isVisible());
@@ -721,6 +723,94 @@ TEST_F(JobWindows, FinderAndTaggerOpenOnceFromTheirActions) {
         shown().front()->close();
         wait_for([&] { return shown().empty(); }, 2s);
     }
+}
+
+// The windows whose footer says "Press Enter to ..." as their openers make
+// them: once the window is active the keys are where that footer promises,
+// with no click first, and what they do happens.
+TEST_F(JobWindows, ChildWindowsHoldTheKeysAsTheyOpen) {
+    panel_api::install_panel_windows(engine);
+    net::set_service_address(net::Service::lrclib, "http://127.0.0.1:9");
+    auto projection = library->projection();
+    ASSERT_TRUE(projection);
+    const std::vector<library::TrackId> all(projection->ids.begin(), projection->ids.end());
+    panel_api::PanelContext context;
+    context.library = library;
+    library::testing_support::TempDir out;
+    const auto window_with = [](const char* view) -> QQuickWindow* {
+        for (auto* w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && find(w, view)) return qobject_cast<QQuickWindow*>(w);
+        return nullptr;
+    };
+    const auto press = [](QQuickWindow* w, int key, Qt::KeyboardModifiers modifiers,
+                          const QString& text) {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(w, &up);
+        QCoreApplication::processEvents();
+    };
+    const lyrics::LyricsTarget hail{{library::LyricsKeyKind::File, (music / "hail.flac").string()},
+                                    4.0,
+                                    "Drops",
+                                    "Hail",
+                                    "Weather",
+                                    {}};
+    struct Case {
+        const char* view;     // the content's root
+        const char* focused;  // the item that takes the keys as the window opens
+        std::function<void()> open;
+        // Keys pressed in the active window and the state they lead to; none
+        // where the key's effect writes into the shared files.
+        std::function<void(QQuickWindow*)> keys;
+        std::function<bool(QQuickWindow*)> done;
+    };
+    const Case cases[] = {
+        {"convert-dialog", "convert-dialog",
+         [&] { workspace::app_openers().open_convert_dialog(context, {all[0]}); },
+         [&](QQuickWindow* w) {
+             auto* dialog = qobject_cast<convert_dialog::ConvertDialogController*>(
+                 find(w, "convert-dialog")->property("dialog").value<QObject*>());
+             ASSERT_TRUE(dialog);
+             dialog->chooseFormat(4);  // WAV
+             dialog->setDestination(QString::fromStdString(out.path().string()));
+             press(w, Qt::Key_Return, Qt::NoModifier, "\r");
+         },
+         // Converting closes the dialog.
+         [](QQuickWindow* w) { return !w->isVisible(); }},
+        {"bake-dialog", "bake-dialog", [&] { settings_window::open_bake_window(library, nullptr); },
+         nullptr, nullptr},
+        {"lyrics-editor", "lyrics-sheet", [&] { lyrics::open_lyrics_editor(hail, nullptr); },
+         [&](QQuickWindow* w) {
+             ASSERT_TRUE(
+                 wait_for([&] { return !find(w, "lyrics-sheet")->property("readOnly").toBool(); }));
+             press(w, Qt::Key_Q, Qt::NoModifier, "q");
+         },
+         [](QQuickWindow* w) { return text_of(w, "lyrics-sheet").contains('q'); }},
+        {"genre-tagger", "genre-tagger", [&] { genre_tagger::open_genre_tagger(context); }, nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        c.open();
+        QQuickWindow* w = nullptr;
+        ASSERT_TRUE(wait_for([&] { return (w = window_with(c.view)) != nullptr; }));
+        w->requestActivate();
+        ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+        QQuickItem* focused = find(w, c.focused);
+        ASSERT_TRUE(focused);
+        EXPECT_TRUE(wait_for([&] { return focused->hasActiveFocus(); }, 5s))
+            << "keys on "
+            << (w->activeFocusItem() ? w->activeFocusItem()->objectName().toStdString()
+                                     : std::string("nothing"));
+        if (c.keys) {
+            c.keys(w);
+            EXPECT_TRUE(wait_for([&] { return c.done(w); }, 10s));
+        }
+        if (w->isVisible()) w->close();
+        ASSERT_TRUE(wait_for([&] { return !w->isVisible(); }));
+    }
+    ASSERT_TRUE(wait_for([] { return !services::passes::running_conversion(); }, 30s));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ Window {
         Loader {
             objectName: "child-content"
             anchors.fill: parent
+            focus: true
             Component.onCompleted: setSource(window.contentSource, window.contentProperties)
         }
     }
@@ -41,6 +42,7 @@ Window {
             Loader {
                 objectName: "child-content"
                 anchors.fill: parent
+                focus: true
                 Component.onCompleted: setSource(window.contentSource, window.contentProperties)
             }
         }
@@ -49,6 +51,7 @@ Window {
         id: chosen
         Loader {
             anchors.fill: parent
+            focus: true
             sourceComponent: window.framed ? framedContent : content
         }
     }
@@ -61,12 +64,17 @@ Window {
             holdsPopups: true
             Loader {
                 anchors.fill: parent
+                focus: true
                 sourceComponent: chosen
             }
         }
     }
+    // Every Loader on the way down is a focus scope that has to hold the
+    // focus, or the content's own focus never becomes active and its keys
+    // (Enter in the dialogs) go nowhere until a click.
     Loader {
         anchors.fill: parent
+        focus: true
         sourceComponent: window.screenShader ? shaded : chosen
     }
 }
