@@ -42,6 +42,8 @@
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "net/addresses.h"
+#include "panel_api/query/search_box.h"
+#include "panel_api/suggest/completions.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit.h"
 #include "panel_kit/kit_test_support.h"
@@ -811,6 +813,56 @@ TEST_F(JobWindows, ChildWindowsHoldTheKeysAsTheyOpen) {
         ASSERT_TRUE(wait_for([&] { return !w->isVisible(); }));
     }
     ASSERT_TRUE(wait_for([] { return !services::passes::running_conversion(); }, 30s));
+}
+
+// A field with completions, as the genre tagger's box: Enter takes an entry
+// that adds to what was typed, and reaches the field (its Enter action) when
+// the entry only repeats it.
+TEST_F(JobWindows, EnterInAFieldWithCompletions) {
+    class Genres final : public panel_api::suggest::CompletionProvider {
+    public:
+        std::vector<panel_api::suggest::Suggestion> completions(std::string_view text,
+                                                                std::size_t) const override {
+            if (text.empty() || !std::string_view("Rock").starts_with(text)) return {};
+            return {{"Rock", std::string(text), "Rock", 0, text.size()}};
+        }
+    };
+    panel_api::query::CompletionMenu menu;
+    menu.set_provider(std::make_shared<Genres>());
+    struct Case {
+        const char* typed;
+        const char* after;  // the field's text after one Enter
+        int accepted;       // times the field's Enter action ran
+    };
+    for (const Case c : {Case{"Ro", "Rock", 0}, Case{"Rock", "Rock", 1}}) {
+        SCOPED_TRACE(c.typed);
+        auto w = window(&menu,
+                        "LineInput { objectName: \"probe\"; width: 300; completions: controller\n"
+                        "  property int accepts: 0; onAccepted: accepts++ }",
+                        400, 200);
+        ASSERT_TRUE(w);
+        w->show();
+        w->requestActivate();
+        ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+        QQuickItem* probe = find(w.get(), "probe");
+        ASSERT_TRUE(probe);
+        QMetaObject::invokeMethod(probe, "takeFocus");
+        for (const QChar ch : QString(c.typed)) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(w.get(), &down);
+            QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(w.get(), &up);
+        }
+        ASSERT_TRUE(wait_for([&] { return menu.open(); }, 5s));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(w.get(), &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r");
+        QCoreApplication::sendEvent(w.get(), &up);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(menu.open());
+        EXPECT_EQ(probe->property("text").toString(), c.after);
+        EXPECT_EQ(probe->property("accepts").toInt(), c.accepted);
+    }
 }
 
 }  // namespace

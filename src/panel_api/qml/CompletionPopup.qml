@@ -39,7 +39,13 @@ KitPopup {
         case Qt.Key_Down: return menu.move(1)
         case Qt.Key_Tab: return plain && takeRow(-1)
         case Qt.Key_Return:
-        case Qt.Key_Enter: return takeRow(-1)
+        case Qt.Key_Enter: {
+            // An entry that only repeats what was typed completes nothing:
+            // the menu closes and Enter goes on to the input, as its owner
+            // promises ("Enter applies what you typed").
+            const typed = input ? input.text : ""
+            return takeRow(-1) && input.text !== typed
+        }
         case Qt.Key_Escape: menu.close(); return true
         }
         return false
