@@ -865,5 +865,49 @@ TEST_F(JobWindows, EnterInAFieldWithCompletions) {
     }
 }
 
+// The editor's key hint reads whole, clear of the buttons, at its opening
+// size (on a line above them) and wide (beside them): at 575 px the second
+// chip ran under Save and the last words were cut.
+TEST_F(JobWindows, LyricsEditorsHintReadsWholeBesideOrAboveTheButtons) {
+    const fs::path song = music / "snow.flac";
+    std::ofstream(music / "snow.lrc") << "one\ntwo\n";
+    for (const int width : {575, 900}) {
+        SCOPED_TRACE(width);
+        lyrics::LyricsEditController editor(
+            {{library::LyricsKeyKind::File, song.string()}, 4.0, "Drops", "Snow", "Weather", {}},
+            lyrics::default_lyrics_edit_io(), [] { return std::optional<double>(1.0); });
+        auto w = window(&editor, "LyricsEditor { editor: controller }", width, 620);
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(wait_for([&] { return editor.loaded(); }));
+        ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+        QCoreApplication::processEvents();
+        QQuickItem* hint = find(w.get(), "lyrics-edit-hint");
+        ASSERT_TRUE(hint);
+        ASSERT_TRUE(hint->isVisible());
+        const QRectF slot =
+            hint->parentItem()->mapRectToScene(QRectF(QPointF(), hint->parentItem()->size()));
+        std::vector<QRectF> buttons;
+        for (const char* name : {"lyrics-stamp", "lyrics-save", "lyrics-edit-cancel"}) {
+            QQuickItem* b = find(w.get(), name);
+            ASSERT_TRUE(b) << name;
+            buttons.push_back(b->mapRectToScene(QRectF(QPointF(), b->size())));
+        }
+        int shown = 0;
+        for (QQuickItem* part : hint->childItems()) {
+            if (!part->isVisible()) continue;
+            ++shown;
+            const QRectF r = part->mapRectToScene(QRectF(QPointF(), part->size()));
+            EXPECT_TRUE(slot.contains(r))
+                << part->property("text").toString().toStdString() << " " << r.x() << "," << r.y()
+                << " " << r.width() << "x" << r.height() << " in " << slot.x() << "," << slot.y()
+                << " " << slot.width() << "x" << slot.height();
+            EXPECT_LE(r.right(), w->width());
+            for (const QRectF& b : buttons)
+                EXPECT_FALSE(b.intersects(r)) << part->property("text").toString().toStdString();
+        }
+        EXPECT_EQ(shown, 6);  // Press, chip, to save, or, chip, to stamp
+    }
+}
+
 }  // namespace
 }  // namespace zyv

@@ -175,15 +175,34 @@ FocusScope {
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: footer.implicitHeight + 16
+            Layout.preferredHeight: footerColumn.implicitHeight + 16
             color: Theme.bgPanel
-            RowLayout {
-                id: footer
+            ColumnLayout {
+                id: footerColumn
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
+                anchors.topMargin: 8
+                anchors.bottomMargin: 8
+                spacing: 6
+                Item {
+                    id: aboveSlot
+                    visible: !footer.hintBeside && view.editor !== null
+                             && view.editor.status.length === 0
+                    Layout.fillWidth: true
+                    implicitHeight: hint.implicitHeight
+                }
+            RowLayout {
+                id: footer
+                // The width the hint needs beside the stamp, status and buttons.
+                readonly property real others: stampButton.implicitWidth + saveButton.implicitWidth
+                    + cancelButton.implicitWidth + (status.visible ? status.implicitWidth + spacing : 0)
+                    + 3 * spacing
+                readonly property bool hintBeside: width - others >= hint.implicitWidth
+                Layout.fillWidth: true
                 spacing: 8
                 DialogIconButton {
+                    id: stampButton
                     objectName: "lyrics-stamp"
                     label: view.editor ? view.editor.stampLabel : ""
                     icon: "icons/clock.svg"
@@ -191,21 +210,26 @@ FocusScope {
                     onActivated: view.editor.stamp()
                 }
                 Text {
+                    id: status
                     objectName: "lyrics-edit-status"
                     visible: text.length > 0
                     text: view.editor ? view.editor.status : ""
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                 }
-                // The hint gives way to the buttons when the window is narrow.
                 Item {
+                    id: besideSlot
                     Layout.fillWidth: true
-                    Layout.preferredHeight: hint.implicitHeight
+                    Layout.fillHeight: true
                     clip: true
+                }
                 RowLayout {
                     id: hint
                     objectName: "lyrics-edit-hint"
-                    anchors.verticalCenter: parent.verticalCenter
+                    // Beside the buttons while the line holds them all, else
+                    // on a line of its own above them.
+                    parent: footer.hintBeside ? besideSlot : aboveSlot
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     visible: view.editor !== null && view.editor.status.length === 0
                     spacing: 4
                     Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
@@ -228,8 +252,8 @@ FocusScope {
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                 }
-                }
                 DialogIconButton {
+                    id: saveButton
                     objectName: "lyrics-save"
                     label: "Save"
                     icon: "icons/check.svg"
@@ -237,12 +261,14 @@ FocusScope {
                     onActivated: view.editor.save()
                 }
                 DialogIconButton {
+                    id: cancelButton
                     objectName: "lyrics-edit-cancel"
                     label: Kit.rowTexts("settings-common-cancel").label
                     icon: "icons/close.svg"
                     disabled: !(view.editor !== null && !view.editor.saving)
                     onActivated: view.editor.cancel()
                 }
+            }
             }
         }
     }
