@@ -84,10 +84,15 @@ void GenreTaggerController::refresh() {
     if (queue_mode_) {
         const bool valid = position_ < queue_.size();
         if (!had_projection || (!valid && had_entry) ||
-            (valid && (!had_entry || queue_[position_].track != entry_before)))
+            (valid && (!had_entry || queue_[position_].track != entry_before))) {
             load_target();
-        else
-            Q_EMIT changed();
+            return;
+        }
+        // The same track, but its row is the new projection's: a library that
+        // lost rows before it would leave the old row past the end.
+        if (valid && target_ && target_->track == queue_[position_].track)
+            target_ = queue_[position_];
+        Q_EMIT changed();
         return;
     }
     const auto now = now_playing_target();
@@ -373,8 +378,14 @@ void GenreTaggerController::on_write_finished(WriteOutcome out) {
         if (w.from_queue) queued.push_back(w.target);
     }
     if (out.undo) {
-        // The undone tracks have no genre again: back into the queue.
-        if (!queued.empty()) position_ = reinsert_targets(queue_, queued);
+        // The undone tracks have no genre again: back into the queue, on the
+        // rows they hold now; the library may have moved or dropped them since
+        // the write was recorded.
+        std::vector<GenreTarget> restored;
+        if (projection_)
+            for (const auto& q : queued)
+                if (auto now = target_for_track(*projection_, q.track)) restored.push_back(*now);
+        if (!restored.empty()) position_ = reinsert_targets(queue_, restored);
         if (queue_mode_) {
             load_target();
             return;

@@ -15,6 +15,7 @@
 #include "i18n/locales.h"
 #include "library/genre/genre_split.h"
 #include "library/projection/fixture.h"
+#include "library/projection/row_view.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
 #include "net/addresses.h"
@@ -573,6 +574,99 @@ TEST_F(GenreAlbums, ARefreshThatKeepsTheEntryKeepsWhatTheWindowShows) {
     EXPECT_EQ(t.typed(), "Jazz");
     EXPECT_FALSE(t.thinking());
     EXPECT_FALSE(t.suggestion_list().empty());
+}
+
+// Four untagged tracks of their own library, in queue mode on the last
+// row; the tracks on the rows before it can be taken out of the library.
+class GenreShrinkingLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        services::testing::app();
+        i18n::select_locale(std::string("en-CA"));
+        music = dir.path() / "music";
+        fs::create_directories(music);
+        for (const char* name : {"w1", "w2", "w3", "w4"})
+            ASSERT_TRUE(library::testing_support::run_tool(
+                {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                 "sine=frequency=330:duration=1", "-metadata", std::string("title=") + name,
+                 "-metadata", "artist=Wane", "-metadata", "album=Less",
+                 (music / (std::string(name) + ".flac")).string()}));
+        services::testing::set_library_settings({music}, false, 0);
+        lib = std::make_unique<services::Library>(services::CatalogueSetup{dir.path() / "db"});
+        ASSERT_TRUE(
+            services::testing::wait_until([&] { return lib->idle(); }, std::chrono::seconds(30)));
+        lib->catalog_rescan();
+        ASSERT_TRUE(services::testing::wait_until(
+            [&] { return lib->idle() && lib->projection() && lib->projection()->row_count() == 4; },
+            std::chrono::seconds(30)));
+        lastfm.on = false;
+        tagger = std::make_unique<GenreTaggerController>(lib.get(), lastfm.lookup());
+        tagger->beginQueue();
+        while (tagger->position() + 1 < tagger->queue().size()) tagger->skip();
+        ASSERT_TRUE(tagger->target());
+        ASSERT_EQ(tagger->target()->row, 3u);
+        ASSERT_TRUE(settle());
+    }
+    void TearDown() override {
+        tagger.reset();
+        if (lib)
+            services::testing::wait_until([&] { return lib->idle(); }, std::chrono::seconds(30));
+        lib.reset();
+    }
+    bool settle() {
+        return services::testing::wait_until(
+            [&] { return !tagger->writing() && !tagger->thinking() && lib->idle(); },
+            std::chrono::seconds(20));
+    }
+    // Removes every file but the one of `kept` and waits until the window's
+    // queue has taken in the smaller library.
+    bool drop_all_but(TrackId kept) {
+        auto paths = lib->catalog_track_paths({kept});
+        if (!paths || paths->size() != 1) return false;
+        for (const auto& entry : fs::directory_iterator(music))
+            if (entry.path() != paths->front()) fs::remove(entry.path());
+        lib->catalog_rescan();
+        return services::testing::wait_until(
+            [&] {
+                return lib->idle() && lib->projection()->row_count() == 1 &&
+                       tagger->queue().size() <= 1;
+            },
+            std::chrono::seconds(30));
+    }
+    // The window's target is a row of the library as it is now, holding its track.
+    void expect_target_is_live(TrackId track) {
+        ASSERT_TRUE(tagger->target());
+        EXPECT_EQ(tagger->target()->track, track);
+        const auto p = lib->projection();
+        ASSERT_LT(tagger->target()->row, p->row_count());
+        EXPECT_EQ(p->ids[tagger->target()->row], track);
+        EXPECT_EQ(tagger->title().toStdString(),
+                  std::string(library::track_row(*p, tagger->target()->row).title));
+    }
+    library::testing_support::TempDir dir;
+    fs::path music;
+    FakeDirectory lastfm;
+    std::unique_ptr<services::Library> lib;
+    std::unique_ptr<GenreTaggerController> tagger;
+};
+
+TEST_F(GenreShrinkingLibrary, TheEntryInWorkFollowsItsRowWhenRowsBeforeItGo) {
+    const TrackId track = tagger->target()->track;
+    ASSERT_TRUE(drop_all_but(track));
+    expect_target_is_live(track);
+}
+
+TEST_F(GenreShrinkingLibrary, AnUndoAfterRowsBeforeTheTrackWentPutsItBackOnItsRowOfNow) {
+    const TrackId track = tagger->target()->track;
+    tagger->apply("Jazz");
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tagger->can_undo());
+    ASSERT_TRUE(drop_all_but(track));
+    tagger->undo();
+    ASSERT_TRUE(services::testing::wait_until([&] { return !tagger->writing(); },
+                                              std::chrono::seconds(20)));
+    expect_target_is_live(track);
+    EXPECT_EQ(tagger->position(), 0u);
 }
 
 TEST(GenreWindow, WithoutALibraryTheQueueCannotBegin) {
