@@ -474,6 +474,45 @@ TEST_F(DialogWindows, QuickPlayViewFollowsTheKeys) {
     EXPECT_TRUE(gone) << "played and dismissed";
 }
 
+// A click on the prompt's own buttons and switches hands the keys back to the
+// query field: what is typed next lands in the query, and Escape dismisses.
+TEST_F(DialogWindows, QuickPlayClicksGiveTheKeysBackToTheQuery) {
+    quick_play::QuickPlay prompt(context);
+    engine.rootContext()->setContextProperty("controller", &prompt);
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+        "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+        "Window { width: 600; height: 900; color: Theme.bgRoot\n"
+        "QuickPlayView { prompt: controller; Component.onCompleted: takeFocus() }\n}",
+        QUrl("qrc:/zyv-test/QuickPlayClicks.qml"));
+    std::unique_ptr<QQuickWindow> w(qobject_cast<QQuickWindow*>(component.create()));
+    ASSERT_TRUE(w) << component.errorString().toStdString();
+    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
+    w->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    bool gone = false;
+    QObject::connect(&prompt, &quick_play::QuickPlay::dismissed, [&] { gone = true; });
+    QString typed;
+    // The options button opens the panel whose first switch comes next; the
+    // info button opens the syntax help.
+    for (const char* name :
+         {"quick-play-options-button", "quick-play-option-0", "quick-play-info"}) {
+        QQuickItem* target = nullptr;
+        ASSERT_TRUE(wait_for([&] { return (target = find(w.get(), name)) && target->isVisible(); }))
+            << name;
+        click(w.get(), target);
+        type(w.get(), "d");
+        typed += "d";
+        EXPECT_TRUE(wait_for([&] { return prompt.query() == typed; }))
+            << name << ": the query is \"" << prompt.query().toStdString() << "\"";
+        EXPECT_FALSE(gone) << name;
+    }
+    press(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(gone) << "Escape after the clicks dismisses the prompt";
+    prompt.flipOption(0);  // the stored options as the other cases found them
+}
+
 // The directory found through the fake radio-browser: Enter searches, the
 // rows read as the directory answered, Add writes the station and marks it,
 // and opening again brings the same window forward with its rows.

@@ -128,7 +128,7 @@ FocusScope {
                     size: 16
                     color: root.prompt && root.prompt.optionsOpen ? Theme.text : Theme.textMuted
                 }
-                MouseArea { anchors.fill: parent; onClicked: root.prompt.toggleOptions() }
+                MouseArea { anchors.fill: parent; onClicked: { root.prompt.toggleOptions(); root.takeFocus() } }
             }
         }
 
@@ -159,7 +159,7 @@ FocusScope {
                         path: "icons/close.svg"
                         size: 10
                         color: Theme.textMuted
-                        MouseArea { anchors.fill: parent; onClicked: root.prompt.clearScope() }
+                        MouseArea { anchors.fill: parent; onClicked: { root.prompt.clearScope(); root.takeFocus() } }
                     }
                 }
             }
@@ -180,7 +180,9 @@ FocusScope {
                     Toggle {
                         objectName: "quick-play-option-" + index
                         on: modelData.on
-                        onActivated: root.prompt.flipOption(index)
+                        // The switch takes the focus on a press; the keys stay the query's
+                        // (first: the flip rebuilds this row).
+                        onActivated: { root.takeFocus(); root.prompt.flipOption(index) }
                     }
                 }
             }
@@ -352,7 +354,7 @@ FocusScope {
                         size: 13
                         color: root.prompt && root.prompt.syntaxOpen ? Theme.text : Theme.textMuted
                     }
-                    MouseArea { anchors.fill: parent; onClicked: root.prompt.toggleSyntax() }
+                    MouseArea { anchors.fill: parent; onClicked: { root.prompt.toggleSyntax(); root.takeFocus() } }
                 }
                 Repeater {
                     model: root.prompt ? root.prompt.fieldChips.concat(root.prompt.absentChips) : []
