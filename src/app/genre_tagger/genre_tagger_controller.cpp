@@ -164,8 +164,8 @@ void GenreTaggerController::audition() {
     auto paths = library_->catalog_track_paths({target_->track});
     if (!paths || paths->empty()) return;
     const auto row = library::track_row(*projection_, target_->row);
-    player_->play_item_at(services::ItemKey{paths->front(), std::string(row.source), row.sub},
-                          preview_start_seconds(row.duration_ms));
+    player_->play_entry_from(services::ItemKey{paths->front(), std::string(row.source), row.sub},
+                             preview_start_seconds(row.duration_ms));
 }
 
 void GenreTaggerController::skip() {

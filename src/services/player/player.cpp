@@ -294,6 +294,10 @@ void Player::play_item_at(ItemKey item, double position) {
     start_engine({std::move(item)}, 0, true, {}, true, std::max(position, 0.0));
 }
 
+void Player::play_entry_from(ItemKey item, double position) {
+    start_engine({std::move(item)}, 0, false, {}, true, std::max(position, 0.0));
+}
+
 void Player::restore_queue_origin(const std::string& reference) {
     if (!env_.parse_origin) return;
     if (auto origin = env_.parse_origin(reference)) origin_ = std::move(origin);

@@ -39,7 +39,10 @@ public:
                       std::vector<std::optional<std::uint64_t>> album_identities = {});
     void restore_queue(std::vector<ItemKey> items, std::vector<std::uint8_t> queued_marks, std::size_t start_index,
                        double position);
+    /// Loads one entry paused at `position` (the session restore).
     void play_item_at(ItemKey item, double position);
+    /// Plays one entry now, from `position`.
+    void play_entry_from(ItemKey item, double position);
     void restore_queue_origin(const std::string& reference);
     bool restart_engine();
     std::uint32_t live_buffer_secs() const;

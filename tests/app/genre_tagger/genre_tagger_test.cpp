@@ -20,8 +20,10 @@
 #include "library/support/temp_dir.h"
 #include "net/addresses.h"
 #include "net/providers/switches.h"
+#include "playback/output/memory_output.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/player/player.h"
 
 namespace zyv::genre_tagger {
 namespace {
@@ -667,6 +669,59 @@ TEST_F(GenreShrinkingLibrary, AnUndoAfterRowsBeforeTheTrackWentPutsItBackOnItsRo
                                               std::chrono::seconds(20)));
     expect_target_is_live(track);
     EXPECT_EQ(tagger->position(), 0u);
+}
+
+// A sound card that takes nothing: what plays stays playing.
+class HeldStream final : public playback::OutputStream {
+public:
+    explicit HeldStream(std::unique_ptr<playback::MemoryOutput> memory)
+        : memory_(std::move(memory)) {}
+
+private:
+    std::unique_ptr<playback::MemoryOutput> memory_;
+};
+
+// In the queue each entry is heard at once: beginning and skipping play the
+// target from a third of the way in, not a paused load of it.
+TEST_F(GenreAlbums, TheQueueAuditionsEachEntryPlaying) {
+    FakeDirectory lastfm;
+    lastfm.on = false;
+    services::PlayerEnv env;
+    env.open_output =
+        [](const playback::OutputRequest& request,
+           std::shared_ptr<playback::EngineShared> shared) -> base::Result<playback::AudioOutput> {
+        auto memory =
+            std::make_unique<playback::MemoryOutput>(shared, request.rate.value_or(44100));
+        auto out = memory->take_output();
+        out.stream = std::make_unique<HeldStream>(std::move(memory));
+        return out;
+    };
+    env.library_db = *dir / "player.db";
+    services::Player player(std::move(env));
+    std::vector<std::string> played;
+    QObject::connect(&player, &services::Player::changed, &player, [&] {
+        const auto np = player.now_playing();
+        if (np && player.is_playing() && (played.empty() || played.back() != np->item.path))
+            played.push_back(np->item.path);
+    });
+    GenreTaggerController t(library, lastfm.lookup());
+    t.set_player(&player);
+    auto target_path = [&] {
+        const auto paths = library->catalog_track_paths({t.target()->track});
+        return paths && !paths->empty() ? paths->front() : std::string();
+    };
+    t.beginQueue();
+    ASSERT_TRUE(t.queue_mode());
+    const std::string first = target_path();
+    ASSERT_TRUE(
+        services::testing::wait_until([&] { return !played.empty(); }, std::chrono::seconds(10)))
+        << "the first entry was loaded but not played";
+    EXPECT_EQ(played.back(), first);
+    t.skip();
+    const std::string second = target_path();
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(services::testing::wait_until(
+        [&] { return !played.empty() && played.back() == second; }, std::chrono::seconds(10)));
 }
 
 TEST(GenreWindow, WithoutALibraryTheQueueCannotBegin) {
