@@ -115,6 +115,7 @@ const std::map<std::string, std::set<std::string>>& kept_english() {
         {"app/qml/DuplicatesView.qml", {"Duplicates", "Scan", "Rescan"}},
         {"app/qml/LyricsEditor.qml", {"Press", "Ctrl+Enter", "to save", "Shift+Enter", "Save"}},
         {"app/qml/LyricsMatcher.qml", {"Searching...", "No matches found"}},
+        {"app/qml/PlaylistNameWindow.qml", {"Press", "Enter", "to save", "Save"}},
         {"app/qml/RenameFiles.qml", {"Press", "Enter", "to apply", "Apply"}},
         {"app/qml/TagRepair.qml", {"Press", "Enter", "to repair"}},
         {"app/qml/TrackTitle.qml", {"Press", "Enter", "to save", "Save"}},

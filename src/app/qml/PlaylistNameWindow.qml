@@ -61,16 +61,17 @@ FocusScope {
                 Layout.leftMargin: 92
                 Layout.fillWidth: true
                 spacing: 4
+                // The hint and the Save label read in English in every language.
                 Text {
-                    text: Kit.rowTexts("hint-press").label
+                    text: "Press"
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.85
                 }
                 KeyChip {
-                    text: Kit.rowTexts("hint-key-enter").label
+                    text: "Enter"
                 }
                 Text {
-                    text: Kit.rowTexts("bookmark-hint-after").label
+                    text: "to save"
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.85
                 }
@@ -109,7 +110,7 @@ FocusScope {
                 Item { Layout.fillWidth: true }
                 DialogIconButton {
                     objectName: "playlist-name-save"
-                    label: Kit.rowTexts("bookmark-save").label
+                    label: "Save"
                     icon: "icons/check.svg"
                     disabled: !view.dialog || !view.dialog.savable
                     onActivated: view.dialog.save()

@@ -228,9 +228,8 @@ QVariant QuickPlay::cover_image(RowIndex row) {
 }
 
 QString QuickPlay::empty_text() const {
-    // The two lines have ids of their own elsewhere with the same words.
-    return QString::fromStdString(
-        i18n::tr(query_.isEmpty() ? "grid-library-empty" : "picker-no-matches"));
+    // These two lines read in English in every language.
+    return query_.isEmpty() ? QStringLiteral("The library is empty") : QStringLiteral("No matches");
 }
 
 QString QuickPlay::scope_label() const {

@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -67,6 +68,31 @@ TEST(PlaylistNameView, EveryLocaleFitsTheWindowItOpensIn) {
             const auto out = spilled(window.get());
             for (const auto& s : out) ADD_FAILURE() << s;
         }
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
+// The key hint and the Save button read in English whatever the language.
+TEST(PlaylistNameView, TheHintAndSaveReadInEnglishInEveryLocale) {
+    auto engine = test::make_kit_engine();
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        SCOPED_TRACE(locale.code);
+        PlaylistNameWindow dialog(CreateMode{}, "Road Trip", {});
+        QString errors;
+        auto window = test::show_app_view(*engine, "PlaylistNameWindow", "dialog", &dialog, kWidth,
+                                          kHeight, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        QQuickItem* hint = test::find_named(window.get(), "playlist-name-hint");
+        ASSERT_TRUE(hint);
+        ASSERT_TRUE(hint->isVisible());
+        QStringList words;
+        for (QQuickItem* child : hint->childItems())
+            if (child->isVisible()) words << child->property("text").toString();
+        EXPECT_EQ(words.join('|').toStdString(), "Press|Enter|to save");
+        QQuickItem* save = test::find_named(window.get(), "playlist-name-save");
+        ASSERT_TRUE(save);
+        EXPECT_EQ(save->property("label").toString().toStdString(), "Save");
     }
     i18n::select_locale(std::string("en-CA"));
 }

@@ -231,6 +231,21 @@ TEST_F(QuickPlayPrompt, OnlyTheNewestSearchLandsAndEnterWaitsForIt) {
     EXPECT_EQ(dismissed.count(), 1) << "nothing to play, the prompt stays";
 }
 
+// The two empty-list lines read in English whatever the language.
+TEST_F(QuickPlayPrompt, TheEmptyListLinesReadInEnglishInEveryLocale) {
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        SCOPED_TRACE(locale.code);
+        QuickPlay prompt(context);
+        EXPECT_EQ(prompt.empty_text().toStdString(), "The library is empty");
+        prompt.edit("nothing matches this");
+        ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
+        EXPECT_EQ(prompt.total(), 0);
+        EXPECT_EQ(prompt.empty_text().toStdString(), "No matches");
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 // Ctrl+A is the field's while its text is not all selected; then, in the
 // power search window, it selects every result; the modal prompt's field
 // always keeps it.
