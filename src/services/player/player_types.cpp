@@ -20,10 +20,12 @@ SourceKind source_kind_of(std::string_view source) {
 bool same_item(const ItemKey& a, const ItemKey& b) {
     if (a.sub_track != b.sub_track || a.source != b.source) return false;
     if (a.path == b.path) return true;
-    // Doubled and trailing separators and "." parts name the same file.
+    // Doubled and trailing separators and "." parts name the same file; a
+    // ".." part stays a part of its own, as the folder before it may be a
+    // link that leads elsewhere.
     auto parts = [](const std::string& p) {
         std::vector<std::string> out;
-        for (const auto& c : std::filesystem::path(p).lexically_normal()) {
+        for (const auto& c : std::filesystem::path(p)) {
             std::string s = c.string();
             if (!s.empty() && s != ".") out.push_back(std::move(s));
         }

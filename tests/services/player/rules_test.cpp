@@ -24,6 +24,11 @@ TEST(ItemRules, SourceKindsKeysAndIdentity) {
     EXPECT_EQ(track_key_text({"/m/a.flac", "local", 3}), "/m/a.flac#3");
     EXPECT_EQ(track_key_text({"id/7", "plugin:x", 0}), "plugin:x|id/7");
     EXPECT_TRUE(same_item(ItemKey{"/m//a/./b.flac", "local", 0}, ItemKey{"/m/a/b.flac", "local", 0}));
+    EXPECT_TRUE(same_item(ItemKey{"/m/a/b.flac/", "local", 0}, ItemKey{"/m/a/b.flac", "local", 0}));
+    // Parts are compared as they stand: "a/.." is not folded away, since "a"
+    // may be a link to another folder.
+    EXPECT_FALSE(same_item(ItemKey{"/m/a/../b.flac", "local", 0}, ItemKey{"/m/b.flac", "local", 0}));
+    EXPECT_TRUE(same_item(ItemKey{"/m/a/../b.flac", "local", 0}, ItemKey{"/m//a/./../b.flac", "local", 0}));
     EXPECT_FALSE(same_item(ItemKey{"/m/a.flac", "local", 1}, ItemKey{"/m/a.flac", "local", 0}));
     EXPECT_FALSE(same_item(ItemKey{"/m/a.flac", "radio", 0}, ItemKey{"/m/a.flac", "local", 0}));
     EXPECT_TRUE(same_item(std::optional<ItemKey>{}, std::optional<ItemKey>{}));
