@@ -190,6 +190,30 @@ protected:
         if (!wait_for([&] { return w->isActive(); }, 5s)) return nullptr;
         return w;
     }
+    // The quick play view over `prompt` in a window of its own, shown, drawn
+    // and active; null when any step fails (the component's error printed).
+    std::unique_ptr<QQuickWindow> open_quick_play(quick_play::QuickPlay& prompt, int height,
+                                                  const char* url) {
+        engine.rootContext()->setContextProperty("controller", &prompt);
+        QQmlComponent component(&engine);
+        component.setData(
+            QByteArray("import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
+                       "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
+                       "Window { width: 600; height: ") +
+                QByteArray::number(height) +
+                "; color: Theme.bgRoot\n"
+                "QuickPlayView { prompt: controller; Component.onCompleted: takeFocus() }\n}",
+            QUrl(url));
+        std::unique_ptr<QQuickWindow> w(qobject_cast<QQuickWindow*>(component.create()));
+        if (!w) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        if (test::grab_first_frame(w.get()).isNull()) return nullptr;
+        w->requestActivate();
+        if (!wait_for([&] { return w->isActive(); }, 5s)) return nullptr;
+        return w;
+    }
     static void save(QQuickWindow* w, const std::string& name) {
         const QImage shot = w->grabWindow();
         ASSERT_FALSE(shot.isNull());
@@ -435,19 +459,8 @@ TEST_F(DialogWindows, ASmartPlaylistIsNamedQueriedAndSavedWithEnter) {
 // the cursor, a flipped option shows, Enter plays and dismisses.
 TEST_F(DialogWindows, QuickPlayViewFollowsTheKeys) {
     quick_play::QuickPlay prompt(context);
-    engine.rootContext()->setContextProperty("controller", &prompt);
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
-        "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
-        "Window { width: 600; height: 700; color: Theme.bgRoot\n"
-        "QuickPlayView { prompt: controller; Component.onCompleted: takeFocus() }\n}",
-        QUrl("qrc:/zyv-test/QuickPlay.qml"));
-    std::unique_ptr<QQuickWindow> w(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(w) << component.errorString().toStdString();
-    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
-    w->requestActivate();
-    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    const auto w = open_quick_play(prompt, 700, "qrc:/zyv-test/QuickPlay.qml");
+    ASSERT_TRUE(w);
     ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
     EXPECT_EQ(prompt.total(), 3);
     type(w.get(), "drops");
@@ -478,19 +491,8 @@ TEST_F(DialogWindows, QuickPlayViewFollowsTheKeys) {
 // query field: what is typed next lands in the query, and Escape dismisses.
 TEST_F(DialogWindows, QuickPlayClicksGiveTheKeysBackToTheQuery) {
     quick_play::QuickPlay prompt(context);
-    engine.rootContext()->setContextProperty("controller", &prompt);
-    QQmlComponent component(&engine);
-    component.setData(
-        "import QtQuick\nimport QtQuick.Window\nimport Zyv.Kit\n"
-        "import \"qrc:/qt/qml/Zyv/App/qml\"\n"
-        "Window { width: 600; height: 900; color: Theme.bgRoot\n"
-        "QuickPlayView { prompt: controller; Component.onCompleted: takeFocus() }\n}",
-        QUrl("qrc:/zyv-test/QuickPlayClicks.qml"));
-    std::unique_ptr<QQuickWindow> w(qobject_cast<QQuickWindow*>(component.create()));
-    ASSERT_TRUE(w) << component.errorString().toStdString();
-    ASSERT_FALSE(test::grab_first_frame(w.get()).isNull());
-    w->requestActivate();
-    ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
+    const auto w = open_quick_play(prompt, 900, "qrc:/zyv-test/QuickPlayClicks.qml");
+    ASSERT_TRUE(w);
     bool gone = false;
     QObject::connect(&prompt, &quick_play::QuickPlay::dismissed, [&] { gone = true; });
     QString typed;
