@@ -30,6 +30,7 @@
 #include "app/settings_window/providers_page.h"
 #include "app/settings_window/radio_page.h"
 #include "app/settings_window/settings_window.h"
+#include "app/settings_window/shown_extra.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
@@ -293,14 +294,7 @@ std::string everything_shown(const SettingsWindow& w) {
     std::string all;
     for (const auto& it : w.shown().items()) {
         all += it.row.label + "\n" + it.row.text + "\n" + it.row.description.value_or("") + "\n";
-        QVariantMap extra = w.shown().extra(it.key);
-        QVariantList inputs = extra.value("inputs").toList();
-        for (QVariant& in : inputs) {
-            QVariantMap m = in.toMap();
-            if (m.value("masked").toBool()) m.remove("text");
-            in = m;
-        }
-        if (!inputs.isEmpty()) extra.insert("inputs", inputs);
+        const QVariantMap extra = testing::extra_shown(w.shown(), it.key);
         all += QJsonDocument(QJsonObject::fromVariantMap(extra)).toJson().toStdString();
     }
     return all;

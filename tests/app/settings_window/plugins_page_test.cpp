@@ -20,6 +20,7 @@
 
 #include "app/settings_window/plugins_page/plugins_page.h"
 #include "app/settings_window/settings_window.h"
+#include "app/settings_window/shown_extra.h"
 #include "app/workspaces/package_store.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -125,14 +126,7 @@ protected:
             if (it.row.description && QString::fromStdString(*it.row.description).contains(t))
                 return true;
             // A masked input's text is drawn hidden: it is not shown.
-            QVariantMap extra = w->shown().extra(it.key);
-            QVariantList inputs = extra.value("inputs").toList();
-            for (QVariant& in : inputs) {
-                QVariantMap m = in.toMap();
-                if (m.value("masked").toBool()) m.remove("text");
-                in = m;
-            }
-            if (!inputs.isEmpty()) extra.insert("inputs", inputs);
+            const QVariantMap extra = testing::extra_shown(w->shown(), it.key);
             const QJsonDocument doc = QJsonDocument::fromVariant(extra);
             if (QString::fromUtf8(doc.toJson()).contains(t)) return true;
         }
