@@ -36,6 +36,7 @@
 namespace startup = zyv::startup;
 
 int main(int argc, char** argv) {
+    startup::fail_writes_to_closed_pipes();
     startup::tune_allocator();
     startup::size_texture_atlas();
     startup::draw_text_from_glyph_masks();

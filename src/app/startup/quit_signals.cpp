@@ -21,7 +21,17 @@ void on_signal(int signal) {
     [[maybe_unused]] auto written = ::write(g_signal_pipe[1], &byte, 1);
 }
 
+void on_broken_pipe(int) {}
+
 }  // namespace
+
+void fail_writes_to_closed_pipes() {
+    struct sigaction action {};
+    action.sa_handler = on_broken_pipe;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
+}
 
 void quit_on_termination_signals() {
     if (g_signal_pipe[0] >= 0) return;

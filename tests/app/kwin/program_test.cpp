@@ -66,7 +66,9 @@ TEST_F(KwinProgram, StartUpBindsTheMainWindowAndQuitUnloadsTheScript) {
     if (zyv_ > 0) ::kill(zyv_, SIGTERM);
     test::RunResult ended = test::wait_program(zyv_, scratch_.path(), "zyv", 20000);
     zyv_ = -1;
-    EXPECT_EQ(ended.status, 0) << ended.err;
+    EXPECT_EQ(ended.status, 0) << "signal " << ended.signal << ", wait error " << ended.wait_error
+                               << "\n"
+                               << ended.err;
     EXPECT_EQ(calls().back(), "unloadScript " + plugin);
 }
 

@@ -2,6 +2,7 @@
 // command line, the refusal of paths that are not UTF-8, and --new-instance.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -120,6 +121,36 @@ TEST_F(ProcessEntry, NewInstanceRunsBesideTheFirstAndLeavesItsSocketAlone) {
     EXPECT_EQ(after.st_ino, before.st_ino);
     auto [status, got] = rx_.try_recv();
     EXPECT_FALSE(got) << "--new-instance handed off";
+}
+
+// Started as `zyv 2>&1 | less` and the pager quit: every later log line meets
+// a pipe nobody reads, which must fail the write, not end the program.
+TEST_F(ProcessEntry, AStandardErrorNobodyReadsAnyMoreDoesNotEndTheProgram) {
+    int pipe_fds[2];
+    ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
+    pid_t pid = test::spawn_program({ZYV_PROGRAM, "--new-instance"}, folder_.path(), "unread", env_,
+                                    pipe_fds[1]);
+    ASSERT_GT(pid, 0);
+    ::close(pipe_fds[1]);
+    ::close(pipe_fds[0]);
+    // Up and logging: the file gets each line that standard error was sent.
+    auto log = data_dir_ / "logs" / "zyv.log";
+    std::string text;
+    int st = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 400 && ended == 0; ++i) {
+        text = test::slurp(log);
+        if (text.find("control socket: listening") != std::string::npos) break;
+        ended = ::waitpid(pid, &st, WNOHANG);
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_EQ(ended, 0) << "ended by signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0) << "\n"
+                        << text;
+    ASSERT_NE(text.find("control socket: listening"), std::string::npos) << text;
+    ::kill(pid, SIGTERM);
+    auto run = test::wait_program(pid, folder_.path(), "unread");
+    EXPECT_EQ(run.status, 0) << "signal " << run.signal;
+    EXPECT_NE(test::slurp(log).find("quitting on a termination signal"), std::string::npos);
 }
 
 TEST_F(ProcessEntry, FirstStartBecomesTheInstanceAndTakesALaterStart) {

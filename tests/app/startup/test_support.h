@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,9 @@ inline bool inside_own_data_home(const std::filesystem::path& path) {
 }
 
 struct RunResult {
-    int status = -1;  // exit status, or -1 when it did not exit normally
+    int status = -1;     // exit status, or -1 when it did not exit normally
+    int signal = 0;      // the signal that ended it, when one did
+    int wait_error = 0;  // errno of a failed wait (the child was not ours to reap)
     std::string out;
     std::string err;
 };
@@ -54,17 +57,22 @@ inline std::string slurp(const std::filesystem::path& p) {
 }
 
 /// Starts `argv` (argv[0] looked up in PATH) with its output in two files of
-/// `scratch`; returns the child's pid, or -1.
+/// `scratch`, or its standard error on `err_fd` when one is given; returns the
+/// child's pid, or -1.
 inline pid_t spawn_program(const std::vector<std::string>& argv,
                            const std::filesystem::path& scratch, const std::string& tag,
-                           const std::vector<std::string>& env = {}) {
+                           const std::vector<std::string>& env = {}, int err_fd = -1) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     auto out = (scratch / (tag + ".out")).string();
     auto err = (scratch / (tag + ".err")).string();
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err_fd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -96,6 +104,7 @@ inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch,
     pid_t done = 0;
     for (int waited = 0; pid > 0 && done == 0; waited += 10) {
         done = ::waitpid(pid, &st, WNOHANG);
+        if (done < 0 && errno == EINTR) done = 0;
         if (done == 0 && waited >= limit_ms) {
             ::kill(pid, SIGKILL);
             done = ::waitpid(pid, &st, 0);
@@ -104,6 +113,8 @@ inline RunResult wait_program(pid_t pid, const std::filesystem::path& scratch,
         }
     }
     if (done == pid && WIFEXITED(st)) r.status = WEXITSTATUS(st);
+    if (done == pid && WIFSIGNALED(st)) r.signal = WTERMSIG(st);
+    if (done < 0) r.wait_error = errno;
     r.out = slurp(scratch / (tag + ".out"));
     r.err = slurp(scratch / (tag + ".err"));
     return r;
