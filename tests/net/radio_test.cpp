@@ -63,8 +63,12 @@ protected:
     void SetUp() override {
         http::curl::set_ca_bundle(cert.cert());
         set_service_address(Service::radio_browser, fake.url("", "https"));
+        forget_directory_host();  // each case's fake is another directory
     }
-    void TearDown() override { http::curl::set_ca_bundle(std::nullopt); }
+    void TearDown() override {
+        forget_directory_host();
+        http::curl::set_ca_bundle(std::nullopt);
+    }
     TestCertificate cert;
     FakeProcess fake{"radio_browser.py", cert.fake_args()};
 };
@@ -124,24 +128,52 @@ TEST_F(Directory, WithoutAServerListTheBootstrapNameServes) {
     EXPECT_EQ(choose_directory_host(), "127.0.0.1:1");
 }
 
-// A directory that cannot be reached fails the search after the one try of
-// its server list, not a second wait on the same host, and keeps no choice:
-// once it answers again, the next search chooses its server and finds.
-TEST_F(Directory, AnUnreachableDirectoryFailsAtOnceAndIsAskedAgainLater) {
+// A server list that gets no answer leaves the bootstrap name as the
+// directory's host: the search asks it for stations, and the list is never
+// asked again in this process.
+TEST_F(Directory, AnUnansweredServerListLeavesTheBootstrapNameForGood) {
+    fake.cue({{"answers",
+               {{"/json/servers", {{{"status", 0}}}},
+                {"/json/stations/search",
+                 {{{"json", Json::parse(R"([{"name": "Jazz FM", "url": "https://jazz.example/live",
+                                             "lastcheckok": 1}])")}}}}}}},
+             "https");
+    for (int search = 0; search < 2; ++search) {
+        auto found = search_directory_stations("jazz", 5);
+        ASSERT_TRUE(found) << search << ": " << found.error().message;
+        ASSERT_EQ(found->size(), 1u) << search;
+        EXPECT_EQ((*found)[0].name, "Jazz FM");
+    }
+    EXPECT_EQ(directory_host(), "127.0.0.1:" + std::to_string(fake.port()));
+    std::vector<std::string> paths;
+    for (const auto& r : fake.requests()) paths.push_back(r.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/json/servers", "/json/stations/search",
+                                               "/json/stations/search"}));
+}
+
+// The chosen server stays for the rest of the process, also when the
+// directory's address changes afterwards.
+TEST_F(Directory, TheChoiceIsMadeOnce) {
+    const std::string host = "127.0.0.1:" + std::to_string(fake.port());
+    ASSERT_TRUE(search_directory_stations("jazz", 5));
+    set_service_address(Service::radio_browser, "https://127.0.0.1:1");
+    auto again = search_directory_stations("jazz", 5);
+    ASSERT_TRUE(again) << again.error().message;
+    EXPECT_EQ(directory_host(), host);
+    std::vector<std::string> paths;
+    for (const auto& r : fake.requests()) paths.push_back(r.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/json/servers", "/json/stations/search",
+                                               "/json/stations/search"}));
+}
+
+// A directory that cannot be reached at all fails the search with the
+// connection's text, after the one choice of its own name.
+TEST_F(Directory, AnUnreachableDirectoryFailsTheSearch) {
     set_service_address(Service::radio_browser, "https://127.0.0.1:1");
     auto refused = search_directory_stations("jazz", 5);
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().message, "no connection");
-
-    set_service_address(Service::radio_browser, fake.url("", "https"));
-    fake.cue({{"answers", {{"/json/stations/search", {{{"json", Json::array()}}}}}}}, "https");
-    auto found = search_directory_stations("jazz", 5);
-    ASSERT_TRUE(found) << found.error().message;
-    EXPECT_TRUE(found->empty());
-    const auto seen = fake.requests();
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].path, "/json/servers");
-    EXPECT_EQ(seen[1].path, "/json/stations/search");
+    EXPECT_EQ(directory_host(), "127.0.0.1:1");
 }
 
 TEST(DirectoryServers, DistinctNamesInOrder) {

@@ -46,16 +46,13 @@ std::vector<std::string> directory_server_names(const std::string& text) {
 
 namespace {
 
-// The server the list names for this bootstrap name, the bootstrap name
-// itself when the list has none; a failure when the list could not be
-// reached at all, which the search then reports at once: asking the same
-// host again would only wait out the same timeout a second time.
-base::Result<std::string> choose_from_list(const std::string& bootstrap) {
+// The server the list names, or the bootstrap name itself when the list
+// names none or could not be had at all.
+std::string choose_from_list(const std::string& bootstrap) {
     http::curl::Request request;
     request.url = "https://" + bootstrap + "/json/servers";
     auto got = web_text(request);
-    if (!got) return base::fail(got.error());
-    if (got->response.status >= 400) return bootstrap;
+    if (!got || got->response.status >= 400) return bootstrap;
     const auto names = directory_server_names(got->text);
     if (names.empty()) return bootstrap;
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -67,10 +64,9 @@ base::Result<std::string> choose_from_list(const std::string& bootstrap) {
     return names[nanos % names.size()];
 }
 
-// The choice kept, for the bootstrap name it was made from.
+// The one choice of the process.
 struct Chosen {
     std::mutex mutex;
-    std::string bootstrap;
     std::optional<std::string> host;
 };
 
@@ -80,31 +76,23 @@ Chosen& chosen() {
     return *kept;
 }
 
-// The kept server when there is one for the current bootstrap name, else a
-// new choice, kept when the list was reached.
-base::Result<std::string> reachable_directory_host() {
-    Chosen& c = chosen();
-    std::lock_guard lock(c.mutex);
-    const std::string bootstrap = bootstrap_host();
-    if (c.host && c.bootstrap == bootstrap) return *c.host;
-    auto host = choose_from_list(bootstrap);
-    if (!host) return host;
-    c.bootstrap = bootstrap;
-    c.host = *host;
-    return host;
-}
-
 }  // namespace
 
 std::string choose_directory_host() {
-    const std::string bootstrap = bootstrap_host();
-    auto host = choose_from_list(bootstrap);
-    return host ? *host : bootstrap;
+    return choose_from_list(bootstrap_host());
 }
 
 std::string directory_host() {
-    auto host = reachable_directory_host();
-    return host ? *host : bootstrap_host();
+    Chosen& c = chosen();
+    std::lock_guard lock(c.mutex);
+    if (!c.host) c.host = choose_directory_host();
+    return *c.host;
+}
+
+void forget_directory_host() {
+    Chosen& c = chosen();
+    std::lock_guard lock(c.mutex);
+    c.host.reset();
 }
 
 std::optional<DirectoryStation> parse_directory_station(const Json& station) {
@@ -131,9 +119,7 @@ base::Result<std::vector<DirectoryStation>> search_directory_stations(const std:
                                                                       std::size_t limit) {
     const std::string name(i18n::text::trim(text));
     if (name.empty()) return std::vector<DirectoryStation>{};
-    auto host = reachable_directory_host();
-    if (!host) return base::fail(host.error());
-    auto answer = web_json_get("https://" + *host + "/json/stations/search",
+    auto answer = web_json_get("https://" + directory_host() + "/json/stations/search",
                                {{"name", name},
                                 {"limit", std::to_string(limit)},
                                 {"hidebroken", "true"},

@@ -29,13 +29,15 @@ struct DirectoryStation {
 base::Result<std::vector<DirectoryStation>> search_directory_stations(const std::string& text,
                                                                       std::size_t limit);
 
-/// The directory server, chosen once from the directory's server list and
-/// kept while the directory's address stays (the bootstrap name itself when
-/// the list names none); concurrent first callers wait for the one choice. A
-/// list that could not be reached keeps no choice: the next search asks again.
+/// The directory server, chosen on the first call from the directory's
+/// server list and kept for the rest of the process; the bootstrap name
+/// itself when the list names none or gets no answer. Concurrent first
+/// callers wait for the one choice.
 std::string directory_host();
 /// The choice itself, without keeping it.
 std::string choose_directory_host();
+/// Test seam: drops the kept choice, so that the next call chooses afresh.
+void forget_directory_host();
 
 /// A station of the directory's answer; none for a segmented, broken or
 /// unnamed station or one without an HTTP(S) address.
