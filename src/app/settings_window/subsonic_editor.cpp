@@ -287,11 +287,11 @@ void remove_subsonic_source(SettingsWindow& w, std::uint64_t id) {
     const core::SubsonicAccount seen = it->saved;
     st.editors.erase(it);
     if (st.dialog == id) st.dialog.reset();
-    if (auto key = services::sources::account_source_key(seen)) {
+    if (services::sources::account_source_key(seen)) {
         if (services::Library* library = w.context().library.data()) {
             QPointer<SettingsWindow> window(&w);
             services::sources::remove_subsonic_account(
-                *key, *library, [window](std::uint64_t) { refresh_after(window); });
+                seen, *library, [window](std::uint64_t) { refresh_after(window); });
         }
     } else {
         // Without an address it never was a source: no tracks, no login kept.
@@ -329,10 +329,9 @@ void test_subsonic_source(SettingsWindow& w, std::uint64_t id) {
     auto* e = find_subsonic_editor(w, id);
     if (!e) return;
     QPointer<SettingsWindow> window(&w);
-    // A blank address has no key: the test reports "no server configured".
+    // A blank address names no server: the test reports "no server configured".
     services::sources::test_subsonic_account(
-        editor_source_key(*e).value_or(std::string()), &w,
-        [window, id](base::Result<net::SubsonicServerInfo> ping) {
+        e->saved, &w, [window, id](base::Result<net::SubsonicServerInfo> ping) {
             if (!window) return;
             // A server removed meanwhile takes its result with it.
             if (auto* editor = find_subsonic_editor(*window, id)) {
@@ -351,8 +350,7 @@ void sync_subsonic_source_now(SettingsWindow& w, std::uint64_t id) {
     e->status.reset();
     QPointer<SettingsWindow> window(&w);
     services::sources::start_source_sync(
-        editor_source_key(*e).value_or(std::string()), *library,
-        [window, id](base::Result<services::sources::SyncReport> result) {
+        e->saved, *library, [window, id](base::Result<services::sources::SyncReport> result) {
             if (!window) return;
             state(*window).syncing = false;
             refresh_subsonic_counts(*window);

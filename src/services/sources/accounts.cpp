@@ -40,6 +40,19 @@ void authorize(const std::string& key, StreamRequest& request) {
     }
 }
 
+// The entry `seen` names: the first equal to it, else the first with its
+// source key; the end when neither is in the list.
+template <class List>
+auto named_entry(List& list, const core::SubsonicAccount& seen) {
+    auto it = std::find(list.begin(), list.end(), seen);
+    if (it != list.end()) return it;
+    const auto key = account_source_key(seen);
+    if (!key) return list.end();
+    return std::find_if(list.begin(), list.end(), [&](const core::SubsonicAccount& a) {
+        return account_source_key(a) == key;
+    });
+}
+
 }  // namespace
 
 std::vector<core::SubsonicAccount> load_subsonic_accounts() {
@@ -61,12 +74,19 @@ std::optional<net::SubsonicClient> subsonic_client_with_key(const std::string& s
     return std::nullopt;
 }
 
-void test_subsonic_account(const std::string& source_key, QObject* owner,
+std::optional<net::SubsonicClient> subsonic_client_for(const core::SubsonicAccount& seen) {
+    const auto accounts = load_subsonic_accounts();
+    const auto it = named_entry(accounts, seen);
+    if (it == accounts.end() || library::is_blank(it->url)) return std::nullopt;
+    return net::subsonic_client(it->url, it->user, it->password);
+}
+
+void test_subsonic_account(const core::SubsonicAccount& seen, QObject* owner,
                            std::function<void(base::Result<net::SubsonicServerInfo>)> done) {
     run_then_apply(
         owner, "subsonic-test",
-        [source_key]() -> base::Result<net::SubsonicServerInfo> {
-            auto client = subsonic_client_with_key(source_key);
+        [seen]() -> base::Result<net::SubsonicServerInfo> {
+            auto client = subsonic_client_for(seen);
             if (!client) return base::fail("no server configured");
             return net::subsonic_ping(*client);
         },
@@ -114,15 +134,16 @@ std::optional<core::SubsonicAccount> edit_subsonic_account(
     return out;
 }
 
-void remove_subsonic_account(const std::string& source_key, Library& catalogue,
+void remove_subsonic_account(const core::SubsonicAccount& seen, Library& catalogue,
                              std::function<void(std::uint64_t)> done) {
-    if (source_sync_running()) return detail::yield_later<std::uint64_t>(std::move(done), 0);
+    const auto named_key = account_source_key(seen);
+    if (source_sync_running() || !named_key)
+        return detail::yield_later<std::uint64_t>(std::move(done), 0);
+    const std::string& source_key = *named_key;
     bool found = false;
     core::update_settings([&](core::Settings& s) {
         auto& list = s.accounts.subsonic_servers;
-        auto it = std::find_if(list.begin(), list.end(), [&](const core::SubsonicAccount& a) {
-            return account_source_key(a) == source_key;
-        });
+        auto it = named_entry(list, seen);
         found = it != list.end();
         if (found) list.erase(it);
     });

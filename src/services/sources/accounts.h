@@ -31,12 +31,18 @@ std::optional<net::SubsonicClient> subsonic_client_at(std::size_t position);
 /// The client of the first saved account with the source key, read afresh;
 /// none when no saved account has it.
 std::optional<net::SubsonicClient> subsonic_client_with_key(const std::string& source_key);
+/// The client of the saved account `seen` names, read afresh: the first
+/// entry equal to it, else the first with its source key (a sync may have
+/// stamped it meanwhile). Two entries with the same address and user are
+/// thus told apart by the rest (name, password). None when neither is saved
+/// or the address is blank.
+std::optional<net::SubsonicClient> subsonic_client_for(const core::SubsonicAccount& seen);
 
-/// Pings the saved account with the key in the background, looking it up
+/// Pings the saved account `seen` names in the background, looking it up
 /// when the job runs; `done` gets the server's facts or the error text ("no
-/// server configured" when no saved account has the key any more) on the UI
-/// thread, while `owner` exists.
-void test_subsonic_account(const std::string& source_key, QObject* owner,
+/// server configured" when it is not saved any more) on the UI thread, while
+/// `owner` exists.
+void test_subsonic_account(const core::SubsonicAccount& seen, QObject* owner,
                            std::function<void(base::Result<net::SubsonicServerInfo>)> done);
 
 /// Calls `edit` on the saved account `seen` names, under the settings lock:
@@ -46,13 +52,14 @@ void test_subsonic_account(const std::string& source_key, QObject* owner,
 std::optional<core::SubsonicAccount> edit_subsonic_account(
     const core::SubsonicAccount& seen, const std::function<void(core::SubsonicAccount&)>& edit);
 
-/// Takes the first account with the key out of accounts.json (login and
-/// password with it), found under the settings lock, drops its resolver,
-/// then deletes its tracks (and, with no usable account left among the rest,
-/// every departed Subsonic source) in the background and asks the catalogue
-/// to refresh; `done` gets the rows removed. Nothing happens (0) while a
-/// sync runs or when no saved account has the key. UI thread.
-void remove_subsonic_account(const std::string& source_key, Library& catalogue,
+/// Takes the saved account `seen` names (as `edit_subsonic_account` finds it,
+/// under the settings lock) out of accounts.json, login and password with
+/// it, drops its resolver, then deletes its tracks (and, with no usable
+/// account left among the rest, every departed Subsonic source) in the
+/// background and asks the catalogue to refresh; `done` gets the rows
+/// removed. Nothing happens (0) while a sync runs, for an account without an
+/// address, or when it is not saved any more. UI thread.
+void remove_subsonic_account(const core::SubsonicAccount& seen, Library& catalogue,
                              std::function<void(std::uint64_t)> done = {});
 
 /// The rows of a removed account, then those of sources the remaining

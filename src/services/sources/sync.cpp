@@ -233,22 +233,32 @@ void run_sync(Library& catalogue, std::optional<std::string> first,
         });
 }
 
-}  // namespace
-
-void start_source_sync(const std::string& source_key, Library& catalogue,
-                       std::function<void(base::Result<SyncReport>)> done) {
+void sync_with(std::optional<net::SubsonicClient> client, Library& catalogue,
+               std::function<void(base::Result<SyncReport>)> done) {
     using Outcome = base::Result<SyncReport>;
-    auto client = subsonic_client_with_key(source_key);
     if (!client)
         return detail::yield_later<Outcome>(std::move(done), base::fail("no server configured"));
+    std::string key = net::subsonic_source_key(*client);  // before the client moves
     run_sync(
-        catalogue, source_key,
+        catalogue, std::move(key),
         [client = std::move(*client)](const std::filesystem::path& path) -> SyncOutcome {
             auto result = sync_one(client, path);
             const bool through = result.has_value();
             return {std::move(result), through};
         },
         std::move(done));
+}
+
+}  // namespace
+
+void start_source_sync(const std::string& source_key, Library& catalogue,
+                       std::function<void(base::Result<SyncReport>)> done) {
+    sync_with(subsonic_client_with_key(source_key), catalogue, std::move(done));
+}
+
+void start_source_sync(const core::SubsonicAccount& seen, Library& catalogue,
+                       std::function<void(base::Result<SyncReport>)> done) {
+    sync_with(subsonic_client_for(seen), catalogue, std::move(done));
 }
 
 void sync_sources(Library& catalogue, std::function<void(base::Result<SyncReport>)> done) {

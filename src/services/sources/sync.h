@@ -38,6 +38,10 @@ struct SyncReport {
 /// address, "a sync is already running", or what failed). UI thread.
 void start_source_sync(const std::string& source_key, Library& catalogue,
                        std::function<void(base::Result<SyncReport>)> done = {});
+/// The same for the saved account `seen` names (`subsonic_client_for`): of
+/// two entries with one address and user, the login of the one named.
+void start_source_sync(const core::SubsonicAccount& seen, Library& catalogue,
+                       std::function<void(base::Result<SyncReport>)> done = {});
 
 /// Syncs every switched-on account with an address, one after the other in
 /// one job, each looked up by its key when its turn comes (one gone

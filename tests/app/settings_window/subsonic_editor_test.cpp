@@ -458,6 +458,30 @@ TEST_F(SubsonicEditors, AServerRemovedWhileItsTestRunsDropsTheResult) {
     EXPECT_FALSE(editor(id));
 }
 
+// Two servers with the same address and user are still two rows: the one
+// whose row is pressed is tested and removed, never its twin.
+TEST_F(SubsonicEditors, TwinServersAreEachTheirOwnRow) {
+    const auto home = server(fake.url(""), "Home");
+    auto twin = server(fake.url("/"), "Old login");
+    twin.password = "wrong";
+    core::update_settings([&](core::Settings& s) { s.accounts.subsonic_servers = {home, twin}; });
+    SettingsWindow& w = open();
+    ASSERT_EQ(w.record().subsonic.editors.size(), 2u);
+    const std::uint64_t twin_id = w.record().subsonic.editors[1].id;
+    test_subsonic_source(w, twin_id);
+    ASSERT_TRUE(wait_until([&] { return editor(twin_id)->status.has_value(); }));
+    EXPECT_EQ(*editor(twin_id)->status,
+              subsonic_status_text(base::fail("check the username and password")));
+
+    remove_subsonic_source(w, twin_id);
+    ASSERT_TRUE(wait_until([&] { return saved().size() == 1; }));
+    EXPECT_EQ(saved()[0].name, "Home");
+    EXPECT_EQ(saved()[0].password, kPassword);
+    reload_subsonic_editors(w);
+    ASSERT_EQ(w.record().subsonic.editors.size(), 1u);
+    EXPECT_EQ(w.record().subsonic.editors[0].saved.name, "Home");
+}
+
 TEST(SubsonicStatus, TheServersTypeAndVersionElseTheApiVersionElseTheError) {
     i18n::select_locale(std::string("en-CA"));
     auto info = [](std::string version, std::string type, std::string server) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "base/hash.h"
 #include "net/fakes/fake_process.h"
 #include "services/catalogue/library.h"
@@ -11,6 +13,7 @@
 #include "services/sources/sources.h"
 #include "services/sources/sources_support.h"
 #include "services/sources/stream_resolvers.h"
+#include "services/sources/sync.h"
 #include "services/sources/sync_state.h"
 
 namespace zyv::services::sources {
@@ -37,9 +40,8 @@ TEST(SubsonicAccounts, ClientsTestsAndTheirFailures) {
     EXPECT_FALSE(subsonic_client_with_key("subsonic:ffffffffffffffff"));
     QObject owner;
     std::vector<base::Result<net::SubsonicServerInfo>> seen;
-    for (const std::string& key : {*account_source_key(good), *account_source_key(wrong),
-                                   std::string("subsonic:ffffffffffffffff")})
-        test_subsonic_account(key, &owner, [&](auto r) { seen.push_back(std::move(r)); });
+    for (const auto& a : {good, wrong, account("https://gone.example")})
+        test_subsonic_account(a, &owner, [&](auto r) { seen.push_back(std::move(r)); });
     ASSERT_TRUE(wait_until([&] { return seen.size() == 3; }));
     // The jobs end in any order; sort the outcomes by their text.
     std::vector<std::string> texts;
@@ -117,8 +119,7 @@ TEST_F(AccountRemoval, TheAccountItsResolverAndItsTracksGo) {
     auto lib = catalogue();
     ASSERT_EQ(lib->projection()->row_count(), 4u);
     std::optional<std::uint64_t> removed;
-    remove_subsonic_account(*account_source_key(first_), *lib,
-                            [&](std::uint64_t n) { removed = n; });
+    remove_subsonic_account(first_, *lib, [&](std::uint64_t n) { removed = n; });
     // accounts.json loses the entry (and its password) before the rows go.
     const auto saved = core::load_settings().accounts.subsonic_servers;
     ASSERT_EQ(saved.size(), 1u);
@@ -134,11 +135,9 @@ TEST_F(AccountRemoval, TheAccountItsResolverAndItsTracksGo) {
 
     // Gone already, or while a sync runs: nothing changes.
     std::vector<std::uint64_t> nothing;
-    remove_subsonic_account(*account_source_key(first_), *lib,
-                            [&](std::uint64_t n) { nothing.push_back(n); });
+    remove_subsonic_account(first_, *lib, [&](std::uint64_t n) { nothing.push_back(n); });
     detail::sync_running() = true;
-    remove_subsonic_account(*account_source_key(second_), *lib,
-                            [&](std::uint64_t n) { nothing.push_back(n); });
+    remove_subsonic_account(second_, *lib, [&](std::uint64_t n) { nothing.push_back(n); });
     ASSERT_TRUE(wait_until([&] { return nothing.size() == 2; }));
     detail::sync_running() = false;
     EXPECT_EQ(nothing, (std::vector<std::uint64_t>{0, 0}));
@@ -161,6 +160,53 @@ TEST_F(AccountRemoval, ThePruneTaskRemovesWhatNoAccountKeeps) {
     ASSERT_TRUE(wait_until([&] { return pruned.has_value(); }));
     EXPECT_EQ(*pruned, 0u);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE source LIKE 'subsonic:%'"), 1);
+}
+
+// Two saved entries with the same address and user share their tracks and
+// their key, yet each is an entry of its own: the one named is tested,
+// synced and removed, never its twin.
+TEST_F(AccountRemoval, TwinsAreTestedSyncedAndRemovedAsTheEntryNamed) {
+    FakeProcess fake{"subsonic.py"};
+    const auto home = account(fake.url("/"), "listener", "s3cret pass", true, "Home");
+    const auto old = account(fake.url(""), "listener", "wrong", true, "Old login");
+    const std::string key = *account_source_key(home);
+    ASSERT_EQ(account_source_key(old), key);
+    save_accounts({home, old});
+    add({.source = key, .path = "shared"});
+    open_saved_sources();
+
+    QObject owner;
+    std::map<std::string, std::string> tested;
+    for (const auto* a : {&home, &old})
+        test_subsonic_account(*a, &owner, [&tested, name = a->name](auto r) {
+            tested[name] = r ? "ok" : r.error().message;
+        });
+    ASSERT_TRUE(wait_until([&] { return tested.size() == 2; }));
+    EXPECT_EQ(tested, (std::map<std::string, std::string>{
+                          {"Home", "ok"}, {"Old login", "check the username and password"}}));
+
+    auto lib = catalogue();
+    std::optional<base::Result<SyncReport>> synced;
+    start_source_sync(old, *lib, [&](auto r) { synced = std::move(r); });
+    ASSERT_TRUE(wait_until([&] { return synced.has_value(); }));
+    ASSERT_FALSE(*synced);
+    EXPECT_EQ(synced->error().message, "check the username and password");
+
+    std::optional<std::uint64_t> removed;
+    remove_subsonic_account(old, *lib, [&](std::uint64_t n) { removed = n; });
+    ASSERT_TRUE(wait_until([&] { return removed.has_value(); }));
+    const auto saved = core::load_settings().accounts.subsonic_servers;
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, "Home");
+    EXPECT_EQ(saved[0].password, "s3cret pass");
+    // The twin left keeps the shared tracks and plays them with its login.
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE source = '" + key + "'"), 1);
+    StreamRequest r{fake.url("/rest/stream.view?id=1"), {}};
+    resolve_stream(key, r);
+    ASSERT_NE(r.url.find("&s="), std::string::npos) << r.url;
+    const auto salt = r.url.substr(r.url.find("&s=") + 3);
+    EXPECT_EQ(r.url.substr(r.url.find("&t=") + 3, 32),
+              base::to_hex(base::md5("s3cret pass" + salt)));
 }
 
 }  // namespace

@@ -245,8 +245,8 @@ TEST_F(SubsonicSync, RemovingTheFirstServerLeavesTheSecondAlone) {
     std::optional<base::Result<net::SubsonicServerInfo>> pinged;
     std::optional<base::Result<SyncReport>> synced;
     std::optional<std::uint64_t> removed;
-    test_subsonic_account(second_key, &owner, [&](auto r) { pinged = std::move(r); });
-    remove_subsonic_account(key_, *lib, [&](std::uint64_t n) { removed = n; });
+    test_subsonic_account(second, &owner, [&](auto r) { pinged = std::move(r); });
+    remove_subsonic_account(account_, *lib, [&](std::uint64_t n) { removed = n; });
     start_source_sync(second_key, *lib, [&](auto r) { synced = std::move(r); });
     ASSERT_TRUE(wait_until([&] { return pinged && synced && removed; }, std::chrono::seconds(30)));
     ASSERT_TRUE(*pinged) << pinged->error().message;
@@ -260,7 +260,7 @@ TEST_F(SubsonicSync, RemovingTheFirstServerLeavesTheSecondAlone) {
     std::optional<base::Result<SyncReport>> refused;
     std::optional<std::uint64_t> again;
     start_source_sync(key_, *lib, [&](auto r) { refused = std::move(r); });
-    remove_subsonic_account(key_, *lib, [&](std::uint64_t n) { again = n; });
+    remove_subsonic_account(account_, *lib, [&](std::uint64_t n) { again = n; });
     ASSERT_TRUE(wait_until([&] { return refused && again; }));
     EXPECT_EQ(refused->error().message, "no server configured");
     EXPECT_EQ(*again, 0u);
