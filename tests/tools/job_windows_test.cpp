@@ -8,11 +8,13 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include <QThread>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -515,6 +517,18 @@ TEST_F(JobWindows, LyricsEditorOnASidecarSheet) {
     EXPECT_EQ(text_of(w.get(), "lyrics-stamp"), "Stamp 0:02");
     EXPECT_EQ(text_of(w.get(), "lyrics-edit-label"), "Rain - Clouds");
     EXPECT_EQ(editor.active_line(), 1u);
+    // The reached line lies under the accent at 48/255, whatever else is drawn over it.
+    QQuickItem* band = find(w.get(), "lyrics-active-line");
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(band->isVisible());
+    QQmlExpression accent_of(qmlContext(band), band, QStringLiteral("Theme.accent"));
+    const QColor accent = accent_of.evaluate().value<QColor>();
+    const QColor tint = band->property("color").value<QColor>();
+    ASSERT_TRUE(accent.isValid());
+    EXPECT_EQ(tint.rgb(), accent.rgb())
+        << tint.name().toStdString() << " for " << accent.name().toStdString();
+    EXPECT_EQ(std::lround(tint.alphaF() * band->opacity() * 255), 48)
+        << tint.alphaF() << " x " << band->opacity();
     save(w.get(), "lyrics-editor");
 }
 

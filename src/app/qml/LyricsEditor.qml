@@ -131,15 +131,15 @@ FocusScope {
                     anchors.margins: 8
                     contentHeight: sheet.implicitHeight
                     clip: true
-                    // The line playback has reached.
+                    // The line playback has reached, tinted with the accent.
                     Rectangle {
+                        objectName: "lyrics-active-line"
                         readonly property int line: view.editor ? view.editor.activeLine : -1
                         visible: line >= 0
                         y: line * sheetMetrics.height
                         width: flick.width
                         height: sheetMetrics.height
-                        color: Theme.highlight
-                        opacity: 0.35
+                        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 48 / 255)
                     }
                     TextEdit {
                         selectionColor: Theme.accent
