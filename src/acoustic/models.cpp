@@ -16,8 +16,9 @@ namespace zyv::acoustic {
 
 namespace {
 
-const std::array<CatalogModel, 2>& catalog() {
-    static const std::array<CatalogModel, 2> models = {
+// Fixed once built; only tests give an entry another download address.
+std::array<CatalogModel, 2>& catalog() {
+    static std::array<CatalogModel, 2> models = {
         CatalogModel{
             std::string(kTimbreModelId),
             "Timbre sketch",
@@ -56,6 +57,20 @@ const CatalogModel* find_model(std::string_view id) {
         if (model.id == id) return &model;
     return nullptr;
 }
+
+bool model_offered(const CatalogModel& model) {
+    return model.weights && !model.weights->url.empty();
+}
+
+namespace testing {
+void set_download(std::string_view id, std::string url, std::string sha256) {
+    for (auto& model : catalog())
+        if (model.id == id && model.weights) {
+            model.weights->url = url;
+            model.weights->sha256 = sha256;
+        }
+}
+}  // namespace testing
 
 std::filesystem::path models_dir() {
     return core::data_dir() / "models";

@@ -44,6 +44,10 @@ std::span<const CatalogModel> model_catalog();
 /// The entry whose id equals `id` byte for byte.
 const CatalogModel* find_model(std::string_view id);
 
+/// Whether this build can fetch the model's weights: it has a file and an
+/// address to fetch it from (a build may be made without one).
+bool model_offered(const CatalogModel& model);
+
 /// <data folder>/models (created by nothing here).
 std::filesystem::path models_dir();
 /// <data folder>/models/<file>; none for a model without weights.
@@ -65,5 +69,12 @@ base::Result<std::string> file_sha256(const std::filesystem::path& path);
 
 /// "{path}: {system's description}".
 base::Error path_error(const std::filesystem::path& path, int errnum);
+
+namespace testing {
+/// Gives the catalogue entry `id` the download address `url` (empty: none)
+/// and the digest `sha256`, so that tests see a build made with an address
+/// and one made without.
+void set_download(std::string_view id, std::string url, std::string sha256);
+}  // namespace testing
 
 }  // namespace zyv::acoustic

@@ -102,17 +102,24 @@ void catalog_rows(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         row->id = "model-" + entry.id;
         row->label = entry.name;
         const bool installed = acoustic::model_installed(entry);
+        // A build made without the weights' address cannot fetch them: the
+        // row says so rather than offering a download that fails at once.
+        const bool offered = acoustic::model_offered(entry);
         const auto on_disk = acoustic::model_file_size(entry);
         const std::string summary =
             i18n::try_tr("model-summary-" + entry.id).value_or(entry.summary);
-        row->description =
-            i18n::tr(
-                "settings-mlmodels-description",
-                {{"summary", summary}, {"dim", double(entry.dim)}, {"licence", entry.licence}}) +
-            (on_disk
-                 ? i18n::tr("settings-mlmodels-on-disk", {{"size", i18n::format_bytes(*on_disk)}})
-                 : i18n::tr("settings-mlmodels-to-download",
-                            {{"size", i18n::format_bytes(entry.weights->size)}}));
+        std::string size;
+        if (on_disk)
+            size = i18n::tr("settings-mlmodels-on-disk", {{"size", i18n::format_bytes(*on_disk)}});
+        else if (offered)
+            size = i18n::tr("settings-mlmodels-to-download",
+                            {{"size", i18n::format_bytes(entry.weights->size)}});
+        else
+            size = i18n::tr("settings-dictionary-not-offered");
+        row->description = i18n::tr("settings-mlmodels-description", {{"summary", summary},
+                                                                      {"dim", double(entry.dim)},
+                                                                      {"licence", entry.licence}}) +
+                           size;
         const bool active = in_force == entry.id;
         QVariantMap source = element_button("model-source-" + entry.id, "settings-common-reveal",
                                             "icons/external-link.svg");
@@ -128,7 +135,7 @@ void catalog_rows(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                                              "icons/trash-2.svg", !is_busy && !active));
         } else {
             buttons.push_back(element_button("download", "settings-common-download",
-                                             "icons/download.svg", !is_busy));
+                                             "icons/download.svg", !is_busy && offered));
         }
         QVariantMap fields;
         if (active)

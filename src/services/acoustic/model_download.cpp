@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "acoustic/models.h"
 #include "base/log.h"
 #include "base/thread.h"
 #include "core/store/app_hooks.h"
@@ -46,7 +47,7 @@ std::optional<ModelDownloadFailure> last_model_download_failure() {
 }
 
 void start_model_download(const acoustic::CatalogModel& model) {
-    if (active() || !model.weights) return;
+    if (active() || !acoustic::model_offered(model)) return;
     auto download = std::make_shared<acoustic::ModelDownload>(model);
     active() = download;
     last_failure().reset();

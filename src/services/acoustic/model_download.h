@@ -23,7 +23,8 @@ struct ModelDownloadFailure {
 std::optional<ModelDownloadFailure> last_model_download_failure();
 
 /// Starts fetching the model's weights in the background; nothing while a
-/// download runs or for a model without weights.
+/// download runs, for a model without weights or for one this build has no
+/// address for.
 void start_model_download(const acoustic::CatalogModel& model);
 /// Asks the running download to stop; nothing when none runs.
 void cancel_model_download();

@@ -18,6 +18,7 @@
 
 #include "acoustic/models.h"
 #include "acoustic/oracle_support.h"
+#include "acoustic/weights_server.h"
 #include "app/settings_window/ml_models_page.h"
 #include "app/settings_window/settings_window.h"
 #include "core/store/settings_store.h"
@@ -25,6 +26,7 @@
 #include "i18n/locales.h"
 #include "i18n/time_texts.h"
 #include "services/acoustic/acoustic_model.h"
+#include "services/acoustic/model_download.h"
 #include "services/catalogue/catalogue_support.h"
 
 namespace zyv::settings_window {
@@ -51,12 +53,22 @@ protected:
         services::set_active_acoustic_model(acoustic::kTimbreModelId);
         fs::create_directories(acoustic::models_dir());
         (void)acoustic::delete_model_file(panns());
+        // Whatever this build was made with, the page is first seen as a
+        // build that names the weights' address.
+        build_weights = *panns().weights;
+        acoustic::testing::set_download(acoustic::kPannsModelId,
+                                        "https://weights.invalid/panns-cnn10.safetensors",
+                                        build_weights.sha256);
         w.emplace(panel_api::PanelContext{}, WindowSeams{});
         w->selectPage(int(SettingsPage::MlModels));
     }
     void TearDown() override {
         w.reset();
+        services::cancel_model_download();
+        EXPECT_TRUE(wait_until([] { return !services::active_model_download(); }));
         (void)acoustic::delete_model_file(panns());
+        acoustic::testing::set_download(acoustic::kPannsModelId, build_weights.url,
+                                        build_weights.sha256);
     }
 
     QString key_of(const QString& tail) const {
@@ -93,6 +105,7 @@ protected:
 
     playback::testing::TempDir dir;
     std::optional<SettingsWindow> w;
+    acoustic::ModelWeights build_weights;
 };
 
 TEST(ModelDownloadPercent, FractionIsCappedAndZeroWithoutATotal) {
@@ -149,6 +162,44 @@ TEST_F(MlModelsPage, OnlyTheDownloadableModelHasARowAndItsButtonsFollowTheFile) 
     delete_model(*w, panns());
     EXPECT_EQ(buttons("|model-panns-cnn10"),
               (std::vector<std::string>{source, "download", "use (off)"}));
+}
+
+// A build made without the weights' address says so on the row and starts
+// nothing; one given an address downloads the file from it.
+TEST_F(MlModelsPage, TheDownloadIsOfferedOnlyWhenTheBuildNamesAnAddress) {
+    const std::string source = "model-source-panns-cnn10";
+    acoustic::testing::WeightsServer server(dir.path, panns().weights->size);
+    struct Case {
+        std::string address;
+        std::vector<std::string> buttons;
+        std::string tail;
+    };
+    const std::vector<Case> cases = {
+        {"", {source, "download (off)", "use (off)"}, ". Not offered for download in this build."},
+        {server.url("/good"), {source, "download", "use (off)"}, ", 25.2 MB to download"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        acoustic::testing::set_download(acoustic::kPannsModelId, c.address,
+                                        server.digest(server.file()));
+        w->rebuild();
+        EXPECT_EQ(buttons("|model-panns-cnn10"), c.buttons);
+        ASSERT_TRUE(row("|model-panns-cnn10"));
+        EXPECT_TRUE(row("|model-panns-cnn10")->description->ends_with(c.tail))
+            << *row("|model-panns-cnn10")->description;
+
+        w->press(key_of("|model-panns-cnn10"), QStringLiteral("download"));
+        const auto started = services::active_model_download();
+        EXPECT_EQ(started != nullptr, !c.address.empty());
+        if (started) {
+            EXPECT_EQ(started->model_id(), acoustic::kPannsModelId);
+            ASSERT_TRUE(wait_until([] { return !services::active_model_download(); }));
+        }
+        EXPECT_EQ(services::last_model_download_failure(), std::nullopt);
+        EXPECT_EQ(acoustic::model_installed(panns()), started != nullptr);
+    }
+    w->rebuild();
+    EXPECT_EQ(buttons("|model-panns-cnn10"), (std::vector<std::string>{source, "delete", "use"}));
 }
 
 TEST_F(MlModelsPage, TheKindPickerSwapsTheRowsAndASearchShowsBoth) {

@@ -53,6 +53,17 @@ TEST_F(ModelDownloads, OneAtATimeAndNeverForABuiltInModel) {
     EXPECT_TRUE(fs::exists(acoustic::models_dir() / "test-net.safetensors"));
 }
 
+// A build made without the weights' address has nothing to fetch from: no
+// download starts, and no failure is made up for one.
+TEST_F(ModelDownloads, NothingStartsForAModelWithoutAnAddress) {
+    acoustic::CatalogModel bare = *acoustic::find_model(acoustic::kPannsModelId);
+    bare.weights->url.clear();
+    const auto failure_before = last_model_download_failure();
+    start_model_download(bare);
+    EXPECT_EQ(active_model_download(), nullptr);
+    EXPECT_EQ(last_model_download_failure(), failure_before);
+}
+
 TEST_F(ModelDownloads, AStopBeforeTheFirstBytesIsRecordedAsTheFailure) {
     WeightsServer server(dir.path);
     acoustic::testing::LogCatcher log;
