@@ -89,7 +89,12 @@ void finish_acoustic_job(base::Result<acoustic::PassSummary> result,
         last_failure() = result.error().message;
         return;
     }
-    if (result->stored > 0) core::set_embeddings_ready(true);
+    // The flag speaks for the model in force: a pass that kept describing
+    // with the model the user has since left says nothing about the new one.
+    if (result->stored > 0)
+        core::set_embeddings_ready(
+            active_acoustic_model().id() == model_id ||
+            (catalogue && catalogue->catalog_has_vectors(active_acoustic_model().id())));
     base::log_info(kAcousticJobTarget, "acoustic: {} tracks analyzed with {}, {} tagged",
                    result->stored, model_id, result->written.size());
     if (catalogue && !result->written.empty()) {

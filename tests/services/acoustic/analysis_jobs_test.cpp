@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "acoustic/oracle_support.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "library/embeddings/embedding_store.h"
 #include "library/scanner/acoustic_tag.h"
 #include "library/store/library_db.h"
+#include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 #include "services/passes/pass_status.h"
@@ -177,6 +180,47 @@ TEST_F(AnalysisJobs, APassThatStoresNothingLeavesSimilarityOff) {
     EXPECT_FALSE(core::similarity_available());
     EXPECT_EQ(log.texts(base::LogLevel::Info, "zyv::embeddings"),
               std::vector<std::string>{"acoustic: 0 tracks analyzed with dsp-timbre-1, 0 tagged"});
+}
+
+// The vectors-available flag speaks for the model in force: a pass that went
+// on with the model the user has since left turns it on only when the new
+// model has vectors of its own.
+TEST_F(AnalysisJobs, ThePassEndTurnsSimilarityOnOnlyForTheModelInForce) {
+    const acoustic::CatalogModel& panns = *acoustic::find_model(acoustic::kPannsModelId);
+    const fs::path weights = *acoustic::model_file_path(panns);
+    ASSERT_FALSE(fs::exists(weights));
+    fs::create_directories(weights.parent_path());
+    std::ofstream(weights, std::ios::binary).put('x');
+    fs::resize_file(weights, panns.weights->size);  // judged by its size: the network is in force
+    set_active_acoustic_model(acoustic::kPannsModelId);
+    ASSERT_EQ(active_acoustic_model().id(), acoustic::kPannsModelId);
+    const library::TrackId first = count("SELECT MIN(id) FROM tracks");
+    const std::string ours = "DELETE FROM embeddings WHERE model = 'panns-cnn10' AND track_id = " +
+                             std::to_string(first);
+
+    struct Case {
+        const char* pass_model;
+        bool network_has_vectors;
+        bool similarity;
+    };
+    for (const Case& c : {Case{"dsp-timbre-1", false, false}, Case{"dsp-timbre-1", true, true},
+                          Case{"panns-cnn10", false, true}}) {
+        ASSERT_TRUE(library->store()->exec(ours));
+        if (c.network_has_vectors) {
+            ASSERT_TRUE(library::store_embedding(*library->store(), first, "panns-cnn10",
+                                                 std::vector<float>(512, 0.5f)));
+        }
+        core::set_embeddings_ready(false);
+        finish_acoustic_job(acoustic::PassSummary{{}, 3}, progress_of(3, 1), c.pass_model, 1,
+                            library);
+        EXPECT_EQ(core::similarity_available(), c.similarity)
+            << c.pass_model << (c.network_has_vectors ? " with" : " without")
+            << " the network's vectors";
+    }
+
+    ASSERT_TRUE(library->store()->exec(ours));
+    fs::remove(weights);
+    set_active_acoustic_model(acoustic::kTimbreModelId);
 }
 
 TEST_F(AnalysisJobs, AWholeAcousticRunThroughItsSlot) {
