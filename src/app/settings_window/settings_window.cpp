@@ -136,6 +136,17 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
             if (record_.page == SettingsPage::Storage) start_storage_measure();
             rebuild();
         });
+    // A pass started anywhere else (the control socket, the tasks window, an
+    // automatic run) is followed too, once its start has run through.
+    pass_starts_ = services::passes::add_pass_start_listener([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                watch_passes();
+                rebuild();
+            },
+            Qt::QueuedConnection);
+    });
     refresh_folder_stats();
     refresh_analysis_counts();
     init_audio_page(*this);
@@ -145,6 +156,7 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
 }
 
 SettingsWindow::~SettingsWindow() {
+    services::passes::remove_pass_start_listener(pass_starts_);
     // Edits the user made just before closing still take effect.
     apply_deferred_changes();
     // A slider held as the window goes is let go: its write still runs.

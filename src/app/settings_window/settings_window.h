@@ -422,6 +422,7 @@ private:
     std::vector<std::pair<SettingsPage, std::size_t>> matches_;
     QPointer<QObject> menu_;
     QTimer* watcher_ = nullptr;
+    std::uint64_t pass_starts_ = 0;  // listener id: passes started elsewhere
     QMetaObject::Connection dock_changes_;
     pass_prompt::PassPromptController* prompt_ = nullptr;  // the last drop-down made
     bool building_ = false;

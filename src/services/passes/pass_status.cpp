@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include <stop_token>
+#include <utility>
+#include <vector>
 
 #include "services/jobs/job_threads.h"
 
@@ -117,9 +119,29 @@ std::shared_ptr<PassStatus> occupy_slot(PassKind kind) {
     return status;
 }
 
+namespace {
+std::vector<std::pair<std::uint64_t, std::function<void()>>>& start_listeners() {
+    static std::vector<std::pair<std::uint64_t, std::function<void()>>> listeners;
+    return listeners;
+}
+}  // namespace
+
 void occupy_slot(PassKind kind, PassRecord record) {
     pass_status_slots().fill(kind, std::move(record));
     ensure_progress_loops();
+    // A copy: a listener may remove itself or add another.
+    const auto listeners = start_listeners();
+    for (const auto& [id, listener] : listeners) listener();
+}
+
+std::uint64_t add_pass_start_listener(std::function<void()> listener) {
+    static std::uint64_t next = 0;
+    start_listeners().emplace_back(++next, std::move(listener));
+    return next;
+}
+
+void remove_pass_start_listener(std::uint64_t id) {
+    std::erase_if(start_listeners(), [id](const auto& entry) { return entry.first == id; });
 }
 
 void spawn_pass(std::string name, std::shared_ptr<PassStatus> status,

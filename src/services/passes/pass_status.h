@@ -148,6 +148,12 @@ void set_progress_loops_hook(std::function<void()> hook);
 /// Every start calls this; nothing until the application set its hook. UI thread.
 void ensure_progress_loops();
 
+/// Calls `listener` each time a pass fills its slot, until the returned id is
+/// removed: windows open while a pass starts elsewhere (the control socket,
+/// the tasks window, an automatic run) follow it. UI thread.
+std::uint64_t add_pass_start_listener(std::function<void()> listener);
+void remove_pass_start_listener(std::uint64_t id);
+
 /// How the application opens the tasks window, or raises it when open. Set
 /// once the window exists; until then a start opens nothing.
 void set_open_tasks_window_hook(std::function<void()> hook);

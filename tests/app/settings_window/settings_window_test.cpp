@@ -54,6 +54,7 @@
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
+#include "services/passes/acoustic_pass.h"
 #include "services/passes/pass_status.h"
 #include "services/sources/sources.h"
 #include "services/sources/sync_state.h"
@@ -919,6 +920,60 @@ TEST_F(SettingsWindowTest, TheModelChoiceIsFadedAndDeafWhileNoModelIsInstalled) 
     EXPECT_EQ(core::load_settings().acoustic_model, acoustic::kTimbreModelId);
     EXPECT_EQ(w.record().acoustic_model, acoustic::kTimbreModelId);
     core::update_settings([](core::Settings& s) { s.acoustic_analysis = false; });
+}
+
+// A pass started elsewhere (the control socket, the tasks window, an
+// automatic run) while the window is open: the acoustic section follows it
+// and goes back to the counts as it ends, and the models page shows why a
+// pass it saw end stopped.
+TEST_F(SettingsWindowTest, TheAcousticSectionFollowsAPassStartedElsewhere) {
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_analysis = true;
+        s.acoustic_model = std::string(acoustic::kTimbreModelId);
+        s.ai_enabled = true;
+    });
+    services::set_active_acoustic_model(acoustic::kTimbreModelId);
+    using services::passes::PassKind;
+    SettingsWindow w({}, {});
+    w.selectPage(int(SettingsPage::Library));
+    const auto shown = [&](const char* tail) {
+        const panel_api::SettingRow* row = row_of(w, QString::fromUtf8(tail));
+        return row ? row->label : std::string("<none>");
+    };
+    const std::string counts = shown("|acoustic-status");
+    ASSERT_EQ(counts, i18n::tr("settings-analyze-nothing-scanned"));
+
+    auto progress = std::make_shared<acoustic::AnalysisProgress>("dsp-timbre-1");
+    progress->total = 5;
+    services::passes::occupy_slot(PassKind::acoustic, progress);
+    EXPECT_TRUE(wait_until([&] {
+        return shown("|acoustic-status") == "Timbre sketch is on 0 of 5";
+    })) << shown("|acoustic-status");
+    progress->done = 2;
+    EXPECT_TRUE(wait_until([&] {
+        return shown("|acoustic-status") == "Timbre sketch is on 2 of 5";
+    })) << shown("|acoustic-status");
+    services::passes::pass_status_slots().empty(PassKind::acoustic);
+    EXPECT_TRUE(wait_until([&] { return shown("|acoustic-status") == counts; }))
+        << shown("|acoustic-status");
+
+    w.selectPage(int(SettingsPage::MlModels));
+    ASSERT_EQ(shown("|model-status"), "<none>");
+    progress = std::make_shared<acoustic::AnalysisProgress>("dsp-timbre-1");
+    services::passes::occupy_slot(PassKind::acoustic, progress);
+    services::passes::finish_acoustic_job(base::fail("the model broke"), progress, "dsp-timbre-1",
+                                          1, nullptr);
+    EXPECT_TRUE(wait_until([&] {
+        return shown("|model-status") == "The last pass stopped: the model broke";
+    })) << shown("|model-status");
+
+    // A start clears the kept failure; without a catalogue it ends at once.
+    services::passes::start_acoustic_job(nullptr);
+    ASSERT_FALSE(services::passes::last_acoustic_pass_failure());
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_analysis = false;
+        s.ai_enabled = false;
+    });
 }
 
 // Counts in the sources table are plain digits whatever the language groups.
