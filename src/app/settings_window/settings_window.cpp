@@ -130,6 +130,8 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
         QObject::connect(library, &services::Library::changed, this, [this] {
             refresh_folder_stats();
             if (auto* lib = context_.library.data()) {
+                // Tracks that came or went change what the acoustic model covers too.
+                record_.acoustic_coverage = lib->catalog_embedding_coverage(record_.acoustic_model);
                 record_.tempo_coverage = lib->catalog_tempo_coverage();
                 record_.replaygain_coverage = lib->catalog_replaygain_coverage();
             }

@@ -1215,6 +1215,42 @@ TEST_F(SettingsWindowTest, AFolderPickedOnTheLibraryPageIsScannedCountedAndRemov
 
 // Saved servers are rows of the sources table, each named by its key: a
 // removal confirmed after the list changed still takes the server shown.
+// Tracks that join the library change what the acoustic model covers: the
+// section counts them as they come, not only when a pass ends.
+TEST_F(SettingsWindowTest, TheAcousticCountsFollowTracksJoiningTheLibrary) {
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_analysis = true;
+        s.acoustic_model = std::string(acoustic::kTimbreModelId);
+    });
+    services::set_active_acoustic_model(acoustic::kTimbreModelId);
+    library::testing_support::TempDir data;
+    const fs::path music = data.path() / "music";
+    fs::create_directories(music);
+    ASSERT_TRUE(make_song(music / "one.flac", "First"));
+    ASSERT_TRUE(make_song(music / "two.flac", "First"));
+    services::Library library(services::CatalogueSetup{data.path() / "db"});
+    ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
+    panel_api::PanelContext context;
+    context.library = &library;
+    WindowSeams seams;
+    seams.pick_folder = [&](WindowSeams::PathAnswer answer) { answer(music); };
+    SettingsWindow w(context, seams);
+    w.selectPage(int(SettingsPage::Library));
+    const auto status = [&] {
+        const panel_api::SettingRow* row = row_of(w, QStringLiteral("|acoustic-status"));
+        return row ? row->label : std::string("<none>");
+    };
+    EXPECT_EQ(status(), i18n::tr("settings-analyze-nothing-scanned"));
+
+    w.press(item_key(w, QStringLiteral("|sources-actions")), QStringLiteral("add-folder"));
+    const std::string two = i18n::tr("settings-library-acoustic-partial",
+                                     {{"label", "Timbre sketch"}, {"done", 0.0}, {"total", 2.0}});
+    EXPECT_TRUE(wait_until([&] { return library.idle() && status().starts_with(two); },
+                           std::chrono::seconds(30)))
+        << status();
+    core::update_settings([](core::Settings& s) { s.acoustic_analysis = false; });
+}
+
 TEST_F(SettingsWindowTest, SubsonicServersAreSourceRowsRemovedByTheirKey) {
     library::testing_support::TempDir data;
     services::Library library(services::CatalogueSetup{data.path() / "db"});
