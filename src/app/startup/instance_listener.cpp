@@ -50,10 +50,11 @@ bool InstanceListener::start(ListenerState state, LaunchSink sink) {
                 continue;
             }
             auto bytes = read_to_end(conn.get());
-            // Nothing sent is no hand-off: a client that found it could not
-            // encode its record closes without writing, and so does one that
-            // gave up. Neither is worth a warning.
-            if (!bytes || bytes->empty()) continue;
+            // A read error or a client silent past the time-out is dropped
+            // unlogged. An empty message is not skipped: a sender that could
+            // not encode its files closes without writing, and the instance
+            // records that a hand-off did not get through.
+            if (!bytes) continue;
             auto launch = decode_launch(*bytes);
             if (!launch) {
                 base::log_warn(kSingleInstanceTarget, "single instance: unreadable handoff: {}",

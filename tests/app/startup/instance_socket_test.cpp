@@ -209,7 +209,9 @@ TEST_F(InstanceSocket, HandOffMakesPathsCanonical) {
     EXPECT_EQ(got->files, (std::vector<std::filesystem::path>{real, real, "/no/such/./file.mp3"}));
 }
 
-TEST_F(InstanceSocket, UnencodablePathSendsNothing) {
+// The sender's empty message reaches the instance as an unreadable one: its
+// log says a hand-off did not get through, and no record is delivered.
+TEST_F(InstanceSocket, UnencodablePathSendsAnEmptyMessage) {
     listen();
     const std::filesystem::path bad = "/m/\xff\xfe.flac";
     auto r = hand_off(socket_, {false, {"/m/fine.flac", bad}});
@@ -220,17 +222,23 @@ TEST_F(InstanceSocket, UnencodablePathSendsNothing) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->files, std::vector<std::filesystem::path>{"/probe"})
         << "something else reached the instance";
-    EXPECT_TRUE(warnings().empty()) << "an empty message reached the listener";
+    const auto w = warnings();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].rfind("single instance: unreadable handoff: ", 0), 0u) << w[0];
 }
 
-TEST_F(InstanceSocket, ClientClosingWithoutAByteIsNoHandOff) {
+// A client that closes without a byte sent a malformed message, not a
+// silent one: it is warned about and the listener goes on.
+TEST_F(InstanceSocket, ClientClosingWithoutAByteIsAnUnreadableHandOff) {
     listen();
     ASSERT_EQ(socat_send("").status, 0);
     ASSERT_EQ(socat_send(R"({"enqueue":false,"files":["/probe"]})").status, 0);
     auto got = next();
     ASSERT_TRUE(got);
     EXPECT_EQ(got->files, std::vector<std::filesystem::path>{"/probe"});
-    EXPECT_TRUE(warnings().empty());
+    const auto w = warnings();
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].rfind("single instance: unreadable handoff: ", 0), 0u) << w[0];
 }
 
 TEST_F(InstanceSocket, NobodyListeningMeansBecomeInstance) {
