@@ -189,9 +189,8 @@ QQuickWindow* open_main_window(QQmlApplicationEngine& engine, workspace::LayoutC
     // A size fixed on the command line wins over everything.
     std::optional<WindowSize> pending = fixed_window_size();
     if (!pending) pending = later::take_pending_window_size();
-    const WindowRect screen = opening_screen_rect(saved);
-    auto bounds = cascade_past_open_windows(main_window_bounds(saved, layout_size, pending, screen),
-                                            open_main_windows().size(), screen);
+    // Every main window, a second one too, opens on the one saved geometry.
+    auto bounds = main_window_bounds(saved, layout_size, pending, opening_screen_rect(saved));
 
     // The first main window brings up the player, the catalogue and the
     // control socket; later windows share them, each with its own window state.

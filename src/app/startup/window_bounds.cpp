@@ -46,14 +46,4 @@ WindowBounds main_window_bounds(const std::optional<SavedWindowGeometry>& saved,
     return b;
 }
 
-WindowBounds cascade_past_open_windows(WindowBounds bounds, std::size_t open_windows,
-                                       const WindowRect& screen) {
-    if (bounds.maximized || open_windows == 0) return bounds;
-    const double step = kCascadeStep * double(open_windows);
-    bounds.rect.x += step;
-    bounds.rect.y += step;
-    bounds.rect = fit_on_screen(bounds.rect, screen);
-    return bounds;
-}
-
 }  // namespace zyv::startup

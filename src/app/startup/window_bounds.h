@@ -53,14 +53,4 @@ WindowBounds main_window_bounds(const std::optional<SavedWindowGeometry>& saved,
                                 const std::optional<WindowSize>& pending_size,
                                 const WindowRect& screen);
 
-/// How far each main window already open moves a new one right and down.
-inline constexpr double kCascadeStep = 32;
-
-/// `bounds` for a window opening while `open_windows` main windows are open:
-/// a window that is not maximised moves kCascadeStep right and down for each
-/// of them, staying inside `screen`, so a second window does not open exactly
-/// over the first (they all start from the one saved geometry).
-WindowBounds cascade_past_open_windows(WindowBounds bounds, std::size_t open_windows,
-                                       const WindowRect& screen);
-
 }  // namespace zyv::startup

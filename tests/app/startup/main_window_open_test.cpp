@@ -95,9 +95,14 @@ TEST(MainWindowOpen, DefaultGeometryTitleAndHandOffDelivery) {
     close_all(engine);
 }
 
-// New Window opens from the same saved geometry as the window already open:
-// it steps past it instead of covering it exactly.
-TEST(MainWindowOpen, ASecondWindowOpensBesideTheFirst) {
+// New Window opens on the saved position and size, as the first window did:
+// the window already open does not move it.
+TEST(MainWindowOpen, ASecondWindowOpensOnTheSavedGeometry) {
+    const auto file = core::data_dir() / "windows.json";
+    const std::optional<std::string> before =
+        std::filesystem::exists(file) ? std::optional(test::slurp(file)) : std::nullopt;
+    std::ofstream(file, std::ios::trunc)
+        << R"({"main":{"x":100,"y":50,"width":900,"height":600,"maximized":false,"pinned":false}})";
     QQmlApplicationEngine engine;
     QQuickWindow* first =
         open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
@@ -107,9 +112,15 @@ TEST(MainWindowOpen, ASecondWindowOpensBesideTheFirst) {
         open_main_window(engine, workspace::LayoutChoice::saved(), std::nullopt, std::nullopt);
     ASSERT_NE(second, nullptr);
     QCoreApplication::processEvents();
-    EXPECT_EQ(second->position(), first->position() + QPoint(32, 32));
-    EXPECT_EQ(second->size(), first->size());
+    for (QQuickWindow* w : {first, second}) {
+        EXPECT_EQ(w->position(), QPoint(100, 50));
+        EXPECT_EQ(w->size(), QSize(900, 600));
+    }
     close_all(engine);
+    if (before)
+        std::ofstream(file, std::ios::trunc) << *before;
+    else
+        std::filesystem::remove(file);
 }
 
 // Saved geometry and layouts come from the state files of the data folder.

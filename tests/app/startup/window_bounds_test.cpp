@@ -102,32 +102,6 @@ TEST(MainWindowBounds, Rules) {
     }
 }
 
-// Every window opens from the one saved geometry: each open one moves the
-// next down and right, never off the screen; a maximised one stays put.
-TEST(MainWindowBounds, AWindowOpenedBesideOthersStepsPastThem) {
-    const WindowRect screen{0, 0, 1920, 1080};
-    const struct {
-        const char* what;
-        WindowBounds bounds;
-        std::size_t open;
-        WindowRect expected;
-    } cases[] = {
-        {"the first window", {{100, 50, 900, 600}, false, true}, 0, {100, 50, 900, 600}},
-        {"a second", {{100, 50, 900, 600}, false, true}, 1, {132, 82, 900, 600}},
-        {"a third", {{100, 50, 900, 600}, false, false}, 2, {164, 114, 900, 600}},
-        {"at the screen's corner it stays on it",
-         {{1000, 460, 900, 600}, false, true},
-         1,
-         {1020, 480, 900, 600}},
-        {"maximised", {{0, 0, 1920, 1080}, true, false}, 1, {0, 0, 1920, 1080}},
-    };
-    for (const auto& c : cases) {
-        const WindowBounds b = cascade_past_open_windows(c.bounds, c.open, screen);
-        EXPECT_EQ(b.rect, c.expected) << c.what;
-        EXPECT_EQ(b.restore_position, c.bounds.restore_position) << c.what;
-    }
-}
-
 TEST(WindowPlacement, PositionRestoredOnlyForASavedWindowedGeometry) {
     const WindowRect screen{0, 0, 1920, 1080};
     const SavedWindowGeometry pinned{{100, 50, 800, 600}, false, true};
