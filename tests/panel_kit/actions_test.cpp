@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "panel_kit/actions/actions_object.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/kit_test_support.h"
 
 namespace zyv::panel_kit {
@@ -29,6 +31,42 @@ TEST(KitActions, AnActionIsBuiltFromWhatItsCheckAccepts) {
     EXPECT_EQ(action_build_failure("test::Picky", "5"), "test::Picky takes nothing");
     EXPECT_EQ(action_build_failure("test::Nowhere", std::nullopt),
               "no action of that name is registered");
+}
+
+// An action only code builds is refused on every path that names it: by
+// name, with or without a payload, from QML, and as a key binding's action.
+// Code that holds the value still dispatches it.
+TEST(KitActions, AnActionOnlyCodeBuildsIsRefusedWhereverItIsNamed) {
+    register_action({.name = "test::CodeOnly", .documentation = "", .buildable = false});
+    register_action({"test::Named", ""});
+    std::vector<std::string> runs;
+    set_action_runner("test::CodeOnly", [&](std::string_view text) {
+        runs.emplace_back(text);
+        return true;
+    });
+    const std::string refusal = "test::CodeOnly cannot be built from JSON";
+    auto built = build_action("test::CodeOnly");
+    ASSERT_FALSE(built);
+    EXPECT_EQ(built.error().message, refusal);
+    for (const std::optional<std::string_view> payload :
+         {std::optional<std::string_view>(), std::optional<std::string_view>(R"("next")"),
+          std::optional<std::string_view>(R"({"a":1})")})
+        EXPECT_EQ(action_build_failure("test::CodeOnly", payload), refusal)
+            << payload.value_or("(none)");
+    EXPECT_FALSE(ActionsObject().dispatch(QStringLiteral("test::CodeOnly"), nullptr));
+
+    auto& keys = KeyDispatcher::instance();
+    const auto kept = keys.bindings();
+    EXPECT_EQ(keys.replace_bindings({{"ctrl-k", "test::CodeOnly", std::nullopt},
+                                     {"ctrl-j", "test::Named", std::nullopt}}),
+              1u);
+    EXPECT_EQ(keys.bindings(),
+              (std::vector<KeyBindingSpec>{{"ctrl-j", "test::Named", std::nullopt}}));
+    keys.replace_bindings(kept);
+    EXPECT_TRUE(runs.empty());
+
+    EXPECT_TRUE(dispatch_action_value({"test::CodeOnly", "next"}, nullptr));
+    EXPECT_EQ(runs, std::vector<std::string>{"next"});
 }
 
 class FocusChain : public ::testing::Test {

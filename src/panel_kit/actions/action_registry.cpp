@@ -67,6 +67,8 @@ std::optional<std::string> action_build_failure(std::string_view name,
                                                 std::optional<std::string_view> payload) {
     const Entry* e = find(name);
     if (!e) return std::string("no action of that name is registered");
+    // The same refusal as build_action: only code makes such an action.
+    if (!e->info.buildable) return std::string(name) + " cannot be built from JSON";
     if (!e->info.build_check) return std::nullopt;
     return e->info.build_check(payload);
 }

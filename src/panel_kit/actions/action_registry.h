@@ -55,8 +55,9 @@ bool register_action(ActionInfo info);
 std::optional<ActionInfo> find_action(std::string_view name);
 /// Every action in registration order.
 std::vector<ActionInfo> registered_actions();
-/// Why the action `name` cannot be built from `payload`: unknown, or refused
-/// by its build check; none when it can.
+/// Why the action `name` cannot be built from `payload`: unknown, not
+/// buildable (the text build_action fails with), or refused by its build
+/// check; none when it can.
 std::optional<std::string> action_build_failure(std::string_view name,
                                                 std::optional<std::string_view> payload);
 

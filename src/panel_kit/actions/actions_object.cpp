@@ -10,7 +10,9 @@ QString ActionsObject::bindingText(const QString& action, const QString& context
 }
 
 bool ActionsObject::dispatch(const QString& action, QQuickItem* focus) const {
-    return dispatch_action(action.toStdString(), focus);
+    // Built by name as binding data is: an action only code makes is refused.
+    auto built = build_action(action.toStdString());
+    return built && dispatch_action_value(*built, focus);
 }
 
 }  // namespace zyv::panel_kit

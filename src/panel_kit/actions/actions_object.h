@@ -18,7 +18,8 @@ public:
     using QObject::QObject;
     /// The key bound to `action` in `context`; empty when none.
     Q_INVOKABLE QString bindingText(const QString& action, const QString& context) const;
-    /// dispatch_action from `focus`; whether something took it.
+    /// The action built by name (build_action) and dispatched from `focus`;
+    /// whether something took it. False for one that cannot be built.
     Q_INVOKABLE bool dispatch(const QString& action, QQuickItem* focus) const;
 };
 

@@ -224,6 +224,13 @@ std::size_t KeyDispatcher::replace_bindings(std::vector<KeyBindingSpec> specs) {
     std::vector<KeyBindingSpec> kept;
     bindings.reserve(specs.size());
     for (auto& spec : specs) {
+        // A key is bound to an action by its name, as binding data names it:
+        // one that only code can build is refused like build_action refuses it.
+        if (const auto info = find_action(spec.action); info && !info->buildable) {
+            base::log_warn(kKeysTarget, "keymap: {} not bound: {} cannot be built from JSON",
+                           spec.keys, spec.action);
+            continue;
+        }
         auto chords = keys::parse_keystroke(spec.keys);
         if (!chords) continue;
         keys::Binding b;

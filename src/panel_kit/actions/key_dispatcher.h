@@ -85,7 +85,8 @@ public:
     static KeyDispatcher& instance();
 
     /// Replaces every binding, in order; specs that do not parse (keys or
-    /// context) are left out. Returns how many were installed.
+    /// context) or that name an action only code builds (a warning) are
+    /// left out. Returns how many were installed.
     std::size_t replace_bindings(std::vector<KeyBindingSpec> specs);
     /// Appends one (code that binds keys outside the keymap).
     bool add_binding(KeyBindingSpec spec);

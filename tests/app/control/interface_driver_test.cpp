@@ -95,6 +95,10 @@ protected:
                                                    : std::nullopt;
                                     }});
         panel_kit::set_action_handler("test::Global", [this] { ++global_runs_; });
+        // An action only code builds, with data it needs: no client names it.
+        panel_kit::register_action(
+            {.name = "test::CodeOnly", .documentation = "", .buildable = false});
+        panel_kit::set_action_handler("test::CodeOnly", [this] { ++global_runs_; });
         first_ = open("first");
         second_ = open("second");
         activate(first_);
@@ -210,6 +214,10 @@ TEST_F(Driver, BadParamsAreRefusedWithTheirTextsAndNothingIsDelivered) {
          "can't build test::Nope: no action of that name is registered"},
         {"debug.action", R"({"name": "test::Picky", "data": [1]})", -32000,
          "can't build test::Picky: it takes no data"},
+        {"debug.action", R"({"name": "test::CodeOnly"})", -32000,
+         "can't build test::CodeOnly: test::CodeOnly cannot be built from JSON"},
+        {"debug.action", R"({"name": "test::CodeOnly", "data": "next", "window": 0})", -32000,
+         "can't build test::CodeOnly: test::CodeOnly cannot be built from JSON"},
         {"debug.action", R"({"name": "test::Poke", "window": 0})", -32000,
          "no window 0 (see debug.windows)"},
         {"debug.Key", R"({"keys": "a"})", -32601, "method not found: debug.Key"},

@@ -1,6 +1,6 @@
 // The built program on the test's display, in a fresh data folder with a
-// small library, driven over its control socket as a person drives it
-// through the menus: every built-in package applied twice round, a panel of
+// small library, driven over its control socket and with real keys through
+// the menus, as a person drives it: every built-in package applied twice round, a panel of
 // every built kind added, and all of them removed by the next apply. It stays up, the socket
 // answers and its log holds no QML warning. Then a kill -9 right after a
 // package apply: the next start finds the old package or the new one on
@@ -27,8 +27,10 @@
 #include <regex>
 
 #include "app/startup/test_support.h"
+#include "app/workspace/menubar/menubar_rows.h"
 #include "core/json/text_tree.h"
 #include "ipc/socket_test_support.h"
+#include "panel_kit/actions/app_menu.h"
 #include "panel_kit/qml_warnings.h"
 #include "panels/catalog/panel_catalog.h"
 #include "playback/audio_fixtures.h"
@@ -65,6 +67,34 @@ std::vector<std::string> leaves_of(const Json& dump) {
     std::vector<std::string> out;
     if (dump.is_object() && dump.contains("center")) leaves(dump["center"], out);
     return out;
+}
+
+// The real keys that choose the menubar row adding a panel of `kind`: an Alt
+// tap starts the menu keys on the first menu, Right steps to the row's menu,
+// Down opens it on its first entry and walks to the group, Right opens the
+// group on its first row, Down walks to the row and Return chooses it. Empty
+// when no group of the menus holds the kind.
+std::vector<std::string> menu_keys_adding(const std::string& kind, bool experimental) {
+    const workspace::MenubarEnv env{.experimental = experimental};
+    for (std::size_t menu = 0; menu < workspace::kMenuCount; ++menu) {
+        const auto entries = panel_kit::application_menu_entries(menu, env.nav_env());
+        for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+            const auto* source = entries[entry].source;
+            if (!source || source->kind != panel_kit::MenuItemKind::catalog_group) continue;
+            const auto rows = workspace::submenu_rows(nullptr, menu, entries[entry].item, env);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                if (rows[row].object_name != "panel-" + kind) continue;
+                std::vector<std::string> keys = {"alt"};
+                keys.insert(keys.end(), menu, "Right");
+                keys.insert(keys.end(), entry + 1, "Down");
+                keys.push_back("Right");
+                keys.insert(keys.end(), row, "Down");
+                keys.push_back("Return");
+                return keys;
+            }
+        }
+    }
+    return {};
 }
 
 class Program : public ::testing::Test {
@@ -169,6 +199,49 @@ protected:
         auto json = core::parse_json(test::slurp(data_ / "workspace.json"));
         return json ? *json : Json();
     }
+    // Adds a panel of `kind` through the menubar with real keys, as a
+    // person does; waits until the dock holds one more of it.
+    bool add_from_menu(const std::string& kind, bool experimental = false) {
+        const auto keys = menu_keys_adding(kind, experimental);
+        if (keys.empty()) {
+            ADD_FAILURE() << kind << " is in no group of the menus";
+            return false;
+        }
+        auto count = [&] {
+            const auto all = leaves_of(call("debug.panels"));
+            return std::count(all.begin(), all.end(), kind);
+        };
+        // The package may hide the menubar; its Alt tap needs it shown.
+        auto hidden = [&] {
+            return call("debug.settings")["look"]["bundle"]["appearance"].value("hide_menubar",
+                                                                                false);
+        };
+        if (hidden()) {
+            call("debug.action", {{"name", "zyv::ToggleMenubar"}});
+            if (!wait_for([&] { return !hidden(); })) {
+                ADD_FAILURE() << "the menubar stays hidden";
+                return false;
+            }
+        }
+        const auto before = count();
+        std::vector<std::string> argv = {"xdotool", "key", "--delay", "20"};
+        argv.insert(argv.end(), keys.begin(), keys.end());
+        const auto sent = test::run_program(argv, folder_.path());
+        if (sent.status != 0) {
+            ADD_FAILURE() << "xdotool: " << sent.err;
+            return false;
+        }
+        return wait_for([&] { return count() == before + 1; });
+    }
+    // Polls `done` until it holds; false when it still does not after 20 s.
+    bool wait_for(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done()) return true;
+            QThread::msleep(20);
+        }
+        return false;
+    }
     // Waits until workspace.json holds `package` with its layout.
     bool stored_package_is(const std::string& package) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -211,13 +284,7 @@ TEST_F(Program, SurvivesEveryPackageTwiceRoundAndEveryPanelKind) {
             if (!item.built()) continue;
             const std::string kind(item.kind);
             SCOPED_TRACE(kind);
-            auto count = [&] {
-                const auto all = leaves_of(call("debug.panels"));
-                return std::count(all.begin(), all.end(), kind);
-            };
-            const auto before = count();
-            call("debug.action", {{"name", "zyv::MenuCommand"}, {"data", "panel:" + kind}});
-            EXPECT_EQ(count(), before + 1) << "not added";
+            EXPECT_TRUE(add_from_menu(kind)) << "not added";
             ++added;
         }
     EXPECT_GE(added, 20u);
@@ -285,8 +352,7 @@ TEST_F(Program, VisualizersAddedFromTheMenusReopenAsPanels) {
     const std::vector<std::string> kinds = {"waveform",     "spectrum", "spectrogram",
                                             "oscilloscope", "vu meter", "particles"};
     start();
-    for (const auto& kind : kinds)
-        call("debug.action", {{"name", "zyv::MenuCommand"}, {"data", "panel:" + kind}});
+    for (const auto& kind : kinds) EXPECT_TRUE(add_from_menu(kind, true)) << kind;
     auto count = [](const std::vector<std::string>& all, const std::string& kind) {
         return std::count(all.begin(), all.end(), kind);
     };
