@@ -135,26 +135,30 @@ void QuickPlay::refresh() {
     // The worker holds its own share of the snapshot; the prompt may be gone
     // by the time it answers, so the answer goes through the application
     // and finds the prompt by a guarded pointer.
+    TrackSearch wider;
+    if (results_projection_ == projection_) wider = results_.search;
     auto task = [self = QPointer<QuickPlay>(this), generation, projection = projection_,
-                 order = order_, query = query_.toStdString(), scope = scope_,
-                 seed = fresh_seed()]() mutable {
+                 order = order_, query = query_.toStdString(), scope = scope_, seed = fresh_seed(),
+                 wider = std::move(wider)]() mutable {
         auto found = std::make_shared<Results>(
-            find_results(*projection, *order, query, scope ? &*scope : nullptr, seed));
+            find_results(*projection, *order, query, scope ? &*scope : nullptr, seed, &wider));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self = std::move(self), generation, found] {
-                if (self) self->apply(generation, std::move(*found));
+            [self = std::move(self), generation, projection = std::move(projection), found] {
+                if (self) self->apply(generation, std::move(*found), std::move(projection));
             },
             Qt::QueuedConnection);
     };
     QThreadPool::globalInstance()->start(std::move(task));
 }
 
-void QuickPlay::apply(std::uint64_t generation, Results results) {
+void QuickPlay::apply(std::uint64_t generation, Results results,
+                      std::shared_ptr<const Projection> found_on) {
     // Only the newest search lands; an older answer is dropped.
     if (generation != generation_) return;
     applied_ = generation;
     results_ = std::move(results);
+    results_projection_ = std::move(found_on);
     covers_.clear();
     selection_.reset();
     status_.clear();

@@ -154,7 +154,8 @@ Q_SIGNALS:
 
 private:
     void reload_projection();
-    void apply(std::uint64_t generation, Results results);
+    void apply(std::uint64_t generation, Results results,
+               std::shared_ptr<const Projection> found_on = nullptr);
     void play_ids(const std::vector<TrackId>& ids);
     void selection_changed();
 
@@ -164,6 +165,9 @@ private:
     std::optional<QuickPlayScope> scope_;
     QString query_;
     Results results_;
+    // The projection results_ was found on: a query typed on is searched
+    // among its tracks only while it is still the one shown.
+    std::shared_ptr<const Projection> results_projection_;
     Selection selection_;
     QString status_;
     std::unordered_map<TrackId, std::optional<std::string>> covers_;

@@ -1,6 +1,7 @@
 #include "app/quick_play/quick_play_results.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include <oneapi/tbb/task_arena.h>
@@ -51,7 +52,8 @@ void shuffle_rows(std::vector<RowIndex>& rows, std::uint64_t seed) {
 }
 
 Results find_results(const Projection& p, const std::vector<RowIndex>& order,
-                     std::string_view query, const QuickPlayScope* scope, std::uint64_t seed) {
+                     std::string_view query, const QuickPlayScope* scope, std::uint64_t seed,
+                     const TrackSearch* wider) {
     Results out;
     if (scope) out.scope = scope_sets(p, *scope);
     const ScopeSets* sets = out.scope ? &*out.scope : nullptr;
@@ -80,7 +82,15 @@ Results find_results(const Projection& p, const std::vector<RowIndex>& order,
             albums = library::search_albums(p, query, kAlbumHits);
         });
     });
-    tbb::this_task_arena::isolate([&] { *tracks = library::search_row_set(p, query); });
+    // A query typed on from the last one finds its tracks among that one's.
+    auto hits = std::make_shared<std::vector<RowIndex>>();
+    tbb::this_task_arena::isolate([&] {
+        if (wider && wider->rows && library::query_narrows(query, wider->query))
+            *hits =
+                library::search_row_set_within(p, query, library::now_unix_seconds(), *wider->rows);
+        else
+            *hits = library::search_row_set(p, query);
+    });
     side.wait();
     for (std::size_t i = 0; i < std::min(artists.size(), kArtistHits); ++i)
         if (!sets || sets->artists.contains(artists[i].album_artist))
@@ -90,8 +100,14 @@ Results find_results(const Projection& p, const std::vector<RowIndex>& order,
         if (!sets || sets->albums.contains({albums[i].album_artist, albums[i].album}))
             out.groups.push_back({GroupHit::Kind::album, albums[i].album_artist, albums[i].album,
                                   albums[i].first_row});
-    if (sets) std::erase_if(*tracks, [&](RowIndex row) { return !sets->covers(row); });
-    out.tracks = std::move(tracks);
+    out.search = {std::string(query), hits};
+    if (sets) {
+        std::copy_if(hits->begin(), hits->end(), std::back_inserter(*tracks),
+                     [&](RowIndex row) { return sets->covers(row); });
+        out.tracks = std::move(tracks);
+    } else {
+        out.tracks = std::move(hits);
+    }
     return out;
 }
 

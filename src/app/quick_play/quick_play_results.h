@@ -53,11 +53,19 @@ struct ScopeSets {
     bool covers(RowIndex row) const { return row < in_scope.size() && in_scope[row] != 0; }
 };
 
+/// A query's track search as the projection's search answered it, before any
+/// scope: a later query that narrows it is looked for among its rows.
+struct TrackSearch {
+    std::string query;
+    std::shared_ptr<const std::vector<RowIndex>> rows;  // none for an empty query
+};
+
 /// The results of one refresh: group hits, then track hits.
 struct Results {
     std::vector<GroupHit> groups;
     std::shared_ptr<const std::vector<RowIndex>> tracks = std::make_shared<std::vector<RowIndex>>();
     std::optional<ScopeSets> scope;
+    TrackSearch search;
     std::size_t total() const { return groups.size() + tracks->size(); }
 };
 
@@ -68,9 +76,12 @@ void shuffle_rows(std::vector<RowIndex>& rows, std::uint64_t seed);
 /// every row of `order` shuffled for an empty query without a scope, the
 /// scope's rows in `order` for an empty query with one; else the first six
 /// album artists and eight albums, then the matching tracks, each kept to
-/// the scope when one is given.
+/// the scope when one is given. `wider`: an earlier search on the same
+/// projection, whose rows are all that are tested when `query` narrows its
+/// query (the answer is the same).
 Results find_results(const Projection& p, const std::vector<RowIndex>& order,
-                     std::string_view query, const QuickPlayScope* scope, std::uint64_t seed);
+                     std::string_view query, const QuickPlayScope* scope, std::uint64_t seed,
+                     const TrackSearch* wider = nullptr);
 
 /// The rows of a group hit in `order`, kept to the scope, at most `cap`.
 std::vector<RowIndex> group_rows(const Projection& p, const std::vector<RowIndex>& order,

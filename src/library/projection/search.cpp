@@ -83,6 +83,25 @@ std::vector<RowIndex> run_search(const Projection& p, const std::vector<QueryTer
     return scan(p, s.matchers, s.indexed ? &s.plans : nullptr, now, library, eligible);
 }
 
+// Answers that can change in a projection as it stands (ratings and plays
+// are written in place) or with the clock.
+bool changes_in_place(const QueryTerm& t) {
+    return t.field && (*t.field == TermField::Rating || *t.field == TermField::Plays ||
+                       *t.field == TermField::Added);
+}
+
+// Whether a row that passes `narrower` passes `wider`: the same term, or an
+// including text term whose text `narrower`'s holds on the same field (text
+// terms match where a field holds their text). Excluding and empty-field
+// terms only as they are: a longer excluded text keeps more rows.
+bool term_implies(const QueryTerm& narrower, const QueryTerm& wider) {
+    if (narrower == wider) return true;
+    if (narrower.mode != TermMode::Include || wider.mode != TermMode::Include) return false;
+    if (narrower.field != wider.field || wider.text.empty()) return false;
+    if (wider.field && is_numeric_field(*wider.field)) return false;
+    return narrower.text.find(wider.text) != std::string::npos;
+}
+
 // Row r as bit r % 64 of word r / 64, one clear word past the rows.
 std::vector<std::uint64_t> bits_of(const Projection& p, const std::vector<RowIndex>& rows) {
     std::vector<std::uint64_t> bits((p.row_count() + 63) / 64 + 1, 0);
@@ -136,6 +155,44 @@ std::vector<RowIndex> search_row_set_planned(const Projection& p, std::string_vi
         rows = all_source_rows_between(p, 0, n);
     } else {
         rows = run_search(p, terms, now, plan, false);
+    }
+    std::stable_partition(rows.begin(), rows.end(),
+                          [&](RowIndex r) { return is_library_row(p, r); });
+    return rows;
+}
+
+bool query_narrows(std::string_view narrower, std::string_view wider) {
+    const auto narrow_terms = tokenize_query(narrower);
+    const auto wide_terms = tokenize_query(wider);
+    if (wide_terms.empty()) return false;
+    if (std::any_of(narrow_terms.begin(), narrow_terms.end(), changes_in_place) ||
+        std::any_of(wide_terms.begin(), wide_terms.end(), changes_in_place))
+        return false;
+    return std::all_of(wide_terms.begin(), wide_terms.end(), [&](const QueryTerm& w) {
+        return std::any_of(narrow_terms.begin(), narrow_terms.end(),
+                           [&](const QueryTerm& n) { return term_implies(n, w); });
+    });
+}
+
+std::vector<RowIndex> search_row_set_within(const Projection& p, std::string_view text,
+                                            std::int64_t now,
+                                            const std::vector<RowIndex>& wider_rows) {
+    const auto terms = tokenize_query(text);
+    if (terms.empty()) return search_row_set_at(p, text, now);
+    const Planned s = plan_search(p, terms, SearchPlan::Auto);
+    std::vector<RowIndex> rows;
+    if (s.probe_driver) {
+        // The driving term's few postings are read faster than the wider rows.
+        rows = run_probe(p, s, now, Eligibility(p, false));
+    } else {
+        // The wider answer holds its library rows first, each part ascending.
+        const auto split = std::partition_point(wider_rows.begin(), wider_rows.end(),
+                                                [&](RowIndex r) { return is_library_row(p, r); });
+        search_detail::WiderRows wider;
+        wider.parts[0] = {wider_rows.begin(), split};
+        wider.parts[1] = {split, wider_rows.end()};
+        rows =
+            search_detail::scan_within(p, s.matchers, s.indexed ? &s.plans : nullptr, now, wider);
     }
     std::stable_partition(rows.begin(), rows.end(),
                           [&](RowIndex r) { return is_library_row(p, r); });

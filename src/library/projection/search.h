@@ -60,6 +60,21 @@ std::vector<RowIndex> search_row_set(const Projection& p, std::string_view text)
 std::vector<RowIndex> search_row_set_at(const Projection& p, std::string_view text,
                                         std::int64_t now);
 
+/// Whether every row matching `narrower` matches `wider` too, whatever the
+/// library holds and whenever it is asked: each term of `wider` is one of
+/// `narrower`'s, or an including text term whose text a term of `narrower`
+/// on the same field holds (typing on at the end of a query). Never for a
+/// `wider` without terms, nor when either has a rating, plays or added term
+/// (those answers change without a new projection).
+bool query_narrows(std::string_view narrower, std::string_view wider);
+
+/// search_row_set_at(p, text, now), given `wider_rows`: that function's answer
+/// on the same projection for a query that `text` narrows (query_narrows).
+/// Only those rows are tested.
+std::vector<RowIndex> search_row_set_within(const Projection& p, std::string_view text,
+                                            std::int64_t now,
+                                            const std::vector<RowIndex>& wider_rows);
+
 /// A queue, history or playlist entry, matched on its own fields.
 struct EntryFields {
     std::string_view title, artist, album_artist, album, genre, codec, source, path;

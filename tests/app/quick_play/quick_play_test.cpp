@@ -92,6 +92,40 @@ TEST_F(QuickPlayRig, GroupHitsAreCappedBeforeTheScopeKeepsThem) {
         EXPECT_EQ(find_results(*p, *order, query, &none, 1).total(), 0u) << query;
 }
 
+// Each keystroke searches among the last one's tracks when it only narrows
+// them: whatever the two scopes, the hits are those of a fresh search. The
+// last search's rows are kept before its scope, which a scope of the next
+// one's may not share.
+TEST_F(QuickPlayRig, AQueryTypedOnFindsWhatAFreshSearchFinds) {
+    const QuickPlayScope seventh{"Seventh", ids_of_artist("Band 6")};
+    Results last = find_results(*p, *order, "b", &seventh, 1);
+    ASSERT_TRUE(last.search.rows);
+    EXPECT_EQ(last.search.rows->size(), 2000u) << "every title holds a b, before the scope";
+    EXPECT_EQ(last.tracks->size(), 50u);
+    bool scoped = false;
+    for (const char* query : {"ba", "ban", "band", "band 6", "band 6 song 1", "band 6 song 12"}) {
+        for (const QuickPlayScope* scope :
+             {static_cast<const QuickPlayScope*>(nullptr), &seventh}) {
+            SCOPED_TRACE(std::string(query) + (scope ? " in scope" : ""));
+            const Results fresh = find_results(*p, *order, query, scope, 1);
+            const Results typed = find_results(*p, *order, query, scope, 1, &last.search);
+            EXPECT_EQ(typed.groups, fresh.groups);
+            EXPECT_EQ(*typed.tracks, *fresh.tracks);
+            EXPECT_EQ(typed.search.query, query);
+            EXPECT_EQ(*typed.search.rows, *fresh.search.rows);
+        }
+        scoped = !scoped;
+        last = find_results(*p, *order, query, scoped ? &seventh : nullptr, 1, &last.search);
+    }
+    EXPECT_EQ(last.tracks->size(), 1u) << "Song 12 of Band 6";
+
+    // An empty query lists every track shuffled: not a search to narrow.
+    const Results every = find_results(*p, *order, "", nullptr, 3);
+    EXPECT_FALSE(every.search.rows);
+    EXPECT_EQ(*find_results(*p, *order, "mass", nullptr, 1, &every.search).tracks,
+              *find_results(*p, *order, "mass", nullptr, 1).tracks);
+}
+
 TEST_F(QuickPlayRig, AnEmptyQueryListsEveryTrackShuffledOrTheScopeInOrder) {
     const Results a = find_results(*p, *order, "", nullptr, 7);
     const Results b = find_results(*p, *order, "", nullptr, 8);

@@ -128,6 +128,84 @@ TEST(SearchIndex, EveryPlanGivesThePlainScanRows) {
     expect_plans_agree(p);
 }
 
+// A query typed on from another is answered from that one's rows alone,
+// with exactly the rows a search of its own finds. Where typing on widens
+// instead (an excluded text grows, a text shrinks, a field changes), a
+// search among the last rows would miss rows: the fixture holds such rows.
+TEST(SearchIndex, AQueryTypedOnIsSearchedAmongTheLastOnesRows) {
+    auto p = make_projection(varied_library(), true, 3);
+    apply_hidden_sources(p, {});
+    remove_projection_ids(p, {2, 3, 5, 8, 13, 70001}, row_map(p));
+    const struct {
+        const char* wider;
+        const char* narrower;
+        bool narrows;
+    } cases[] = {
+        {"l", "lo", true},
+        {"lo", "love", true},
+        {"n", "night", true},
+        {"ni", "midni", true},  // the text grew at its start
+        {"love", "love night", true},
+        {"love", "kalo love", true},
+        {"love", "love -artist:kalo", true},
+        {"ni -title:love", "nig -title:love", true},
+        {"\"love c", "\"love café\"", true},
+        {"caf", "café", true},
+        {"artist:ka", "artist:kalo", true},
+        {"title:gh", "title:ght", true},
+        {"year:19", "year:196", true},
+        {"folder:/music/", "folder:/music/z", true},
+        {"codec:f", "codec:fl", true},
+        {"source:ra", "source:radio", true},
+        {"-genre", "-genre ab", true},
+        {"-album:s", "-album:so", false},
+        {"ab", "a", false},
+        {"title:ni", "ni", false},
+        {"genre:blue", "album:blue", false},
+        {"love night", "night", false},
+        {"-title", "title:a", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.wider) + " -> " + c.narrower);
+        EXPECT_EQ(query_narrows(c.narrower, c.wider), c.narrows);
+        const auto wider_rows = search_row_set_at(p, c.wider, now);
+        const auto own = search_row_set_at(p, c.narrower, now);
+        ASSERT_FALSE(own.empty());
+        const auto within = search_row_set_within(p, c.narrower, now, wider_rows);
+        if (c.narrows)
+            EXPECT_EQ(within, own);
+        else
+            EXPECT_NE(within, own) << "the fixture shows no row the last rows miss";
+    }
+    // Nothing narrows a query without terms (quick play lists every track
+    // for it, shuffled), and a query loses nothing when its rows are none.
+    EXPECT_FALSE(query_narrows("love", ""));
+    EXPECT_FALSE(query_narrows("love", "  "));
+    EXPECT_TRUE(search_row_set_within(p, "lovex", now, {}).empty());
+}
+
+// Ratings and plays are written into the projection in place and "added"
+// answers move with the clock: such a query never narrows, nor is narrowed,
+// even by itself, as its last rows may no longer be its answer.
+TEST(SearchIndex, RatingsWrittenInPlaceKeepAQueryFromNarrowing) {
+    auto p = make_projection(varied_library(), true, 2);
+    const auto before = search_row_set_at(p, "rating:>=4", now);
+    // An unrated library track with "love" in its title, rated five stars.
+    RowIndex unrated = 0;
+    while (p.rating.load(unrated) != 0 || !is_library_row(p, unrated) ||
+           arena_str(p.folded_titles, unrated).find("love") == std::string_view::npos)
+        ++unrated;
+    p.rating.store(unrated, 100);
+    const auto own = search_row_set_at(p, "rating:>=4 love", now);
+    EXPECT_NE(search_row_set_within(p, "rating:>=4 love", now, before), own)
+        << "the stale rows miss the row rated since";
+    for (const char* wider : {"rating:>=4", "plays:0", "added:<10"}) {
+        EXPECT_FALSE(query_narrows(std::string(wider) + " love", wider)) << wider;
+        EXPECT_FALSE(query_narrows(wider, wider)) << wider;
+    }
+    EXPECT_FALSE(query_narrows("love rating:>=4", "love"));
+}
+
 TEST(SearchIndex, CaseKeepingPoolsAgreeToo) {
     auto tracks = varied_library();
     tracks.resize(20000);

@@ -322,6 +322,24 @@ bool eligible_bits(const Projection& p, bool library, const Eligibility& eligibl
     return any != 0;
 }
 
+// The rows of `wider` in [begin, begin + len) as bits (the bits past len
+// clear); answers whether any is set.
+bool wider_bits(const WiderRows& wider, RowIndex begin, std::size_t len, Word* keep) {
+    const std::size_t words = (len + word_rows - 1) / word_rows;
+    std::fill(keep, keep + words, Word{0});
+    const RowIndex end = begin + static_cast<RowIndex>(len);
+    bool any = false;
+    for (const std::span<const RowIndex> part : wider.parts) {
+        auto r = std::lower_bound(part.begin(), part.end(), begin);
+        for (; r != part.end() && *r < end; ++r) {
+            const std::size_t i = *r - begin;
+            keep[i / word_rows] |= Word{1} << (i % word_rows);
+            any = true;
+        }
+    }
+    return any;
+}
+
 // A buffer a thread keeps between searches, so a keystroke does not pay for
 // fresh pages. A nested use on the same thread (a search run by a task this
 // thread picked up while waiting) gets a buffer of its own.
@@ -424,10 +442,12 @@ bool term_bits(const Projection& p, const TermMatcher& m, const TermFlagBits& fb
 
 // The first pass: each block's verdicts to its words of `all_keep` (block
 // b's from word b * block_words, its rows' words alone; the bits past the
-// last row clear) and its count of kept rows to counts[b + 1].
+// last row clear) and its count of kept rows to counts[b + 1]. The rows
+// tested are the eligible ones, or those of `wider` when given.
 void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
               const std::vector<TermIndex>* plans, std::int64_t now, bool library,
-              const Eligibility& eligible, Word* all_keep, std::size_t* counts) {
+              const Eligibility& eligible, const WiderRows* wider, Word* all_keep,
+              std::size_t* counts) {
     const std::size_t n = p.row_count();
     const std::size_t blocks = (n + scan_block - 1) / scan_block;
     std::vector<unsigned> live(matchers.size());
@@ -455,7 +475,8 @@ void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
         // The row-by-row fallback works on one byte per row.
         thread_local std::vector<std::uint8_t> keep_bytes, hit_bytes;
         // Whether any row is still kept; they are counted once, at the end.
-        bool kept = eligible_bits(p, library, eligible, begin, len, keep);
+        bool kept = wider ? wider_bits(*wider, begin, len, keep)
+                          : eligible_bits(p, library, eligible, begin, len, keep);
         for (std::size_t k = 0; k < matchers.size() && kept; ++k) {
             const TermMatcher& m = matchers[k];
             const TermIndex* ti = plans && (*plans)[k].usable ? &(*plans)[k] : nullptr;
@@ -485,17 +506,16 @@ void verdicts(const Projection& p, const std::vector<TermMatcher>& matchers,
     });
 }
 
-}  // namespace
-
-std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
-                           const std::vector<TermIndex>* plans, std::int64_t now, bool library,
-                           const Eligibility& eligible) {
+// The two passes of scan over the eligible rows, or those of `wider`.
+std::vector<RowIndex> scan_rows(const Projection& p, const std::vector<TermMatcher>& matchers,
+                                const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+                                const Eligibility& eligible, const WiderRows* wider) {
     const std::size_t n = p.row_count();
     const std::size_t blocks = (n + scan_block - 1) / scan_block;
     std::vector<std::size_t> counts(blocks + 1, 0);
     Scratch<Word> bits(blocks * block_words);
     Word* all_keep = bits.data();
-    verdicts(p, matchers, plans, now, library, eligible, all_keep, counts.data());
+    verdicts(p, matchers, plans, now, library, eligible, wider, all_keep, counts.data());
     for (std::size_t b = 0; b < blocks; ++b) counts[b + 1] += counts[b];
     std::vector<RowIndex> out(counts[blocks]);
     tbb::parallel_for(std::size_t{0}, blocks, [&](std::size_t b) {
@@ -508,6 +528,20 @@ std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& 
     return out;
 }
 
+}  // namespace
+
+std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
+                           const std::vector<TermIndex>* plans, std::int64_t now, bool library,
+                           const Eligibility& eligible) {
+    return scan_rows(p, matchers, plans, now, library, eligible, nullptr);
+}
+
+std::vector<RowIndex> scan_within(const Projection& p, const std::vector<TermMatcher>& matchers,
+                                  const std::vector<TermIndex>* plans, std::int64_t now,
+                                  const WiderRows& wider) {
+    return scan_rows(p, matchers, plans, now, false, Eligibility(p, false), &wider);
+}
+
 std::vector<Word> scan_bits(const Projection& p, const std::vector<TermMatcher>& matchers,
                             const std::vector<TermIndex>* plans, std::int64_t now, bool library,
                             const Eligibility& eligible) {
@@ -516,7 +550,7 @@ std::vector<Word> scan_bits(const Projection& p, const std::vector<TermMatcher>&
     // Every row's word is written by its block; the one past them stays clear.
     std::vector<Word> bits((n + word_rows - 1) / word_rows + 1, 0);
     std::vector<std::size_t> counts(blocks + 1, 0);
-    verdicts(p, matchers, plans, now, library, eligible, bits.data(), counts.data());
+    verdicts(p, matchers, plans, now, library, eligible, nullptr, bits.data(), counts.data());
     return bits;
 }
 

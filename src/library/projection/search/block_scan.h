@@ -5,6 +5,7 @@
 // place in the result, or the verdicts themselves handed over as the answer.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "library/projection/projection.h"
@@ -20,6 +21,19 @@ namespace zyv::library::search_detail {
 std::vector<RowIndex> scan(const Projection& p, const std::vector<TermMatcher>& matchers,
                            const std::vector<TermIndex>* plans, std::int64_t now, bool library,
                            const Eligibility& eligible);
+
+/// The rows of a wider search's answer that a narrowing scan reads in place
+/// of every eligible row: each part ascending (its library rows, then the
+/// others).
+struct WiderRows {
+    std::span<const RowIndex> parts[2];
+};
+
+/// As scan, reading only the rows of `wider`, which must all be eligible:
+/// they are not tested again.
+std::vector<RowIndex> scan_within(const Projection& p, const std::vector<TermMatcher>& matchers,
+                                  const std::vector<TermIndex>* plans, std::int64_t now,
+                                  const WiderRows& wider);
 
 /// The first pass alone: the kept rows as bits, row r in bit r % 64 of word
 /// r / 64, and one clear word past the rows.
