@@ -199,9 +199,12 @@ TEST_F(ElementsQml, MenuButtonsAndSelectFieldsShowTheirPopupsState) {
     EXPECT_EQ(color_of(inside(source, "chevron")), theme()->textMuted());
     EXPECT_EQ(color_of(inside(source, "select-label")), theme()->text());
     EXPECT_EQ(color_of(inside(muted, "select-label")), theme()->textMuted());
-    // A long label is clipped before the chevron, which keeps its 12 px.
+    // A long label ends in an ellipsis before the chevron, which keeps its 12 px.
     auto* box = inside(long_field, "select-label-box");
     EXPECT_TRUE(box->clip());
+    EXPECT_TRUE(inside(long_field, "select-label")->property("truncated").toBool());
+    EXPECT_LE(inside(long_field, "select-label")->width(), box->width());
+    EXPECT_FALSE(inside(source, "select-label")->property("truncated").toBool());
     EXPECT_DOUBLE_EQ(inside(long_field, "chevron")->width(), 12);
     EXPECT_DOUBLE_EQ(box->mapToItem(long_field, QPointF(box->width(), 0)).x() + 4 + 12 + 8, 190);
     // A wider field keeps the rest of its look.

@@ -42,11 +42,15 @@ Item {
             Layout.minimumWidth: 0
             Layout.fillHeight: true
             clip: true
+            // A choice longer than the field ends in an ellipsis, not
+            // cut through a word.
             Text {
                 objectName: "select-label"
                 anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
                 text: field.label
                 wrapMode: Text.NoWrap
+                elide: Text.ElideRight
                 color: field.muted ? Theme.textMuted : field.textColor
                 font.pixelSize: Theme.fontPx * 0.75
             }

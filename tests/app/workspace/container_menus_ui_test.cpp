@@ -213,8 +213,11 @@ TEST_F(EmptyContainers, ARightPressShowsTheContainersMenuAndAPressGivesItTheKeys
         ASSERT_TRUE(item) << view;
         QTest::mouseClick(window, Qt::LeftButton, {}, at(item, 0.5, 0.3));
         QTest::keyClick(window, Qt::Key_Less, Qt::ControlModifier);
-        EXPECT_TRUE(
+        ASSERT_TRUE(
             test::wait_until([&] { return panel_api::panel_settings_window(id) != nullptr; }));
+        // The settings window takes the keys as it maps; only then is the
+        // workspace given them back, or the late map takes them again.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel_api::panel_settings_window(id)));
         window->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
