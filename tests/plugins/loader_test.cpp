@@ -279,6 +279,57 @@ TEST_F(Loader, WatcherFiltersBatchesAndFollowsTheFolder) {
     EXPECT_EQ(calls.back(), "unwatch " + plugins().string());
 }
 
+TEST_F(Loader, AFolderMadeAgainIsWatchedAfreshAtTheNextRearm) {
+    std::vector<std::string> calls;
+    std::function<void(WatchBatch)> deliver;
+    auto factory = [&](std::chrono::milliseconds, std::chrono::milliseconds,
+                       std::function<void(WatchBatch)> cb) {
+        deliver = std::move(cb);
+        return std::make_unique<FakeDebouncer>(&calls);
+    };
+    auto [tx, rx] = base::make_channel<PluginsFolderChanged>();
+    auto watcher = watch_plugins_folder(plugins(), tx, factory);
+    ASSERT_TRUE(watcher);
+    ASSERT_EQ(calls.back(), "watch-r " + plugins().string());
+    const auto before = calls.size();
+
+    using K = WatchEvent::Kind;
+    // Changes inside the folder keep its watch.
+    deliver(
+        std::vector<WatchEvent>{{K::Create, {plugins() / "a"}}, {K::Remove, {plugins() / "b"}}});
+    rearm_plugins_watch(**watcher);
+    EXPECT_EQ(calls.size(), before);
+
+    // Removed and made again before the debounce ran out: one creation of the
+    // folder, which exists when the rearm looks.
+    fs::remove_all(plugins());
+    fs::create_directories(plugins());
+    deliver(std::vector<WatchEvent>{{K::Create, {plugins()}}});
+    EXPECT_EQ(rx.try_recv().first, base::RecvStatus::Ok);
+    rearm_plugins_watch(**watcher);
+    EXPECT_TRUE((*watcher)->watching());
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + before, calls.end()),
+              (std::vector<std::string>{"unwatch " + plugins().string(),
+                                        "watch-r " + plugins().string()}));
+    rearm_plugins_watch(**watcher);
+    EXPECT_EQ(calls.size(), before + 2);
+}
+
+TEST_F(Loader, RealWatchFollowsAPluginsFolderRemovedAndMadeAgainAtOnce) {
+    auto [tx, rx] = base::make_channel<PluginsFolderChanged>();
+    auto watcher = watch_plugins_folder(plugins(), tx, library_debouncer_factory());
+    ASSERT_TRUE(watcher) << watcher.error().message;
+    ASSERT_TRUE((*watcher)->watching());
+    fs::remove_all(plugins());
+    fs::create_directories(plugins());
+    ASSERT_EQ(rx.recv_for(std::chrono::seconds(5)).first, base::RecvStatus::Ok);
+    rearm_plugins_watch(**watcher);
+    while (rx.try_recv().first == base::RecvStatus::Ok) {
+    }
+    plugin("ab", "ab");
+    EXPECT_EQ(rx.recv_for(std::chrono::seconds(5)).first, base::RecvStatus::Ok);
+}
+
 TEST_F(Loader, RealWatchSeesThePluginsFolderAppearAndChange) {
     fs::remove_all(plugins());
     auto [tx, rx] = base::make_channel<PluginsFolderChanged>();

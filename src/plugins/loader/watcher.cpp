@@ -26,8 +26,10 @@ bool same_path(const fs::path& a, const fs::path& b) {
 
 PluginsFolderWatcher::PluginsFolderWatcher(fs::path folder, std::vector<fs::path> interest,
                                            base::Sender<PluginsFolderChanged> sink)
-    : folder_(std::move(folder)),
-      filter_(std::make_shared<Filter>(Filter{std::move(interest), std::move(sink)})) {}
+    : folder_(std::move(folder)), filter_(std::make_shared<Filter>()) {
+    filter_->interest = std::move(interest);
+    filter_->sink = std::move(sink);
+}
 
 bool PluginsFolderWatcher::watching() const {
     std::lock_guard lock(watching_mutex_);
@@ -40,6 +42,16 @@ void PluginsFolderWatcher::on_batch(const WatchBatch& batch) {
 
 void PluginsFolderWatcher::Filter::on_batch(const WatchBatch& batch) const {
     if (!batch) return;
+    // Removed and made again within one debounce, the folder comes as a single
+    // creation; the recursive watch of the old one is gone with it.
+    for (const auto& event : *batch) {
+        if (event.kind != WatchEvent::Kind::Create && event.kind != WatchEvent::Kind::Remove &&
+            event.kind != WatchEvent::Kind::Rename)
+            continue;
+        for (const auto& path : event.paths)
+            for (const auto& base : interest)
+                if (same_path(path, base)) folder_replaced.store(true);
+    }
     for (const auto& event : *batch) {
         if (event.kind == WatchEvent::Kind::Access) continue;
         for (const auto& path : event.paths) {
@@ -60,6 +72,8 @@ void PluginsFolderWatcher::rearm() {
     std::lock_guard debouncer_lock(debouncer_mutex_);
     std::error_code ec;
     bool exists = fs::is_directory(folder_, ec);
+    // Taken before watching: a replacement after this is seen at the next call.
+    const bool replaced = filter_->folder_replaced.exchange(false);
     if (!exists) {
         if (watching_ && debouncer_) {
             if (debouncer_->unwatch(folder_)) {
@@ -69,7 +83,14 @@ void PluginsFolderWatcher::rearm() {
         watching_ = false;
         return;
     }
-    if (watching_ || !debouncer_) return;
+    if (!debouncer_) return;
+    if (watching_ && !replaced) return;
+    if (watching_) {
+        // The watch of the removed folder; its failure to stop is of no matter.
+        if (debouncer_->unwatch(folder_))
+            std::erase_if(roots_, [&](const fs::path& r) { return same_path(r, folder_); });
+        watching_ = false;
+    }
     auto ok = debouncer_->watch(folder_, true);
     if (!ok) {
         base::log_warn("zyv_plugins::loader", "plugins: not watching {}: {}", folder_.string(), ok.error().message);

@@ -3,6 +3,7 @@
 // file-system watching itself comes in through a small debouncer interface:
 // the shared folder watcher provides it in the program, tests drive it.
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -49,7 +50,9 @@ public:
                          base::Sender<PluginsFolderChanged> sink);
 
     /// Starts or stops the recursive watch of the folder to match whether it
-    /// exists now. The service calls it for every message, before rescanning.
+    /// exists now, and watches it afresh when it was made again since the last
+    /// call (the old watch went with the removed folder). The service calls it
+    /// for every message, before rescanning.
     void rearm();
 
     /// The event filter; runs on the debouncer's thread.
@@ -63,6 +66,9 @@ public:
     struct Filter {
         std::vector<std::filesystem::path> interest;
         base::Sender<PluginsFolderChanged> sink;
+        /// Set when an event named the folder itself as made, removed or
+        /// renamed; rearm takes it.
+        mutable std::atomic<bool> folder_replaced{false};
         void on_batch(const WatchBatch& batch) const;
     };
 
