@@ -194,9 +194,12 @@ std::vector<std::int64_t> radio_more(RadioState& state, library::sqlite::Connect
         if (!stored) {
             base::log_warn(kTarget, "{}: radio rows: {}", state.source, stored.error().message);
         } else {
+            // A batch may name one track twice; the player would queue it twice in a row.
+            std::unordered_set<std::int64_t> taken;
             for (const auto& at : *stored) {
                 auto id = library::track_id_by_path(*writer, state.source, at.path);
-                if (id && *id && !known_set.contains(**id)) ids.push_back(**id);
+                if (id && *id && !known_set.contains(**id) && taken.insert(**id).second)
+                    ids.push_back(**id);
                 if (ids.size() >= wanted) break;
             }
         }

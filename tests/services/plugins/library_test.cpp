@@ -6,6 +6,7 @@
 #include "library/sources/membership.h"
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
+#include "library/store/track_queries.h"
 #include "services/plugins/action_jobs.h"
 #include "services/plugins/favourites.h"
 #include "services/plugins/item_flags.h"
@@ -427,6 +428,25 @@ TEST_F(PluginLibrary, ARadioThatOnlyRepeatsItselfGivesUpAfterThreeRequests) {
     const auto before = requests_of(kShelf, "source.radio").size();
     EXPECT_TRUE(radio_more(*state, conn, first, 5).empty());
     EXPECT_EQ(requests_of(kShelf, "source.radio").size(), before + 3);
+}
+
+TEST_F(PluginLibrary, ATrackTheRadioNamesTwiceInOneBatchIsQueuedOnce) {
+    auto state = std::make_shared<RadioState>();
+    state->source = kShelfKey;
+    state->library_path = db();
+    state->seed = "s";
+    set_plugin_config_value(kShelf, "radio_twice", true);
+    reload_plugins();
+    ASSERT_TRUE(wait_until([] { return plugin_loaded(kShelf); }));
+    auto conn = connect();
+    const auto ids = radio_more(*state, conn, {}, 5);
+    std::vector<std::int64_t> want;
+    for (const char* path : {"r-twice", "r-once"}) {
+        auto id = library::track_id_by_path(conn, kShelfKey, path);
+        ASSERT_TRUE(id && *id) << path;
+        want.push_back(**id);
+    }
+    EXPECT_EQ(ids, want);
 }
 
 }  // namespace
