@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/thread.h"
 #include "core/settings/paths.h"
+#include "core/store/live_settings.h"
 #include "plugins/host/host.h"
 #include "plugins/loader/library_debouncer.h"
 #include "services/catalogue/neighbours.h"
@@ -119,6 +120,10 @@ void start_plugin_service(QPointer<Library> catalogue, QPointer<Player> player) 
     install_plugin_queries(service_plugin_queries());
     if (player) new PreopenWatch(player.data());
     subscribe_plugin_favourites(catalogue);
+
+    // Watching before the first scan: a plugin that lands between that scan
+    // and the first reload would be seen by neither.
+    if (core::plugins_enabled()) arm_folder_watch();
 
     // The first scan off the UI thread, so the window opens without it.
     // A job, so a quit during the scan waits for it before the registries
