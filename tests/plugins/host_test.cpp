@@ -338,6 +338,22 @@ TEST_F(Host, TimeOutsLateAnswersAndBadLines) {
     host_stop(*host, "done");
 }
 
+TEST(NoAnswerText, SecondsInTheirShortestForm) {
+    // The host's own time-outs among them: 15 s calls, 60 s first syncs.
+    const struct {
+        Duration timeout;
+        const char* seconds;
+    } cases[] = {
+        {std::chrono::seconds(15), "15"},         {std::chrono::seconds(30), "30"},
+        {std::chrono::seconds(60), "60"},         {std::chrono::seconds(20), "20"},
+        {std::chrono::milliseconds(2500), "2.5"}, {std::chrono::milliseconds(100), "0.1"},
+        {std::chrono::milliseconds(300), "0.3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(no_answer_text("source.sync", c.timeout),
+                  std::string("source.sync got no answer within ") + c.seconds + "s");
+}
+
 TEST_F(Host, AStopInTheMiddleOfAnAnswerIsNoBadFrame) {
     LogCapture log;
     auto host = make("echo-py");

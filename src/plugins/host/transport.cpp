@@ -167,7 +167,9 @@ FrameLineReader::Kind FrameLineReader::next(std::string& line) {
 }
 
 std::string no_answer_text(std::string_view method, Duration timeout) {
-    float secs = std::chrono::duration<float>(timeout).count();
+    // Through double: a float count of 15 s in nanoseconds is already off and
+    // would read 15.000001.
+    const auto secs = static_cast<float>(std::chrono::duration<double>(timeout).count());
     return fmt::format("{} got no answer within {}s", method, secs);
 }
 
