@@ -36,8 +36,31 @@ std::string go_to_json(const StoredGoTo& go_to) {
     return text ? std::move(*text) : std::string();
 }
 
+namespace {
+
+// The text reader ends its messages with " at line L column C"; a stored
+// record is one short line of our own, so the message alone says it.
+std::string without_position(std::string message) {
+    const auto at = message.rfind(" at line ");
+    if (at == std::string::npos) return message;
+    const std::string_view tail = std::string_view(message).substr(at + 9);
+    const auto column = tail.find(" column ");
+    auto digits = [](std::string_view d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (column == std::string_view::npos || !digits(tail.substr(0, column)) ||
+        !digits(tail.substr(column + 8)))
+        return message;
+    message.resize(at);
+    return message;
+}
+
+}  // namespace
+
 base::Result<StoredGoTo> read_stored_go_to(std::string_view text) {
-    return core::from_text<StoredGoTo>(text);
+    auto read = core::from_text<StoredGoTo>(text);
+    if (!read) return base::fail(without_position(read.error().message));
+    return read;
 }
 
 std::optional<StoredGoTo> parse_go_to(std::string_view text) {

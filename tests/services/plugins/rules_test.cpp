@@ -230,6 +230,24 @@ TEST(StoredGoTo, ReadsLenientlyAndWritesEveryMember) {
     }
 }
 
+TEST(StoredGoTo, FailuresAreTheMessageAlone) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"album":null})", "missing field `artists`"},
+        {R"({"artists":[],"artists":[]})", "duplicate field `artists`"},
+        {R"({"artists":[{"id":"x","title":"t"}]})", "missing field `collection`"},
+        {R"([null])", "invalid length 1, expected struct GoTo with 2 elements"},
+        {"5", "invalid type: integer `5`, expected struct GoTo"},
+    };
+    for (const auto& c : cases) {
+        auto read = read_stored_go_to(c.text);
+        ASSERT_FALSE(read) << c.text;
+        EXPECT_EQ(read.error().message, c.message) << c.text;
+    }
+}
+
 TEST(PageConversion, TheLaterEntryWinsAndValuesKeepNumbersAndTexts) {
     zyv::plugins::Page page;
     auto first = track_entry("k", "first", "a");
