@@ -10,6 +10,7 @@
 #include "i18n/messages.h"
 #include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
+#include "library/projection/genre_flags.h"
 #include "library/projection/row_view.h"
 #include "library/tags/edit_values.h"
 #include "panel_kit/text/qt_text.h"
@@ -56,7 +57,13 @@ void GenreTaggerController::refresh() {
     const bool had_projection = projection_ != nullptr;
     const bool had_entry = position_ < queue_.size();
     const TrackId entry_before = had_entry ? queue_[position_].track : TrackId{};
-    projection_ = library_ ? library_->projection() : nullptr;
+    auto latest = library_ ? library_->projection() : nullptr;
+    // A notice that brings no new snapshot (a job starting, a patch the
+    // catalogue loads anew instead, a play count) changes no genre: the queue
+    // stays as built from this one with the writes taken in since, which the
+    // next snapshot will hold; rebuilt now it would drop a track just undone.
+    const bool same_rows = latest && latest == projection_;
+    projection_ = std::move(latest);
     // Made once the library has been read; it reads the library as it is at
     // each keystroke from then on.
     if (!genre_completions_.provider())
@@ -68,19 +75,22 @@ void GenreTaggerController::refresh() {
         Q_EMIT changed();
         return;
     }
-    queue_.clear();
-    for (RowIndex row : untagged_rows(*projection_))
-        queue_.push_back(target_for_row(*projection_, row));
-    // The entry in work keeps its place; when it is gone, the one that
-    // moved up into its index follows.
-    std::size_t at = std::min(position_, queue_.empty() ? 0 : queue_.size() - 1);
-    if (had_entry)
-        for (std::size_t i = 0; i < queue_.size(); ++i)
-            if (queue_[i].track == entry_before) {
-                at = i;
-                break;
-            }
-    position_ = at;
+    if (!same_rows) {
+        queue_.clear();
+        for (RowIndex row : untagged_rows(*projection_))
+            queue_.push_back(target_for_row(*projection_, row));
+        hold_written();
+        // The entry in work keeps its place; when it is gone, the one that
+        // moved up into its index follows.
+        std::size_t at = std::min(position_, queue_.empty() ? 0 : queue_.size() - 1);
+        if (had_entry)
+            for (std::size_t i = 0; i < queue_.size(); ++i)
+                if (queue_[i].track == entry_before) {
+                    at = i;
+                    break;
+                }
+        position_ = at;
+    }
     if (queue_mode_) {
         const bool valid = position_ < queue_.size();
         if (!had_projection || (!valid && had_entry) ||
@@ -104,6 +114,28 @@ void GenreTaggerController::refresh() {
     } else {
         Q_EMIT changed();
     }
+}
+
+void GenreTaggerController::hold_written() {
+    // A snapshot read before a write reached the library (a job already
+    // running then) would take an undone track out of the queue, or put a
+    // written one back, and move the window off the entry in work; the queue
+    // keeps what the files hold until a snapshot agrees.
+    std::vector<GenreTarget> restored;
+    std::erase_if(written_untagged_, [&](const auto& written) {
+        const auto& [track, untagged] = written;
+        const auto now = target_for_track(*projection_, track);
+        if (!now) return true;
+        const auto listed = std::find_if(queue_.begin(), queue_.end(),
+                                         [&](const GenreTarget& q) { return q.track == track; });
+        if ((listed != queue_.end()) == untagged) return true;
+        if (untagged)
+            restored.push_back(*now);
+        else
+            queue_.erase(listed);
+        return false;
+    });
+    reinsert_targets(queue_, std::move(restored));
 }
 
 void GenreTaggerController::beginQueue() {
@@ -376,6 +408,9 @@ void GenreTaggerController::on_write_finished(WriteOutcome out) {
     for (const auto& w : out.written) {
         all.push_back(w.target);
         if (w.from_queue) queued.push_back(w.target);
+        // An apply always leaves a genre; an undo leaves what was there.
+        written_untagged_[w.target.track] =
+            out.undo && library::genreless_flags({w.previous.value_or("")}).front() != 0;
     }
     if (out.undo) {
         // The undone tracks have no genre again: back into the queue, on the

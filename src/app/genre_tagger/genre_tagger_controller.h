@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "app/genre_tagger/genre_work.h"
 #include "panel_api/query/search_box.h"
@@ -145,6 +146,7 @@ private:
     void apply_genres(const QString& text, bool whole_album);
     void start_write(std::vector<WriteItem> items, std::optional<std::string> genre);
     void on_write_finished(WriteOutcome out);
+    void hold_written();
     void set_box(const QString& text);
 
     QPointer<services::Library> library_;
@@ -174,6 +176,9 @@ private:
     std::uint64_t total_ = 0;
     std::optional<std::string> notice_;
     std::optional<std::vector<WriteItem>> undo_;
+    // Tracks the window wrote or undid lately, each with whether it is untagged
+    // now, until a snapshot of the library shows it so.
+    std::unordered_map<TrackId, bool> written_untagged_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     panel_api::query::CompletionMenu genre_completions_;
 };

@@ -564,6 +564,9 @@ TEST_F(GenreAlbums, APickedRowIsWrittenAndCtrlZPutsTheTrackBackInTheQueue) {
     ASSERT_TRUE(services::testing::wait_until(
         [&] { return library->idle() && untagged_rows(*library->projection()).size() == 3; },
         std::chrono::seconds(20)));
+    // The library has taken the undo in: the track is still the one in work.
+    EXPECT_EQ(t.position(), at);
+    EXPECT_EQ(t.target()->track, picked);
 }
 
 TEST_F(GenreAlbums, ARefreshThatKeepsTheEntryKeepsWhatTheWindowShows) {
@@ -594,7 +597,15 @@ protected:
                  "-metadata", "artist=Wane", "-metadata", "album=Less",
                  (music / (std::string(name) + ".flac")).string()}));
         services::testing::set_library_settings({music}, false, 0);
-        lib = std::make_unique<services::Library>(services::CatalogueSetup{dir.path() / "db"});
+        services::CatalogueSetup setup{dir.path() / "db"};
+        // A refresh of files waits while `held` is raised.
+        setup.ops.refresh_files = [held = held, refresh = setup.ops.refresh_files](
+                                      library::sqlite::Connection& conn,
+                                      const services::PathList& files) {
+            held->wait(true);
+            return refresh(conn, files);
+        };
+        lib = std::make_unique<services::Library>(std::move(setup));
         ASSERT_TRUE(
             services::testing::wait_until([&] { return lib->idle(); }, std::chrono::seconds(30)));
         lib->catalog_rescan();
@@ -610,6 +621,7 @@ protected:
         ASSERT_TRUE(settle());
     }
     void TearDown() override {
+        release();
         tagger.reset();
         if (lib)
             services::testing::wait_until([&] { return lib->idle(); }, std::chrono::seconds(30));
@@ -645,9 +657,14 @@ protected:
         EXPECT_EQ(tagger->title().toStdString(),
                   std::string(library::track_row(*p, tagger->target()->row).title));
     }
+    void release() {
+        held->store(false);
+        held->notify_all();
+    }
     library::testing_support::TempDir dir;
     fs::path music;
     FakeDirectory lastfm;
+    std::shared_ptr<std::atomic<bool>> held = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<services::Library> lib;
     std::unique_ptr<GenreTaggerController> tagger;
 };
@@ -669,6 +686,82 @@ TEST_F(GenreShrinkingLibrary, AnUndoAfterRowsBeforeTheTrackWentPutsItBackOnItsRo
                                               std::chrono::seconds(20)));
     expect_target_is_live(track);
     EXPECT_EQ(tagger->position(), 0u);
+}
+
+// The catalogue tells of the undo's write before its snapshot holds it (a
+// patch it cannot apply while the window shares the snapshot is loaded anew):
+// the restored track stays the entry in work once the library has settled.
+TEST_F(GenreShrinkingLibrary, AnUndoneTrackStaysTheEntryWhileTheLibraryTakesItIn) {
+    const TrackId track = tagger->target()->track;
+    const std::size_t at = tagger->position();
+    tagger->apply("Folk");
+    ASSERT_TRUE(settle());
+    const TrackId next = tagger->target()->track;
+    ASSERT_NE(next, track);
+    std::vector<TrackId> shown{next};
+    QObject::connect(tagger.get(), &GenreTaggerController::changed, [&] {
+        if (tagger->target() && shown.back() != tagger->target()->track)
+            shown.push_back(tagger->target()->track);
+    });
+    tagger->undo();
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] {
+            return !tagger->writing() && lib->idle() &&
+                   untagged_rows(*lib->projection()).size() == 4 && tagger->queue().size() == 4;
+        },
+        std::chrono::seconds(30)));
+    expect_target_is_live(track);
+    EXPECT_EQ(tagger->position(), at);
+    // Straight back to the restored track, no other entry loaded on the way.
+    EXPECT_EQ(shown, (std::vector<TrackId>{next, track}));
+}
+
+// A job that read the library before the undo reached it ends after the undo
+// with the track as the apply left it: the restored track stays the entry in
+// work through that snapshot and the one that takes the undo in.
+TEST_F(GenreShrinkingLibrary, AnUndoneTrackStaysTheEntryThroughASnapshotOlderThanTheUndo) {
+    const TrackId track = tagger->target()->track;
+    const std::size_t at = tagger->position();
+    tagger->apply("Folk");
+    ASSERT_TRUE(settle());
+    const TrackId next = tagger->target()->track;
+    ASSERT_NE(next, track);
+    // Another file's refresh holds the library while the undo is written.
+    held->store(true);
+    const auto other = lib->catalog_track_paths({tagger->queue().front().track});
+    ASSERT_TRUE(other && other->size() == 1);
+    lib->catalog_files_written({other->front()});
+    ASSERT_FALSE(lib->idle());
+    std::vector<TrackId> shown{next};
+    QObject::connect(tagger.get(), &GenreTaggerController::changed, [&] {
+        if (tagger->target() && shown.back() != tagger->target()->track)
+            shown.push_back(tagger->target()->track);
+    });
+    tagger->undo();
+    ASSERT_TRUE(services::testing::wait_until([&] { return !tagger->writing(); },
+                                              std::chrono::seconds(20)));
+    ASSERT_EQ(tagger->target()->track, track);
+    bool older_seen = false;
+    QObject::connect(lib.get(), &services::Library::library_event, [&] {
+        const auto p = lib->projection();
+        if (auto t = target_for_track(*p, track);
+            t && !library::track_row(*p, t->row).genre.empty())
+            older_seen = true;
+    });
+    // What that job read: the track with the apply's genre.
+    ASSERT_TRUE(
+        lib->store()->exec("UPDATE tracks SET genre = 'Folk' WHERE id = " + std::to_string(track)));
+    release();
+    ASSERT_TRUE(services::testing::wait_until(
+        [&] {
+            return lib->idle() && untagged_rows(*lib->projection()).size() == 4 &&
+                   tagger->queue().size() == 4;
+        },
+        std::chrono::seconds(30)));
+    ASSERT_TRUE(older_seen) << "no snapshot older than the undo came";
+    expect_target_is_live(track);
+    EXPECT_EQ(tagger->position(), at);
+    EXPECT_EQ(shown, (std::vector<TrackId>{next, track}));
 }
 
 // A sound card that takes nothing: what plays stays playing.
