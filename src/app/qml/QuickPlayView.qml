@@ -88,8 +88,7 @@ FocusScope {
                     } else if (event.key === Qt.Key_Escape) { root.prompt.dismiss(); event.accepted = true }
                     else if (event.matches(StandardKey.SelectAll)) {
                         // Left to the field, it selects the text.
-                        event.accepted = root.prompt.selectAll(
-                            field.selectedText.length === field.text.length)
+                        event.accepted = root.prompt.selectAll()
                     }
                 }
                 Text {

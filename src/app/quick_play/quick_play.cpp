@@ -292,8 +292,8 @@ void QuickPlay::doubleClickRow(int index) {
     if (embedded_ && index >= 0) play_from(std::size_t(index));
 }
 
-bool QuickPlay::selectAll(bool text_all_selected) {
-    if (!embedded_ || !text_all_selected) return false;
+bool QuickPlay::selectAll() {
+    if (!embedded_) return false;
     if (selection_.select_all(results_.total())) selection_changed();
     return true;
 }

@@ -132,10 +132,10 @@ public:
     /// A click on a result: plays it in the modal prompt, selects embedded.
     Q_INVOKABLE void clickRow(int index, int modifiers);
     Q_INVOKABLE void doubleClickRow(int index);
-    /// Ctrl+A: the query text first; in embedded mode, once the text is all
-    /// selected (or there is none), every result. True when the results
-    /// took it, false when the field selects its text.
-    Q_INVOKABLE bool selectAll(bool text_all_selected);
+    /// Ctrl+A: in embedded mode every result (Shift+Home and the pointer
+    /// still select the typed text); in the modal prompt the field selects
+    /// its text. True when the results took it.
+    Q_INVOKABLE bool selectAll();
     Q_INVOKABLE void clearScope() { clear_scope(); }
     Q_INVOKABLE void flipOption(int option);
     Q_INVOKABLE void toggleOptions();

@@ -175,5 +175,39 @@ TEST_F(QueryFieldViews, SelectedTextTakesTheThemesSelectionColours) {
     }
 }
 
+// Ctrl+A in the field: the power search window's prompt selects every result
+// and leaves the typed text as it is; the modal prompt's field selects its text.
+TEST_F(QueryFieldViews, CtrlASelectsTheResultsEmbeddedAndTheTextInTheModalPrompt) {
+    for (const bool embedded : {false, true}) {
+        SCOPED_TRACE(embedded ? "embedded" : "modal");
+        quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+        if (embedded) prompt.set_embedded();
+        QString errors;
+        window =
+            test::show_app_view(*engine, "QuickPlayView", "prompt", &prompt, 900, 500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        auto* input = find_named(window.get(), "quick-play-query");
+        ASSERT_TRUE(input);
+        input->forceActiveFocus();
+        type("jazz");
+        ASSERT_TRUE(test::wait_until([&] {
+            return !prompt.busy() && prompt.total() == 2 &&
+                   find_named(window.get(), "quick-play-row-1") != nullptr;
+        }));
+        input->setProperty("cursorPosition", 2);
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(input->property("selectedText").toString().toStdString(), embedded ? "" : "jazz");
+        int selected = 0;
+        for (int i = 0; i < prompt.total(); ++i) {
+            auto* row = find_named(window.get(), "quick-play-row-" + QString::number(i));
+            ASSERT_TRUE(row) << i;
+            selected += row->property("selected").toBool() ? 1 : 0;
+        }
+        EXPECT_EQ(selected, embedded ? 2 : 1);
+        EXPECT_EQ(prompt.selection().selected.size(), embedded ? 2u : 1u);
+        window.reset();
+    }
+}
+
 }  // namespace
 }  // namespace zyv

@@ -280,10 +280,9 @@ TEST_F(QuickPlayPrompt, TheEmptyListLinesReadInEnglishInEveryLocale) {
     i18n::select_locale(std::string("en-CA"));
 }
 
-// Ctrl+A is the field's while its text is not all selected; then, in the
-// power search window, it selects every result; the modal prompt's field
-// always keeps it.
-TEST_F(QuickPlayPrompt, CtrlASelectsTheTextThenEmbeddedTheResults) {
+// Ctrl+A in the power search window selects every result at the first press;
+// the modal prompt leaves it to its field, which selects the typed text.
+TEST_F(QuickPlayPrompt, CtrlASelectsTheResultsEmbeddedAndTheTextInTheModalPrompt) {
     for (const bool embedded : {false, true}) {
         SCOPED_TRACE(embedded ? "embedded" : "modal");
         QuickPlay prompt(context);
@@ -291,10 +290,9 @@ TEST_F(QuickPlayPrompt, CtrlASelectsTheTextThenEmbeddedTheResults) {
         prompt.edit("mass");
         ASSERT_TRUE(wait_for([&] { return !prompt.busy(); }));
         ASSERT_GT(prompt.total(), 1);
-        EXPECT_FALSE(prompt.selectAll(false)) << "the field selects its text";
-        EXPECT_EQ(prompt.selection().selected.size(), 1u);
-        EXPECT_EQ(prompt.selectAll(true), embedded);
+        EXPECT_EQ(prompt.selectAll(), embedded);
         EXPECT_EQ(prompt.selection().selected.size(), embedded ? std::size_t(prompt.total()) : 1u);
+        EXPECT_EQ(prompt.cursor(), 0);
     }
 }
 

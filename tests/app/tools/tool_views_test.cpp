@@ -962,9 +962,9 @@ TEST_F(ToolViews, ThePowerSearchWindowOpensFocusedAndTakesRequestsWithoutASecond
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
 }
 
-// Ctrl+A in the power search field selects the query's text, as in any
-// field; pressed again with all of it selected, it selects the results.
-TEST_F(ToolViews, CtrlASelectsThePowerSearchTextFirst) {
+// Ctrl+A in the power search window is the results' (none here): the typed
+// text is left unselected and typing goes on at the cursor.
+TEST_F(ToolViews, CtrlAInThePowerSearchWindowLeavesTheTypedText) {
     QQuickWindow* open = search::open_power_search_window({}, {"amber", {}, ""});
     ASSERT_TRUE(open);
     ASSERT_TRUE(test::wait_until([&] { return open->isExposed(); }, 2000));
@@ -973,11 +973,10 @@ TEST_F(ToolViews, CtrlASelectsThePowerSearchTextFirst) {
     ASSERT_TRUE(test::wait_until([&] { return field->hasActiveFocus(); }));
     field->setProperty("cursorPosition", 2);
     QTest::keyClick(open, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(field->property("selectedText").toString(), "amber");
-    QTest::keyClick(open, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(field->property("selectedText").toString(), "amber") << "the text stays selected";
+    EXPECT_EQ(field->property("selectedText").toString().toStdString(), "");
     QTest::keyClick(open, Qt::Key_B);
-    EXPECT_EQ(field->property("text").toString(), "b") << "typing replaces the selected text";
+    EXPECT_EQ(field->property("text").toString().toStdString(), "ambber")
+        << "typing goes on at the cursor";
     open->close();
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Power Search").empty(); }));
 }
