@@ -142,9 +142,10 @@ void finish_replaygain_job(base::Result<ReplayGainOutcome> outcome,
             core::update_settings([pace](core::Settings& s) { s.session.replaygain_pace = pace; });
         }
     }
+    // The failure is logged whether or not the library is still there to hear of it.
+    if (!outcome) base::log_error(kReplayGainTarget, "replaygain: {}", outcome.error().message);
     if (!catalogue) return;
     if (!outcome) {
-        base::log_error(kReplayGainTarget, "replaygain: {}", outcome.error().message);
         catalogue->catalog_changed();
     } else if (outcome->rows > 0) {
         catalogue->catalog_refresh_or_defer();

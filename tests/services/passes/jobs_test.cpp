@@ -1,18 +1,24 @@
 // The job threads, the timing samples behind the pass prompt's estimates, the
 // sort-name pass's work list and its run over a scripted directory, and the
-// dictionary download's end.
+// dictionary download's end and the ReplayGain run's end.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <thread>
 
+#include "base/log.h"
 #include "library/projection/projection.h"
 #include "library/support/library_fixture.h"
 #include "library/support/run_tool.h"
+#include "library/support/temp_dir.h"
 #include "playback/streams/analysis_decode.h"
+#include "services/catalogue/catalogue_support.h"
+#include "services/catalogue/library.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/dictionary_download.h"
 #include "services/passes/replaygain_pass.h"
@@ -288,6 +294,38 @@ TEST(DictionaryDownloadEnd, FailureIsKeptUntilASuccess) {
     finish_dictionary_download("IPADIC", {});
     // A success does not clear the kept failure: only a new start does.
     EXPECT_TRUE(last_dictionary_failure());
+}
+
+// A ReplayGain run on a library whose database cannot be opened fails; its
+// end logs why, whether or not the library is still there by then.
+TEST(ReplayGainEnd, AFailureIsLoggedWithOrWithoutTheCatalogue) {
+    services::testing::app();
+    services::testing::set_library_settings({}, false);
+    for (const bool catalogue_gone : {false, true}) {
+        SCOPED_TRACE(catalogue_gone ? "catalogue gone" : "catalogue kept");
+        library::testing_support::TempDir dir;
+        // A plain file where the data folder should be: nothing opens below it.
+        const fs::path blocked = dir.path() / "blocked";
+        std::ofstream(blocked) << "x";
+        std::mutex mutex;
+        std::vector<std::string> errors;
+        base::set_log_sink([&](const base::LogRecord& r) {
+            if (r.target != kReplayGainTarget || r.level != base::LogLevel::Error) return;
+            std::lock_guard lock(mutex);
+            errors.push_back(std::string(r.text));
+        });
+        auto library = std::make_unique<Library>(CatalogueSetup{blocked});
+        start_replaygain_job(library.get());
+        ASSERT_TRUE(pass_status_slots().running(PassKind::replaygain));
+        if (catalogue_gone) library.reset();
+        ASSERT_TRUE(services::testing::wait_until(
+            [] { return !pass_status_slots().running(PassKind::replaygain); },
+            std::chrono::seconds(30)));
+        base::set_log_sink({});
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors.front().starts_with("replaygain: ")) << errors.front();
+        EXPECT_GT(errors.front().size(), std::string("replaygain: ").size());
+    }
 }
 
 // ---- the sort-name work list
