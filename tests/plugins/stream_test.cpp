@@ -144,6 +144,23 @@ TEST_F(Stream, AnEndedProcessFinishesTheStream) {
     EXPECT_TRUE(reads(0).empty());
 }
 
+TEST_F(Stream, AStreamOpenedAfterTheOpenGaveUpIsClosed) {
+    HostConfig c;
+    c.folder = fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/plugins/echo-py";
+    c.manifest = read_manifest(c.folder).value();
+    c.data_dir = tmp_ / "data";
+    c.config = {{"read_log", (tmp_ / "reads").string()}};
+    c.open_timeout = 200ms;
+    host_stop(*host_, "done");
+    host_ = host_new(std::move(c));
+    auto s = stream_open(host_, "held", 1, 262144);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.error().message, "source.open got no answer within 0.2s");
+    // The plugin answers the open now; what it opened must not stay open.
+    ASSERT_TRUE(plugin_call(host_, "release-open", core::Json(), 10s));
+    EXPECT_EQ(reads(1), (std::vector<std::string>{"close st-held"}));
+}
+
 TEST_F(Stream, EngineReadsAPluginTrackThroughItsOpener) {
     HostStreamOpener opener([&](const std::string& id) { return id == "echo-py" ? host_ : nullptr; });
     EXPECT_EQ(opener.stream_open("other", "song", 0).error().message, "no plugin host");

@@ -86,6 +86,9 @@ struct PluginProcess {
     base::Sender<std::string> frames;
     std::mutex pending_mutex;
     std::map<std::uint64_t, base::Sender<Answer>> pending;
+    /// Calls whose caller gave up, with what to do should the answer still
+    /// come (behind `pending_mutex`; run on the reader thread).
+    std::map<std::uint64_t, std::function<void(Answer)>> late;
     std::mutex child_mutex;
     ChildHandle child;
     std::atomic<bool> dead{false};

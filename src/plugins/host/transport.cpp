@@ -93,16 +93,23 @@ void reader_loop(PluginProcess& process, Fd stdout_fd, int wake_fd) {
         }
         auto& routed = std::get<RoutedAnswer>(frame);
         std::optional<base::Sender<Answer>> waiting;
+        std::function<void(Answer)> late;
         {
             std::lock_guard lock(process.pending_mutex);
             auto it = process.pending.find(routed.id);
             if (it != process.pending.end()) {
                 waiting = std::move(it->second);
                 process.pending.erase(it);
+            } else if (auto given_up = process.late.find(routed.id);
+                       given_up != process.late.end()) {
+                late = std::move(given_up->second);
+                process.late.erase(given_up);
             }
         }
         if (waiting) {
             waiting->try_send(std::move(routed.outcome));
+        } else if (late) {
+            late(std::move(routed.outcome));
         } else {
             base::log_debug(kTarget, "plugin {}: late or unknown answer to {}", process.plugin_id, routed.id);
         }
@@ -119,6 +126,7 @@ PluginProcess::~PluginProcess() {
     {
         std::lock_guard lock(pending_mutex);
         pending.clear();
+        late.clear();
     }
     {
         std::lock_guard lock(child_mutex);
@@ -202,6 +210,34 @@ Answer await_answer(PendingCall call) {
     return base::fail(no_answer_text(call.method, call.timeout));
 }
 
+Answer await_answer_or_late(PendingCall call, std::function<void(Answer)> on_late) {
+    auto [status, answer] = call.answer.try_recv();
+    if (status == base::RecvStatus::Ok) return std::move(*answer);
+    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
+    auto spent = std::chrono::steady_clock::now() - call.sent_at;
+    Duration left = spent < call.timeout ? call.timeout - spent : Duration::zero();
+    std::tie(status, answer) = call.answer.recv_for(left);
+    if (status == base::RecvStatus::Ok) return std::move(*answer);
+    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
+    if (auto process = call.process.lock()) {
+        bool handed_over = false;
+        {
+            std::lock_guard lock(process->pending_mutex);
+            if (process->pending.erase(call.id) > 0) {
+                process->late.insert_or_assign(call.id, std::move(on_late));
+                handed_over = true;
+            }
+        }
+        // Not pending any more: the reader took the answer just now and is
+        // handing it over, or the process ended.
+        if (!handed_over) {
+            if (auto got = call.answer.recv()) return std::move(*got);
+            return base::fail("the plugin exited");
+        }
+    }
+    return base::fail(no_answer_text(call.method, call.timeout));
+}
+
 void forget_pending(PluginProcess& process, std::uint64_t id) {
     std::lock_guard lock(process.pending_mutex);
     process.pending.erase(id);
@@ -209,9 +245,11 @@ void forget_pending(PluginProcess& process, std::uint64_t id) {
 
 void fail_pending(PluginProcess& process, const std::string& text) {
     std::map<std::uint64_t, base::Sender<Answer>> taken;
+    std::map<std::uint64_t, std::function<void(Answer)>> given_up;
     {
         std::lock_guard lock(process.pending_mutex);
         taken.swap(process.pending);
+        given_up.swap(process.late);
     }
     for (auto& [id, tx] : taken) tx.try_send(base::fail(text));
 }

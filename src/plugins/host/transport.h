@@ -4,6 +4,7 @@
 // ending a process.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ base::Result<PendingCall> send_request(PluginHost& host, const std::shared_ptr<P
                                        std::string_view method, const core::Json& params, Duration timeout);
 /// Waits for the call's answer until its time-out (counted from sending).
 Answer await_answer(PendingCall call);
+/// The same; when it gives up, an answer that still comes is handed to
+/// `on_late` on the process's reader thread instead of being dropped.
+Answer await_answer_or_late(PendingCall call, std::function<void(Answer)> on_late);
 void forget_pending(PluginProcess& process, std::uint64_t id);
 void fail_pending(PluginProcess& process, const std::string& text);
 /// Marks the process dead, fails its calls with "the plugin stopped", waits

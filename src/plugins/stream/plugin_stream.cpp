@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "plugins/host/host.h"
 
 namespace zyv::plugins {
@@ -12,7 +13,20 @@ base::Result<std::unique_ptr<PluginStream>> stream_open(const std::shared_ptr<Pl
     if (!process) return base::fail(process.error());
     auto call = send_request(*host, *process, "source.open", core::Json{{"key", key}}, host->config.open_timeout);
     if (!call) return base::fail(call.error());
-    Answer answer = await_answer(std::move(*call));
+    // A stream the plugin opens after we gave up would stay open at its side.
+    auto close_late = [weak_host = std::weak_ptr<PluginHost>(host),
+                       weak_process = std::weak_ptr<PluginProcess>(*process)](Answer late) {
+        if (!late) return;
+        auto open = decode_open(*late);
+        auto h = weak_host.lock();
+        auto p = weak_process.lock();
+        if (!open || !h || !p || p->dead.load()) return;
+        base::log_debug("zyv_plugins::host", "plugin {}: closing {}, opened after its open gave up",
+                        p->plugin_id, open->stream);
+        (void)send_request(*h, p, "source.close", core::Json{{"stream", open->stream}},
+                           h->config.read_timeout);
+    };
+    Answer answer = await_answer_or_late(std::move(*call), std::move(close_late));
     if (!answer) return base::fail(answer.error());
     auto open = decode_open(*answer);
     if (!open) return base::fail(open.error());
