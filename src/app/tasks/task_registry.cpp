@@ -61,8 +61,10 @@ std::vector<TaskCount> running_task_counts() {
     const auto& slots = services::passes::pass_status_slots();
     for (services::passes::PassKind kind : services::passes::kPassKinds)
         if (auto reading = slots.read(kind)) out.push_back({reading->done, reading->total});
-    if (const auto& loved = lastfm::import_state().loved_running)
-        out.push_back({loved->done.load(), loved->total.load()});
+    const auto& imports = lastfm::import_state();
+    for (const auto* running : {&imports.loved_running, &imports.plays_running})
+        if (const auto& import = *running)
+            out.push_back({import->done.load(), import->total.load()});
     if (auto convert = services::passes::running_conversion()) {
         const auto snap = services::passes::convert_status(*convert);
         out.push_back({snap.done, snap.total});

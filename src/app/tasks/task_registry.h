@@ -26,9 +26,9 @@ struct TaskCount {
 std::optional<TaskCount> sum_task_progress(std::span<const TaskCount> entries);
 
 /// One entry per running piece of work, in this order: the library scan of
-/// the front-most main window's catalogue, each occupied job slot (the
-/// play-count import left out: it never shows on the bar), each running
-/// plugin action job.
+/// the front-most main window's catalogue, each occupied job slot (either
+/// Last.fm import included, so one running alone still moves the launcher
+/// bar), each running plugin action job.
 std::vector<TaskCount> running_task_counts();
 /// The sum of `running_task_counts`; none when nothing runs.
 std::optional<TaskCount> overall_task_progress();
