@@ -150,6 +150,7 @@ base::Result<> download_model(const CatalogModel& model, ModelDownload& progress
 
     http::curl::Request request;
     request.url = weights.url;
+    request.own_length_check = true;
     auto reader = http::curl::open_reader(download_client(), request, nullptr,
                                           download_client().stall_timeout);
     if (!reader) return base::fail(net::net_error_text(reader.error()));

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Download, TheFileArrivesWhateverTheServerSaysOfItsLength) {
     WeightsServer server(dir.path);
-    for (const char* route : {"/good", "/no-length"}) {
+    for (const char* route : {"/good", "/no-length", "/negative", "/rubbish"}) {
         fs::remove(final_path());
         const CatalogModel model = server.model(route);
         ModelDownload progress(model);
@@ -71,9 +71,6 @@ TEST_F(Download, EveryFailureHasItsTextAndLeavesNoPartFile) {
                      WeightsServer::digest(server.file().string() + ".bad") + ", not the " +
                      WeightsServer::digest(server.file()) + " the catalog states"},
         {"/missing", "service returned 404"},
-        // The HTTP client refuses a negative length as an unreadable answer.
-        {"/negative",
-         net::net_error_text(http::curl::Failure{http::curl::FailureKind::bad_status, ""})},
     };
     for (const auto& c : cases) {
         const CatalogModel model = server.model(c.route);

@@ -6,6 +6,7 @@
     /announce-long  a Content-Length one byte longer than the file
     /no-length      the file without Content-Length (the connection closes)
     /negative       Content-Length "-5", then the file
+    /rubbish        Content-Length "lots", then the file
     /short, /long   one byte less, one byte more, without Content-Length
     /bad            bytes of the right length but other content (FILE.bad holds them)
     /slow           the head after a second, then the file
@@ -45,6 +46,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send(data)
         elif path == "/negative":
             self.send(data, "-5")
+        elif path == "/rubbish":
+            self.send(data, "lots")
         elif path == "/short":
             self.send(data[:-1])
         elif path == "/long":

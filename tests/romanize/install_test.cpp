@@ -132,8 +132,6 @@ TEST_F(Install, DownloadFailuresLeaveNothing) {
          std::string(64, '0'),
          "the download's checksum is " + good_sha + ", not the " + std::string(64, '0') +
              " the catalog states"},
-        // libcurl itself refuses a malformed length as a protocol error.
-        {"unparsable length", {200, body, "lots", {}}, body.size(), good_sha, ""},
         {"not an archive", {200, body, std::to_string(body.size()), {}}, body.size(), good_sha, ""},
     };
     for (const auto& c : cases) {
@@ -152,6 +150,28 @@ TEST_F(Install, DownloadFailuresLeaveNothing) {
         EXPECT_FALSE(fs::exists(models_ / "ipadic")) << c.what;
         expect_no_leftovers();
     }
+}
+
+TEST_F(Install, UnreadableLengthHeadersAreIgnored) {
+    const std::string zip =
+        testing::make_zip(testing::fresh_folder("lengths") / "markers.zip",
+                          {{"ipadic/metadata.json", "{}", {}}, {"ipadic/dict.trie", "trie", {}}});
+    const DictionaryEntry e = entry_for(zip);
+    for (const char* length : {"lots", "", "+", "-5", "12abc", "18446744073709551616"}) {
+        SCOPED_TRACE(std::string("Content-Length: \"") + length + "\"");
+        ASSERT_TRUE(remove_dictionary(e, models_).has_value());
+        server_.set_reply(Reply{200, zip, std::string(length), {}});
+        DictionaryDownload record(e);
+        const auto r = install_dictionary(e, record, models_);
+        ASSERT_TRUE(r.has_value()) << r.error().message;
+        EXPECT_TRUE(dictionary_installed(e, models_));
+        EXPECT_EQ(record.received(), zip.size());
+        expect_no_leftovers();
+    }
+    // With the length left to us, the server is asked to end the body by closing.
+    const auto heads = server_.requests();
+    ASSERT_FALSE(heads.empty());
+    EXPECT_NE(heads.back().find("\r\nConnection: close\r\n"), std::string::npos) << heads.back();
 }
 
 TEST_F(Install, ErrorStatusFailsWithTheClientsText) {

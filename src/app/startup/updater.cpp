@@ -127,6 +127,7 @@ base::Result<fs::path> download_asset(const ReleaseAsset& asset, const std::stri
     progress.total = asset.size;
     http::curl::Request request;
     request.url = asset.url;
+    request.own_length_check = true;
     auto reader =
         http::curl::open_reader(updater_client(), request, nullptr, updater_client().stall_timeout);
     if (!reader) return base::fail(net::net_error_text(reader.error()));

@@ -312,6 +312,11 @@ base::Expected<std::unique_ptr<Easy>, Failure> make_easy(const ClientConfig& con
     // No "Expect: 100-continue" pause before larger bodies.
     if (request.method == Method::post || request.method == Method::put)
         list = api().curl_slist_append(list, "Expect:");
+    if (request.own_length_check) {
+        // Without the length the end of the body is the end of the connection.
+        api().curl_easy_setopt(h, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
+        list = api().curl_slist_append(list, "Connection: close");
+    }
     easy->headers.reset(list);
     if (list) api().curl_easy_setopt(h, CURLOPT_HTTPHEADER, list);
     if (request.accept_icy_status) {

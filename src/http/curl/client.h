@@ -54,6 +54,10 @@ struct Request {
     std::string body;
     /// Shoutcast servers answer "ICY 200 OK" instead of an HTTP status line.
     bool accept_icy_status = false;
+    /// The caller judges "Content-Length" itself: libcurl neither refuses an
+    /// unreadable value nor ends the body by it. The request asks the server
+    /// to close the connection, so the body ends there (or at its last chunk).
+    bool own_length_check = false;
 };
 
 /// The head of the final answer (after redirects).

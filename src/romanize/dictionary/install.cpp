@@ -126,6 +126,7 @@ base::Result<> get(const std::string& url,
                    const std::function<base::Result<>(std::span<const std::uint8_t>)>& on_data) {
     http::curl::Request request;
     request.url = url;
+    request.own_length_check = true;
     std::optional<base::Error> handler_error;
     auto got = http::curl::perform(
         http::curl::download_config(), request,

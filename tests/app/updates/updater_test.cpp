@@ -183,7 +183,8 @@ TEST_F(Updater, LengthHeadersThatDoNotContradictTheSizePass) {
     const std::string bytes = make_archive({{"zyv", "new program"}}, name());
     write_sums(sha_hex(bytes) + "  " + name() + "\n");
     for (const std::string& query :
-         {"?length=%2B" + std::to_string(bytes.size()), std::string("?nolength")}) {
+         {"?length=%2B" + std::to_string(bytes.size()), std::string("?nolength"),
+          std::string("?length=abc"), std::string("?length=-5"), std::string("?length=")}) {
         SCOPED_TRACE(query);
         write_file(exe(), "old program");
         DownloadProgress progress;
