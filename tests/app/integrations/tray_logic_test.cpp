@@ -103,5 +103,17 @@ TEST(TrayPicture, TheBuiltInPictureIs64SquareWithAlphaFirst) {
     EXPECT_EQ(&picture, &tray_picture());
 }
 
+TEST(TrayPicture, TheBuiltInEmblemIsWhite) {
+    // Hosts show it among monochrome icons: every fully covered pixel is white.
+    const TrayPicture& picture = tray_picture();
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+        if (picture.rgba[i + 3] != 255) continue;
+        ++covered;
+        for (std::size_t c = 0; c < 3; ++c) ASSERT_EQ(picture.rgba[i + c], 255) << i / 4;
+    }
+    EXPECT_GT(covered, 100u);
+}
+
 }  // namespace
 }  // namespace zyv::integrations::tray
