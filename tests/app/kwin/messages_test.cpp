@@ -10,10 +10,19 @@ namespace {
 
 TEST(KwinMessages, FloatsAreShortestRoundTripTextWithAFraction) {
     const std::pair<float, const char*> cases[] = {
-        {100.0f, "100.0"},      {12.5f, "12.5"},
-        {0.1f, "0.1"},          {-7.0f, "-7.0"},
-        {1920.0f, "1920.0"},    {std::numeric_limits<float>::infinity(), "null"},
-        {std::nanf(""), "null"}};
+        {100.0f, "100.0"},
+        {12.5f, "12.5"},
+        {0.1f, "0.1"},
+        {-7.0f, "-7.0"},
+        {1920.0f, "1920.0"},
+        {std::numeric_limits<float>::infinity(), "null"},
+        {std::nanf(""), "null"},
+        // Whole numbers of any size keep their digits; exponents lose "+" and zeros.
+        {1e16f, "10000000000000000.0"},
+        {std::numeric_limits<float>::max(), "340282350000000000000000000000000000000.0"},
+        {-0.0f, "-0.0"},
+        {1e-7f, "1e-7"},
+        {-2.5e-12f, "-2.5e-12"}};
     for (auto [value, text] : cases) EXPECT_EQ(json_float(value), text) << value;
 }
 

@@ -11,9 +11,41 @@ namespace zyv::integrations::kwin {
 
 std::string json_float(float value) {
     if (!std::isfinite(value)) return "null";
-    // fmt prints the shortest text that reads back as the same float.
-    std::string text = fmt::format("{}", value);
-    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    char buffer[64];
+    if (std::trunc(value) == value) {
+        // A whole number is written out in full, its shortest digits padded
+        // with zeros up to the decimal point, and given a zero fraction.
+        auto end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+        const std::string sci(buffer, end.ptr);
+        const auto e = sci.find('e');
+        std::string text;
+        std::string digits;
+        for (char c : sci.substr(0, e)) {
+            if (c == '-')
+                text += c;
+            else if (c != '.')
+                digits += c;
+        }
+        const int exponent = std::stoi(sci.substr(e + 1));
+        if (digits.size() < std::size_t(exponent) + 1)
+            digits.resize(std::size_t(exponent) + 1, '0');
+        return text + digits + ".0";
+    }
+    // The shortest text that reads back as the same float; an exponent loses
+    // the "+" and leading zeros printf would give it ("1e-07" is "1e-7").
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, end.ptr);
+    if (const auto e = text.find('e'); e != std::string::npos) {
+        std::size_t digits = e + 1;
+        if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
+            if (text[digits] == '+')
+                text.erase(digits, 1);
+            else
+                ++digits;
+        }
+        while (digits + 1 < text.size() && text[digits] == '0') text.erase(digits, 1);
+    }
     return text;
 }
 
