@@ -52,14 +52,14 @@ public:
     /// False when the answer could not be queued: the connection ends.
     bool handle(const std::string& text) {
         auto frame = parse_request_frame(text);
-        if (!frame) return send_response(Json(nullptr), answer_error(frame.error()));
-        return send_response(frame->id, answer(*frame));
+        if (!frame) return send_response("null", answer_error(frame.error()));
+        return send_response(frame->id_text, answer(*frame));
     }
 
-    bool send_response(const Json& id, const IpcAnswer& answer) {
+    bool send_response(std::string_view id_text, const IpcAnswer& answer) {
         SharedLine line;
         try {
-            line = std::make_shared<const std::string>(write_response(id, answer));
+            line = std::make_shared<const std::string>(write_response_text(id_text, answer));
         } catch (const std::exception&) {
             return false;
         }
@@ -69,7 +69,7 @@ public:
 private:
     IpcAnswer answer(RequestFrame& frame) {
         if (frame.method == "hello") {
-            IpcAnswer reply = answer_hello(frame.params);
+            IpcAnswer reply = answer_hello(frame.params_text);
             if (reply) state_.handshaken = true;
             return reply;
         }
@@ -134,7 +134,7 @@ void serve_connection(UniqueFd conn, base::Sender<AppRequest> requests, std::sha
         LineStatus status = reader.next(line);
         if (status == LineStatus::End) break;
         if (status == LineStatus::TooLong) {
-            connection.send_response(Json(nullptr), answer_error(frame_too_long()));
+            connection.send_response("null", answer_error(frame_too_long()));
             break;
         }
         if (is_blank_line(line)) continue;

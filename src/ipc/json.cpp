@@ -9,32 +9,54 @@
 namespace zyv::ipc {
 namespace {
 
+using MemberTexts = std::vector<std::pair<std::string, std::string>>;
+
 // Builds the value tree itself so that nesting depth and repeated members can be
 // refused while reading, which the library's own reader does not offer.
 class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
-    explicit TreeBuilder(JsonReadRules rules) : rules_(rules) {}
+    TreeBuilder(JsonReadRules rules, MemberTexts* texts) : rules_(rules), texts_(texts) {}
 
     Json take() { return std::move(root_); }
     const std::string& fault() const { return fault_; }
 
-    bool null() override { return put(Json(nullptr)); }
-    bool boolean(bool v) override { return put(Json(v)); }
-    bool number_integer(number_integer_t v) override { return put(Json(v)); }
-    bool number_unsigned(number_unsigned_t v) override { return put(Json(v)); }
-    bool number_float(number_float_t v, const string_t&) override { return put(Json(v)); }
-    bool string(string_t& v) override { return put(Json(std::move(v))); }
+    bool null() override { return put(Json(nullptr), "null"); }
+    bool boolean(bool v) override { return put(Json(v), v ? "true" : "false"); }
+    // The reader reports a signed integer only for text that starts with '-',
+    // so a signed zero was written "-0".
+    bool number_integer(number_integer_t v) override {
+        return put(Json(v), v == 0 ? std::string("-0") : std::to_string(v));
+    }
+    bool number_unsigned(number_unsigned_t v) override { return put(Json(v), std::to_string(v)); }
+    // An integer too long for 64 bits arrives here as a double; its text is kept.
+    bool number_float(number_float_t v, const string_t& text) override {
+        const bool integer = text.find_first_of(".eE") == text.npos;
+        return put(Json(v), integer ? text : dump_compact(Json(v)));
+    }
+    bool string(string_t& v) override {
+        std::string text = texts_ ? dump_compact(Json(v)) : std::string();
+        return put(Json(std::move(v)), text);
+    }
     bool binary(binary_t&) override { return refuse("binary values are not JSON"); }
 
-    bool start_object(std::size_t) override { return open(Json::object()); }
-    bool end_object() override { return close(); }
-    bool start_array(std::size_t) override { return open(Json::array()); }
-    bool end_array() override { return close(); }
+    bool start_object(std::size_t) override { return open(Json::object(), '{'); }
+    bool end_object() override { return close('}'); }
+    bool start_array(std::size_t) override { return open(Json::array(), '['); }
+    bool end_array() override { return close(']'); }
 
     bool key(string_t& k) override {
         Json& obj = *stack_.back();
         if (stack_.size() == 1 && rules_.reject_top_duplicates && obj.contains(k))
             return refuse(fmt::format("duplicate member \"{}\"", k));
+        if (texts_) {
+            if (stack_.size() == 1) {
+                texts_->emplace_back(k, std::string());
+            } else {
+                separate();
+                texts_->back().second += dump_compact(Json(k));
+                texts_->back().second += ':';
+            }
+        }
         key_ = std::move(k);
         return true;
     }
@@ -72,24 +94,57 @@ private:
         return &slot;
     }
 
-    bool put(Json value) {
+    // Text of the outermost container's members, as they are written back:
+    // starts a member's text for an element of an outermost array, and puts
+    // the comma between the elements of an array nested in a member.
+    void text_value_start() {
+        if (!texts_ || stack_.empty()) return;
+        if (stack_.size() == 1) {
+            if (stack_.back()->is_array())
+                texts_->emplace_back(std::to_string(stack_.back()->size()), std::string());
+        } else if (stack_.back()->is_array()) {
+            separate();
+        }
+    }
+
+    void separate() {
+        if (!first_.back()) texts_->back().second += ',';
+        first_.back() = false;
+    }
+
+    void text_append(std::string_view piece) {
+        if (texts_ && !stack_.empty()) texts_->back().second += piece;
+    }
+
+    bool put(Json value, std::string_view text) {
+        text_value_start();
+        text_append(text);
         place(std::move(value));
         return true;
     }
 
-    bool open(Json container) {
+    bool open(Json container, char bracket) {
         if (stack_.size() + 1 > rules_.max_depth)
             return refuse(fmt::format("depth limit of {} nested levels exceeded", rules_.max_depth));
+        text_value_start();
+        text_append(std::string_view(&bracket, 1));
+        if (!stack_.empty()) first_.push_back(true);
         stack_.push_back(place(std::move(container)));
         return true;
     }
 
-    bool close() {
+    bool close(char bracket) {
         stack_.pop_back();
+        if (!stack_.empty()) {
+            first_.pop_back();
+            text_append(std::string_view(&bracket, 1));
+        }
         return true;
     }
 
     JsonReadRules rules_;
+    MemberTexts* texts_;
+    std::vector<bool> first_;  // per container inside a member: nothing written in it yet
     Json root_;
     std::vector<Json*> stack_;
     std::string key_;
@@ -152,9 +207,7 @@ std::string pair_surrogates(std::string_view text) {
     return out;
 }
 
-}  // namespace
-
-base::Result<Json> parse_json(std::string_view text, JsonReadRules rules) {
+base::Result<Json> read_json(std::string_view text, JsonReadRules rules, MemberTexts* texts) {
     // The library's reader ends the text at a NUL byte and skips a leading
     // byte-order mark; neither is JSON text.
     if (const auto nul = text.find('\0'); nul != text.npos)
@@ -165,7 +218,7 @@ base::Result<Json> parse_json(std::string_view text, JsonReadRules rules) {
             std::string("syntax error at byte 1: a byte-order mark is not JSON text"));
     const std::string paired = pair_surrogates(text);
     if (!paired.empty()) text = paired;
-    TreeBuilder builder(rules);
+    TreeBuilder builder(rules, texts);
     bool ok = false;
     try {
         ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json,
@@ -175,6 +228,20 @@ base::Result<Json> parse_json(std::string_view text, JsonReadRules rules) {
     }
     if (!ok) return base::fail(builder.fault().empty() ? std::string("invalid JSON") : builder.fault());
     return builder.take();
+}
+
+}  // namespace
+
+base::Result<Json> parse_json(std::string_view text, JsonReadRules rules) {
+    return read_json(text, rules, nullptr);
+}
+
+base::Result<JsonWithTexts> parse_json_keeping_texts(std::string_view text, JsonReadRules rules) {
+    JsonWithTexts out;
+    auto value = read_json(text, rules, &out.member_texts);
+    if (!value) return base::fail(std::move(value.error().message));
+    out.value = std::move(*value);
+    return out;
 }
 
 std::string dump_compact(const Json& value) {

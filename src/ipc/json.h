@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,18 @@ struct JsonReadRules {
 /// UTF-8; an escaped surrogate without its other half reads as U+FFFD. The
 /// error text describes the fault.
 base::Result<Json> parse_json(std::string_view text, JsonReadRules rules = {});
+
+/// A value read with the text of each member of its outermost object (or of
+/// each element of its outermost array, named "0", "1", ...), in the order read.
+/// The texts are compact and written back as the JSON was given where the value
+/// alone would lose it: integers keep their digits (also beyond 64 bits, and
+/// "-0"); other numbers and escaped texts are in the writer's own notation.
+struct JsonWithTexts {
+    Json value;
+    std::vector<std::pair<std::string, std::string>> member_texts;
+};
+base::Result<JsonWithTexts> parse_json_keeping_texts(std::string_view text,
+                                                     JsonReadRules rules = {});
 
 /// Compact text (no blanks, no line breaks); non-ASCII characters stay UTF-8.
 std::string dump_compact(const Json& value);

@@ -27,9 +27,9 @@ RpcError app_error(std::string text) { return {kAppError, std::move(text)}; }
 RpcError shutting_down() { return {kAppError, "zyv is shutting down"}; }
 RpcError dropped_unanswered() { return {kAppError, "request dropped unanswered"}; }
 RpcError handshake_required() { return {kHandshakeRequired, "handshake required: call hello first"}; }
-RpcError unsupported_protocol(const Json& asked) {
-    return {kUnsupportedProtocol, fmt::format("unsupported protocol {}: this zyv speaks {}",
-                                              dump_compact(asked), kProtocol)};
+RpcError unsupported_protocol(std::string_view asked) {
+    return {kUnsupportedProtocol,
+            fmt::format("unsupported protocol {}: this zyv speaks {}", asked, kProtocol)};
 }
 RpcError no_answer_in_time() { return {kNoAnswerInTime, "no answer from the app in time"}; }
 

@@ -47,7 +47,8 @@ RpcError shutting_down();                             // -32000
 RpcError dropped_unanswered();                        // -32000
 RpcError handshake_required();                        // -32001
 /// -32002; `asked` is the protocol number exactly as the client wrote it.
-RpcError unsupported_protocol(const Json& asked);
+/// `asked` is the number's JSON text as the client wrote it.
+RpcError unsupported_protocol(std::string_view asked);
 RpcError no_answer_in_time();                         // -32003
 
 }  // namespace zyv::ipc

@@ -18,10 +18,15 @@ bool is_blank_line(std::string_view line) {
 }
 
 base::Expected<RequestFrame, RpcError> parse_request_frame(std::string_view line) {
-    auto value = parse_json(line, {.max_depth = 128, .reject_top_duplicates = true});
-    if (!value) return frame_fault(value.error().message);
-    Json& v = *value;
+    auto read = parse_json_keeping_texts(line, {.max_depth = 128, .reject_top_duplicates = true});
+    if (!read) return frame_fault(read.error().message);
+    Json& v = read->value;
     RequestFrame frame;
+    const auto text_of = [&](std::string_view name) -> std::string {
+        for (auto& [member, text] : read->member_texts)
+            if (member == name) return std::move(text);
+        return "null";
+    };
     if (v.is_object()) {
         auto method = v.find("method");
         if (method == v.end()) return frame_fault("missing member \"method\"");
@@ -29,6 +34,8 @@ base::Expected<RequestFrame, RpcError> parse_request_frame(std::string_view line
         frame.method = method->get<std::string>();
         if (auto id = v.find("id"); id != v.end()) frame.id = std::move(*id);
         if (auto params = v.find("params"); params != v.end()) frame.params = std::move(*params);
+        frame.id_text = text_of("id");
+        frame.params_text = text_of("params");
         return frame;
     }
     if (v.is_array()) {
@@ -39,22 +46,28 @@ base::Expected<RequestFrame, RpcError> parse_request_frame(std::string_view line
         frame.id = std::move(v[0]);
         frame.method = v[1].get<std::string>();
         if (v.size() == 3) frame.params = std::move(v[2]);
+        frame.id_text = text_of("0");
+        frame.params_text = text_of("2");
         return frame;
     }
     return frame_fault("a request is an object");
 }
 
 std::string write_response(const Json& id, const IpcAnswer& answer) {
-    Json out = Json::object();
-    out["jsonrpc"] = "2.0";
-    out["id"] = id;
+    return write_response_text(dump_compact(id), answer);
+}
+
+std::string write_response_text(std::string_view id_text, const IpcAnswer& answer) {
+    std::string line = "{\"jsonrpc\":\"2.0\",\"id\":";
+    line += id_text;
     if (answer) {
-        out["result"] = *answer;
+        line += ",\"result\":";
+        line += dump_compact(*answer);
     } else {
-        out["error"] = rpc_error_json(answer.error());
+        line += ",\"error\":";
+        line += dump_compact(rpc_error_json(answer.error()));
     }
-    std::string line = dump_compact(out);
-    line.push_back('\n');
+    line += "}\n";
     return line;
 }
 
@@ -76,14 +89,21 @@ Json hello_reply() {
     return out;
 }
 
-IpcAnswer answer_hello(const Json& params) {
-    const Json* protocol = nullptr;
-    if (params.is_object()) {
-        if (auto it = params.find("protocol"); it != params.end()) protocol = &*it;
-    }
+IpcAnswer answer_hello(std::string_view params_text) {
+    auto read = parse_json_keeping_texts(params_text);
+    if (!read || !read->value.is_object()) return answer_error(invalid_params(kHelloUsage));
+    // A member given twice counts with its later value, as everywhere in params.
+    const std::string* protocol = nullptr;
+    for (const auto& [member, text] : read->member_texts)
+        if (member == "protocol") protocol = &text;
     // Only a plain non-negative integer qualifies: 1.0, 1e0, -1 and "1" do not.
-    if (!protocol || !protocol->is_number_unsigned()) return answer_error(invalid_params(kHelloUsage));
-    if (protocol->get<std::uint64_t>() != static_cast<std::uint64_t>(kProtocol))
+    // Its digits are read as written, so one too long for 64 bits still counts.
+    const auto digits = [](std::string_view t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == t.npos;
+    };
+    if (!protocol || !(digits(*protocol) || *protocol == "-0"))
+        return answer_error(invalid_params(kHelloUsage));
+    if (*protocol != std::to_string(kProtocol))
         return answer_error(unsupported_protocol(*protocol));
     return hello_reply();
 }

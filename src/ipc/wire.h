@@ -23,8 +23,10 @@ inline constexpr std::string_view kHelloUsage = "hello takes {\"protocol\": <num
 /// One request, as read from one line.
 struct RequestFrame {
     Json id;  // null when absent; echoed, never interpreted
+    std::string id_text = "null";  // the id as it is written back
     std::string method;
     Json params;  // null when absent
+    std::string params_text = "null";  // compact, integers as given
 };
 
 /// Reads one line (without its line feed; a CR and blanks around the value are
@@ -38,6 +40,8 @@ bool is_blank_line(std::string_view line);
 
 /// The answer line for `id`: {"jsonrpc","id","result"|"error"} plus a line feed.
 std::string write_response(const Json& id, const IpcAnswer& answer);
+/// The same with the id already written as compact JSON text.
+std::string write_response_text(std::string_view id_text, const IpcAnswer& answer);
 
 /// The notification line {"jsonrpc","method","params"} plus a line feed.
 std::string write_event(std::string_view method, const Json& params);
@@ -47,6 +51,8 @@ Json hello_reply();
 
 /// Checks `hello`'s params: -32602 without a non-negative integer "protocol",
 /// -32002 for a number other than 1, else the hello reply.
-IpcAnswer answer_hello(const Json& params);
+/// The text form reads the number as given, so one beyond 64 bits is still
+/// an integer and is named as it was written.
+IpcAnswer answer_hello(std::string_view params_text);
 
 }  // namespace zyv::ipc

@@ -143,6 +143,8 @@ TEST_F(ServerTest, HandshakeComesFirst) {
          R"({"jsonrpc":"2.0","id":8,"error":{"code":-32001,"message":"handshake required: call hello first"}})"},
         {R"({"id":9,"method":"hello","params":{"protocol":7}})",
          R"({"jsonrpc":"2.0","id":9,"error":{"code":-32002,"message":"unsupported protocol 7: this zyv speaks 1"}})"},
+        {R"({"id":-0,"method":"hello","params":{"protocol":99999999999999999999}})",
+         R"({"jsonrpc":"2.0","id":-0,"error":{"code":-32002,"message":"unsupported protocol 99999999999999999999: this zyv speaks 1"}})"},
         {R"({"id":10,"method":"echo"})",
          R"({"jsonrpc":"2.0","id":10,"error":{"code":-32001,"message":"handshake required: call hello first"}})"},
         {R"({"method":"hello","params":{"protocol":1}})",
@@ -153,6 +155,8 @@ TEST_F(ServerTest, HandshakeComesFirst) {
         {R"({"id":[1,{"b":2}],"method":"echo","params":{"z":1,"a":2}})",
          R"({"jsonrpc":"2.0","id":[1,{"b":2}],"result":{"method":"echo","params":{"z":1,"a":2}}})"},
         {R"([12,"echo",[3]])", R"({"jsonrpc":"2.0","id":12,"result":{"method":"echo","params":[3]}})"},
+        {R"({"id":123456789012345678901234567890,"method":"echo","params":1})",
+         R"({"jsonrpc":"2.0","id":123456789012345678901234567890,"result":{"method":"echo","params":1}})"},
         {R"({"id":13,"method":"fail"})",
          R"({"jsonrpc":"2.0","id":13,"error":{"code":-32000,"message":"nothing is playing"}})"},
     };
@@ -160,7 +164,7 @@ TEST_F(ServerTest, HandshakeComesFirst) {
         SCOPED_TRACE(request);
         EXPECT_EQ(c.call(request), answer);
     }
-    EXPECT_EQ(forwarded_.load(), 3);
+    EXPECT_EQ(forwarded_.load(), 4);
 }
 
 TEST_F(ServerTest, MalformedLinesAreAnsweredAndBlankLinesSkipped) {

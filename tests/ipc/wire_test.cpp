@@ -67,6 +67,42 @@ TEST(Wire, ParsesRequestFrames) {
     }
 }
 
+// What a client sent as its id is what it gets back, so it can match the
+// answer: integers digit for digit, other numbers and escaped texts in the
+// writer's own notation.
+TEST(Wire, AnswersEchoTheIdAsWritten) {
+    struct Case {
+        std::string line;
+        std::string id;  // as written back
+    };
+    const Case cases[] = {
+        {R"({"id":123456789012345678901234567890,"method":"m"})", "123456789012345678901234567890"},
+        {R"({"id":-123456789012345678901234567890,"method":"m"})",
+         "-123456789012345678901234567890"},
+        {R"({"id":-0,"method":"m"})", "-0"},
+        {R"({"id":18446744073709551615,"method":"m"})", "18446744073709551615"},
+        {R"({"id":-9223372036854775808,"method":"m"})", "-9223372036854775808"},
+        {R"({"id":1.50,"method":"m"})", "1.5"},
+        {R"({"id":1E2,"method":"m"})", "100.0"},
+        {R"({"method":"m"})", "null"},
+        {R"({"id": [ 1 , {"a" : -0, "b":[[],{}]}, "t", true, null ] ,"method":"m"})",
+         R"([1,{"a":-0,"b":[[],{}]},"t",true,null])"},
+        {R"({"id":{"k":1,"k":99999999999999999999},"method":"m"})",
+         R"({"k":1,"k":99999999999999999999})"},
+        {R"({"id":"\u00e9\/x","method":"m"})", "\"\xc3\xa9/x\""},
+        {"{\"id\":\"d\xc3\xa9j\xc3\xa0\",\"method\":\"m\"}", "\"d\xc3\xa9j\xc3\xa0\""},
+        {R"({"id":"a\\b\"c","method":"m"})", R"("a\\b\"c")"},
+        {R"([99999999999999999999,"m",{"x":-0}])", "99999999999999999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto frame = parse_request_frame(c.line);
+        ASSERT_TRUE(frame.has_value()) << frame.error().message;
+        EXPECT_EQ(write_response_text(frame->id_text, IpcAnswer(Json(nullptr))),
+                  "{\"jsonrpc\":\"2.0\",\"id\":" + c.id + ",\"result\":null}\n");
+    }
+}
+
 // Half of a pair (JavaScript sends one for half an emoji) is read as U+FFFD,
 // as JSON readers do; whole pairs and other escapes stay as they are.
 TEST(Wire, LoneSurrogatesReadAsReplacementCharacters) {
@@ -152,12 +188,17 @@ TEST(Wire, HelloChecksItsProtocol) {
         {R"({"protocol":2})", kUnsupportedProtocol, "unsupported protocol 2: this zyv speaks 1"},
         {R"({"protocol":7})", kUnsupportedProtocol, "unsupported protocol 7: this zyv speaks 1"},
         {R"({"protocol":0})", kUnsupportedProtocol, "unsupported protocol 0: this zyv speaks 1"},
+        // Beyond 64 bits is still an integer, named as written.
+        {R"({"protocol":99999999999999999999})", kUnsupportedProtocol,
+         "unsupported protocol 99999999999999999999: this zyv speaks 1"},
+        {R"({"protocol":-0})", kUnsupportedProtocol, "unsupported protocol -0: this zyv speaks 1"},
+        {R"({"protocol":-99999999999999999999})", kInvalidParams, usage},
+        {R"({"protocol":1e30})", kInvalidParams, usage},
+        {R"({"protocol":2,"protocol":1})", 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.params);
-        auto params = parse_json(c.params);
-        ASSERT_TRUE(params.has_value());
-        auto answer = answer_hello(*params);
+        auto answer = answer_hello(c.params);
         if (c.code == 0) {
             ASSERT_TRUE(answer.has_value());
             EXPECT_EQ(dump_compact(*answer), R"({"name":"zyv","version":"1.32.0","protocol":1})");
