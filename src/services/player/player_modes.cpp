@@ -33,7 +33,9 @@ std::uint8_t Player::shuffle_code() const {
 }
 
 void Player::set_volume(float volume) {
-    volume = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 2.0f);
+    // An infinity is out of range like any other value and clamps; only NaN,
+    // which has no side, falls to silence.
+    volume = std::clamp(std::isnan(volume) ? 0.0f : volume, 0.0f, 2.0f);
     settings_.session.volume = volume;
     settings_.session.muted = false;
     send_engine_command(playback::cmd::SetVolume{volume});
@@ -102,7 +104,7 @@ void Player::cycle_loop_mode() {
 }
 
 void Player::set_crossfade(float seconds) {
-    seconds = std::clamp(std::isfinite(seconds) ? seconds : 0.0f, 0.0f, 12.0f);
+    seconds = std::clamp(std::isnan(seconds) ? 0.0f : seconds, 0.0f, 12.0f);
     if (settings_.crossfade_secs == seconds) return;
     settings_.crossfade_secs = seconds;
     if (seconds > 0) settings_.crossfade_restore_secs = seconds;

@@ -1,6 +1,8 @@
 // Playback modes as the player stores, clamps and saves them, and the queries
 // that work without an engine.
 
+#include <limits>
+
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "services/player/eq_control.h"
@@ -40,6 +42,34 @@ TEST_F(PlayerModes, VolumeIsClampedAndUnmutesAndMuteKeepsTheStoredVolume) {
     p->toggle_mute();
     p->set_volume(0.5f);
     EXPECT_FALSE(p->settings().session.muted);
+}
+
+// A value too large for a float arrives as an infinity (the control socket
+// narrows a double); it is out of range like any other and clamps.
+TEST_F(PlayerModes, OutOfRangeVolumeAndCrossfadeClampIncludingInfinities) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float given;
+        float volume;     // stored by set_volume
+        float crossfade;  // stored by set_crossfade
+    };
+    const Case cases[] = {
+        {inf, 2.0f, 12.0f},
+        {-inf, 0.0f, 0.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f},
+        {3.0e38f, 2.0f, 12.0f},
+        {1.5f, 1.5f, 1.5f},
+    };
+    auto p = make_player();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        p->set_volume(0.5f);
+        p->set_volume(c.given);
+        EXPECT_FLOAT_EQ(p->settings().session.volume, c.volume);
+        p->set_crossfade(6.0f);
+        p->set_crossfade(c.given);
+        EXPECT_FLOAT_EQ(p->settings().crossfade_secs, c.crossfade);
+    }
 }
 
 TEST_F(PlayerModes, CrossfadeClampsAndToggleRemembersTheLastLength) {
