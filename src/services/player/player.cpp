@@ -452,6 +452,8 @@ bool Player::tick() {
         notify();
     }
 
+    // The section asked for is looping: the mark that stood for it goes.
+    if (ab_marker_ && ab_marker_->asked && link_->shared->ab_section()) ab_marker_.reset();
     continue_queue(false);
     on_audible_item_change();
     track_live_title();

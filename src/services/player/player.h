@@ -315,6 +315,9 @@ private:
     struct AbMarker {
         ItemKey item;
         double a = 0;
+        // A section was sent: the mark stands until the engine shows it, so
+        // the state never reads as no section in between.
+        bool asked = false;
     };
     // The queue a stop kept: Play starts it again at its cursor. Entry i holds
     // item i and has the key i, as an engine started on it numbers them.

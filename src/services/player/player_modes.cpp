@@ -414,7 +414,7 @@ base::Result<> Player::set_ab_loop(double a, double b) {
     if (!now_playing()) return base::fail("nothing is playing");
     if (!std::isfinite(a) || !std::isfinite(b) || a < 0 || b < 0 || std::abs(a - b) < kAbMinimum)
         return base::fail(fmt::format("a section needs two positions in seconds at least {} apart", kAbMinimum));
-    ab_marker_.reset();
+    if (ab_marker_) ab_marker_->asked = true;
     send_engine_command(playback::cmd::SetAbLoop{true, std::min(a, b), std::max(a, b)});
     notify();
     return {};
@@ -430,8 +430,12 @@ void Player::mark_ab_point() {
             ab_marker_ = AbMarker{np->item, x};
             break;
         case AbLoopState::Kind::ArmedAt:
-            ab_marker_.reset();
-            if (x - state.a >= kAbMinimum) send_engine_command(playback::cmd::SetAbLoop{true, state.a, x});
+            if (x - state.a >= kAbMinimum) {
+                ab_marker_->asked = true;
+                send_engine_command(playback::cmd::SetAbLoop{true, state.a, x});
+            } else {
+                ab_marker_.reset();
+            }
             break;
         case AbLoopState::Kind::Running:
             ab_marker_.reset();

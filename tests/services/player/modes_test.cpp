@@ -1,7 +1,9 @@
 // Playback modes as the player stores, clamps and saves them, and the queries
 // that work without an engine.
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
@@ -230,6 +232,33 @@ TEST_F(PlayerModes, AbSectionsAndTheThreePressButton) {
     p->mark_ab_point();  // the same position: under 0.25 s, only cancels
     spin(50ms);
     EXPECT_EQ(p->ab_loop_state().kind, AbLoopState::Kind::Off);
+}
+
+// Between the second mark and the engine looping the section, observers
+// (the control socket's events among them) must not read "no section".
+TEST_F(PlayerModes, TheSecondMarkNeverReadsAsNoSection) {
+    using Kind = AbLoopState::Kind;
+    const auto longer = make_tone(dir, "long.wav", 8.0);
+    auto p = make_player();
+    p->play_items({local(longer)}, 0);
+    const auto past = [&](double seconds) {
+        auto np = p->now_playing();
+        return np && np->position > seconds;
+    };
+    ASSERT_TRUE(wait_until([&] { return past(0.2); }));
+    p->mark_ab_point();
+    ASSERT_EQ(p->ab_loop_state().kind, Kind::ArmedAt);
+    const double a = p->ab_loop_state().a;
+    ASSERT_TRUE(wait_until([&] { return past(a + 0.5); }));
+    std::vector<Kind> seen;
+    QObject::connect(p.get(), &Player::changed, p.get(),
+                     [&] { seen.push_back(p->ab_loop_state().kind); });
+    p->mark_ab_point();
+    ASSERT_TRUE(wait_until([&] { return p->ab_loop_state().kind == Kind::Running; }));
+    EXPECT_NEAR(p->ab_loop_state().a, a, 0.05);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Kind::Off), 0);
+    p->clear_ab_loop();
+    ASSERT_TRUE(wait_until([&] { return p->ab_loop_state().kind == Kind::Off; }));
 }
 
 TEST_F(PlayerModes, SaveKeepsWhatOthersChangedMeanwhile) {
