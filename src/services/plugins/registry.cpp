@@ -103,6 +103,8 @@ std::optional<PluginStatus> plugin_source_status(std::string_view source_key) {
         if (r.id != id) continue;
         if (!r.hash.empty() && !core::is_plugin_approved(id, entry->digest))
             return PluginStatus::NeedsApproval;
+        // Switched on and still not among the sources: it has none to give.
+        if (r.enabled) return std::nullopt;
         break;
     }
     return PluginStatus::SwitchedOff;

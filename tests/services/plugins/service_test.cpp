@@ -146,6 +146,33 @@ TEST_F(PluginService, DeveloperModeApprovesCodeEditsButNotNewDeclarations) {
               (std::vector<ManifestChange>{{ManifestChange::Kind::ActionAdded, "New", false}}));
 }
 
+// A plugin switched on that declares no source is on, so it is not called
+// switched off: it has nothing to list.
+TEST_F(PluginService, ASwitchedOnPluginWithoutASourceListsNothing) {
+    const std::string id = "svc-test-nosrc";
+    const fs::path made = core::plugins_dir() / id;
+    fs::create_directories(made);
+    std::ofstream(made / "plugin.json")
+        << R"({"id": ")" << id << R"(", "name": "No Source", "version": "1.0", "api": 1,
+        "entry": {"script": {"path": "main.py", "interpreter": "python3"}}, "capabilities": {}})";
+    std::ofstream(made / "main.py") << "\n";
+    const std::string key = "plugin:" + id;
+    ASSERT_TRUE(rescan_until_current(id));
+    EXPECT_EQ(plugin_source_status(key), PluginStatus::SwitchedOff);
+    approve_plugin_and_reload(*scanned(id));
+    ASSERT_TRUE(wait_until([&] {
+        for (const auto& r : core::load_settings().accounts.plugins)
+            if (r.id == id) return r.enabled;
+        return false;
+    }));
+    EXPECT_EQ(plugin_source_status(key), std::nullopt);
+    EXPECT_EQ(status_refusal(plugin_source_status(key), key),
+              key + " lists nothing: it declares no source");
+    (void)remove_plugin(id);
+    std::error_code ec;
+    if (made.filename().string().starts_with("svc-test-")) fs::remove_all(made, ec);
+}
+
 TEST_F(PluginService, TheFolderWatchRescansWhenAPluginArrives) {
     const auto revision = plugins_revision();
     install_fixture("echo-node");
