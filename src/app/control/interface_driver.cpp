@@ -58,11 +58,11 @@ std::optional<std::uint64_t> non_negative_integer(const Json* v) {
 
 std::optional<float> finite_float(const Json* v) {
     if (!v || !v->is_number()) return std::nullopt;
-    // A number beyond the float range turns infinite as a float (1e39 does).
+    // Every number counts, however large; it is held to a magnitude the
+    // window system's integer positions take before it becomes a float
+    // (1e39 would turn infinite).
     const double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return std::clamp(static_cast<float>(d), -kMaxMagnitude, kMaxMagnitude);
+    return static_cast<float>(std::clamp(d, -double(kMaxMagnitude), double(kMaxMagnitude)));
 }
 
 // The text in double quotes, inner quotes and backslashes escaped.

@@ -194,17 +194,12 @@ TEST_F(Driver, BadParamsAreRefusedWithTheirTextsAndNothingIsDelivered) {
          R"(invalid params: unknown button "Left": left, right, or middle)"},
         {"debug.click", R"({"x": 10, "y": 150, "button": "a\"b\\"})", -32602,
          R"(invalid params: unknown button "a\"b\\": left, right, or middle)"},
-        {"debug.click", R"({"x": 1e39, "y": 150})", -32602, point},
-        {"debug.click", R"({"x": 10, "y": -1e300})", -32602, point},
         {"debug.click", R"({"x": 10, "y": 150, "window": 0})", -32000,
          "no window 0 (see debug.windows)"},
         {"debug.hover", R"({"y": 2})", -32602, point},
-        {"debug.hover", R"({"x": 300, "y": 1e39})", -32602, point},
         {"debug.scroll", R"({"x": 10, "y": 10})", -32602, scroll},
         {"debug.scroll", R"({"x": 10, "y": 10, "dx": 0, "dy": 0.0})", -32602, scroll},
         {"debug.scroll", R"({"x": 10, "y": 10, "dx": "3"})", -32602, scroll},
-        {"debug.scroll", R"({"x": 10, "y": 10, "dy": 1e39})", -32602, scroll},
-        {"debug.scroll", R"({"x": 10, "y": 10, "dx": -1e39, "dy": 1})", -32602, scroll},
         {"debug.scroll", R"({"y": 10, "dy": 1})", -32602, point},
         {"debug.action", R"({})", -32602,
          R"(invalid params: action takes {"name", "data"?, "window"?})"},
@@ -326,6 +321,17 @@ TEST_F(Driver, HoverMovesThePointerWithoutPressing) {
     EXPECT_FALSE(area->property("containsMouse").toBool());
     // Far outside every screen: delivered, and nothing is under it.
     EXPECT_EQ(call("debug.hover", {{"x", 3e38}, {"y", -3e38}}), Json(nullptr));
+    // Numbers beyond the float range are numbers too: taken, not refused.
+    const char* beyond[][2] = {
+        {"debug.click", R"({"x": 1e39, "y": 250})"},
+        {"debug.click", R"({"x": 5, "y": -1e300})"},
+        {"debug.hover", R"({"x": 300, "y": 1e39})"},
+        {"debug.scroll", R"({"x": 5, "y": 250, "dy": 1e39})"},
+        {"debug.scroll", R"({"x": 5, "y": 250, "dx": -1e39, "dy": 1})"},
+    };
+    for (const auto& [method, params] : beyond)
+        EXPECT_EQ(call(method, Json::parse(params)), Json(nullptr)) << method << " " << params;
+    EXPECT_EQ(count(first_, "presses"), 0);
 }
 
 TEST_F(Driver, TheWheelTurnsInLines) {
