@@ -84,9 +84,7 @@ Json call_tool(McpSession& session, const Json& params) {
     return tool_result(filter_tool_answer(name, std::move(*gated.answer), gated.plugins));
 }
 
-void write_message(int fd, const Json& message) {
-    std::string line = dump_compact(message);
-    line.push_back('\n');
+void write_line(int fd, const std::string& line) {
     // A client that went away loses the answer; the session reads on.
     for (std::size_t done = 0; done < line.size();) {
         ssize_t n = ::write(fd, line.data() + done, line.size() - done);
@@ -94,6 +92,12 @@ void write_message(int fd, const Json& message) {
         if (n <= 0) return;
         done += static_cast<std::size_t>(n);
     }
+}
+
+void write_message(int fd, const Json& message) {
+    std::string line = dump_compact(message);
+    line.push_back('\n');
+    write_line(fd, line);
 }
 
 // Standard input read line by line, with no limit on a line's length.
@@ -171,12 +175,27 @@ void mcp_serve(McpSession& session, int in_fd, int out_fd) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!is_valid_utf8(line)) return;
         if (is_unicode_blank(line)) continue;
-        auto parsed = parse_json(line);
+        auto parsed =
+            ipc::parse_json_keeping_texts(line, ipc::JsonReadRules{kMaxNesting - 1, false});
         if (!parsed) {
             write_message(out_fd, rpc_error(Json(nullptr), -32700, "parse error"));
             continue;
         }
-        if (auto reply = handle_message(session, *parsed)) write_message(out_fd, *reply);
+        auto reply = handle_message(session, parsed->value);
+        if (!reply) continue;
+        // The id goes back as the client wrote it: the value alone would turn an
+        // integer beyond 64 bits into a float and -0 into 0.
+        const std::string* id_text = nullptr;
+        for (const auto& [name, text] : parsed->member_texts)
+            if (name == "id") id_text = &text;
+        if (!id_text) {
+            write_message(out_fd, *reply);
+            continue;
+        }
+        reply->erase("jsonrpc");
+        reply->erase("id");
+        write_line(out_fd, "{\"jsonrpc\":\"2.0\",\"id\":" + *id_text + "," +
+                               dump_compact(*reply).substr(1) + "\n");
     }
 }
 

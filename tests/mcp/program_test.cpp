@@ -56,6 +56,13 @@ TEST_F(ProgramTest, SessionFraming) {
     }
     const std::pair<std::string, std::string> answered[] = {
         {R"({"id":"a","method":"ping"})", R"({"jsonrpc":"2.0","id":"a","result":{}})"},
+        // Ids come back as written, digits and all.
+        {R"({"id":123456789012345678901234567890,"method":"ping"})",
+         R"({"jsonrpc":"2.0","id":123456789012345678901234567890,"result":{}})"},
+        {R"({"id":-0,"method":"frob"})",
+         R"({"jsonrpc":"2.0","id":-0,"error":{"code":-32601,"message":"method not found: frob"}})"},
+        {R"({"id": {"n": 1e2, "k": [ -0 ]},"method":"ping"})",
+         R"({"jsonrpc":"2.0","id":{"n":100.0,"k":[-0]},"result":{}})"},
         {"{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"ping\"}\r", R"({"jsonrpc":"2.0","id":2,"result":{}})"},
         {R"({"jsonrpc":"2.0","id":1,"method":"ping"} x)",
          R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"parse error"}})"},
