@@ -212,6 +212,29 @@ Answer plugin_call(const std::shared_ptr<PluginHost>& host, std::string_view met
     return await_answer(std::move(*call));
 }
 
+Answer plugin_call_or_late(const std::shared_ptr<PluginHost>& host, std::string_view method,
+                           const core::Json& params, Duration timeout,
+                           std::function<void(Answer, const SendOnLate&)> on_late) {
+    auto process = host_start(host);
+    if (!process) return base::fail(process.error());
+    auto call = send_request(*host, *process, method, params, timeout);
+    if (!call) return base::fail(call.error());
+    // Weak: the handler is kept by the process itself until the answer comes.
+    auto late = [weak_host = std::weak_ptr<PluginHost>(host),
+                 weak_process = std::weak_ptr<PluginProcess>(*process),
+                 on_late = std::move(on_late)](Answer answer) {
+        const SendOnLate send = [&](std::string_view m, const core::Json& p) {
+            auto h = weak_host.lock();
+            auto running = weak_process.lock();
+            if (h && running && !running->dead.load())
+                (void)send_request(*h, running, m, p, h->config.read_timeout);
+        };
+        on_late(std::move(answer), send);
+    };
+    process->reset();
+    return await_answer_or_late(std::move(*call), std::move(late));
+}
+
 HostStatus host_state(PluginHost& host) {
     std::lock_guard lock(host.mutex);
     return std::visit(

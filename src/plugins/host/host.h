@@ -4,6 +4,7 @@
 // gives up after five crashes in ten minutes. Any thread may call it; the
 // host lock is never held while sleeping, spawning or waiting.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,13 @@ base::Result<> host_ensure_started(const std::shared_ptr<PluginHost>& host);
 /// One request and its answer within `timeout`.
 Answer plugin_call(const std::shared_ptr<PluginHost>& host, std::string_view method, const core::Json& params,
                    Duration timeout);
+/// Sends the plugin one more request on the same process, not waiting for its answer.
+using SendOnLate = std::function<void(std::string_view method, const core::Json& params)>;
+/// plugin_call; an answer that comes after the time-out goes to `on_late`, on
+/// the process's reader thread, for what the plugin started to be undone.
+Answer plugin_call_or_late(const std::shared_ptr<PluginHost>& host, std::string_view method,
+                           const core::Json& params, Duration timeout,
+                           std::function<void(Answer, const SendOnLate&)> on_late);
 HostStatus host_state(PluginHost& host);
 /// Stops at once: waiting calls get "the plugin stopped", the group is killed.
 void host_stop(PluginHost& host, const std::string& message);

@@ -45,8 +45,19 @@ ActionStart run_start(const std::string& source_key, const zyv::plugins::ActionD
     p["action"] = action.id;
     p["items"] = Json(items);
     p["params"] = params;
-    auto answer = zyv::plugins::plugin_call(plugin->host, "source.action", p,
-                                            plugin->host->config.call_timeout);
+    // A job the plugin starts after we gave up would run unseen and unstoppable.
+    auto cancel_late = [source_key](zyv::plugins::Answer late,
+                                    const zyv::plugins::SendOnLate& send) {
+        if (!late || late->is_null()) return;
+        auto read = zyv::plugins::decode_action_answer(*late);
+        if (!read || !read->job) return;
+        base::log_info(kActionsTarget, "{}: cancelling job {}, started after the action gave up",
+                       source_key, *read->job);
+        send("source.cancel", Json{{"job", *read->job}});
+    };
+    auto answer = zyv::plugins::plugin_call_or_late(plugin->host, "source.action", p,
+                                                    plugin->host->config.call_timeout,
+                                                    std::move(cancel_late));
     if (!answer) return failed(answer.error().message);
     if (answer->is_null()) return ActionStart{ActionStart::Kind::Done, {}, nullptr, {}};
     auto read = zyv::plugins::decode_action_answer(*answer);

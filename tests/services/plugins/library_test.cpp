@@ -430,6 +430,29 @@ TEST_F(PluginLibrary, ARadioThatOnlyRepeatsItselfGivesUpAfterThreeRequests) {
     EXPECT_EQ(requests_of(kShelf, "source.radio").size(), before + 3);
 }
 
+TEST_F(PluginLibrary, AJobThePluginStartsAfterTheActionGaveUpIsCancelled) {
+    zyv::plugins::ActionDecl late;
+    late.id = "late";
+    late.label = "Late";
+    auto started = await(start_plugin_action(kShelfKey, late, {}, core::Json()), 40000ms);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->kind, ActionStart::Kind::Failed);
+    EXPECT_EQ(started->failure, "source.action got no answer within 15s");
+    // The plugin starts the job now; nobody polls it, and the user was told
+    // the action failed.
+    zyv::plugins::ActionDecl let_go;
+    let_go.id = "let-go";
+    let_go.label = "Let go";
+    auto released = await(start_plugin_action(kShelfKey, let_go, {}, core::Json()));
+    ASSERT_TRUE(released);
+    EXPECT_EQ(released->kind, ActionStart::Kind::Done);
+    EXPECT_TRUE(wait_until([] {
+        for (const auto& p : requests_of(kShelf, "source.cancel"))
+            if (p.value("job", "").starts_with("j-late-")) return true;
+        return false;
+    }));
+}
+
 TEST_F(PluginLibrary, ATrackTheRadioNamesTwiceInOneBatchIsQueuedOnce) {
     auto state = std::make_shared<RadioState>();
     state->source = kShelfKey;
