@@ -17,7 +17,6 @@
 #include "core/panel/dock_state.h"
 #include "dock/tree/dock_dump.h"
 #include "ipc/method_table.h"
-#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::control {
 
@@ -54,11 +53,6 @@ base::Expected<workspace::Workspace*, ipc::RpcError> front_workspace_window(
     std::optional<std::uint64_t> window) {
     workspace::Workspace* found = nullptr;
     if (!window) {
-        // The window in front may be a settings or tool window: it has no dock
-        // of its own, and the workspace behind it is not the one in front.
-        for (QQuickWindow* w : panel_kit::visible_windows())
-            if (w->isActive() && !workspace::workspace_of(w))
-                return ipc::answer_error(ipc::app_error("no workspace window open"));
         found = workspace::front_workspace_window();
     } else {
         for (workspace::Workspace* w : workspace::workspace_windows())

@@ -1,6 +1,6 @@
 // The debug methods that work on a workspace window, against real main
 // windows on the offscreen platform: the dock tree of the one activated last
-// (none while a tool window is in front), the package switch, and a
+// (a tool window in front does not hide it), the package switch, and a
 // docked panel popped out and docked back by clicks alone.
 
 #include <gtest/gtest.h>
@@ -143,18 +143,14 @@ TEST_F(WorkspaceDebug, PanelsAnswerTheWorkspaceWindowActivatedLast) {
     EXPECT_TRUE(holds_text(tree, "status")) << tree;
     EXPECT_EQ(tree.begin().key(), "version") << "the layout dump's own order";
 
-    // A tool window in front has no dock, and the workspace behind it is not
-    // the one in front; asked by id, that workspace still answers.
+    // A tool window in front is not a workspace: the one behind it answers.
     panel_api::ChildWindowRequest request;
     request.title = "zyv - Tool";
     request.size = QSizeF(300, 200);
     QQuickWindow* tool = panel_api::open_child_window(request);
     ASSERT_TRUE(tool);
     activate(tool);
-    EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
-    const auto behind = front_workspace_window(workspace::workspace_of(holding)->window_id());
-    ASSERT_TRUE(behind);
-    EXPECT_EQ(*behind, workspace::workspace_of(holding));
+    EXPECT_EQ(call("debug.panels"), tree);
     delete tool;
 
     activate(plain);
