@@ -3,13 +3,29 @@
 // tile and the rows in force.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <set>
+
 #include "core/store/live_settings.h"
+#include "library/genre/genre_aliases.h"
 #include "library/genre/genre_split.h"
 #include "library/projection/search.h"
+#include "library/unicode_text.h"
 #include "panel_api/library_rig.h"
 #include "panels/grid/tiles.h"
 
 namespace zyv::panels::grid {
+
+// A tile shown by its name, album count and members when a case fails.
+void PrintTo(const GenreTile& t, std::ostream* os) {
+    *os << '"' << t.name << "\" " << t.album_count << " albums, " << t.members.size() << " rows {";
+    for (const RowIndex r : t.members) *os << ' ' << r;
+    *os << " }";
+}
+
 namespace {
 
 using library::FilterField;
@@ -384,6 +400,82 @@ TEST_F(GridTiles, AFoldedGenreIsNamedByTheFirstRowInTheList) {
         EXPECT_EQ(tiles[1].name, "rock");
         EXPECT_EQ(tiles[1].members, *order);
     }
+}
+
+// A searched genre wall over more rows than one worker reads: every track
+// its own stretch (its genre differs from the one before), the Rock tile fed
+// by three spellings within each album, an album cut where a worker's share
+// ends, and a folded genre first spelt "sOUL" far into the list (a value of
+// its own: the pool holds "Soul" and "SOUL" as one). The tiles
+// match a plain grouping of the searched rows: named by the first spelling
+// in the list, members in list order, one album per run of one album along
+// a tile's members.
+TEST_F(GridTiles, ASearchedGenreWallMatchesAPlainGroupingAcrossWorkers) {
+    core::set_fold_case(true);
+    library::set_split_genre_compounds(true);
+    ASSERT_TRUE(conn().exec("BEGIN"));
+    for (int a = 0; a < 40; ++a)
+        for (int t = 0; t < 60; ++t) {
+            const char* genre = t % 4 == 0             ? "Rock"
+                                : t % 4 == 1           ? "rock;Pop"
+                                : t % 4 == 3           ? "ROCK"
+                                : a < 20 || t % 8 == 6 ? "Jazz"
+                                : t < 30               ? "sOUL;Jazz"
+                                                       : "Soul";
+            const std::string album = "Album " + std::string(a < 10 ? "0" : "") + std::to_string(a);
+            add(TrackSeed{.path = "/m/" + album + "/" + std::to_string(t) + ".flac",
+                          .title = t % 5 == 0 ? "Song" : "River " + std::to_string(t),
+                          .artist = "Artist",
+                          .album_artist = "Artist",
+                          .album = album,
+                          .track_no = t + 1,
+                          .extra = std::string("genre = '") + genre + "'"});
+        }
+    ASSERT_TRUE(conn().exec("COMMIT"));
+    open_catalogue();
+    ASSERT_TRUE(p().folds_case);
+    const auto order = catalogue->order();
+    const auto found = library::search_rows(p(), "river");
+    std::vector<RowIndex> want;
+    for (const RowIndex r : *order)
+        if (std::binary_search(found.begin(), found.end(), r)) want.push_back(r);
+    ASSERT_EQ(want.size(), 40u * 48u);
+    std::vector<GenreTile> plain;
+    std::map<std::string, std::size_t> by_key;
+    std::vector<PoolId> last_album;
+    for (const RowIndex r : want) {
+        std::set<std::string> keys;
+        auto split = library::split_genres(pool_name(p().genre_pool, p().genre[r]));
+        while (auto part = library::next_genre(split)) {
+            const std::string name = library::canonical_genre(*part);
+            const std::string key = library::lower_full(name);
+            if (!keys.insert(key).second) continue;
+            const auto [it, fresh] = by_key.try_emplace(key, plain.size());
+            if (fresh) {
+                plain.push_back({name, key, {}, 0});
+                last_album.push_back(std::numeric_limits<PoolId>::max());
+            }
+            GenreTile& tile = plain[it->second];
+            tile.members.push_back(r);
+            if (std::exchange(last_album[it->second], p().album[r]) != p().album[r])
+                ++tile.album_count;
+        }
+    }
+    std::stable_sort(plain.begin(), plain.end(), [](const GenreTile& a, const GenreTile& b) {
+        return a.key != b.key ? a.key < b.key : a.name < b.name;
+    });
+    TileRequest request;
+    request.projection = catalogue->projection();
+    request.order = order;
+    request.text = "river";
+    const auto built = build_genre_wall(request);
+    EXPECT_EQ(*built.rows, want);
+    std::vector<std::pair<std::string, std::uint32_t>> named;
+    for (const auto& t : built.tiles) named.emplace_back(t.name, t.album_count);
+    EXPECT_EQ(named, (std::vector<std::pair<std::string, std::uint32_t>>{
+                         {"Jazz", 40}, {"Pop", 40}, {"rock", 40}, {"sOUL", 20}}));
+    EXPECT_EQ(built.tiles, plain);
+    EXPECT_EQ(built.tiles, group_genres(p(), want));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "library/genre/genre_aliases.h"
 #include "library/genre/genre_split.h"
@@ -108,6 +110,7 @@ struct ListIndex {
         std::vector<PoolId> genre;
         std::size_t size() const { return row.size(); }
     } spans;
+    std::size_t genre_end = 0;  // past the spans' largest genre value
     /// The rail letter of each album artist, by pool id, in `letters`.
     std::vector<std::uint32_t> artist_letter;
     std::vector<std::string> letters;
@@ -156,6 +159,7 @@ ListIndex make_list_index(const Projection& p, const std::vector<RowIndex>& orde
             spans.count.push_back(1);
             spans.pair.push_back(pr);
             spans.genre.push_back(g);
+            x.genre_end = std::max(x.genre_end, std::size_t(g) + 1);
         }
         last_place = i;
     }
@@ -226,6 +230,35 @@ std::size_t bit_count(std::uint64_t v) {
     return std::size_t((v * 0x0101010101010101u) >> 56);
 }
 
+// A span holding hits.
+struct Held {
+    std::uint64_t bits;  // of the span's rows, its first row's lowest
+    std::uint32_t span;
+    std::uint32_t slot;  // the genre wall's: the span's value among its part's
+};
+
+// The spans are read in parts on the shared pool: each part's held spans
+// go to the part's own stretch of `held`, its rows to their place.
+constexpr std::size_t kPart = 1024;
+
+// Spans [from, to) holding a bit of `marked`, put from `held[from]` on;
+// the answer counts them.
+std::size_t pick_held(const std::vector<std::uint64_t>& marked, const ListIndex& x,
+                      std::size_t from, std::size_t to, Held* held) {
+    std::size_t count = 0;
+    constexpr std::size_t kAhead = 16;  // the spans read the bits at random
+    for (std::size_t k = from; k < to; ++k) {
+        if (k + kAhead < to) __builtin_prefetch(&marked[x.spans.row[k + kAhead] / 64]);
+        const RowIndex row = x.spans.row[k];
+        const std::size_t w = row / 64, shift = row % 64;
+        const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
+                                   ~std::uint64_t(0) >> (64 - x.spans.count[k]);
+        held[from + count] = {bits, std::uint32_t(k), 0};
+        count += std::size_t(bits != 0);
+    }
+    return count;
+}
+
 // The list's rows whose bit is set in `marked` (a bit per row and one word
 // past them), in list order: the bits are read span by span, small enough
 // to stay in cache. The pairs come from the spans' runs on the way. Half the
@@ -233,29 +266,13 @@ std::size_t bit_count(std::uint64_t v) {
 // are picked out first without a branch (one would guess wrong often), and
 // only they are written out.
 InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x, Pairs pairs) {
-    struct Held {
-        std::uint64_t bits;  // of the span's rows, its first row's lowest
-        std::uint32_t span;
-    };
-    // The spans are read in parts on the shared pool: each part's held
-    // spans go to the part's own stretch of `held`, its rows to their place.
-    constexpr std::size_t kPart = 1024;
     const std::size_t spans = x.spans.size(), parts = (spans + kPart - 1) / kPart;
     const auto held = std::make_unique_for_overwrite<Held[]>(spans);
     std::vector<std::size_t> held_in(parts), rows_before(parts + 1, 0);
     tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
         const std::size_t from = part * kPart, to = std::min(spans, from + kPart);
-        std::size_t count = 0, bits_in = 0;
-        constexpr std::size_t kAhead = 16;  // the spans read the bits at random
-        for (std::size_t k = from; k < to; ++k) {
-            if (k + kAhead < to) __builtin_prefetch(&marked[x.spans.row[k + kAhead] / 64]);
-            const RowIndex row = x.spans.row[k];
-            const std::size_t w = row / 64, shift = row % 64;
-            const std::uint64_t bits = (marked[w] >> shift | marked[w + 1] << (63 - shift) << 1) &
-                                       ~std::uint64_t(0) >> (64 - x.spans.count[k]);
-            held[from + count] = {bits, std::uint32_t(k)};
-            count += std::size_t(bits != 0);
-        }
+        const std::size_t count = pick_held(marked, x, from, to, held.get());
+        std::size_t bits_in = 0;
         // Counted once the held spans are picked: most spans hold no hit.
         for (std::size_t h = from; h < from + count; ++h) bits_in += bit_count(held[h].bits);
         held_in[part] = count;
@@ -333,19 +350,13 @@ std::vector<Chunk> chunks_of_list(const Projection& p, const std::vector<RowInde
     return out;
 }
 
-InForce rows_in_force(const Projection& p, const RowList& order, const lib::FilterSet& filter,
-                      std::string_view text, Pairs pairs) {
-    if (!order) return {std::make_shared<const std::vector<RowIndex>>(), {}};
-    const auto mask = lib::apply_filter(p, filter);
-    if (!mask && text.empty()) {
-        // The whole list: its runs are the chunks.
-        if (pairs == Pairs::none) return {order, {}};
-        return {order, one_part(chunks_of_list(p, *order, *list_index(p, order), pairs))};
-    }
-    const auto index = list_index(p, order);
-    const std::size_t rows = index->row_count;
+// The rows passing `text` and `mask` (one of them at least) as a bit per row
+// and a clear word past them: the search answers so, and the spans read the
+// bits as they are.
+std::vector<std::uint64_t> marked_in_force(const Projection& p, std::size_t rows,
+                                           const std::optional<std::vector<std::uint8_t>>& mask,
+                                           std::string_view text) {
     const auto kept = [&](std::size_t r) { return r < mask->size() && (*mask)[r] != 0; };
-    // The search answers with a bit per row, which the spans read as they are.
     std::vector<std::uint64_t> marked;
     if (!text.empty()) {
         marked = lib::search_row_bits(p, text, lib::now_unix_seconds());
@@ -360,7 +371,20 @@ InForce rows_in_force(const Projection& p, const RowList& order, const lib::Filt
         for (std::size_t r = 0; r < rows; ++r)
             if (kept(r)) marked[r / 64] |= std::uint64_t(1) << (r % 64);
     }
-    return marked_rows(marked, *index, pairs);
+    return marked;
+}
+
+InForce rows_in_force(const Projection& p, const RowList& order, const lib::FilterSet& filter,
+                      std::string_view text, Pairs pairs) {
+    if (!order) return {std::make_shared<const std::vector<RowIndex>>(), {}};
+    const auto mask = lib::apply_filter(p, filter);
+    if (!mask && text.empty()) {
+        // The whole list: its runs are the chunks.
+        if (pairs == Pairs::none) return {order, {}};
+        return {order, one_part(chunks_of_list(p, *order, *list_index(p, order), pairs))};
+    }
+    const auto index = list_index(p, order);
+    return marked_rows(marked_in_force(p, index->row_count, mask, text), *index, pairs);
 }
 
 /// One tile per run of equal pairs; with it, each tile's pair.
@@ -487,27 +511,40 @@ std::vector<ArtistTile> group_artists(const Projection& p, const std::vector<Row
 
 namespace {
 
-/// The genre tiles of `rows`, whose genre values and albums are `genres`
-/// paired with their albums chunk by chunk.
-std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowIndex>& rows,
-                                   const Chunks& chunks) {
-    const bool fold = p.folds_case;
-    std::vector<GenreTile> tiles;
-    std::unordered_map<std::string, std::size_t> by_key;
-    constexpr PoolId kNoAlbum = std::numeric_limits<PoolId>::max();
-    // Each genre value's tiles, worked out once per rebuild: `count[value]`
-    // tile indices in `spans` from `start[value]`.
-    constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
-    std::vector<std::uint32_t> start(p.genre_pool.size() + 1, kUnseen), count(start.size(), 0);
-    std::vector<std::uint32_t> spans;
-    auto tiles_of = [&](PoolId value) {
-        if (value >= start.size()) {
-            start.resize(std::size_t(value) + 1, kUnseen);
-            count.resize(start.size(), 0);
+constexpr std::uint32_t kUnseen = std::numeric_limits<std::uint32_t>::max();
+constexpr PoolId kNoAlbum = std::numeric_limits<PoolId>::max();
+
+/// The genre tiles of a build, made as their values are met in rows order:
+/// a value's genres (split, alias-mapped, merged by case when the
+/// projection folds case) each find their tile by key, and a tile made
+/// where it is first met takes that spelling for its name.
+class GenreNaming {
+public:
+    explicit GenreNaming(const Projection& p)
+        : p_(p), start_(p.genre_pool.size() + 1, kUnseen), count_(start_.size(), 0) {}
+
+    /// The tiles of `value`, worked out once per build.
+    std::span<const std::uint32_t> of(PoolId value) {
+        if (value >= start_.size()) {
+            start_.resize(std::size_t(value) + 1, kUnseen);
+            count_.resize(start_.size(), 0);
         }
-        if (start[value] != kUnseen) return value;
+        if (start_[value] == kUnseen) name(value);
+        return named(value);
+    }
+
+    /// The tiles of a value met before.
+    std::span<const std::uint32_t> named(PoolId value) const {
+        return {tile_of_.data() + start_[value], count_[value]};
+    }
+
+    std::vector<GenreTile> tiles;
+
+private:
+    void name(PoolId value) {
+        const bool fold = p_.folds_case;
         std::vector<std::pair<std::string, std::string>> parts;  // (lower, part)
-        auto split = lib::split_genres(pool_name(p.genre_pool, value));
+        auto split = lib::split_genres(pool_name(p_.genre_pool, value));
         while (auto part = lib::next_genre(split)) {
             std::string name = lib::canonical_genre(*part);
             std::string lower = lib::lower_full(name);
@@ -523,42 +560,62 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
                                 }),
                     parts.end());
         if (parts.empty()) parts.emplace_back();
-        start[value] = std::uint32_t(spans.size());
-        count[value] = std::uint32_t(parts.size());
+        start_[value] = std::uint32_t(tile_of_.size());
+        count_[value] = std::uint32_t(parts.size());
         for (auto& [lower, name] : parts) {
             const std::string& key = fold ? lower : name;
-            auto [it, fresh] = by_key.try_emplace(key, tiles.size());
+            auto [it, fresh] = by_key_.try_emplace(key, tiles.size());
             if (fresh) tiles.push_back({name, lower, {}, 0});
-            spans.push_back(std::uint32_t(it->second));
+            tile_of_.push_back(std::uint32_t(it->second));
         }
-        return value;
-    };
+    }
+
+    const Projection& p_;
+    std::unordered_map<std::string, std::size_t> by_key_;
+    // Each value's tiles: `count_[value]` indices in `tile_of_` from `start_[value]`.
+    std::vector<std::uint32_t> start_, count_, tile_of_;
+};
+
+void sort_genre_tiles(std::vector<GenreTile>& tiles) {
+    std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.name < b.name;
+    });
+}
+
+/// The genre tiles of `rows`, whose genre values and albums are `genres`
+/// paired with their albums chunk by chunk.
+std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowIndex>& rows,
+                                   const Chunks& chunks) {
+    GenreNaming naming(p);
+    std::vector<GenreTile>& tiles = naming.tiles;
     // A chunk (mostly an album's tracks) joins its tiles at once. The
     // members are counted first, so each tile's list is made once; a value's
     // tiles are made where it is first met, which names them.
-    std::vector<std::uint32_t> value_rows(start.size(), 0);
+    std::vector<std::uint32_t> value_rows(p.genre_pool.size() + 1, 0);
     for (const auto& part : chunks)
         for (const Chunk& chunk : part) {
             const PoolId value = high_of(chunk.pair);
             if (value >= value_rows.size()) value_rows.resize(std::size_t(value) + 1, 0);
-            if (value_rows[value] == 0) tiles_of(value);
+            if (value_rows[value] == 0) naming.of(value);
             value_rows[value] += chunk.end - chunk.begin;
         }
     std::vector<std::size_t> sizes(tiles.size(), 0);
     for (std::size_t value = 0; value < value_rows.size(); ++value)
         if (value_rows[value] != 0)
-            for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
-                sizes[spans[k]] += value_rows[value];
+            for (const std::uint32_t t : naming.of(PoolId(value))) sizes[t] += value_rows[value];
     for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t].members.resize(sizes[t]);
     // Most values are one genre: their tile is read in one step.
     std::vector<std::uint32_t> only(value_rows.size(), kUnseen);
     for (std::size_t value = 0; value < value_rows.size(); ++value)
-        if (value_rows[value] != 0 && count[value] == 1) only[value] = spans[start[value]];
+        if (value_rows[value] != 0) {
+            const auto of = naming.of(PoolId(value));
+            if (of.size() == 1) only[value] = of[0];
+        }
     const auto each_tile = [&](const Chunk& chunk, auto&& take) {
         const PoolId value = high_of(chunk.pair);
         if (only[value] != kUnseen) return take(only[value]);
-        for (std::uint32_t k = start[value], stop = k + count[value]; k < stop; ++k)
-            take(spans[k]);
+        for (const std::uint32_t t : naming.named(value)) take(t);
     };
     // The parts are joined side by side on the shared pool, each part's rows
     // of a tile after the earlier parts' rows of it: a part's rows and albums
@@ -610,11 +667,116 @@ std::vector<GenreTile> genre_tiles(const Projection& p, const std::vector<RowInd
         }
     });
     for (std::size_t t = 0; t < tiles.size(); ++t) tiles[t].album_count = albums[t];
-    std::stable_sort(tiles.begin(), tiles.end(), [](const GenreTile& a, const GenreTile& b) {
-        if (a.key != b.key) return a.key < b.key;
-        return a.name < b.name;
+    sort_genre_tiles(tiles);
+    return std::move(tiles);
+}
+
+/// The genre wall's rows whose bit is set in `marked`, read off the list's
+/// spans as marked_rows reads them, with their tiles made on the way: the
+/// pass that picks a part's held spans also sums its rows per genre value,
+/// and the pass that writes its rows also copies them to their tiles and
+/// counts the tiles' albums. Two passes on the shared pool, the tiles named
+/// between them in rows order.
+GenreBuild marked_genre_tiles(const Projection& p, const std::vector<std::uint64_t>& marked,
+                              const ListIndex& x) {
+    const std::size_t spans = x.spans.size(), parts = (spans + kPart - 1) / kPart;
+    const auto held = std::make_unique_for_overwrite<Held[]>(spans);
+    // A part's held spans and its genre values, first met first.
+    struct Value {
+        PoolId value;
+        std::uint32_t rows;
+    };
+    struct Part {
+        std::size_t held = 0;
+        std::vector<Value> values;
+    };
+    std::vector<Part> part_of(parts);
+    std::vector<std::size_t> rows_before(parts + 1, 0);
+    const std::size_t values = x.genre_end;
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const std::size_t from = part * kPart, to = std::min(spans, from + kPart);
+        const std::size_t count = pick_held(marked, x, from, to, held.get());
+        Part& out = part_of[part];
+        out.held = count;
+        std::size_t bits_in = 0;
+        // Each value's place among the part's, on a table of the worker's
+        // own that is left clear for its next part.
+        thread_local std::vector<std::uint32_t> slot_of;
+        if (slot_of.size() < values) slot_of.resize(values, kUnseen);
+        for (std::size_t h = from; h < from + count; ++h) {
+            const auto n = std::uint32_t(bit_count(held[h].bits));
+            bits_in += n;
+            const PoolId g = x.spans.genre[held[h].span];
+            std::uint32_t& slot = slot_of[g];
+            if (slot == kUnseen) {
+                slot = std::uint32_t(out.values.size());
+                out.values.push_back({g, 0});
+            }
+            out.values[slot].rows += n;
+            held[h].slot = slot;
+        }
+        for (const Value& v : out.values) slot_of[v.value] = kUnseen;
+        rows_before[part + 1] = bits_in;
     });
-    return tiles;
+    for (std::size_t part = 0; part < parts; ++part) rows_before[part + 1] += rows_before[part];
+    // The values in rows order name the tiles; each part's rows of a tile go
+    // after the earlier parts' rows of it.
+    GenreNaming naming(p);
+    for (const Part& part : part_of)
+        for (const Value& v : part.values) naming.of(v.value);
+    std::vector<GenreTile>& tiles = naming.tiles;
+    const std::size_t tile_count = tiles.size();
+    std::vector<std::uint32_t> put(parts * tile_count, 0);
+    for (std::size_t part = 0; part < parts; ++part)
+        for (const Value& v : part_of[part].values)
+            for (const std::uint32_t t : naming.named(v.value))
+                put[part * tile_count + t] += v.rows;
+    for (std::size_t t = 0; t < tile_count; ++t) {
+        std::uint32_t placed = 0;
+        for (std::size_t k = t; k < put.size(); k += tile_count)
+            placed += std::exchange(put[k], placed);
+        tiles[t].members.resize(placed);
+    }
+    std::vector<PoolId> first_album(parts * tile_count, kNoAlbum),
+        last_album(parts * tile_count, kNoAlbum);
+    std::vector<std::uint32_t> albums(parts * tile_count, 0);
+    std::vector<RowIndex> rows(rows_before[parts]);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const Part& in = part_of[part];
+        const std::size_t at = part * tile_count;
+        RowIndex* out = rows.data() + rows_before[part];
+        for (std::size_t h = part * kPart, stop = h + in.held; h < stop; ++h) {
+            const std::uint32_t k = held[h].span;
+            const RowIndex row = x.spans.row[k];
+            const RowIndex* const written = out;
+            for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
+                *out++ = row + RowIndex(std::countr_zero(bits));
+            const auto n = std::uint32_t(out - written);
+            const PoolId album = low_of(x.spans.pair[k]);
+            for (const std::uint32_t t : naming.named(in.values[held[h].slot].value)) {
+                std::copy_n(written, n, tiles[t].members.data() + put[at + t]);
+                put[at + t] += n;
+                if (last_album[at + t] == album) continue;
+                if (first_album[at + t] == kNoAlbum) first_album[at + t] = album;
+                last_album[at + t] = album;
+                ++albums[at + t];
+            }
+        }
+    });
+    // An album that runs on across the end of a part is counted once.
+    for (std::size_t t = 0; t < tile_count; ++t) {
+        PoolId last = kNoAlbum;
+        for (std::size_t k = t; k < albums.size(); k += tile_count) {
+            if (albums[k] == 0) continue;
+            tiles[t].album_count += albums[k] - std::uint32_t(first_album[k] == last);
+            last = last_album[k];
+        }
+    }
+    sort_genre_tiles(tiles);
+    GenreBuild b;
+    b.rows = std::make_shared<const std::vector<RowIndex>>(std::move(rows));
+    b.tiles = std::move(tiles);
+    return b;
 }
 
 }  // namespace
@@ -777,9 +939,19 @@ GenreBuild build_genre_wall(const TileRequest& r) {
     GenreBuild b;
     if (!r.projection) return b;
     const Projection& p = *r.projection;
-    const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::genres);
-    b.rows = in.rows;
-    b.tiles = genre_tiles(p, *b.rows, in.chunks);
+    const auto mask = r.order ? lib::apply_filter(p, r.filter) : std::nullopt;
+    if (r.order && (mask || !r.text.empty())) {
+        // A search or a filter: the tiles are made as the rows are read.
+        const auto index = list_index(p, r.order);
+        auto made =
+            marked_genre_tiles(p, marked_in_force(p, index->row_count, mask, r.text), *index);
+        b.rows = std::move(made.rows);
+        b.tiles = std::move(made.tiles);
+    } else {
+        const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::genres);
+        b.rows = in.rows;
+        b.tiles = genre_tiles(p, *b.rows, in.chunks);
+    }
     b.letters = genre_letters(b.tiles);
     if (r.picks_from) b.picks = genre_picks(p, b.tiles, *r.picks_from);
     if (r.playing) b.playing = genre_playing_tile(p, b.tiles, *r.playing);
