@@ -4,6 +4,7 @@
 #include <csignal>
 #include <pthread.h>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -197,28 +198,32 @@ base::Result<PendingCall> send_request(PluginHost& host, const std::shared_ptr<P
     return PendingCall{std::move(rx), std::chrono::steady_clock::now(), timeout, std::string(method), process, id};
 }
 
-Answer await_answer(PendingCall call) {
+namespace {
+
+// The answer, or the plugin's exit, within what is left of the call's time;
+// nothing when the time ran out.
+std::optional<Answer> answer_in_time(PendingCall& call) {
     auto [status, answer] = call.answer.try_recv();
     if (status == base::RecvStatus::Ok) return std::move(*answer);
-    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
+    if (status == base::RecvStatus::Closed) return Answer(base::fail("the plugin exited"));
     auto spent = std::chrono::steady_clock::now() - call.sent_at;
     Duration left = spent < call.timeout ? call.timeout - spent : Duration::zero();
     std::tie(status, answer) = call.answer.recv_for(left);
     if (status == base::RecvStatus::Ok) return std::move(*answer);
-    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
+    if (status == base::RecvStatus::Closed) return Answer(base::fail("the plugin exited"));
+    return std::nullopt;
+}
+
+}  // namespace
+
+Answer await_answer(PendingCall call) {
+    if (auto answer = answer_in_time(call)) return std::move(*answer);
     if (auto process = call.process.lock()) forget_pending(*process, call.id);
     return base::fail(no_answer_text(call.method, call.timeout));
 }
 
 Answer await_answer_or_late(PendingCall call, std::function<void(Answer)> on_late) {
-    auto [status, answer] = call.answer.try_recv();
-    if (status == base::RecvStatus::Ok) return std::move(*answer);
-    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
-    auto spent = std::chrono::steady_clock::now() - call.sent_at;
-    Duration left = spent < call.timeout ? call.timeout - spent : Duration::zero();
-    std::tie(status, answer) = call.answer.recv_for(left);
-    if (status == base::RecvStatus::Ok) return std::move(*answer);
-    if (status == base::RecvStatus::Closed) return base::fail("the plugin exited");
+    if (auto answer = answer_in_time(call)) return std::move(*answer);
     if (auto process = call.process.lock()) {
         bool handed_over = false;
         {
