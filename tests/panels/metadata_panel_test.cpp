@@ -18,6 +18,7 @@
 #include "i18n/time_texts.h"
 #include "library/embeddings/embedding_store.h"
 #include "library/fold_text.h"
+#include "library/projection/source_labels.h"
 #include "library/support/images.h"
 #include "library/support/temp_dir.h"
 #include "library/thumbs/thumb_store.h"
@@ -197,6 +198,29 @@ TEST_F(MetadataPanelTest, SelectedTrackSheetTableAndGenreClick) {
     // A config that lists unknown keys shows no row for them.
     panel->edit_config([](MetadataConfig& m) { m.shown = {"title", "comment", "album"}; });
     EXPECT_EQ(panel->rows().size(), 3u);
+}
+
+// A source's label is asked once per source text, but a table rebuilt since
+// (another language, a renamed account) is read again.
+TEST_F(MetadataPanelTest, TheSourceRowFollowsARebuiltLabelTable) {
+    const std::string server = "subsonic:00000000000000ab";
+    const auto id = add({.source = server, .path = "song-7", .title = "Far"});
+    open();
+    auto c = metadata_config_default();
+    c.source = MetadataSource::selected;
+    auto panel = make(c);
+    const auto shown = [&] {
+        for (const auto& r : panel->rows())
+            if (r.label == i18n::tr("metadata-field-source")) return copy_text(r.value);
+        return std::string("(no source row)");
+    };
+    zyv::library::set_source_labels({{server, "first label"}});
+    select(id);
+    EXPECT_EQ(shown(), "first label");
+    zyv::library::set_source_labels({{server, "second label"}});
+    panel->edit_config([](MetadataConfig& m) { m.hide_empty = !m.hide_empty; });
+    EXPECT_EQ(shown(), "second label");
+    zyv::library::set_source_labels({});
 }
 
 // The edit button: a local track shown, the controls on, the panel not

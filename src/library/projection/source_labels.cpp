@@ -1,5 +1,6 @@
 #include "library/projection/source_labels.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -12,6 +13,7 @@ namespace {
 struct LabelTable {
     std::shared_mutex lock;
     std::unordered_map<std::string, std::string> labels;
+    std::atomic<std::uint64_t> revision{0};
 };
 
 LabelTable& table() {
@@ -25,6 +27,11 @@ void set_source_labels(std::unordered_map<std::string, std::string> labels) {
     auto& t = table();
     std::unique_lock guard(t.lock);
     t.labels = std::move(labels);
+    t.revision.fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t source_labels_revision() {
+    return table().revision.load(std::memory_order_acquire);
 }
 
 std::string intern_name(std::string_view text) {

@@ -2,6 +2,7 @@
 // The process-wide table of source display labels, and the source tests of
 // the projection that read it.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,10 @@ namespace zyv::library {
 /// Replaces the label table (source value -> display label). Any thread; the
 /// source services call it when they rebuild their labels.
 void set_source_labels(std::unordered_map<std::string, std::string> table);
+
+/// Counts the replacements of the table: a label kept from an older count is
+/// stale (another language, a renamed account).
+std::uint64_t source_labels_revision();
 
 /// A copy of the label of `text`, or of `text` itself when the table has no
 /// entry for it. Takes the read lock only.

@@ -18,6 +18,7 @@
 #include "library/fold_text.h"
 #include "library/genre/genre_split.h"
 #include "library/projection/row_lists.h"
+#include "library/projection/source_labels.h"
 #include "library/source_name.h"
 #include "library/store/source_tracks.h"
 #include "panel_api/panel/tab_hosts.h"
@@ -462,10 +463,13 @@ void MetadataPanel::compose_track(const TrackIdentity& track) {
     request_cover(track);
 
     if (!local) {
-        // The label table takes a lock: asked once per source text.
-        if (!source_label_ || source_label_->first != track.source)
-            source_label_.emplace(track.source, source_label(track.source));
-        const std::string label = source_label_->second;
+        // The label table takes a lock: asked once per source text and
+        // table, which a language switch rebuilds.
+        const std::uint64_t revision = zyv::library::source_labels_revision();
+        if (!source_label_ || source_label_->source != track.source ||
+            source_label_->revision != revision)
+            source_label_ = SourceLabel{track.source, revision, source_label(track.source)};
+        const std::string label = source_label_->label;
         rows_.push_back(
             {"", i18n::tr("metadata-field-source"), TextValue{label}, QueryField::none, ""});
     }

@@ -194,7 +194,12 @@ private:
     panel_kit::TrackedLoad cover_;
     std::unique_ptr<Session> session_;
     std::optional<std::pair<std::string, std::string>> context_row_;   // label, copy text
-    std::optional<std::pair<std::string, std::string>> source_label_;  // source, label
+    struct SourceLabel {
+        std::string source;
+        std::uint64_t revision = 0;  // of the label table it was read from
+        std::string label;
+    };
+    std::optional<SourceLabel> source_label_;
     bool body_menu_ = false;  // the menu being built is the body's
     std::vector<FieldRow> rows_;
     QVariantList qml_rows_;

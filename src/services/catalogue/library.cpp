@@ -242,6 +242,9 @@ void Library::show_report(std::uint64_t tracks, const std::optional<ScanReport>&
 }
 
 void Library::follow_language() {
+    // The labels of "local", "radio" and "unknown" are the language's; the
+    // views ask for them again as they redraw in it.
+    sources::refresh_source_labels();
     // A notice written since (an error, a path) replaced the report.
     if (!report_ || notice_ != report_->text) return;
     std::string text = library_report_text(report_->tracks, report_->scan, report_->sync);

@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/genre/genre_aliases.h"
+#include "library/projection/source_labels.h"
 #include "library/projection/visibility.h"
 #include "library/store/library_db.h"
 #include "library/store/migration.h"
@@ -222,6 +224,34 @@ TEST_F(CatalogueJobs, TheLastReportFollowsALanguageSwitchButALaterErrorStays) {
     lib->follow_language();
     EXPECT_EQ(lib->notice(), error);
     EXPECT_EQ(told, before);
+}
+
+TEST_F(CatalogueJobs, TheSourceLabelsFollowALanguageSwitchWithoutAReload) {
+    set_library_settings({}, false);
+    auto lib = open();
+    struct Case {
+        const char* source;
+        const char* id;
+    };
+    const Case cases[] = {{"local", "metadata-source-local"},
+                          {"radio", "metadata-source-radio"},
+                          {"unknown", "metadata-source-unknown"}};
+    const std::string english = i18n::tr("metadata-source-local");
+    ASSERT_EQ(library::intern_name("local"), english);
+    const auto generation = lib->generation();
+
+    for (const char* language : {"de", "fr", "en-CA"}) {
+        i18n::select_locale(std::string(language));
+        lib->follow_language();
+        for (const auto& c : cases)
+            EXPECT_EQ(library::intern_name(c.source), i18n::tr(c.id))
+                << language << " " << c.source;
+        if (std::string_view(language) == "de") {
+            EXPECT_NE(library::intern_name("local"), english);
+        }
+    }
+    // The labels came without loading the library again.
+    EXPECT_EQ(lib->generation(), generation);
 }
 
 TEST_F(CatalogueJobs, AnUnopenableStoreLeavesAnIdleCatalogueWithANotice) {
