@@ -18,7 +18,7 @@ inline constexpr int kLibrarySchemaVersion = 27;
 /// will use the connection; never share it between threads.
 base::Result<sqlite::Connection> open_library_connection(const std::filesystem::path& path);
 
-/// The 26 steps of library.db, in version order.
+/// The steps of library.db, in version order.
 std::span<const MigrationStep> library_ladder();
 
 /// Resets every row's file stamp so the next scan re-reads every file.
