@@ -206,6 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{TagFieldKind::Rating, " 10 ", "rating", "100"},
                     EditCase{TagFieldKind::Rating, "11", "rating", "0"},
                     EditCase{TagFieldKind::Rating, "nan", "rating", "0"},
+                    EditCase{TagFieldKind::Rating, "+5", "rating", "50"},
+                    EditCase{TagFieldKind::Rating, "++5", "rating", "0"},
                     EditCase{TagFieldKind::AlbumArtist, std::nullopt, "album_artist || '|' || album_artist_sort",
                              "Art|Art, The"},
                     EditCase{TagFieldKind::AlbumArtist, "New", "album_artist", "New"},

@@ -56,7 +56,9 @@ std::int64_t leading_number(std::string_view v) {
 }
 
 std::int64_t stored_rating(std::string_view v) {
-    const std::string_view t = trim_unicode(v);
+    std::string_view t = trim_unicode(v);
+    // A float reads one leading "+", which from_chars alone refuses.
+    if (t.starts_with('+')) t.remove_prefix(1);
     const auto r = base::parse_decimal<float>(t);
     if (!r || !std::isfinite(*r) || *r < 0 || *r > 10) return 0;
     const float scaled = std::round(*r * 10.0f);  // half away from zero
