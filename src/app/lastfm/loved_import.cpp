@@ -109,6 +109,10 @@ LovedImportReport apply_loved_favourites(const LovedImportResult& result,
     report.added =
         std::uint64_t(std::count_if(result.ids.begin(), result.ids.end(),
                                     [&](services::TrackId id) { return !before.contains(id); }));
+    // The catalogue tells the scrobbler of the change while the favourites
+    // are being set; the ids must already count as seen by then, or each
+    // one would go back to Last.fm as a new love.
+    if (scrobbler) scrobbler->adopt_favourites(result.ids);
     catalogue.catalog_set_favourite(result.ids, true);
     if (scrobbler) scrobbler->take_favourites_snapshot();
     if (const auto hooks = services::plugin_hooks(); hooks.refresh_plugin_favourites)

@@ -110,6 +110,9 @@ public:
     /// PlaylistsChanged; others are ignored.
     void on_library_event(LibraryEvent event);
     void take_favourites_snapshot();
+    /// Counts `ids` as favourites already mirrored, so that marking them
+    /// favourite next (an import from Last.fm) sends no love back.
+    void adopt_favourites(const std::vector<TrackId>& ids);
     const std::optional<std::set<TrackId>>& favourites_snapshot() const { return snapshot_; }
     std::size_t queued_loves() const { return love_queue_.size(); }
 

@@ -39,6 +39,10 @@ void Scrobbler::take_favourites_snapshot() {
         snapshot_.reset();
 }
 
+void Scrobbler::adopt_favourites(const std::vector<TrackId>& ids) {
+    if (snapshot_) snapshot_->insert(ids.begin(), ids.end());
+}
+
 void Scrobbler::on_library_event(LibraryEvent event) {
     if (event == LibraryEvent::Changed)
         take_favourites_snapshot();

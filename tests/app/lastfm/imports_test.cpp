@@ -12,11 +12,15 @@
 #include "app/lastfm/plays_import.h"
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
+#include "library/bookmarks/bookmark_store.h"
 #include "library/listens/history_writes.h"
 #include "library/playlists/favourites.h"
+#include "library/store/source_tracks.h"
 #include "library/support/library_fixture.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
+#include "services/lastfm/scrobbler.h"
+#include "services/player/player.h"
 
 namespace zyv::lastfm {
 namespace {
@@ -291,6 +295,57 @@ TEST_F(Imports, StartingPublishesTheRunningImportAndItsOutcome) {
     ASSERT_TRUE(report);
     EXPECT_EQ(report->matched, 1u);
     EXPECT_GE(notices, 2);
+}
+
+TEST_F(Imports, ImportedFavouritesAreNotSentBackAsLoves) {
+    // The fake's own secret and session key, so its love calls succeed.
+    core::update_settings([](core::Settings& s) {
+        s.accounts.lastfm.api_secret = "fedcba9876543210fedcba9876543210";
+        s.accounts.lastfm.sessions[kKey] = core::LastfmSession{"sk-secret-1", "listener"};
+        s.accounts.lastfm.love_favourites = true;
+    });
+    const auto song = track("Artist", "Song", "/m/1.flac");
+    const auto ghost = track("Ghost", "Gone", "/m/2.flac");
+    const auto marked = track("Band", "Tune", "/m/3.flac");
+    services::Library catalogue(services::CatalogueSetup{db_path().parent_path()});
+    ASSERT_TRUE(wait_until([&] { return catalogue.idle(); }));
+    services::Player player;
+    std::unique_ptr<services::Scrobbler> scrobbler(
+        services::new_scrobbler(player, catalogue, nullptr));
+    scrobbler->take_favourites_snapshot();
+    ASSERT_TRUE(scrobbler->favourites_snapshot());
+
+    LovedImportResult result;
+    result.ids = {song, ghost};
+    result.read = 2;
+    result.matched = 2;
+    EXPECT_EQ(apply_loved_favourites(result, catalogue, scrobbler.get(), false).added, 2u);
+    EXPECT_EQ(scrobbler->queued_loves(), 0u);
+    // A favourite the user marks afterwards is mirrored as before. The
+    // sender starts at once on the first love it is given and sends one at
+    // a time, so a love queued by the import would have gone out first.
+    catalogue.catalog_set_favourite({marked}, true);
+    const auto loves = [&] {
+        std::vector<std::string> out;
+        for (const auto& r : fake.requests()) {
+            if (r.method != "POST") continue;
+            std::map<std::string, std::string> form;
+            std::string_view body = r.body;
+            while (!body.empty()) {
+                const auto pair = body.substr(0, body.find('&'));
+                const auto eq = pair.find('=');
+                form[std::string(pair.substr(0, eq))] = std::string(pair.substr(eq + 1));
+                body.remove_prefix(std::min(body.size(), pair.size() + 1));
+            }
+            out.push_back(form["method"] + " " + form["artist"] + "/" + form["track"]);
+        }
+        return out;
+    };
+    ASSERT_TRUE(wait_until([&] {
+        const auto sent = loves();
+        return std::find(sent.begin(), sent.end(), "track.love Band/Tune") != sent.end();
+    }));
+    EXPECT_EQ(loves(), std::vector<std::string>{"track.love Band/Tune"});
 }
 
 }  // namespace
