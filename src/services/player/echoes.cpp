@@ -109,15 +109,6 @@ std::optional<std::int64_t> pick_most_played(const std::vector<std::int64_t>& id
     return best;
 }
 
-base::Result<std::uint64_t> delete_orphan_unknown_tracks(library::sqlite::Connection& conn) {
-    ECHO_TRY(stmt, conn.prepare("DELETE FROM tracks WHERE source = ?1 "
-                               "AND id NOT IN (SELECT track_id FROM listens WHERE track_id IS NOT NULL) "
-                               "AND id NOT IN (SELECT track_id FROM playlist_tracks WHERE track_id IS NOT NULL)"));
-    if (auto r = stmt->bind(1, "unknown"); !r) return base::fail(r.error());
-    if (auto r = stmt->run(); !r) return base::fail(r.error());
-    return std::uint64_t(conn.changes());
-}
-
 base::Result<std::uint64_t> prune_lastfm_echoes(library::sqlite::Connection& conn) {
     ECHO_TRY(tx, library::sqlite::Transaction::begin(conn));
     std::vector<std::int64_t> ids;
@@ -144,7 +135,6 @@ base::Result<std::uint64_t> prune_lastfm_echoes(library::sqlite::Connection& con
             if (*row) return base::fail("deleting a listen returned rows");
         }
     }
-    if (auto r = delete_orphan_unknown_tracks(conn); !r) return base::fail(r.error());
     if (auto r = tx->commit(); !r) return base::fail(r.error());
     return std::uint64_t(ids.size());
 }

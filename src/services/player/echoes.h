@@ -40,7 +40,6 @@ std::optional<std::int64_t> pick_most_played(const std::vector<std::int64_t>& id
 base::Result<std::uint64_t> prune_lastfm_echoes(library::sqlite::Connection& conn);
 base::Result<bool> echoes_own_listen(library::sqlite::Connection& conn, std::string_view artist,
                                      std::string_view title, std::int64_t played_at);
-base::Result<std::uint64_t> delete_orphan_unknown_tracks(library::sqlite::Connection& conn);
 
 /// Placeholder rows to move, the candidate rows of the index, for one relink.
 using RowsRead = std::function<base::Result<std::vector<EchoRow>>(library::sqlite::Connection&)>;

@@ -277,6 +277,21 @@ TEST_F(Imports, AFailedHistoryStillImportsThePlayCounts) {
     EXPECT_EQ(failed.error().message, "Service Offline");
 }
 
+TEST_F(Imports, APlaysImportKeepsStubsItDidNotTouch) {
+    // A loved song not in the library, with no listen yet but a bookmark.
+    auto stub = library::ensure_stub_track(conn(), "Kept", "Stub", "");
+    ASSERT_TRUE(stub) << stub.error().message;
+    ASSERT_TRUE(library::add_bookmark(conn(), *stub, "unknown|Kept|Stub", 5000, "here", {}));
+    cue({page("recenttracks", Json::array(), 1, 0), page("toptracks", Json::array(), 1, 0)});
+    auto report = run_plays_import("listener", kKey, db_path(), progress);
+    ASSERT_TRUE(report) << report.error().message;
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(*stub)), 1);
+    auto marks = library::all_bookmarks(conn());  // only those whose track is there
+    ASSERT_TRUE(marks) << marks.error().message;
+    ASSERT_EQ(marks->size(), 1u);
+    EXPECT_EQ(marks->front().bookmark.track_id, *stub);
+}
+
 TEST_F(Imports, StartingPublishesTheRunningImportAndItsOutcome) {
     services::Library catalogue(services::CatalogueSetup{db_path().parent_path()});
     ASSERT_TRUE(wait_until([&] { return catalogue.idle(); }));
