@@ -44,6 +44,21 @@ TEST(Frames, AnswerLines) {
         {R"({"id":1,"result":{"a":1,"a":2}})", "ok:1:{\"a\":2}"},
         {R"({"id":1,"result":1} {"id":2,"result":1})", "drop:unparseable frame: trailing characters at line 1 column 21"},
         {"   ", "drop:unparseable frame: EOF while parsing a value at line 1 column 3"},
+        // The array form of the frame and of its error.
+        {R"([null,7,1])", "ok:7:1"},
+        {R"([])",
+         "drop:unparseable frame: invalid length 0, expected struct Response with 4 elements at "
+         "line 1 column 2"},
+        {R"([null])",
+         "drop:unparseable frame: invalid length 1, expected struct Response with 4 elements at "
+         "line 1 column 6"},
+        {R"({"id":1,"error":[1,"m"]})", "fail:1:m"},
+        {R"({"id":1,"error":[1,"m",null,5]})",
+         "drop:unparseable frame: invalid length 4, expected fewer elements in array at line 1 "
+         "column 30"},
+        {R"(["2.0",1,null,null,5])",
+         "drop:unparseable frame: invalid length 5, expected fewer elements in array at line 1 "
+         "column 21"},
     };
     for (const auto& c : cases) EXPECT_EQ(describe(c.line), c.want) << c.line;
 }

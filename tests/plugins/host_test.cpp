@@ -239,6 +239,7 @@ TEST_F(Host, HelloFailuresCountAsCrashes) {
         {"api2", "hello: the plugin speaks api 2"},
         {"extra", "hello: malformed result: unknown field `extra`, expected one of `name`, `version`, `api`"},
         {"no-version", "hello: malformed result: missing field `version`"},
+        {"twice", "hello: malformed result: duplicate field `name`"},
         {"crash", "hello: the plugin exited"},
     };
     for (const auto& c : cases) {
@@ -325,6 +326,8 @@ TEST_F(Host, TimeOutsLateAnswersAndBadLines) {
     EXPECT_EQ(call_text(host, "hang", {{"secs", 0.4}}, 100ms), "error: hang got no answer within 0.1s");
     std::uint64_t late_id = host->next_request_id.load() - 1;
     EXPECT_TRUE(log.wait_for("DEBUG zyv_plugins::host plugin echo-py: late or unknown answer to " + std::to_string(late_id)));
+    // Other answers keep the later of two equal members.
+    EXPECT_EQ(call_text(host, "twice"), R"({"a":2})");
     EXPECT_EQ(call_text(host, "garbage"), R"("after garbage")");
     EXPECT_TRUE(log.has("WARN zyv_plugins::host plugin echo-py: unparseable frame: expected ident at line 1 column 2"));
     EXPECT_TRUE(log.has("WARN zyv_plugins::host plugin echo-py: unparseable frame: EOF while parsing a value at line 1 column 3"));

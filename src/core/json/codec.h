@@ -627,10 +627,14 @@ base::Result<R> read_record(JsonIn in) {
             if (!r) return base::fail(r.error());
         }
         for (std::size_t k = n; k < fields.size(); ++k) {
+            // State files name the missing member's position, the plugin
+            // wire the length read; they differ when optional members come
+            // before the required one.
             if (fields[k].array_required)
-                return base::fail(in.error(
-                    fmt::format("invalid length {}, expected struct {} with {} element{}", k,
-                                R::kName, fields.size(), fields.size() == 1 ? "" : "s")));
+                return base::fail(
+                    in.error(fmt::format("invalid length {}, expected struct {} with {} element{}",
+                                         in.dialect() == Dialect::Wire ? n : k, R::kName,
+                                         fields.size(), fields.size() == 1 ? "" : "s")));
             if (fields[k].fill_missing) fields[k].fill_missing(out);
         }
         return out;

@@ -18,7 +18,11 @@ namespace zyv::core {
 /// and an over-long array as "fewer elements in array"; panel configurations
 /// and dock records (always read from value trees) word them "unit value" and
 /// "N elements in sequence".
-enum class Dialect : std::uint8_t { State, Panel };
+/// Plugin wire records word as state files do, except that an over-long array
+/// read straight from a line is "fewer elements in array" too, not "trailing
+/// characters", and an array short of a required member names its own length
+/// rather than that member's position.
+enum class Dialect : std::uint8_t { State, Panel, Wire };
 
 class JsonIn {
 public:

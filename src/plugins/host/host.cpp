@@ -44,11 +44,12 @@ base::Result<> run_hello(PluginHost& host, const std::shared_ptr<PluginProcess>&
     std::error_code ec;
     std::filesystem::create_directories(config.data_dir, ec);
     if (ec) return fail(fmt::format("could not create {}: {}", config.data_dir.string(), ec.message()));
-    auto call = send_request(host, process, "hello", params, config.hello_timeout);
+    auto call =
+        send_request(host, process, "hello", params, config.hello_timeout, Repeats::Refused);
     if (!call) return fail(call.error().message);
     Answer answer = await_answer(std::move(*call));
     if (!answer) return fail(answer.error().message);
-    auto hello = read_strict_record<Hello>(core::JsonIn(*answer));
+    auto hello = read_strict_record<Hello>(core::JsonIn(*answer, core::Dialect::Wire));
     if (!hello) return fail(fmt::format("malformed result: {}", hello.error().message));
     if (hello->name.size() > 4096) return fail("name is longer than 4096 bytes");
     if (hello->version.size() > 4096) return fail("version is longer than 4096 bytes");

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -89,6 +90,8 @@ struct PluginProcess {
     /// Calls whose caller gave up, with what to do should the answer still
     /// come (behind `pending_mutex`; run on the reader thread).
     std::map<std::uint64_t, std::function<void(Answer)>> late;
+    /// Waiting calls whose result may not give a member twice.
+    std::set<std::uint64_t> refuse_repeats;
     std::mutex child_mutex;
     ChildHandle child;
     std::atomic<bool> dead{false};

@@ -95,6 +95,7 @@ void reader_loop(PluginProcess& process, Fd stdout_fd, int wake_fd) {
         auto& routed = std::get<RoutedAnswer>(frame);
         std::optional<base::Sender<Answer>> waiting;
         std::function<void(Answer)> late;
+        bool refuse_repeats = false;
         {
             std::lock_guard lock(process.pending_mutex);
             auto it = process.pending.find(routed.id);
@@ -106,7 +107,11 @@ void reader_loop(PluginProcess& process, Fd stdout_fd, int wake_fd) {
                 late = std::move(given_up->second);
                 process.late.erase(given_up);
             }
+            refuse_repeats = process.refuse_repeats.erase(routed.id) > 0;
         }
+        if (refuse_repeats && routed.outcome && !routed.repeated_member.empty())
+            routed.outcome = base::fail(
+                fmt::format("malformed result: duplicate field `{}`", routed.repeated_member));
         if (waiting) {
             waiting->try_send(std::move(routed.outcome));
         } else if (late) {
@@ -182,14 +187,17 @@ std::string no_answer_text(std::string_view method, Duration timeout) {
     return fmt::format("{} got no answer within {}s", method, secs);
 }
 
-base::Result<PendingCall> send_request(PluginHost& host, const std::shared_ptr<PluginProcess>& process,
-                                       std::string_view method, const core::Json& params, Duration timeout) {
+base::Result<PendingCall> send_request(PluginHost& host,
+                                       const std::shared_ptr<PluginProcess>& process,
+                                       std::string_view method, const core::Json& params,
+                                       Duration timeout, Repeats repeats) {
     if (process->dead.load()) return base::fail("the plugin exited");
     std::uint64_t id = host.next_request_id.fetch_add(1);
     auto [tx, rx] = base::make_channel<Answer>(1);
     {
         std::lock_guard lock(process->pending_mutex);
         process->pending.insert_or_assign(id, std::move(tx));
+        if (repeats == Repeats::Refused) process->refuse_repeats.insert(id);
     }
     if (!process->frames.send(encode_request(id, method, params))) {
         forget_pending(*process, id);
@@ -246,6 +254,7 @@ Answer await_answer_or_late(PendingCall call, std::function<void(Answer)> on_lat
 void forget_pending(PluginProcess& process, std::uint64_t id) {
     std::lock_guard lock(process.pending_mutex);
     process.pending.erase(id);
+    process.refuse_repeats.erase(id);
 }
 
 void fail_pending(PluginProcess& process, const std::string& text) {
@@ -255,6 +264,7 @@ void fail_pending(PluginProcess& process, const std::string& text) {
         std::lock_guard lock(process.pending_mutex);
         taken.swap(process.pending);
         given_up.swap(process.late);
+        process.refuse_repeats.clear();
     }
     for (auto& [id, tx] : taken) tx.try_send(base::fail(text));
 }

@@ -25,9 +25,15 @@ struct PendingCall {
     std::uint64_t id = 0;
 };
 
+/// Whether a member an object result gives twice is taken (the later one)
+/// or fails the call with "malformed result: duplicate field `{}`".
+enum class Repeats : std::uint8_t { LaterWins, Refused };
+
 /// Queues one request on the process; "the plugin exited" when it is dead.
-base::Result<PendingCall> send_request(PluginHost& host, const std::shared_ptr<PluginProcess>& process,
-                                       std::string_view method, const core::Json& params, Duration timeout);
+base::Result<PendingCall> send_request(PluginHost& host,
+                                       const std::shared_ptr<PluginProcess>& process,
+                                       std::string_view method, const core::Json& params,
+                                       Duration timeout, Repeats repeats = Repeats::LaterWins);
 /// Waits for the call's answer until its time-out (counted from sending).
 Answer await_answer(PendingCall call);
 /// The same; when it gives up, an answer that still comes is handed to

@@ -18,7 +18,7 @@ namespace zyv::plugins {
 
 template <class R, class Check>
 base::Result<R> decode_answer(const core::Json& result, Check check) {
-    auto record = read_strict_record<R>(core::JsonIn(result));
+    auto record = read_strict_record<R>(core::JsonIn(result, core::Dialect::Wire));
     if (!record) return base::fail(fmt::format("malformed result: {}", record.error().message));
     auto ok = check(*record);
     if (!ok) return base::fail(ok.error());

@@ -1,5 +1,8 @@
 #include "plugins/wire/frames.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include <fmt/format.h>
 
 #include "core/json/text_tree.h"
@@ -18,6 +21,16 @@ core::Field<Response> result_field() {
     core::Field<Response> f = field("result", &Response::result);
     f.read = [](Response& r, core::JsonIn in) -> base::Result<> {
         r.result = in.to_json();
+        // The value keeps the later of two equal members; a caller whose
+        // record refuses repeats still learns of the first one.
+        if (const auto* node = in.text_node(); node && node->kind == core::TextNode::Kind::Object) {
+            std::unordered_set<std::string_view> seen;
+            for (const auto& key : node->keys) {
+                if (seen.insert(key).second) continue;
+                r.repeated_member = key;
+                break;
+            }
+        }
         return {};
     };
     return f;
@@ -43,13 +56,13 @@ const Fields<Response>& Response::fields() {
 AnswerFrame parse_answer_frame(std::string_view line) {
     auto tree = core::parse_text_tree(line);
     if (!tree) return UnroutableAnswer{fmt::format("unparseable frame: {}", tree.error().message)};
-    auto response = read_strict_record<Response>(core::JsonIn(*tree));
+    auto response = read_strict_record<Response>(core::JsonIn(*tree, core::Dialect::Wire));
     if (!response) return UnroutableAnswer{fmt::format("unparseable frame: {}", response.error().message)};
     Response& r = *response;
     if (r.jsonrpc && *r.jsonrpc != "2.0") return UnroutableAnswer{"jsonrpc is not \"2.0\""};
     if (!r.id.is_number_unsigned())
         return UnroutableAnswer{fmt::format("an answer to id {} the host never sent", core::dump_compact(r.id))};
-    RoutedAnswer out{r.id.get<std::uint64_t>(), core::Json()};
+    RoutedAnswer out{r.id.get<std::uint64_t>(), core::Json(), std::move(r.repeated_member)};
     if (r.result && !r.error) {
         out.outcome = std::move(*r.result);
     } else if (r.result) {

@@ -25,6 +25,8 @@ struct Response {
     core::Json id;
     std::optional<core::Json> result;  // present (null included) means success
     std::optional<RpcError> error;
+    /// The first member an object result gives twice; empty when none.
+    std::string repeated_member;
     ZYV_RECORD(Response)
 };
 
@@ -32,6 +34,9 @@ struct Response {
 struct RoutedAnswer {
     std::uint64_t id = 0;
     base::Result<core::Json> outcome;
+    /// The first member an object result gives twice (the value keeps the
+    /// later one); empty when none.
+    std::string repeated_member;
 };
 
 /// An answer that matches no call; the text is for the log.
