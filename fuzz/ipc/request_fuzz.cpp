@@ -1,5 +1,5 @@
 // Any line a client sends: parsing never crashes, and whatever is accepted is
-// answered with a line that reads back as JSON with the same id.
+// answered with a line that reads back as JSON and carries the id as written.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (frame.error().code != zyv::ipc::kParseError) std::abort();
         return 0;
     }
-    zyv::ipc::IpcAnswer answer = zyv::ipc::answer_hello(frame->params);
-    std::string out = zyv::ipc::write_response(frame->id, answer);
+    zyv::ipc::IpcAnswer answer = zyv::ipc::answer_hello(frame->params_text);
+    std::string out = zyv::ipc::write_response_text(frame->id_text, answer);
     if (out.empty() || out.back() != '\n' || out.find('\n') != out.size() - 1) std::abort();
     auto back = zyv::ipc::parse_json(std::string_view(out).substr(0, out.size() - 1), {.max_depth = 130});
     if (!back || !back->is_object() || !back->contains("id")) std::abort();
-    if (zyv::ipc::dump_compact((*back)["id"]) != zyv::ipc::dump_compact(frame->id)) std::abort();
+    if (out.find("\"id\":" + frame->id_text) == std::string::npos) std::abort();
     return 0;
 }
