@@ -29,6 +29,11 @@ protected:
         forget_interpreter_checks();
     }
     fs::path plugins() { return root_ / "plugins"; }
+    // The plugins folder goes only while the folder holding it still carries
+    // this test's prefix: it is then the one SetUp made.
+    void remove_plugins() {
+        if (root_.filename().string().starts_with(kPrefix)) fs::remove_all(plugins());
+    }
     void write(const fs::path& p, const std::string& text, bool exec = false) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << text;
@@ -42,7 +47,8 @@ protected:
         write(plugins() / folder / "main.py", "print(1)\n");
         return plugins() / folder;
     }
-    const zyv::test::ScratchFolder scratch_{"zyv-loader-"};
+    static constexpr const char* kPrefix = "zyv-loader-";
+    const zyv::test::ScratchFolder scratch_{kPrefix};
     const fs::path root_ = scratch_.path();
 };
 
@@ -251,7 +257,7 @@ TEST_F(Loader, WatcherFiltersBatchesAndFollowsTheFolder) {
         deliver = std::move(cb);
         return std::make_unique<FakeDebouncer>(&calls);
     };
-    fs::remove_all(plugins());
+    remove_plugins();
     auto [tx, rx] = base::make_channel<PluginsFolderChanged>();
     auto watcher = watch_plugins_folder(plugins(), tx, factory);
     ASSERT_TRUE(watcher);
@@ -273,7 +279,7 @@ TEST_F(Loader, WatcherFiltersBatchesAndFollowsTheFolder) {
     EXPECT_EQ(calls.back(), "watch-r " + plugins().string());
     rearm_plugins_watch(**watcher);
     EXPECT_EQ(calls.size(), 2u);
-    fs::remove_all(plugins());
+    remove_plugins();
     rearm_plugins_watch(**watcher);
     EXPECT_FALSE((*watcher)->watching());
     EXPECT_EQ(calls.back(), "unwatch " + plugins().string());
@@ -302,7 +308,7 @@ TEST_F(Loader, AFolderMadeAgainIsWatchedAfreshAtTheNextRearm) {
 
     // Removed and made again before the debounce ran out: one creation of the
     // folder, which exists when the rearm looks.
-    fs::remove_all(plugins());
+    remove_plugins();
     fs::create_directories(plugins());
     deliver(std::vector<WatchEvent>{{K::Create, {plugins()}}});
     EXPECT_EQ(rx.try_recv().first, base::RecvStatus::Ok);
@@ -320,7 +326,7 @@ TEST_F(Loader, RealWatchFollowsAPluginsFolderRemovedAndMadeAgainAtOnce) {
     auto watcher = watch_plugins_folder(plugins(), tx, library_debouncer_factory());
     ASSERT_TRUE(watcher) << watcher.error().message;
     ASSERT_TRUE((*watcher)->watching());
-    fs::remove_all(plugins());
+    remove_plugins();
     fs::create_directories(plugins());
     ASSERT_EQ(rx.recv_for(std::chrono::seconds(5)).first, base::RecvStatus::Ok);
     rearm_plugins_watch(**watcher);
@@ -331,7 +337,7 @@ TEST_F(Loader, RealWatchFollowsAPluginsFolderRemovedAndMadeAgainAtOnce) {
 }
 
 TEST_F(Loader, RealWatchSeesThePluginsFolderAppearAndChange) {
-    fs::remove_all(plugins());
+    remove_plugins();
     auto [tx, rx] = base::make_channel<PluginsFolderChanged>();
     auto watcher = watch_plugins_folder(plugins(), tx, library_debouncer_factory());
     ASSERT_TRUE(watcher) << watcher.error().message;

@@ -661,6 +661,13 @@ protected:
         held->store(false);
         held->notify_all();
     }
+    // Appends each track the window takes up as its entry in work to `shown`.
+    void record_entries_shown(std::vector<TrackId>& shown) {
+        QObject::connect(tagger.get(), &GenreTaggerController::changed, [this, &shown] {
+            if (tagger->target() && shown.back() != tagger->target()->track)
+                shown.push_back(tagger->target()->track);
+        });
+    }
     library::testing_support::TempDir dir;
     fs::path music;
     FakeDirectory lastfm;
@@ -699,10 +706,7 @@ TEST_F(GenreShrinkingLibrary, AnUndoneTrackStaysTheEntryWhileTheLibraryTakesItIn
     const TrackId next = tagger->target()->track;
     ASSERT_NE(next, track);
     std::vector<TrackId> shown{next};
-    QObject::connect(tagger.get(), &GenreTaggerController::changed, [&] {
-        if (tagger->target() && shown.back() != tagger->target()->track)
-            shown.push_back(tagger->target()->track);
-    });
+    record_entries_shown(shown);
     tagger->undo();
     ASSERT_TRUE(services::testing::wait_until(
         [&] {
@@ -733,10 +737,7 @@ TEST_F(GenreShrinkingLibrary, AnUndoneTrackStaysTheEntryThroughASnapshotOlderTha
     lib->catalog_files_written({other->front()});
     ASSERT_FALSE(lib->idle());
     std::vector<TrackId> shown{next};
-    QObject::connect(tagger.get(), &GenreTaggerController::changed, [&] {
-        if (tagger->target() && shown.back() != tagger->target()->track)
-            shown.push_back(tagger->target()->track);
-    });
+    record_entries_shown(shown);
     tagger->undo();
     ASSERT_TRUE(services::testing::wait_until([&] { return !tagger->writing(); },
                                               std::chrono::seconds(20)));
