@@ -496,7 +496,9 @@ std::chrono::steady_clock::time_point coarse_clock() noexcept {
 Player::Observed Player::observe(bool playing, std::uint64_t queue_revision,
                                  const std::optional<std::pair<std::uint64_t, double>>& audible) const {
     Observed seen;
-    seen.playing = playing;
+    // A queue played to its end plays nothing though the engine keeps its
+    // play flag: observers read that as not playing, so it is a change.
+    seen.playing = playing && !queue_ended();
     seen.queue = queue_revision;
     if (!link_) return seen;
     seen.tags = link_->shared->engine_tags_revision();

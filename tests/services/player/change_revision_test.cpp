@@ -163,5 +163,13 @@ TEST_F(PlayerChangeRevision, TheEngineMovingOnByItselfMovesIt) {
     EXPECT_LT(watcher->moves, watcher->notifications / 4);
 }
 
+TEST_F(PlayerChangeRevision, TheQueuePlayingToItsEndMovesIt) {
+    // The engine keeps its play flag at the queue's end; what observers read
+    // turns to not playing, and that notification must carry a new revision.
+    play_steadily({local(shorter)});
+    ASSERT_TRUE(wait_until([&] { return watcher->last && !watcher->last->playing; }));
+    EXPECT_TRUE(watcher->breaches.empty()) << watcher->breaches.front();
+}
+
 }  // namespace
 }  // namespace zyv::services::testing
