@@ -143,8 +143,8 @@ TEST_F(PlayerChangeRevision, EachKindOfChangeMovesIt) {
         const auto before = player->change_revision();
         c.change();
         ASSERT_TRUE(wait_until(c.done)) << c.name;
-        spin(50ms);
-        EXPECT_NE(player->change_revision(), before) << c.name;
+        // What plays shows the change before the tick that notifies it.
+        EXPECT_TRUE(wait_until([&] { return player->change_revision() != before; })) << c.name;
     }
     EXPECT_TRUE(watcher->breaches.empty()) << watcher->breaches.front();
 }
