@@ -1,7 +1,13 @@
 #include "core/store/broken_file.h"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cstdint>
+#include <ctime>
 #include <mutex>
+#include <set>
+#include <tuple>
 
 #include "base/atomic_file.h"
 #include "base/log.h"
@@ -22,6 +28,30 @@ void keep_broken_copy(const std::filesystem::path& path, std::string_view text) 
     if (!r)
         base::log_warn(kSettingsTarget, "settings: keeping a copy of {}: {}", path.string(),
                        r.error().message);
+}
+
+void warn_broken_once(const std::filesystem::path& path, std::string_view text, const std::string& message) {
+    // The file as written: the same file read again is not reported again,
+    // while a file written anew (even with the same text) is. File times move
+    // in ticks of the kernel's coarse clock, so a file changed in the last two
+    // seconds may be rewritten with the same stamp: it is always reported.
+    struct stat st {};
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const bool stamped = ::stat(path.c_str(), &st) == 0;
+    const std::int64_t mtime_ns = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    const std::int64_t now_ns = std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    if (stamped && now_ns - mtime_ns >= 2'000'000'000) {
+        static std::mutex mutex;
+        static std::set<std::tuple<std::string, std::size_t, std::uint64_t, std::uint64_t, std::int64_t, std::string>>
+            seen;
+        std::lock_guard lock(mutex);
+        if (!seen.emplace(path.string(), std::hash<std::string_view>{}(text), std::uint64_t(st.st_dev),
+                          std::uint64_t(st.st_ino), mtime_ns, message)
+                 .second)
+            return;
+    }
+    base::log_warn(kSettingsTarget, "{}", message);
 }
 
 std::string redacted_error(const base::Error& error, const std::optional<std::string>& key) {

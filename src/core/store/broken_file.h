@@ -20,6 +20,12 @@ namespace zyv::core {
 /// A failure is logged and otherwise ignored.
 void keep_broken_copy(const std::filesystem::path& path, std::string_view text);
 
+/// Logs `message` (Warn, kSettingsTarget) the first time this process meets
+/// `text` in `path` as last written, with that message: every service reads
+/// the settings at start, and one broken file would otherwise be reported
+/// once per reader.
+void warn_broken_once(const std::filesystem::path& path, std::string_view text, const std::string& message);
+
 /// The codec error with any quoted value taken out: the kind of fault, the
 /// top-level key it was found under (when known) and its position.
 std::string redacted_error(const base::Error& error, const std::optional<std::string>& key);

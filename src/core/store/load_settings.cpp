@@ -56,8 +56,8 @@ template <class T>
 void reset_part(SettingsPart part, const fs::path& path, std::string_view text,
                 const base::Error& error) {
     auto key = failing_key_of_text<T>(text);
-    base::log_warn(kSettingsTarget, "{}: resetting {}: {}", label(part), path.string(),
-                   redacted_error(error, key));
+    warn_broken_once(path, text,
+                     fmt::format("{}: resetting {}: {}", label(part), path.string(), redacted_error(error, key)));
     keep_broken_copy(path, text);
 }
 
@@ -87,8 +87,9 @@ void load_split_part(SettingsPart part, T& into, const Json& old) {
     if (r) {
         into = std::move(*r);
     } else {
-        base::log_warn(kSettingsTarget, "settings: reading the old file's contents: {}",
-                       redacted_error(r.error(), failing_key<T>(old)));
+        warn_broken_once(settings_path(), old.dump(),
+                         fmt::format("settings: reading the old file's contents: {}",
+                                     redacted_error(r.error(), failing_key<T>(old))));
     }
 }
 
@@ -138,8 +139,8 @@ Settings load_preferences(const std::optional<std::string>& text, Json& old) {
     fs::path path = settings_path();
     auto parsed = parse_json(*text);
     if (!parsed) {
-        base::log_warn(kSettingsTarget, "settings: resetting {}: {}", path.string(),
-                       parsed.error().message);
+        warn_broken_once(path, *text,
+                         fmt::format("settings: resetting {}: {}", path.string(), parsed.error().message));
         keep_broken_copy(path, *text);
         return default_settings();
     }
@@ -147,8 +148,9 @@ Settings load_preferences(const std::optional<std::string>& text, Json& old) {
     if (old.is_null()) return default_settings();
     auto prefs = from_value<Settings>(old);
     if (prefs) return std::move(*prefs);
-    base::log_warn(kSettingsTarget, "settings: resetting {}: {}", path.string(),
-                   redacted_error(prefs.error(), failing_key<Settings>(old)));
+    warn_broken_once(path, *text,
+                     fmt::format("settings: resetting {}: {}", path.string(),
+                                 redacted_error(prefs.error(), failing_key<Settings>(old))));
     keep_broken_copy(path, *text);
     return default_settings();
 }
@@ -295,9 +297,9 @@ Settings read_settings_files() {
             text = std::move(*t);
         } else {
             // Read as absent, so the next change of a preference replaces it.
-            base::log_warn(kSettingsTarget,
-                           "settings: resetting {}: stream did not contain valid UTF-8",
-                           settings_path().string());
+            warn_broken_once(settings_path(), *t,
+                             fmt::format("settings: resetting {}: stream did not contain valid UTF-8",
+                                         settings_path().string()));
             keep_broken_copy(settings_path(), *t);
         }
     }

@@ -122,6 +122,30 @@ TEST_F(Load, WrongTypedKeyIsNamedWithoutItsValue) {
     }
 }
 
+// Every service reads the settings at start: a broken file that stays as it
+// was is reported once, and again once it is written anew.
+TEST_F(Load, ABrokenFileLeftAsItWasIsReportedOnce) {
+    auto write_old = [&](const char* file, const char* text) {
+        write_text(dir / file, text);
+        fs::last_write_time(dir / file, fs::file_time_type::clock::now() - std::chrono::seconds(30));
+    };
+    write_split_files();
+    write_old("settings.json", R"({"crossfade_secs": [1]})");
+    write_old("session.json", "{");
+    StoreLog log;
+    for (int i = 0; i < 3; ++i) load_settings();
+    auto warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 2u) << warnings.back();
+    EXPECT_TRUE(warnings[0].starts_with("settings: resetting ")) << warnings[0];
+    EXPECT_TRUE(warnings[1].starts_with("session: resetting ")) << warnings[1];
+    // Written again, the same broken text is news: the user may have tried to mend it.
+    write_old("session.json", "{");
+    load_settings();
+    warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_TRUE(warnings[2].starts_with("session: resetting ")) << warnings[2];
+}
+
 TEST_F(Load, PreferencesNotUtf8AreKept) {
     write_split_files({{"settings.json", "{\"language\": \"\xff\"}"}});
     StoreLog log;
