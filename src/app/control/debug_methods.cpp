@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/settings_window/settings_window.h"
 #include "app/workspace/package_apply.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_list.h"
@@ -17,6 +18,7 @@
 #include "core/panel/dock_state.h"
 #include "dock/tree/dock_dump.h"
 #include "ipc/method_table.h"
+#include "panel_kit/windows/window_registry.h"
 
 namespace zyv::control {
 
@@ -49,10 +51,30 @@ ipc::IpcAnswer entity_counts() {
     return answer;
 }
 
+namespace {
+
+// The settings window activated after every workspace window is the one in
+// front: it has no dock, and the workspace behind it is not what the user
+// looks at. A pop-out or tool window is passed over: it belongs to the
+// workspace it came from, whose tree clients read with a panel popped out.
+bool settings_window_in_front() {
+    const QQuickWindow* settings = settings_window::open_settings_view();
+    if (!settings) return false;
+    for (QQuickWindow* w : panel_kit::windows_by_activation()) {
+        if (w == settings) return true;
+        if (workspace::workspace_of(w)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 base::Expected<workspace::Workspace*, ipc::RpcError> front_workspace_window(
     std::optional<std::uint64_t> window) {
     workspace::Workspace* found = nullptr;
     if (!window) {
+        if (settings_window_in_front())
+            return ipc::answer_error(ipc::app_error("no workspace window open"));
         found = workspace::front_workspace_window();
     } else {
         for (workspace::Workspace* w : workspace::workspace_windows())

@@ -22,8 +22,9 @@ namespace zyv::control {
 ipc::IpcAnswer entity_counts();
 
 /// The workspace window a debug method works on: the one activated last, or
-/// with `window` the open workspace window of that id. Tool windows are not
-/// on the list, so one in front does not hide the workspace behind it.
+/// with `window` the open workspace window of that id. None while the
+/// settings window was activated after every workspace window; a pop-out or
+/// tool window in front does not hide the workspace behind it.
 /// -32000 "no workspace window open" when none qualifies.
 base::Expected<workspace::Workspace*, ipc::RpcError> front_workspace_window(
     std::optional<std::uint64_t> window = std::nullopt);

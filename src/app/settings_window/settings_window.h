@@ -443,6 +443,8 @@ void open_bake_window(QPointer<services::Library> library, QPointer<QObject> art
 QQuickWindow* open_settings_window(const panel_api::PanelContext& context);
 /// The open window's controller; null when none is open.
 SettingsWindow* open_settings_controller();
+/// The settings window while it is open; null otherwise.
+QQuickWindow* open_settings_view();
 /// Installs the operation of "zyv::OpenSettings".
 void install_settings_window_target();
 

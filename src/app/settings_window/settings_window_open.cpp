@@ -79,6 +79,11 @@ SettingsWindow* open_settings_controller() {
     return open.window ? open.controller.data() : nullptr;
 }
 
+QQuickWindow* open_settings_view() {
+    const OpenWindow& open = open_window();
+    return open.controller ? open.window.data() : nullptr;
+}
+
 QQuickWindow* open_settings_window(const panel_api::PanelContext& context) {
     // A closed child window deletes itself, so a live pointer is an open window.
     OpenWindow& open = open_window();

@@ -26,6 +26,7 @@ struct Entry {
     bool shows_backdrop = false;
     int backdrop_items = 0;
     WindowId palette_source = 0;
+    std::uint64_t activated = 0;  // when it last became active; 0 never
 };
 
 std::vector<Entry>& entries() {
@@ -34,6 +35,7 @@ std::vector<Entry>& entries() {
 }
 
 WindowId g_next_id = 1;
+std::uint64_t g_activations = 0;
 
 std::vector<QPointer<QQuickWindow>>& graveyard() {
     static std::vector<QPointer<QQuickWindow>> list;
@@ -87,6 +89,8 @@ Entry& ensure(QQuickWindow* window) {
     new FocusReturn(window);
     // The active window's theme is the one the rest of the program shows.
     QObject::connect(window, &QWindow::activeChanged, theme, [window, id] {
+        if (window->isActive())
+            if (Entry* e = find(window)) e->activated = ++g_activations;
         design::select_window_palette(design::WindowKey{palette_key_of(id)}, window->isActive());
     });
     QObject::connect(window, &QObject::destroyed, [window, id] {
@@ -129,6 +133,17 @@ std::vector<QQuickWindow*> visible_windows() {
     std::vector<QQuickWindow*> out;
     for (const Entry& e : entries())
         if (e.window->isVisible()) out.push_back(e.window);
+    return out;
+}
+
+std::vector<QQuickWindow*> windows_by_activation() {
+    std::vector<const Entry*> shown;
+    for (const Entry& e : entries())
+        if (e.window->isVisible()) shown.push_back(&e);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Entry* a, const Entry* b) { return a->activated > b->activated; });
+    std::vector<QQuickWindow*> out;
+    for (const Entry* e : shown) out.push_back(e->window);
     return out;
 }
 

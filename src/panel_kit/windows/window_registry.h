@@ -27,6 +27,9 @@ QQuickWindow* window_by_id(WindowId id);
 /// Registered windows in registration order; the second one only those shown.
 std::vector<QQuickWindow*> registered_windows();
 std::vector<QQuickWindow*> visible_windows();
+/// The shown windows, the one activated most recently first; those never
+/// activated follow in registration order.
+std::vector<QQuickWindow*> windows_by_activation();
 
 /// Whether the window shows the backdrop picture (its panels then draw
 /// translucent even when backdrop in all windows is off). Off by default.

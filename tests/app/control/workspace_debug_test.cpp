@@ -1,7 +1,8 @@
 // The debug methods that work on a workspace window, against real main
 // windows on the offscreen platform: the dock tree of the one activated last
-// (a tool window in front does not hide it), the package switch, and a
-// docked panel popped out and docked back by clicks alone.
+// (a tool window in front does not hide it, the settings window does), the
+// package switch, and a docked panel popped out and docked back by clicks
+// alone.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "app/control/app_commands.h"
 #include "app/control/debug_methods.h"
 #include "app/control/interface_driver.h"
+#include "app/settings_window/settings_window.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
 #include "app/workspace/workspace.h"
@@ -152,6 +154,26 @@ TEST_F(WorkspaceDebug, PanelsAnswerTheWorkspaceWindowActivatedLast) {
     activate(tool);
     EXPECT_EQ(call("debug.panels"), tree);
     delete tool;
+
+    // The settings window in front has no dock, and the workspaces behind it
+    // are not the window in front: neither method reaches them unless asked
+    // by id. Once a workspace window is activated again it answers.
+    const Json no_milkdrop = call("debug.milkdrop");
+    ASSERT_EQ(no_milkdrop, error(-32000, "no Milkdrop panel in the front workspace"));
+    QQuickWindow* settings =
+        settings_window::open_settings_window(workspace::workspace_of(holding)->context());
+    ASSERT_TRUE(settings);
+    activate(settings);
+    EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
+    EXPECT_EQ(call("debug.milkdrop"), error(-32000, "no workspace window open"));
+    EXPECT_EQ(
+        front_workspace_window(workspace::workspace_of(holding)->window_id()).value_or(nullptr),
+        workspace::workspace_of(holding));
+    activate(holding);
+    EXPECT_EQ(call("debug.panels"), tree);
+    EXPECT_EQ(call("debug.milkdrop"), no_milkdrop);
+    settings->close();
+    QCoreApplication::processEvents();
 
     activate(plain);
     EXPECT_EQ(call("debug.panels"), empty);
@@ -300,6 +322,11 @@ TEST_F(WorkspaceDebug, ADockedPanelPopsOutAndDocksBackByClicks) {
     ASSERT_TRUE(popout);
     const QImage shot = test::grab_window(popout);
     if (const char* keep = std::getenv("ZYV_SHOTS")) shot.save(QString(keep) + "/popout.png");
+    // The pop-out in front leaves the workspace it came from answering.
+    const Json behind = call("debug.panels");
+    ASSERT_TRUE(behind.contains("center")) << behind;
+    activate(popout);
+    EXPECT_EQ(call("debug.panels"), behind);
 
     // Its own menu offers Dock Back.
     EXPECT_EQ(click_on(popout, "test-panel-view", "right"), Json(nullptr));
