@@ -75,11 +75,12 @@ void GenreTaggerController::refresh() {
         Q_EMIT changed();
         return;
     }
+    bool took_in_writes = false;
     if (!same_rows) {
         queue_.clear();
         for (RowIndex row : untagged_rows(*projection_))
             queue_.push_back(target_for_row(*projection_, row));
-        hold_written();
+        took_in_writes = hold_written();
         // The entry in work keeps its place; when it is gone, the one that
         // moved up into its index follows.
         std::size_t at = std::min(position_, queue_.empty() ? 0 : queue_.size() - 1);
@@ -102,12 +103,17 @@ void GenreTaggerController::refresh() {
         // lost rows before it would leave the old row past the end.
         if (valid && target_ && target_->track == queue_[position_].track)
             target_ = queue_[position_];
+        // The suggestions were counted from a snapshot without the window's
+        // own write (an undone genre still on the album, an applied one not
+        // yet): counted again from the one that holds it.
+        if (took_in_writes) start_suggestions();
         Q_EMIT changed();
         return;
     }
     const auto now = now_playing_target();
     if (now && target_ && now->track == target_->track) {
         target_ = now;  // the same track, perhaps on another row now
+        if (took_in_writes) start_suggestions();
         Q_EMIT changed();
     } else if (now || target_) {
         load_target();
@@ -116,19 +122,23 @@ void GenreTaggerController::refresh() {
     }
 }
 
-void GenreTaggerController::hold_written() {
+bool GenreTaggerController::hold_written() {
     // A snapshot read before a write reached the library (a job already
     // running then) would take an undone track out of the queue, or put a
     // written one back, and move the window off the entry in work; the queue
     // keeps what the files hold until a snapshot agrees.
     std::vector<GenreTarget> restored;
+    bool agreed = false;
     std::erase_if(written_untagged_, [&](const auto& written) {
         const auto& [track, untagged] = written;
         const auto now = target_for_track(*projection_, track);
         if (!now) return true;
         const auto listed = std::find_if(queue_.begin(), queue_.end(),
                                          [&](const GenreTarget& q) { return q.track == track; });
-        if ((listed != queue_.end()) == untagged) return true;
+        if ((listed != queue_.end()) == untagged) {
+            agreed = true;
+            return true;
+        }
         if (untagged)
             restored.push_back(*now);
         else
@@ -136,6 +146,7 @@ void GenreTaggerController::hold_written() {
         return false;
     });
     reinsert_targets(queue_, std::move(restored));
+    return agreed;
 }
 
 void GenreTaggerController::beginQueue() {

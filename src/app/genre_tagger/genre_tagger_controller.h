@@ -72,6 +72,8 @@ public:
     const std::vector<GenreTarget>& queue() const { return queue_; }
     panel_api::query::CompletionMenu* genre_completions() { return &genre_completions_; }
     const std::optional<GenreTarget>& target() const { return target_; }
+    /// The library snapshot the window shows.
+    const std::shared_ptr<const library::Projection>& snapshot() const { return projection_; }
 
     /// Outside queue mode the playing track is the target; in queue mode each
     /// entry is auditioned on `player`.
@@ -146,7 +148,9 @@ private:
     void apply_genres(const QString& text, bool whole_album);
     void start_write(std::vector<WriteItem> items, std::optional<std::string> genre);
     void on_write_finished(WriteOutcome out);
-    void hold_written();
+    /// Keeps the window's recent writes in or out of the queue against an
+    /// older snapshot; true when this one shows one of them as written.
+    bool hold_written();
     void set_box(const QString& text);
 
     QPointer<services::Library> library_;

@@ -765,6 +765,49 @@ TEST_F(GenreShrinkingLibrary, AnUndoneTrackStaysTheEntryThroughASnapshotOlderTha
     EXPECT_EQ(shown, (std::vector<TrackId>{next, track}));
 }
 
+// The suggestions are counted again from the snapshot that takes in the
+// window's own write, not kept from the one read before it: after an album
+// apply and its undo no track carries the genre any more, and after an apply
+// to the track alone the next entry counts it on the album.
+TEST_F(GenreShrinkingLibrary, SuggestionsFollowTheLibraryOnceItTakesInTheWindowsWrites) {
+    const auto folk = [&]() -> std::optional<library::GenreSuggestion> {
+        for (const auto& s : tagger->suggestion_list())
+            if (s.name == "Folk") return s;
+        return std::nullopt;
+    };
+    // The window shows the library's latest snapshot and has ranked for it.
+    const auto caught_up = [&] {
+        return services::testing::wait_until(
+            [&] {
+                return !tagger->writing() && lib->idle() &&
+                       tagger->snapshot() == lib->projection() && !tagger->thinking();
+            },
+            std::chrono::seconds(30));
+    };
+    tagger->setAlbumToo(true);
+    tagger->apply("Folk");
+    ASSERT_TRUE(caught_up());
+    ASSERT_TRUE(tagger->queue().empty());
+    tagger->undo();
+    ASSERT_TRUE(caught_up());
+    ASSERT_EQ(untagged_rows(*lib->projection()).size(), 4u);
+    ASSERT_EQ(tagger->queue().size(), 4u);
+    ASSERT_TRUE(tagger->target());
+    const TrackId track = tagger->target()->track;
+    expect_target_is_live(track);
+    EXPECT_EQ(tagger->current_genre(), "No genre yet");
+    EXPECT_FALSE(folk()) << "counted from the snapshot before the undo";
+
+    tagger->setAlbumToo(false);
+    tagger->apply("Folk");
+    ASSERT_TRUE(caught_up());
+    ASSERT_TRUE(tagger->target());
+    ASSERT_NE(tagger->target()->track, track);
+    const auto counted = folk();
+    ASSERT_TRUE(counted) << "counted from the snapshot before the apply";
+    EXPECT_EQ(counted->album_count, 1u);
+}
+
 // A sound card that takes nothing: what plays stays playing.
 class HeldStream final : public playback::OutputStream {
 public:
