@@ -15,7 +15,8 @@ Item {
     onVisibleChanged: if (visible) forceActiveFocus()
 
     Keys.onPressed: (event) => {
-        if (event.modifiers !== Qt.NoModifier) return
+        // The keypad's Enter carries the keypad flag, which no one holds down.
+        if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier) return
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             prompt.confirm()
             event.accepted = true

@@ -179,6 +179,35 @@ TEST_F(ToolViews, APressOnTheGoToCardKeepsItsKeys) {
     window.reset();
 }
 
+// The prompt's Enter is the main one or the keypad's (which Qt marks with
+// the keypad flag, not a modifier a user holds); Enter with Ctrl is not it.
+TEST_F(ToolViews, ThePassPromptConfirmsByEitherEnterKey) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool confirms;
+    } cases[] = {
+        {Qt::Key_Return, Qt::ControlModifier, false},
+        {Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier, false},
+        {Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Qt::Key_Return, Qt::NoModifier, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers);
+        pass_prompt::PassPromptController prompt(nullptr);
+        show("PassPrompt", "prompt", &prompt);
+        window->requestActivate();
+        prompt.open_prompt(pass_prompt::PassKind::sortnames, false);
+        QQuickItem* view = named("pass-prompt");
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(test::wait_until([&] { return view->hasActiveFocus(); }));
+        QTest::keyClick(window.get(), c.key, c.modifiers);
+        EXPECT_EQ(prompt.is_open(), !c.confirms);
+        if (prompt.is_open()) prompt.cancel();
+        window.reset();
+    }
+}
+
 // A window that shows its backdrop draws its surfaces translucent; the cards
 // over it keep the theme's own solid menu colour, so the rows behind never
 // show through their texts. Each card over a red ground, grabbed at a point
