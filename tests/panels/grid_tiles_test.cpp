@@ -378,6 +378,73 @@ TEST_F(GridTiles, GenresMergeCaseCountAlbumsAndIgnoreTheirOwnFacet) {
         album_playing_tile(p(), *rows({}, "One"), group_albums(p(), *rows({}, "One")), pop));
 }
 
+// A searched album wall over more rows than one worker reads, every track
+// its own stretch (each album stored backwards): albums of one to three
+// tracks under five artists whose letters run across a worker's share, then
+// one album whose hits lie only at its two ends, with whole shares of misses
+// between them, then a last artist. Each sort's tiles and rail match a plain
+// grouping of the searched rows: one tile per run of one album, counted in
+// full, and a stop only where the letter changes.
+TEST_F(GridTiles, ASearchedAlbumWallMatchesAPlainGroupingAcrossWorkers) {
+    ASSERT_TRUE(conn().exec("BEGIN"));
+    const auto album = [&](const std::string& artist, const std::string& name, int tracks,
+                           auto river) {
+        for (int t = tracks - 1; t >= 0; --t)
+            add(TrackSeed{.path = "/m/" + artist + "/" + name + "/" + std::to_string(t) + ".flac",
+                          .title = river(t) ? "River " + std::to_string(t) : "Song",
+                          .artist = artist,
+                          .album_artist = artist,
+                          .album = name,
+                          .year = 1990 + t % 7,
+                          .track_no = t + 1});
+    };
+    int n = 0;
+    for (const char* artist : {"Ash", "Birch", "Cedar", "Dove", "Elm"})
+        for (int a = 0; a < 150; ++a, ++n)
+            album(artist, "Album " + std::to_string(1000 + a), 1 + n % 3,
+                  [&](int t) { return (n + t) % 4 != 0; });
+    album("Fir", "Long", 2400, [](int t) { return t < 90 || t >= 2310; });
+    for (int a = 0; a < 5; ++a)
+        album("Gum", "Album " + std::to_string(a), 2, [](int) { return true; });
+    ASSERT_TRUE(conn().exec("COMMIT"));
+    open_catalogue();
+    const auto order = catalogue->order();
+    const auto found = library::search_rows(p(), "river");
+    std::vector<RowIndex> want;
+    for (const RowIndex r : *order)
+        if (std::binary_search(found.begin(), found.end(), r)) want.push_back(r);
+    std::vector<AlbumTile> runs;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        const RowIndex r = want[i];
+        if (i == 0 || p().album_artist[r] != p().album_artist[want[i - 1]] ||
+            p().album[r] != p().album[want[i - 1]])
+            runs.push_back({std::uint32_t(i), 0});
+        ++runs.back().track_count;
+    }
+    // The long album is one tile of its 180 hits.
+    const auto long_album = std::find_if(
+        runs.begin(), runs.end(), [&](const AlbumTile& t) { return album_of(want, t) == "Long"; });
+    ASSERT_NE(long_album, runs.end());
+    EXPECT_EQ(long_album->track_count, 180u);
+    TileRequest request;
+    request.projection = catalogue->projection();
+    request.order = order;
+    request.text = "river";
+    for (const auto sort : {core::GridSort::artist, core::GridSort::album, core::GridSort::year}) {
+        SCOPED_TRACE(int(sort));
+        auto tiles = runs;
+        sort_album_tiles(tiles, p(), want, sort);
+        const auto built = build_album_wall(request, sort);
+        EXPECT_EQ(*built.rows, want);
+        EXPECT_EQ(built.tiles, tiles);
+        EXPECT_EQ(built.letters, album_letters(p(), want, tiles, sort));
+    }
+    const auto letters = build_album_wall(request, core::GridSort::artist).letters;
+    std::vector<std::string> stops;
+    for (const auto& mark : letters) stops.push_back(mark.letter);
+    EXPECT_EQ(stops, (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G"}));
+}
+
 // A folded genre tile is named by the spelling of the first row in the
 // list, not the one stored first (the two values differ; a folded pool
 // would hold "rock" and "ROCK" as one).

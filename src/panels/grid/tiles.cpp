@@ -189,9 +189,8 @@ std::shared_ptr<const ListIndex> list_index(const Projection& p, const RowList& 
 }
 
 // What a wall groups its rows on, two pool ids a row: (album artist, album)
-// for the album wall, (genre, album) for the genre wall. None: the rows
-// alone are wanted.
-enum class Pairs : std::uint8_t { none, albums, genres };
+// for the album wall, (genre, album) for the genre wall.
+enum class Pairs : std::uint8_t { albums, genres };
 
 // Rows [begin, end) of the rows in force sharing one pair.
 struct Chunk {
@@ -261,11 +260,10 @@ std::size_t pick_held(const std::vector<std::uint64_t>& marked, const ListIndex&
 
 // The list's rows whose bit is set in `marked` (a bit per row and one word
 // past them), in list order: the bits are read span by span, small enough
-// to stay in cache. The pairs come from the spans' runs on the way. Half the
-// spans of a search hold no hit and the rest few, so the spans holding hits
-// are picked out first without a branch (one would guess wrong often), and
-// only they are written out.
-InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x, Pairs pairs) {
+// to stay in cache. Half the spans of a search hold no hit and the rest
+// few, so the spans holding hits are picked out first without a branch (one
+// would guess wrong often), and only they are written out.
+RowList marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x) {
     const std::size_t spans = x.spans.size(), parts = (spans + kPart - 1) / kPart;
     const auto held = std::make_unique_for_overwrite<Held[]>(spans);
     std::vector<std::size_t> held_in(parts), rows_before(parts + 1, 0);
@@ -280,32 +278,15 @@ InForce marked_rows(const std::vector<std::uint64_t>& marked, const ListIndex& x
     });
     for (std::size_t part = 0; part < parts; ++part) rows_before[part + 1] += rows_before[part];
     std::vector<RowIndex> rows(rows_before[parts]);
-    std::vector<std::vector<Chunk>> chunks_of(parts);
     tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
-        RowIndex* const first = rows.data();
-        RowIndex* put = first + rows_before[part];
-        std::vector<Chunk>& chunks = chunks_of[part];
-        if (pairs != Pairs::none) chunks.resize(held_in[part]);
-        std::size_t made = 0;
+        RowIndex* put = rows.data() + rows_before[part];
         for (std::size_t h = part * kPart, stop = h + held_in[part]; h < stop; ++h) {
-            const std::uint32_t k = held[h].span;
-            const RowIndex row = x.spans.row[k];
-            const auto at = std::uint32_t(put - first);
+            const RowIndex row = x.spans.row[held[h].span];
             for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
                 *put++ = row + RowIndex(std::countr_zero(bits));
-            if (pairs == Pairs::none) continue;
-            const auto end = std::uint32_t(put - first);
-            const std::uint64_t run_pair = x.spans.pair[k];
-            const std::uint64_t pair =
-                pairs == Pairs::albums ? run_pair : pack(x.spans.genre[k], low_of(run_pair));
-            if (made > 0 && chunks[made - 1].pair == pair)
-                chunks[made - 1].end = end;
-            else
-                chunks[made++] = {at, end, pair};
         }
-        chunks.resize(made);
     });
-    return {std::make_shared<const std::vector<RowIndex>>(std::move(rows)), std::move(chunks_of)};
+    return std::make_shared<const std::vector<RowIndex>>(std::move(rows));
 }
 
 /// The pairs along `rows`, read in the list's order.
@@ -374,17 +355,10 @@ std::vector<std::uint64_t> marked_in_force(const Projection& p, std::size_t rows
     return marked;
 }
 
-InForce rows_in_force(const Projection& p, const RowList& order, const lib::FilterSet& filter,
-                      std::string_view text, Pairs pairs) {
+// The whole list, no filter condition and no text: its runs are the chunks.
+InForce whole_list(const Projection& p, const RowList& order, Pairs pairs) {
     if (!order) return {std::make_shared<const std::vector<RowIndex>>(), {}};
-    const auto mask = lib::apply_filter(p, filter);
-    if (!mask && text.empty()) {
-        // The whole list: its runs are the chunks.
-        if (pairs == Pairs::none) return {order, {}};
-        return {order, one_part(chunks_of_list(p, *order, *list_index(p, order), pairs))};
-    }
-    const auto index = list_index(p, order);
-    return marked_rows(marked_in_force(p, index->row_count, mask, text), *index, pairs);
+    return {order, one_part(chunks_of_list(p, *order, *list_index(p, order), pairs))};
 }
 
 /// One tile per run of equal pairs; with it, each tile's pair.
@@ -414,7 +388,11 @@ std::vector<AlbumTile> album_runs(const Chunks& chunks,
 
 RowList visible_rows(const Projection& p, const RowList& order, const lib::FilterSet& filter,
                      std::string_view text) {
-    return rows_in_force(p, order, filter, text, Pairs::none).rows;
+    if (!order) return std::make_shared<const std::vector<RowIndex>>();
+    const auto mask = lib::apply_filter(p, filter);
+    if (!mask && text.empty()) return order;
+    const auto index = list_index(p, order);
+    return marked_rows(marked_in_force(p, index->row_count, mask, text), *index);
 }
 
 std::vector<AlbumTile> group_albums(const Projection& p, const std::vector<RowIndex>& rows) {
@@ -726,50 +704,86 @@ GenreBuild marked_genre_tiles(const Projection& p, const std::vector<std::uint64
         for (const Value& v : part.values) naming.of(v.value);
     std::vector<GenreTile>& tiles = naming.tiles;
     const std::size_t tile_count = tiles.size();
-    std::vector<std::uint32_t> put(parts * tile_count, 0);
-    for (std::size_t part = 0; part < parts; ++part)
-        for (const Value& v : part_of[part].values)
-            for (const std::uint32_t t : naming.named(v.value))
-                put[part * tile_count + t] += v.rows;
+    // Where each part's next row of a tile goes, and the albums it met there.
+    struct Cursor {
+        std::uint32_t put = 0;
+        std::uint32_t albums = 0;
+        PoolId first_album = kNoAlbum, last_album = kNoAlbum;
+    };
+    std::vector<Cursor> cursor(parts * tile_count);
+    // A value of one genre, most are, has its tile read off its slot.
+    std::vector<std::uint32_t> slot_tile;
+    std::vector<std::size_t> slots_from(parts + 1, 0);
+    for (std::size_t part = 0; part < parts; ++part) {
+        for (const Value& v : part_of[part].values) {
+            const auto named = naming.named(v.value);
+            for (const std::uint32_t t : named) cursor[part * tile_count + t].put += v.rows;
+            slot_tile.push_back(named.size() == 1 ? named[0] : kUnseen);
+        }
+        slots_from[part + 1] = slot_tile.size();
+    }
     for (std::size_t t = 0; t < tile_count; ++t) {
         std::uint32_t placed = 0;
-        for (std::size_t k = t; k < put.size(); k += tile_count)
-            placed += std::exchange(put[k], placed);
+        for (std::size_t k = t; k < cursor.size(); k += tile_count)
+            placed += std::exchange(cursor[k].put, placed);
         tiles[t].members.resize(placed);
     }
-    std::vector<PoolId> first_album(parts * tile_count, kNoAlbum),
-        last_album(parts * tile_count, kNoAlbum);
-    std::vector<std::uint32_t> albums(parts * tile_count, 0);
     std::vector<RowIndex> rows(rows_before[parts]);
     tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
         const Part& in = part_of[part];
-        const std::size_t at = part * tile_count;
+        Cursor* const cur = cursor.data() + part * tile_count;
+        const std::uint32_t* const tile_of = slot_tile.data() + slots_from[part];
         RowIndex* out = rows.data() + rows_before[part];
+        const auto met = [](Cursor& c, PoolId album) {
+            if (c.last_album == album) return;
+            if (c.first_album == kNoAlbum) c.first_album = album;
+            c.last_album = album;
+            ++c.albums;
+        };
+        constexpr std::size_t kAhead = 8;  // the held spans lie apart: read ahead
         for (std::size_t h = part * kPart, stop = h + in.held; h < stop; ++h) {
+            if (h + kAhead < stop) {
+                __builtin_prefetch(&x.spans.row[held[h + kAhead].span]);
+                __builtin_prefetch(&x.spans.pair[held[h + kAhead].span]);
+            }
             const std::uint32_t k = held[h].span;
             const RowIndex row = x.spans.row[k];
+            const PoolId album = low_of(x.spans.pair[k]);
+            const std::uint32_t only = tile_of[held[h].slot];
+            if (only != kUnseen) {
+                // The rows go to the list and to their one tile as they are read.
+                Cursor& c = cur[only];
+                RowIndex* to = tiles[only].members.data() + c.put;
+                for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1) {
+                    const RowIndex r = row + RowIndex(std::countr_zero(bits));
+                    *out++ = r;
+                    *to++ = r;
+                }
+                c.put = std::uint32_t(to - tiles[only].members.data());
+                met(c, album);
+                continue;
+            }
             const RowIndex* const written = out;
             for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
                 *out++ = row + RowIndex(std::countr_zero(bits));
             const auto n = std::uint32_t(out - written);
-            const PoolId album = low_of(x.spans.pair[k]);
             for (const std::uint32_t t : naming.named(in.values[held[h].slot].value)) {
-                std::copy_n(written, n, tiles[t].members.data() + put[at + t]);
-                put[at + t] += n;
-                if (last_album[at + t] == album) continue;
-                if (first_album[at + t] == kNoAlbum) first_album[at + t] = album;
-                last_album[at + t] = album;
-                ++albums[at + t];
+                Cursor& c = cur[t];
+                RowIndex* const to = tiles[t].members.data() + c.put;
+                for (std::uint32_t i = 0; i < n; ++i) to[i] = written[i];
+                c.put += n;
+                met(c, album);
             }
         }
     });
     // An album that runs on across the end of a part is counted once.
     for (std::size_t t = 0; t < tile_count; ++t) {
         PoolId last = kNoAlbum;
-        for (std::size_t k = t; k < albums.size(); k += tile_count) {
-            if (albums[k] == 0) continue;
-            tiles[t].album_count += albums[k] - std::uint32_t(first_album[k] == last);
-            last = last_album[k];
+        for (std::size_t k = t; k < cursor.size(); k += tile_count) {
+            const Cursor& c = cursor[k];
+            if (c.albums == 0) continue;
+            tiles[t].album_count += c.albums - std::uint32_t(c.first_album == last);
+            last = c.last_album;
         }
     }
     sort_genre_tiles(tiles);
@@ -901,23 +915,137 @@ std::vector<LetterMark> artist_rail(const ListIndex& x, const std::vector<std::u
     return out;
 }
 
+/// The album wall's rows whose bit is set in `marked`, read off the list's
+/// spans as marked_rows reads them, with their tiles made on the way: the
+/// pass that picks a part's held spans also marks those that begin a tile,
+/// and the pass that writes the rows writes the tiles and, for `rail`, the
+/// rail's stops. A part's first tile joins the last tile before it when the
+/// two are one album; its rows are added once the parts are written.
+AlbumBuild marked_album_tiles(const std::vector<std::uint64_t>& marked, const ListIndex& x,
+                              bool rail) {
+    const std::size_t spans = x.spans.size(), parts = (spans + kPart - 1) / kPart;
+    const auto held = std::make_unique_for_overwrite<Held[]>(spans);
+    struct Part {
+        std::size_t held = 0;
+        std::uint32_t tiles = 0;            // begun in the part
+        std::uint64_t first = 0, last = 0;  // the pairs of its first and last held span
+        bool joins = false;                 // its first tile is the one before
+        std::uint32_t carried = 0;          // the rows it adds to that tile
+        std::vector<LetterMark> stops;      // where the letter changes within it
+    };
+    std::vector<Part> part_of(parts);
+    std::vector<std::size_t> rows_before(parts + 1, 0), tiles_before(parts + 1, 0);
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        const std::size_t from = part * kPart, to = std::min(spans, from + kPart);
+        const std::size_t count = pick_held(marked, x, from, to, held.get());
+        Part& out = part_of[part];
+        out.held = count;
+        std::size_t bits_in = 0;
+        std::uint32_t begun = 0;
+        std::uint64_t last = 0;
+        for (std::size_t h = from; h < from + count; ++h) {
+            bits_in += bit_count(held[h].bits);
+            const std::uint64_t pair = x.spans.pair[held[h].span];
+            const bool begins = h == from || pair != last;
+            held[h].slot = std::uint32_t(begins);
+            begun += std::uint32_t(begins);
+            last = pair;
+        }
+        if (count > 0) {
+            out.first = x.spans.pair[held[from].span];
+            out.last = last;
+        }
+        out.tiles = begun;
+        rows_before[part + 1] = bits_in;
+    });
+    std::uint64_t last = 0;
+    bool any = false;
+    for (std::size_t part = 0; part < parts; ++part) {
+        Part& in = part_of[part];
+        rows_before[part + 1] += rows_before[part];
+        if (in.held > 0) {
+            in.joins = any && in.first == last;
+            last = in.last;
+            any = true;
+        }
+        tiles_before[part + 1] = tiles_before[part] + in.tiles - std::uint32_t(in.joins);
+    }
+    std::vector<RowIndex> rows(rows_before[parts]);
+    std::vector<AlbumTile> tiles(tiles_before[parts]);
+    static const std::string unnamed = panel_kit::letter_rail_key({});
+    tbb::parallel_for(std::size_t{0}, parts, [&](std::size_t part) {
+        Part& in = part_of[part];
+        RowIndex* const first = rows.data();
+        RowIndex* put = first + rows_before[part];
+        std::size_t t = tiles_before[part];
+        std::uint32_t* count_to = &in.carried;
+        const std::string* letter_before = nullptr;
+        for (std::size_t h = part * kPart, stop = h + in.held; h < stop; ++h) {
+            const std::uint32_t k = held[h].span;
+            const RowIndex row = x.spans.row[k];
+            const auto at = std::uint32_t(put - first);
+            for (std::uint64_t bits = held[h].bits; bits != 0; bits &= bits - 1)
+                *put++ = row + RowIndex(std::countr_zero(bits));
+            const auto n = std::uint32_t(put - first) - at;
+            if (held[h].slot == 0 || (h == part * kPart && in.joins)) {
+                *count_to += n;
+                continue;
+            }
+            tiles[t] = {at, n};
+            count_to = &tiles[t].track_count;
+            if (rail) {
+                const PoolId id = high_of(x.spans.pair[k]);
+                const std::string& letter =
+                    id < x.artist_letter.size() ? x.letters[x.artist_letter[id]] : unnamed;
+                if (&letter != letter_before && (!letter_before || *letter_before != letter))
+                    in.stops.push_back({letter, t});
+                letter_before = &letter;
+            }
+            ++t;
+        }
+    });
+    AlbumBuild b;
+    for (std::size_t part = 0; part < parts; ++part) {
+        Part& in = part_of[part];
+        if (in.joins) tiles[tiles_before[part] - 1].track_count += in.carried;
+        // A part's first stop is one when its letter differs from the last stop's.
+        for (LetterMark& stop : in.stops)
+            if (b.letters.empty() || b.letters.back().letter != stop.letter)
+                b.letters.push_back(std::move(stop));
+    }
+    b.rows = std::make_shared<const std::vector<RowIndex>>(std::move(rows));
+    b.tiles = std::move(tiles);
+    return b;
+}
+
 }  // namespace
 
 AlbumBuild build_album_wall(const TileRequest& r, core::GridSort sort) {
     AlbumBuild b;
     if (!r.projection) return b;
     const Projection& p = *r.projection;
-    const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::albums);
-    b.rows = in.rows;
-    std::vector<std::uint64_t> pairs;  // each tile's
-    b.tiles = album_runs(in.chunks, &pairs);
-    sort_album_tiles(b.tiles, p, *b.rows, sort);
-    // Sorted by artist the tiles keep the grouping order, and with it their
-    // pairs: the rail reads the list's letters of their artists.
-    if (sort == core::GridSort::artist && r.order)
-        b.letters = artist_rail(*list_index(p, r.order), pairs);
-    else
-        b.letters = album_letters(p, *b.rows, b.tiles, sort);
+    const auto mask = r.order ? lib::apply_filter(p, r.filter) : std::nullopt;
+    if (r.order && (mask || !r.text.empty())) {
+        // A search or a filter: the tiles, and sorted by artist the rail,
+        // are made as the rows are read.
+        const auto index = list_index(p, r.order);
+        const bool rail = sort == core::GridSort::artist;
+        b = marked_album_tiles(marked_in_force(p, index->row_count, mask, r.text), *index, rail);
+        sort_album_tiles(b.tiles, p, *b.rows, sort);
+        if (!rail) b.letters = album_letters(p, *b.rows, b.tiles, sort);
+    } else {
+        const InForce in = whole_list(p, r.order, Pairs::albums);
+        b.rows = in.rows;
+        std::vector<std::uint64_t> pairs;  // each tile's
+        b.tiles = album_runs(in.chunks, &pairs);
+        sort_album_tiles(b.tiles, p, *b.rows, sort);
+        // Sorted by artist the tiles keep the grouping order, and with it their
+        // pairs: the rail reads the list's letters of their artists.
+        if (sort == core::GridSort::artist && r.order)
+            b.letters = artist_rail(*list_index(p, r.order), pairs);
+        else
+            b.letters = album_letters(p, *b.rows, b.tiles, sort);
+    }
     if (r.playing) b.playing = album_playing_tile(p, *b.rows, b.tiles, *r.playing);
     return b;
 }
@@ -948,7 +1076,7 @@ GenreBuild build_genre_wall(const TileRequest& r) {
         b.rows = std::move(made.rows);
         b.tiles = std::move(made.tiles);
     } else {
-        const InForce in = rows_in_force(p, r.order, r.filter, r.text, Pairs::genres);
+        const InForce in = whole_list(p, r.order, Pairs::genres);
         b.rows = in.rows;
         b.tiles = genre_tiles(p, *b.rows, in.chunks);
     }
