@@ -272,8 +272,8 @@ void bench_listens(const std::filesystem::path& dir) {
             auto conn = open_library_connection(plain);
             if (!conn) std::exit(1);
             const auto t = Clock::now();
-            auto top = top_names(*conn, NameFacet::Artist, 0,
-                                 std::numeric_limits<std::int64_t>::max(), 10, false);
+            auto top = top_list(*conn, TopListKind::Artist, 0,
+                                std::numeric_limits<std::int64_t>::max(), 10, false);
             if (!top || top->empty()) std::exit(1);
             grouped = std::min(grouped, ms_since(t));
         }

@@ -149,9 +149,9 @@ std::size_t bare_queries(library::sqlite::Connection& conn, bool fold) {
     if (auto totals = listen_totals(conn)) n += std::size_t(totals->second);
     n +=
         or_empty(listen_histogram(conn, w.chart_start, w.bucket_secs, w.chart_end, w.until)).size();
-    for (NameFacet facet : {NameFacet::Artist, NameFacet::Album})
-        n += or_empty(top_names(conn, facet, w.from, w.until, 10, fold)).size();
-    n += or_empty(top_names(conn, NameFacet::Genre, w.from, w.until, 9, fold)).size();
+    for (TopListKind facet : {TopListKind::Artist, TopListKind::Album})
+        n += or_empty(top_list(conn, facet, w.from, w.until, 10, fold)).size();
+    n += or_empty(top_list(conn, TopListKind::Genre, w.from, w.until, 9, fold)).size();
     return n;
 }
 

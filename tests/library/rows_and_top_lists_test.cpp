@@ -89,7 +89,7 @@ protected:
                 "', '/old/" + artist + "')");
         }
     }
-    std::vector<std::pair<std::string, std::int64_t>> names(const std::vector<NameCount>& rows) {
+    std::vector<std::pair<std::string, std::int64_t>> names(const std::vector<TopListRow>& rows) {
         std::vector<std::pair<std::string, std::int64_t>> out;
         for (const auto& r : rows) out.emplace_back(r.name, r.plays);
         return out;
@@ -101,11 +101,11 @@ TEST_F(TopLists, ArtistsWithAndWithoutFolding) {
     listen(901, "björk", "", 2);
     listen(902, "", "", 4);           // no name: not counted
     listen(903, "Late", "", 1, 500);  // outside the period
-    auto plain = top_names(conn(), NameFacet::Artist, 0, 100, 10, false);
+    auto plain = top_list(conn(), TopListKind::Artist, 0, 100, 10, false);
     ASSERT_TRUE(plain);
     EXPECT_EQ(names(*plain), (std::vector<std::pair<std::string, std::int64_t>>{{"Björk", 3}, {"björk", 2}}));
     EXPECT_EQ((*plain)[0].art, "/old/Björk");
-    auto folded = top_names(conn(), NameFacet::Artist, 0, 100, 10, true);
+    auto folded = top_list(conn(), TopListKind::Artist, 0, 100, 10, true);
     EXPECT_EQ(names(*folded), (std::vector<std::pair<std::string, std::int64_t>>{{"Björk", 5}}));
 }
 
@@ -113,11 +113,11 @@ TEST_F(TopLists, LibraryValuesWinAndAlbumsCarryTheirArtist) {
     const auto id = add({.path = "/m/a.flac", .artist = "Now", .album_artist = "AA", .album = "Real"});
     listen(id, "Then", "", 2);
     listen(999, "Gone", "", 1);
-    auto albums = top_names(conn(), NameFacet::Album, 0, 100, 10, false);
+    auto albums = top_list(conn(), TopListKind::Album, 0, 100, 10, false);
     ASSERT_TRUE(albums);
-    EXPECT_EQ((*albums)[0], (NameCount{"Real", "AA", 2, "/m/a.flac"}));
-    EXPECT_EQ((*albums)[1], (NameCount{"Alb", "Gone", 1, "/old/Gone"}));
-    EXPECT_EQ(names(*top_names(conn(), NameFacet::Artist, 0, 100, 1, false)),
+    EXPECT_EQ((*albums)[0], (TopListRow{"Real", "AA", 2, "/m/a.flac"}));
+    EXPECT_EQ((*albums)[1], (TopListRow{"Alb", "Gone", 1, "/old/Gone"}));
+    EXPECT_EQ(names(*top_list(conn(), TopListKind::Artist, 0, 100, 1, false)),
               (std::vector<std::pair<std::string, std::int64_t>>{{"Now", 2}}));
 }
 
@@ -132,18 +132,18 @@ TEST_F(TopLists, AnAlbumWithoutAnAlbumArtistCarriesItsArtist) {
     listen(named, "Zed", "", 1);
     listen(credited, "Amy", "", 1);
     // Every reader of the ranked albums: the catalogue's, all time, a period.
-    auto period = top_names_in_period(conn(), 0, 100, {10, 10, 9}, false);
+    auto period = top_lists_in_period(conn(), 0, 100, {10, 10, 9}, false);
     ASSERT_TRUE(period);
-    const std::pair<const char*, base::Result<std::vector<NameCount>>> readers[] = {
-        {"catalogue", top_names(conn(), NameFacet::Album, 0, 100, 10, false)},
-        {"all time", top_names_all_time(conn(), NameFacet::Album, 10, false)},
-        {"period", (*period)[static_cast<std::size_t>(NameFacet::Album)]},
+    const std::pair<const char*, base::Result<std::vector<TopListRow>>> readers[] = {
+        {"catalogue", top_list(conn(), TopListKind::Album, 0, 100, 10, false)},
+        {"all time", top_list_all_time(conn(), TopListKind::Album, 10, false)},
+        {"period", (*period)[static_cast<std::size_t>(TopListKind::Album)]},
     };
     for (const auto& [reader, albums] : readers) {
         ASSERT_TRUE(albums) << reader;
         ASSERT_EQ(albums->size(), 2u) << reader;
-        EXPECT_EQ((*albums)[0], (NameCount{"Bare", "Solo", 2, "/m/b.flac"})) << reader;
-        EXPECT_EQ((*albums)[1], (NameCount{"Mixed", "Band", 2, "/m/d.flac"})) << reader;
+        EXPECT_EQ((*albums)[0], (TopListRow{"Bare", "Solo", 2, "/m/b.flac"})) << reader;
+        EXPECT_EQ((*albums)[1], (TopListRow{"Mixed", "Band", 2, "/m/d.flac"})) << reader;
     }
 }
 
@@ -156,10 +156,10 @@ TEST_F(TopLists, GenresSplitAndFoldThroughAliasesBeforeTheLimit) {
     listen(903, "d", "Electronic", 1);
     listen(904, "e", "Synthpop; Electronic", 2);
     set_genre_aliases({{"synthpop", "Electronic"}});
-    auto folded = top_names(conn(), NameFacet::Genre, 0, 100, 2, true);
+    auto folded = top_list(conn(), TopListKind::Genre, 0, 100, 2, true);
     ASSERT_TRUE(folded);
     EXPECT_EQ(names(*folded), (std::vector<std::pair<std::string, std::int64_t>>{{"Rock", 13}, {"Pop", 10}}));
-    auto plain = top_names(conn(), NameFacet::Genre, 0, 100, 10, false);
+    auto plain = top_list(conn(), TopListKind::Genre, 0, 100, 10, false);
     EXPECT_EQ(names(*plain), (std::vector<std::pair<std::string, std::int64_t>>{
                                  {"Rock", 13}, {"Pop", 10}, {"Electronic", 4}, {"rock", 3}}));
 }

@@ -131,8 +131,10 @@ std::string never_played_order(NeverPlayedSort sort, bool descending) {
     return std::string(column) + (descending ? " DESC" : "") + ", " + kAlbumOrder;
 }
 
-const char* facet_column(NameFacet facet) {
-    return facet == NameFacet::Artist ? "artist" : facet == NameFacet::Album ? "album" : "genre";
+const char* facet_column(TopListKind facet) {
+    return facet == TopListKind::Artist  ? "artist"
+           : facet == TopListKind::Album ? "album"
+                                         : "genre";
 }
 
 bool names_equal(std::string_view a, std::string_view b, bool fold) {
@@ -287,25 +289,25 @@ base::Result<std::vector<HistoryRow>> never_played(sqlite::Connection& conn, Nev
 }
 
 base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connection& conn,
-                                                                 NameFacet facet,
+                                                                 TopListKind facet,
                                                                  std::string_view name,
                                                                  std::uint64_t limit, bool fold) {
     std::vector<std::int64_t> out;
     if (limit == 0) return out;
     const std::string column = facet_column(facet);
-    if (facet == NameFacet::Genre || fold) {
+    if (facet == TopListKind::Genre || fold) {
         auto st = conn.cached("SELECT id, " + column +
                               " FROM tracks WHERE source = 'local' ORDER BY " + kAlbumOrder);
         if (!st) return base::fail(st.error());
         const std::string wanted =
-            facet == NameFacet::Genre ? canonical_genre(name) : std::string(name);
+            facet == TopListKind::Genre ? canonical_genre(name) : std::string(name);
         for (;;) {
             auto more = (*st)->step();
             if (!more) return base::fail(more.error());
             if (!*more) break;
             const std::string_view value = (*st)->text(1);
-            const bool hit = facet == NameFacet::Genre ? genre_names_match(value, wanted, fold)
-                                                       : names_equal(value, wanted, fold);
+            const bool hit = facet == TopListKind::Genre ? genre_names_match(value, wanted, fold)
+                                                         : names_equal(value, wanted, fold);
             if (!hit) continue;
             auto id = (*st)->integer(0);
             if (!id) return base::fail(id.error());

@@ -94,7 +94,7 @@ base::Result<std::vector<HistoryRow>> never_played(sqlite::Connection& conn, Nev
 /// Ids of local tracks whose artist, album or genre is `name`, in album
 /// order, at most `limit` (a limit of 0 gives none).
 base::Result<std::vector<std::int64_t>> local_track_ids_matching(sqlite::Connection& conn,
-                                                                 NameFacet facet,
+                                                                 TopListKind facet,
                                                                  std::string_view name,
                                                                  std::uint64_t limit, bool fold);
 

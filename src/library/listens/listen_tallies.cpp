@@ -303,9 +303,9 @@ namespace {
 // stored, and for albums the greatest album artist (the listen's artist for
 // a listen whose track is gone).
 struct NameLook {
-    // extra: the greatest album artist named; artist: the greatest artist, for
+    // detail: the greatest album artist named; artist: the greatest artist, for
     // an album whose tracks name no album artist.
-    std::optional<std::string> local_path, listen_path, extra, artist;
+    std::optional<std::string> local_path, listen_path, detail, artist;
 };
 
 void raise(std::optional<std::string>& to, std::string_view v) {
@@ -318,7 +318,7 @@ std::string placeholders(std::size_t n) {
     return s;
 }
 
-base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn, NameFacet facet,
+base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn, TopListKind facet,
                                                        const std::vector<std::string>& names) {
     std::map<std::string, NameLook> looks;
     if (names.empty()) return looks;
@@ -343,7 +343,7 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
     ZYV_TRY(detail::each_row(*linked, [&](sqlite::Statement& s) -> base::Result<> {
         NameLook& look = looks[std::string(s.text(0))];
         if (s.storage(1) != sqlite::Storage::Null) raise(look.local_path, s.text(1));
-        if (s.storage(2) != sqlite::Storage::Null) raise(look.extra, s.text(2));
+        if (s.storage(2) != sqlite::Storage::Null) raise(look.detail, s.text(2));
         if (s.storage(3) != sqlite::Storage::Null) raise(look.listen_path, s.text(3));
         raise(look.artist, s.text(4));
         return {};
@@ -357,15 +357,16 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
     return looks;
 }
 
-// The art and extra of a line as the grouping query takes them.
-void show_look(NameCount& line, NameFacet facet, const NameLook& look) {
+// The art and detail of a line as the grouping query takes them.
+void show_look(TopListRow& line, TopListKind facet, const NameLook& look) {
     line.art = look.local_path ? *look.local_path : look.listen_path.value_or("");
-    if (facet == NameFacet::Album) line.extra = look.extra ? *look.extra : look.artist.value_or("");
+    if (facet == TopListKind::Album)
+        line.detail = look.detail ? *look.detail : look.artist.value_or("");
 }
 
 }  // namespace
 
-base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
+base::Result<std::vector<TopListRow>> top_list_all_time(sqlite::Connection& conn, TopListKind facet,
                                                         std::uint64_t limit, bool fold) {
     const bool merge = top_rows_merge(facet, fold);
     auto st = conn.cached(
@@ -375,7 +376,7 @@ base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn
     constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     ZYV_TRY((*st)->bind_all(static_cast<std::int64_t>(facet),
                             static_cast<std::int64_t>(merge ? kMax : std::min(limit, kMax))));
-    std::vector<NameCount> rows;
+    std::vector<TopListRow> rows;
     ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
         auto plays = s.integer(1);
         if (!plays) return base::fail(plays.error());
@@ -390,7 +391,7 @@ base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     auto looks = looks_of(conn, facet, shown);
     if (!looks) return base::fail(looks.error());
-    std::vector<NameCount> out;
+    std::vector<TopListRow> out;
     out.reserve(merged.size());
     for (MergedName& m : merged) {
         show_look(m.line, facet, (*looks)[rows[m.from].name]);
@@ -399,7 +400,7 @@ base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn
     return out;
 }
 
-base::Result<std::array<std::vector<NameCount>, 3>> top_names_in_period(
+base::Result<std::array<std::vector<TopListRow>, 3>> top_lists_in_period(
     sqlite::Connection& conn, std::int64_t from, std::int64_t to,
     const std::array<std::uint64_t, 3>& limits, bool fold) {
     // One row per track played in the period (its listens counted over the
@@ -433,23 +434,23 @@ base::Result<std::array<std::vector<NameCount>, 3>> top_names_in_period(
             g.plays += *n;
             if (*local) raise(g.look.local_path, s.text(5));
             if (s.storage(7) != sqlite::Storage::Null) raise(g.look.listen_path, s.text(7));
-            if (!s.text(6).empty()) raise(g.look.extra, s.text(6));
+            if (!s.text(6).empty()) raise(g.look.detail, s.text(6));
             raise(g.look.artist, s.text(8));
         }
         return {};
     }));
-    std::array<std::vector<NameCount>, 3> out;
+    std::array<std::vector<TopListRow>, 3> out;
     for (std::size_t f = 0; f < groups.size(); ++f) {
-        const auto facet = static_cast<NameFacet>(f);
-        std::vector<NameCount> rows;
+        const auto facet = static_cast<TopListKind>(f);
+        std::vector<TopListRow> rows;
         rows.reserve(groups[f].size());
         for (const auto& [name, g] : groups[f]) {
-            NameCount row{name, {}, g.plays, {}};
+            TopListRow row{name, {}, g.plays, {}};
             show_look(row, facet, g.look);
             rows.push_back(std::move(row));
         }
         // The order the grouping query gives: most plays, then name bytes.
-        std::sort(rows.begin(), rows.end(), [](const NameCount& a, const NameCount& b) {
+        std::sort(rows.begin(), rows.end(), [](const TopListRow& a, const TopListRow& b) {
             return a.plays != b.plays ? a.plays > b.plays : a.name < b.name;
         });
         for (MergedName& m : merge_top_rows(facet, std::move(rows), limits[f], fold))

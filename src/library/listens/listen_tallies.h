@@ -43,16 +43,16 @@ base::Result<> write_listens_in_bulk(sqlite::Connection& conn, std::uint64_t row
 /// nothing changed.
 base::Result<std::int64_t> delete_listens(sqlite::Connection& conn, bool only_imported);
 
-/// The most played names of the whole record: `top_names` over every
+/// The most played names of the whole record: `top_list` over every
 /// listen, from the tallies. Any thread, on the caller's connection.
-base::Result<std::vector<NameCount>> top_names_all_time(sqlite::Connection& conn, NameFacet facet,
+base::Result<std::vector<TopListRow>> top_list_all_time(sqlite::Connection& conn, TopListKind facet,
                                                         std::uint64_t limit, bool fold);
-/// `top_names` of artists, albums and genres (in that order, cut to
+/// `top_list` of artists, albums and genres (in that order, cut to
 /// `limits`) over [from, to), read in one pass: listens are counted per
 /// track before the tracks are read, and those whose track is gone are
 /// found through `listen_orphans`. Several times quicker than the three
 /// grouping queries over a large part of the record; the same lines.
-base::Result<std::array<std::vector<NameCount>, 3>> top_names_in_period(
+base::Result<std::array<std::vector<TopListRow>, 3>> top_lists_in_period(
     sqlite::Connection& conn, std::int64_t from, std::int64_t to,
     const std::array<std::uint64_t, 3>& limits, bool fold);
 

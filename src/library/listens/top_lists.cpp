@@ -12,16 +12,16 @@
 namespace zyv::library {
 namespace {
 
-std::string statement(NameFacet facet) {
-    // Column and extra come from this fixed table, never from input.
-    const char* column = facet == NameFacet::Artist  ? "artist"
-                         : facet == NameFacet::Album ? "album"
-                                                     : "genre";
-    const std::string extra =
-        facet == NameFacet::Album
+std::string statement(TopListKind kind) {
+    // Column and detail come from this fixed table, never from input.
+    const char* column = kind == TopListKind::Artist  ? "artist"
+                         : kind == TopListKind::Album ? "album"
+                                                      : "genre";
+    const std::string detail =
+        kind == TopListKind::Album
             ? "COALESCE(MAX(NULLIF(t.album_artist, '')), MAX(COALESCE(t.artist, l.artist)))"
             : "''";
-    return std::string("SELECT COALESCE(t.") + column + ", l." + column + ") AS name, " + extra +
+    return std::string("SELECT COALESCE(t.") + column + ", l." + column + ") AS name, " + detail +
            ", COUNT(*) AS plays, COALESCE(MAX(CASE WHEN t.source = 'local' THEN t.path END), "
            "MAX(l.path)) AS art "
            "FROM listens l LEFT JOIN tracks t ON t.id = l.track_id "
@@ -30,14 +30,14 @@ std::string statement(NameFacet facet) {
 }
 
 struct Line {
-    NameCount shown;        // name, extra and art of the largest contribution
+    TopListRow shown;       // name, detail and art of the largest contribution
     std::size_t from = 0;   // the grouped row that contribution came from
     std::int64_t best = 0;  // plays of that contribution
     std::int64_t total = 0;
 };
 
-void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, std::size_t from,
-                bool fold) {
+void accumulate_top(std::unordered_map<std::string, Line>& lines, TopListRow row, std::size_t from,
+                    bool fold) {
     std::string key = fold ? lower_full(row.name) : row.name;
     auto [it, fresh] = lines.try_emplace(std::move(key));
     Line& line = it->second;
@@ -52,7 +52,7 @@ void accumulate(std::unordered_map<std::string, Line>& lines, NameCount row, std
 // The distinct genre names of one value, each under the genre it is folded
 // into, sorted; with `fold` names equal in lower case count once (the
 // smallest spelling stays).
-std::vector<std::string> genre_names(const std::string& value, bool fold) {
+std::vector<std::string> genres_of(const std::string& value, bool fold) {
     std::vector<std::pair<std::string, std::string>> keyed;
     GenreSplit split = split_genres(value);
     while (auto part = next_genre(split)) {
@@ -71,27 +71,27 @@ std::vector<std::string> genre_names(const std::string& value, bool fold) {
 
 }  // namespace
 
-bool top_rows_merge(NameFacet facet, bool fold) {
-    return facet == NameFacet::Genre || fold;
+bool top_rows_merge(TopListKind kind, bool fold) {
+    return kind == TopListKind::Genre || fold;
 }
 
-std::vector<MergedName> merge_top_rows(NameFacet facet, std::vector<NameCount> rows,
+std::vector<MergedName> merge_top_rows(TopListKind kind, std::vector<TopListRow> rows,
                                        std::uint64_t limit, bool fold) {
     std::vector<MergedName> out;
-    if (!top_rows_merge(facet, fold)) {
+    if (!top_rows_merge(kind, fold)) {
         for (std::size_t i = 0; i < rows.size() && i < limit; ++i)
             out.push_back({std::move(rows[i]), i});
         return out;
     }
     std::unordered_map<std::string, Line> lines;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        NameCount& row = rows[i];
-        if (facet != NameFacet::Genre) {
-            accumulate(lines, std::move(row), i, fold);
+        TopListRow& row = rows[i];
+        if (kind != TopListKind::Genre) {
+            accumulate_top(lines, std::move(row), i, fold);
             continue;
         }
-        for (std::string& genre : genre_names(row.name, fold)) {
-            accumulate(lines, NameCount{std::move(genre), {}, row.plays, row.art}, i, fold);
+        for (std::string& genre : genres_of(row.name, fold)) {
+            accumulate_top(lines, TopListRow{std::move(genre), {}, row.plays, row.art}, i, fold);
         }
     }
     out.reserve(lines.size());
@@ -107,16 +107,16 @@ std::vector<MergedName> merge_top_rows(NameFacet facet, std::vector<NameCount> r
     return out;
 }
 
-base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFacet facet,
+base::Result<std::vector<TopListRow>> top_list(sqlite::Connection& conn, TopListKind kind,
                                                std::int64_t from, std::int64_t to,
                                                std::uint64_t limit, bool fold) {
-    const bool merge = top_rows_merge(facet, fold);
-    auto st = conn.cached(statement(facet));
+    const bool merge = top_rows_merge(kind, fold);
+    auto st = conn.cached(statement(kind));
     if (!st) return base::fail(st.error());
     constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     const auto sql_limit = static_cast<std::int64_t>(merge ? kMax : std::min(limit, kMax));
     ZYV_TRY((*st)->bind_all(from, to, sql_limit));
-    std::vector<NameCount> rows;
+    std::vector<TopListRow> rows;
     ZYV_TRY(detail::each_row(**st, [&](sqlite::Statement& s) -> base::Result<> {
         auto plays = s.integer(2);
         if (!plays) return base::fail(plays.error());
@@ -124,8 +124,8 @@ base::Result<std::vector<NameCount>> top_names(sqlite::Connection& conn, NameFac
             {std::string(s.text(0)), std::string(s.text(1)), *plays, std::string(s.text(3))});
         return {};
     }));
-    std::vector<NameCount> out;
-    for (MergedName& m : merge_top_rows(facet, std::move(rows), limit, fold))
+    std::vector<TopListRow> out;
+    for (MergedName& m : merge_top_rows(kind, std::move(rows), limit, fold))
         out.push_back(std::move(m.line));
     return out;
 }

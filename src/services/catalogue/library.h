@@ -279,8 +279,8 @@ public:
     /// The track's listen summary; a track never played has first and last 0
     /// and no recent plays. None only when the store is closed or fails.
     std::optional<library::TrackListenStats> catalog_track_listens(TrackId id, std::int64_t since);
-    std::vector<library::NameCount> catalog_top_names(std::uint8_t kind, std::int64_t from,
-                                                      std::int64_t to, std::uint64_t limit);
+    std::vector<library::TopListRow> catalog_top_names(std::uint8_t kind, std::int64_t from,
+                                                       std::int64_t to, std::uint64_t limit);
     /// The program moved these files itself: rewrite their paths and references.
     void catalog_files_moved(const RenameList& moves);
 

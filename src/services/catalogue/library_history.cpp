@@ -326,12 +326,12 @@ std::optional<library::TrackListenStats> Library::catalog_track_listens(TrackId 
     return stats->value_or(library::TrackListenStats{});
 }
 
-std::vector<library::NameCount> Library::catalog_top_names(std::uint8_t kind, std::int64_t from,
-                                                           std::int64_t to, std::uint64_t limit) {
+std::vector<library::TopListRow> Library::catalog_top_names(std::uint8_t kind, std::int64_t from,
+                                                            std::int64_t to, std::uint64_t limit) {
     if (!store_ || kind > 2) return {};
     return or_empty(
-        checked("top names", library::top_names(*store_, static_cast<library::NameFacet>(kind),
-                                                from, to, limit, core::fold_case())));
+        checked("top names", library::top_list(*store_, static_cast<library::TopListKind>(kind),
+                                               from, to, limit, core::fold_case())));
 }
 
 void Library::catalog_files_moved(const RenameList& moves) {

@@ -500,33 +500,33 @@ TEST_F(Listens, LocalTracksOfANameInAlbumOrder) {
     }
     std::reverse(album.begin(), album.end());
     add({.source = "plugin:p", .path = "k", .album = "Disc"});
-    auto five = local_track_ids_matching(conn(), NameFacet::Album, "Disc", 5, false);
+    auto five = local_track_ids_matching(conn(), TopListKind::Album, "Disc", 5, false);
     ASSERT_TRUE(five);
     EXPECT_EQ(*five, std::vector<std::int64_t>(album.begin(), album.begin() + 5));
-    EXPECT_EQ(local_track_ids_matching(conn(), NameFacet::Album, "disc", 50, false)->size(), 0u);
-    EXPECT_EQ(local_track_ids_matching(conn(), NameFacet::Album, "disc", 50, true)->size(), 12u);
-    EXPECT_EQ(local_track_ids_matching(conn(), NameFacet::Album, "Disc", 0, false)->size(), 0u);
+    EXPECT_EQ(local_track_ids_matching(conn(), TopListKind::Album, "disc", 50, false)->size(), 0u);
+    EXPECT_EQ(local_track_ids_matching(conn(), TopListKind::Album, "disc", 50, true)->size(), 12u);
+    EXPECT_EQ(local_track_ids_matching(conn(), TopListKind::Album, "Disc", 0, false)->size(), 0u);
     const auto rock = add({.path = "/g/1", .extra = "genre = 'Pop; Rock'"});
     add({.path = "/g/2", .extra = "genre = 'Rockabilly'"});
-    EXPECT_EQ(*local_track_ids_matching(conn(), NameFacet::Genre, "rock", 10, true),
+    EXPECT_EQ(*local_track_ids_matching(conn(), TopListKind::Genre, "rock", 10, true),
               std::vector<std::int64_t>{rock});
-    EXPECT_TRUE(local_track_ids_matching(conn(), NameFacet::Genre, "rock", 10, false)->empty());
+    EXPECT_TRUE(local_track_ids_matching(conn(), TopListKind::Genre, "rock", 10, false)->empty());
 }
 
 TEST_F(Listens, TopNamesFoldToTheMostPlayedSpelling) {
     for (int i = 0; i < 3; ++i) listen(900, 10, "'t', 'Abba', 'x', ''");
     for (int i = 0; i < 5; ++i) listen(901, 10, "'t', 'abba', 'x', ''");
-    auto folded = top_names(conn(), NameFacet::Artist, 0, 100, 10, true);
+    auto folded = top_list(conn(), TopListKind::Artist, 0, 100, 10, true);
     ASSERT_TRUE(folded);
     ASSERT_EQ(folded->size(), 1u);
     EXPECT_EQ((*folded)[0].name, "abba");
     EXPECT_EQ((*folded)[0].plays, 8);
     for (int i = 0; i < 4; ++i) listen(902, 10, "'t', 'a', 'x', 'Rock;Pop'");
     listen(903, 10, "'t', 'a', 'x', 'Rock; Rock'");
-    auto genres = top_names(conn(), NameFacet::Genre, 0, 100, 10, false);
+    auto genres = top_list(conn(), TopListKind::Genre, 0, 100, 10, false);
     ASSERT_TRUE(genres);
     ASSERT_EQ(genres->size(), 2u);
-    EXPECT_EQ((*genres)[0], (NameCount{"Rock", "", 5, ""}));
+    EXPECT_EQ((*genres)[0], (TopListRow{"Rock", "", 5, ""}));
     EXPECT_EQ((*genres)[1].name, "Pop");
     EXPECT_EQ((*genres)[1].plays, 4);
 }

@@ -32,10 +32,10 @@ constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
 constexpr std::pair<std::int64_t, std::int64_t> kPeriods[] = {
     {kEarliest, kLargest}, {1008, kLargest}, {1003, 1012}, {0, 1000}};
 
-std::string describe(const std::vector<NameCount>& names) {
+std::string describe(const std::vector<TopListRow>& names) {
     std::string s;
     for (const auto& n : names)
-        s += n.name + "|" + n.extra + "|" + std::to_string(n.plays) + "|" + n.art + "\n";
+        s += n.name + "|" + n.detail + "|" + std::to_string(n.plays) + "|" + n.art + "\n";
     return s;
 }
 
@@ -89,14 +89,14 @@ std::string refilled_tally_rows(sqlite::Connection& conn) {
 // Every all-time figure from the tallies, and every period's lists counted
 // per track, against the plain queries.
 void expect_tallies_agree(sqlite::Connection& conn, const std::string& after) {
-    for (NameFacet facet : {NameFacet::Artist, NameFacet::Album, NameFacet::Genre})
+    for (TopListKind facet : {TopListKind::Artist, TopListKind::Album, TopListKind::Genre})
         for (bool fold : {false, true})
             for (std::uint64_t limit : {2u, 10u}) {
                 const std::string where = "after " + after + ", facet " +
                                           std::to_string(int(facet)) + ", fold " +
                                           std::to_string(fold) + ", limit " + std::to_string(limit);
-                auto kept = top_names_all_time(conn, facet, limit, fold);
-                auto plain = top_names(conn, facet, kEarliest, kLargest, limit, fold);
+                auto kept = top_list_all_time(conn, facet, limit, fold);
+                auto plain = top_list(conn, facet, kEarliest, kLargest, limit, fold);
                 ASSERT_TRUE(kept) << kept.error().message;
                 ASSERT_TRUE(plain) << plain.error().message;
                 EXPECT_EQ(describe(*kept), describe(*plain)) << where;
@@ -104,10 +104,11 @@ void expect_tallies_agree(sqlite::Connection& conn, const std::string& after) {
     for (bool fold : {false, true})
         for (std::uint64_t limit : {2u, 10u})
             for (const auto& [from, to] : kPeriods) {
-                auto counted = top_names_in_period(conn, from, to, {limit, limit, limit}, fold);
+                auto counted = top_lists_in_period(conn, from, to, {limit, limit, limit}, fold);
                 ASSERT_TRUE(counted) << counted.error().message;
-                for (NameFacet facet : {NameFacet::Artist, NameFacet::Album, NameFacet::Genre}) {
-                    auto grouped = top_names(conn, facet, from, to, limit, fold);
+                for (TopListKind facet :
+                     {TopListKind::Artist, TopListKind::Album, TopListKind::Genre}) {
+                    auto grouped = top_list(conn, facet, from, to, limit, fold);
                     ASSERT_TRUE(grouped) << grouped.error().message;
                     EXPECT_EQ(describe((*counted)[std::size_t(facet)]), describe(*grouped))
                         << "after " << after << ", facet " << int(facet) << ", fold " << fold

@@ -146,7 +146,7 @@ StatsFigures read_ranked_figures(const std::filesystem::path& db, const StatsRan
     // The query window does not depend on the first listen; only the chart does.
     const RangeWindow w = range_window(range, now, std::nullopt);
     constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-    using library::NameFacet;
+    using library::TopListKind;
     using Conn = library::sqlite::Connection;
     // The tallies count every listen; the window's all time starts at 0, so
     // they answer it while no listen lies before 1970.
@@ -161,20 +161,20 @@ StatsFigures read_ranked_figures(const std::filesystem::path& db, const StatsRan
                                       : library::top_tracks_in_period(conn, w.from, w.until, 10));
     }};
     if (whole) {
-        auto names = [&](NameFacet facet, std::uint64_t limit,
-                         std::vector<library::NameCount>& out) {
+        auto names = [&](TopListKind facet, std::uint64_t limit,
+                         std::vector<library::TopListRow>& out) {
             return [&, facet, limit](Conn& conn) {
-                out = or_empty(library::top_names_all_time(conn, facet, limit, fold));
+                out = or_empty(library::top_list_all_time(conn, facet, limit, fold));
             };
         };
-        reads.push_back(names(NameFacet::Artist, 10, f.top_artists));
-        reads.push_back(names(NameFacet::Album, 10, f.top_albums));
-        reads.push_back(names(NameFacet::Genre, 9, f.top_genres));
+        reads.push_back(names(TopListKind::Artist, 10, f.top_artists));
+        reads.push_back(names(TopListKind::Album, 10, f.top_albums));
+        reads.push_back(names(TopListKind::Genre, 9, f.top_genres));
     } else {
         // A period's three lists come from one pass over its listens.
         reads.push_back([&](Conn& conn) {
             auto lists =
-                or_empty(library::top_names_in_period(conn, w.from, w.until, {10, 10, 9}, fold));
+                or_empty(library::top_lists_in_period(conn, w.from, w.until, {10, 10, 9}, fold));
             f.top_artists = std::move(lists[0]);
             f.top_albums = std::move(lists[1]);
             f.top_genres = std::move(lists[2]);

@@ -18,7 +18,7 @@ namespace zyv::tools::stats {
 struct StatsFigures {
     RangeWindow window;
     std::vector<std::uint64_t> buckets;
-    std::vector<library::NameCount> top_artists, top_albums, top_genres;
+    std::vector<library::TopListRow> top_artists, top_albums, top_genres;
     std::vector<library::HistoryRow> top_tracks, recent;
     std::uint64_t count_week = 0, count_month = 0, count_year = 0, count_all = 0;
     std::uint64_t count_range = 0, imported = 0;

@@ -60,11 +60,11 @@ void play_named(const panel_api::PanelContext& context, int kind, const std::str
     if (!context.library || !context.player || kind < 0 || kind > 2) return;
     auto* conn = context.library->store();
     if (!conn) return;
-    const auto facet = static_cast<library::NameFacet>(kind);
+    const auto facet = static_cast<library::TopListKind>(kind);
     auto ids = library::local_track_ids_matching(*conn, facet, name, 1000, core::fold_case());
     if (!ids || ids->empty()) return;
     std::vector<TrackId> tracks(ids->begin(), ids->end());
-    if (facet != library::NameFacet::Album)
+    if (facet != library::TopListKind::Album)
         std::shuffle(tracks.begin(), tracks.end(), std::mt19937(std::random_device{}()));
     auto at = context.library->catalog_track_locations(tracks);
     if (!at || at->empty()) return;
@@ -280,10 +280,10 @@ void StatsWindow::clearEverything() {
 }
 
 void StatsWindow::playNamed(int kind, int index) {
-    const std::vector<library::NameCount>* list = kind == 0   ? &figures_.top_artists
-                                                  : kind == 1 ? &figures_.top_albums
-                                                  : kind == 2 ? &figures_.top_genres
-                                                              : nullptr;
+    const std::vector<library::TopListRow>* list = kind == 0   ? &figures_.top_artists
+                                                   : kind == 1 ? &figures_.top_albums
+                                                   : kind == 2 ? &figures_.top_genres
+                                                               : nullptr;
     if (!list || index < 0 || std::size_t(index) >= list->size() || !players_.named) return;
     players_.named(kind, (*list)[std::size_t(index)].name);
 }
@@ -380,7 +380,7 @@ QVariantMap StatsWindow::genreLook(const QString& name, bool light) const {
             {"angle", look.angle}};
 }
 
-QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names,
+QVariantList StatsWindow::names_of(const std::vector<library::TopListRow>& names,
                                    bool artists) const {
     QVariantList out;
     const std::uint64_t top =
@@ -389,7 +389,7 @@ QVariantList StatsWindow::names_of(const std::vector<library::NameCount>& names,
         const auto plays = std::uint64_t(std::max<std::int64_t>(names[i].plays, 0));
         QVariantMap m{{"rank", int(i) + 1},
                       {"title", qt_text(names[i].name)},
-                      {"subtitle", qt_text(names[i].extra)},
+                      {"subtitle", qt_text(names[i].detail)},
                       {"plays", qt_text(i18n::format_integer(std::int64_t(plays)))},
                       {"share", double(rank_share(plays, top))},
                       {"playable", true},

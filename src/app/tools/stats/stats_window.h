@@ -170,7 +170,7 @@ Q_SIGNALS:
     void rangeChanged();
 
 private:
-    QVariantList names_of(const std::vector<library::NameCount>& names, bool artists) const;
+    QVariantList names_of(const std::vector<library::TopListRow>& names, bool artists) const;
     /// The loaded thumbnail of `path`, or of an artist's portrait; null while
     /// unknown or loading (asking starts the load).
     QImage thumbnail(const std::string& path) const;
