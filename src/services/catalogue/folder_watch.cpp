@@ -1,17 +1,19 @@
 #include "services/catalogue/folder_watch.h"
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 
 namespace zyv::services {
 namespace {
 
-/// The temporary copy the tag writer replaces a file through.
+/// The temporary copy the tag writer replaces a file through. Only a name
+/// that is text counts: one with stray bytes is reported like any other file.
 bool is_write_copy(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     constexpr std::string_view suffix = ".zyv-write";
-    return name.size() >= suffix.size() && name.ends_with(suffix);
+    return name.size() >= suffix.size() && name.ends_with(suffix) && base::utf8::is_valid(name);
 }
 
 }  // namespace

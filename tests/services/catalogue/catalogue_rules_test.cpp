@@ -127,6 +127,44 @@ TEST(WatchBatch, TemporaryCopiesAndAccessEventsFollowTheRules) {
     EXPECT_EQ(rx.try_recv().first, base::RecvStatus::Timeout);
 }
 
+TEST(WatchBatch, OnlyATextNameEndingInTheWriteSuffixIsATemporaryCopy) {
+    using K = library::WatchEvent::Kind;
+    struct Case {
+        library::WatchEvent event;
+        PathList changed;
+        RenameList renames;
+    };
+    const std::vector<Case> cases = {
+        // A name with stray bytes is reported like any other file.
+        {{K::Modify, {"/m/\xff.zyv-write"}}, {"/m/\xff.zyv-write"}, {}},
+        {{K::Rename, {"/m/\xff.zyv-write", "/m/n.flac"}}, {}, {{"/m/\xff.zyv-write", "/m/n.flac"}}},
+        {{K::Rename, {"/m/a\xc3.flac.zyv-write", "/m/a.flac"}},
+         {},
+         {{"/m/a\xc3.flac.zyv-write", "/m/a.flac"}}},
+        // Text names, the shortest one included, are the writer's copies.
+        {{K::Modify, {"/m/.zyv-write"}}, {}, {}},
+        {{K::Rename, {"/m/\xc3\xa9t\xc3\xa9.flac.zyv-write", "/m/\xc3\xa9t\xc3\xa9.flac"}},
+         {"/m/\xc3\xa9t\xc3\xa9.flac"},
+         {}},
+        {{K::Create, {"/m/zyv-write"}}, {"/m/zyv-write"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event.paths.front().string());
+        auto [tx, rx] = base::make_channel<FolderChanges>();
+        library::WatchBatch delivery;
+        delivery.events = {c.event};
+        watch_event_to_batch(delivery, tx);
+        auto [status, batch] = rx.try_recv();
+        if (c.changed.empty() && c.renames.empty()) {
+            EXPECT_EQ(status, base::RecvStatus::Timeout);
+            continue;
+        }
+        ASSERT_EQ(status, base::RecvStatus::Ok);
+        EXPECT_EQ(batch->changed, c.changed);
+        EXPECT_EQ(batch->renames, c.renames);
+    }
+}
+
 TEST(ScanProgressRecord, StopRequestEndsTheScanAtTheNextFile) {
     ScanProgress p;
     EXPECT_TRUE(scan_progress_update(p, 1, 10, "/m/a.flac"));
