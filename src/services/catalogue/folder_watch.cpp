@@ -1,6 +1,5 @@
 #include "services/catalogue/folder_watch.h"
 
-#include "base/log.h"
 #include "base/utf8.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
@@ -43,9 +42,7 @@ WatchSetup make_folder_watcher(const std::filesystem::path& db, const PathList& 
         if (auto totals = library::library_totals(*conn)) {
             const auto folders = static_cast<std::uint64_t>(totals->folders);
             if (folders > budget) {
-                // Said once per set-up, so the user learns why changes go unseen.
-                base::log_warn(kCatalogTarget, "{} folders exceed the watch budget {}", folders,
-                               budget);
+                // The settings page tells the user why changes go unseen.
                 setup.over_budget = true;
                 return setup;
             }

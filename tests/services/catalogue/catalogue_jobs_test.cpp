@@ -698,16 +698,14 @@ TEST_F(CatalogueJobs, LoadingHidesUnconfiguredSourcesAndRootOnlyMembers) {
 TEST_F(CatalogueJobs, TheWatchBudgetDecidesWhetherTheLibraryIsWatched) {
     add({.path = (music_ / "a.flac").string()});
     add({.path = "/elsewhere/b.flac"});
-    std::vector<std::string> warnings;
-    base::set_log_sink([&](const base::LogRecord& r) {
-        if (r.target == kCatalogTarget && r.level == base::LogLevel::Warn)
-            warnings.emplace_back(r.text);
-    });
+    std::vector<std::string> logged;
+    base::set_log_sink([&](const base::LogRecord& r) { logged.emplace_back(r.text); });
     auto over = make_folder_watcher(db_path(), {music_}, 1, {});
     base::set_log_sink({});
     EXPECT_FALSE(over.watcher);
     EXPECT_TRUE(over.over_budget);
-    EXPECT_EQ(warnings, std::vector<std::string>{"2 folders exceed the watch budget 1"});
+    // The settings page says why the library is not watched; the log stays quiet.
+    EXPECT_EQ(logged, std::vector<std::string>{});
     auto fits = make_folder_watcher(db_path(), {music_, music_ / "missing"}, 2, {});
     ASSERT_TRUE(fits.watcher);
     EXPECT_FALSE(fits.over_budget);
