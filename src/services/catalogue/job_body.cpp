@@ -257,13 +257,6 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
             }
         }
         repair(move_unknown_tracks);
-        // A rescan that found every file as stored changed no row: an empty
-        // patch keeps the projection instead of rebuilding it from the store.
-        if (report->indexed == 0 && report->removed == 0 && out.repaired == 0 &&
-            !out.favourites_moved) {
-            out.outcome = ProjectionPatch{};
-            return out;
-        }
         // The rows are as the job leaves them (the repairs match tracks by
         // their own look-up, not the tag index): they are read while the
         // index is built.

@@ -862,9 +862,40 @@ TEST_F(CatalogueJobs, AnEmptyStoreIsNotInstalledWhileTheScanFindsNothing) {
     const auto generation = lib->generation();
     lib->catalog_rescan();
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
-    // Nothing installed: the periodic reload waited for the scan, and a scan
-    // that changed no row keeps the projection it found.
-    EXPECT_EQ(lib->generation(), generation);
+    // The periodic reload waited for the scan: only the scan's own full load.
+    EXPECT_EQ(lib->generation(), generation + 1);
+}
+
+TEST_F(CatalogueJobs, ARescanThatFindsEveryFileUnchangedEndsWithOneFullLoad) {
+    add({.path = (music_ / "a.flac").string()});
+    ops_.scan_folder = [](library::sqlite::Connection&, const fs::path& folder,
+                          const library::LibraryExclude&,
+                          const ScanCallback& progress) -> base::Result<ScanReport> {
+        (void)progress(1, 1, folder / "a.flac");
+        return ScanReport{.unchanged = 1};
+    };
+    set_library_settings({music_}, false);
+    // A view that holds the projection, as the window's do, and one that does not.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held by a view" : "held by nobody");
+        auto lib = open();
+        ASSERT_EQ(lib->projection()->row_count(), 1u);
+        const auto view = held ? lib->projection() : nullptr;
+        const auto generation = lib->generation();
+        std::vector<std::string> statuses;
+        QObject::connect(lib.get(), &Library::changed, [&] {
+            if (lib->status() && (statuses.empty() || statuses.back() != *lib->status()))
+                statuses.push_back(*lib->status());
+        });
+        events_.clear();
+        lib->catalog_rescan();
+        ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+        EXPECT_EQ(lib->generation(), generation + 1);
+        EXPECT_EQ(lib->notice(), "1 track (1 unchanged)");
+        // One job: its start and its end, and no reload after it.
+        EXPECT_EQ(std::count(events_.begin(), events_.end(), LibraryEvent::Changed), 2);
+        EXPECT_EQ(std::count(statuses.begin(), statuses.end(), "loading library..."), 0);
+    }
 }
 
 TEST_F(CatalogueJobs, EditsOfSavedFilesReachTheStoreAndOneRefresh) {
