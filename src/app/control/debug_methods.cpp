@@ -53,18 +53,15 @@ ipc::IpcAnswer entity_counts() {
 
 namespace {
 
-// The settings window activated after every workspace window is the one in
-// front: it has no dock, and the workspace behind it is not what the user
-// looks at. A pop-out or tool window is passed over: it belongs to the
-// workspace it came from, whose tree clients read with a panel popped out.
+// The settings window activated last is the one in front: it has no dock,
+// and the workspace behind it is not what the user looks at. A pop-out or
+// tool window activated last does not hide its workspace: clients read the
+// main window's tree with a panel popped out.
 bool settings_window_in_front() {
     const QQuickWindow* settings = settings_window::open_settings_view();
     if (!settings) return false;
-    for (QQuickWindow* w : panel_kit::windows_by_activation()) {
-        if (w == settings) return true;
-        if (workspace::workspace_of(w)) return false;
-    }
-    return false;
+    const auto shown = panel_kit::windows_by_activation();
+    return !shown.empty() && shown.front() == settings;
 }
 
 }  // namespace

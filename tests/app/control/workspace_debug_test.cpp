@@ -166,6 +166,14 @@ TEST_F(WorkspaceDebug, PanelsAnswerTheWorkspaceWindowActivatedLast) {
     activate(settings);
     EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
     EXPECT_EQ(call("debug.milkdrop"), error(-32000, "no workspace window open"));
+    // A tool window (a panel's pop-out) activated after the settings window is
+    // in front: the workspace it belongs to answers again.
+    QQuickWindow* popped = panel_api::open_child_window(request);
+    ASSERT_TRUE(popped);
+    activate(popped);
+    EXPECT_EQ(call("debug.panels"), tree);
+    delete popped;
+    EXPECT_EQ(call("debug.panels"), error(-32000, "no workspace window open"));
     EXPECT_EQ(
         front_workspace_window(workspace::workspace_of(holding)->window_id()).value_or(nullptr),
         workspace::workspace_of(holding));
