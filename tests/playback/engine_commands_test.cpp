@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "audio_fixtures.h"
@@ -121,12 +123,38 @@ TEST(EngineCommands, ShutdownEndsTheThreadAtOnce) {
     EXPECT_EQ(rig.shared->volume.load(), 1.0f);
 }
 
-TEST(EngineCommands, ClosedChannelEndsTheThread) {
-    Library lib(1);
-    EngineRig rig(kRate, 1);
-    rig.start(lib.init());
-    rig.tx = {};
-    ASSERT_TRUE(rig.pump_until([&] { return rig.has_ended(); }));
+// With every sender gone the engine plays its queue to the end and then
+// idles on its waits; only a Shutdown, which nobody can send any more, would
+// end it. So the case runs in a process of its own, whose end ends the thread.
+TEST(EngineCommands, ClosedChannelPlaysTheQueueToItsEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr std::size_t kFrames = 4000;
+    const std::string expected =
+        "played " + std::to_string(2 * kFrames * 2) + " samples, running 1, idled 1";
+    EXPECT_EXIT(
+        {
+            auto lib = std::make_unique<Library>(2, kFrames);
+            auto* rig = new EngineRig(kRate, 2);  // its thread outlives the test body
+            rig->start(lib->init());
+            rig->tx = {};
+            rig->pump_until([&] {
+                return rig->has_ended() ||
+                       (rig->shared->queue_ended.load() && rig->memory.ring_readable() == 0);
+            });
+            const std::size_t played = rig->audio().size();
+            // Idling, the loop still waits through its clock: a second passes on it.
+            const auto since = rig->clock->now();
+            const bool idled = rig->pump_until([&] {
+                return rig->has_ended() || rig->clock->now() - since >= std::chrono::seconds(1);
+            });
+            const bool running = !rig->has_ended();
+            lib.reset();
+            std::fprintf(stderr, "played %zu samples, running %d, idled %d\n", played, running,
+                         idled && running);
+            std::fflush(stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), expected);
 }
 
 TEST(EngineCommands, VolumeAndPreviewRules) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "base/log.h"
 #include "playback/engine/broadcast_tap.h"
@@ -157,8 +158,12 @@ bool EngineState::drain() {
             stashed.reset();
         } else {
             auto [status, item] = commands.try_recv();
-            // Nobody can send again once every sender is gone: end as on Shutdown.
-            if (status == base::RecvStatus::Closed) return false;
+            // With every sender gone the engine goes on with what it has;
+            // only a Shutdown ends it.
+            if (status == base::RecvStatus::Closed) {
+                commands_closed = true;
+                return true;
+            }
             if (status == base::RecvStatus::Timeout) return true;
             c = std::move(item);
         }
@@ -342,8 +347,15 @@ std::chrono::nanoseconds EngineState::output_wait(bool fast) const {
 }
 
 void EngineState::wait_for(std::chrono::nanoseconds d) {
-    auto [status, item] = commands.recv_for(clock->real_wait(d));
-    if (status == base::RecvStatus::Ok) stashed = std::move(item);
+    const auto real = clock->real_wait(d);
+    if (!commands_closed) {
+        auto [status, item] = commands.recv_for(real);
+        if (status == base::RecvStatus::Ok) stashed = std::move(item);
+        if (status != base::RecvStatus::Closed) return;
+        commands_closed = true;
+    }
+    // A closed channel answers at once: without the sleep the loop would spin.
+    std::this_thread::sleep_for(real);
 }
 
 bool EngineState::write_pending() {

@@ -50,8 +50,8 @@ EngineHandle engine_new(EngineInit init, std::shared_ptr<EngineShared> shared,
                                         base::Receiver<EngineCommand> commands,
                                         std::shared_ptr<EngineClock> clock = nullptr);
 
-/// The body of the decode thread; returns after Shutdown, or once the command
-/// channel is closed and drained.
+/// The body of the decode thread; returns only after Shutdown. Once every
+/// sender is gone it plays on to the end of the queue and then idles.
 void engine_run(EngineHandle state);
 
 }  // namespace zyv::playback

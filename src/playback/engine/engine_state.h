@@ -131,6 +131,8 @@ public:
     std::uint64_t current_entry = 0;
     std::size_t start_position = 0;
     std::optional<EngineCommand> stashed;
+    // Every sender is gone: nothing more can come, and each wait is a sleep.
+    bool commands_closed = false;
     std::optional<Outgoing> outgoing;
     std::vector<float> pending;
     std::size_t pending_written = 0;
