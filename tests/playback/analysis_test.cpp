@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "audio_fixtures.h"
 
@@ -66,6 +67,52 @@ TEST(Analysis, MonoSilenceAndBytes) {
     auto from_memory = bytes_peaks(bytes, "wav", 50);
     ASSERT_TRUE(from_memory);
     EXPECT_EQ(*from_memory, *set);
+}
+
+// A damaged float file: a sample without a level (NaN, infinite) draws as
+// silence would, and no drawn value becomes NaN.
+TEST(Analysis, ASampleWithoutALevelDrawsAsSilence) {
+    TempDir dir;
+    const auto clean = testing::to_float(testing::test_signal(8000));
+    testing::write_wav_float(dir / "clean.wav", clean, 8000, 2);
+    struct Case {
+        const char* name;
+        float sample;
+    };
+    for (const Case& c : {Case{"nan", std::numeric_limits<float>::quiet_NaN()},
+                          Case{"inf", std::numeric_limits<float>::infinity()},
+                          Case{"-inf", -std::numeric_limits<float>::infinity()}}) {
+        auto damaged = clean, silenced = clean;
+        // Both channels of frame 1000: silence there leaves every block's
+        // minimum and maximum as they are (each spans zero).
+        damaged[2000] = damaged[2001] = c.sample;
+        silenced[2000] = silenced[2001] = 0.0f;
+        testing::write_wav_float(dir / "damaged.wav", damaged, 8000, 2);
+        testing::write_wav_float(dir / "silenced.wav", silenced, 8000, 2);
+        for (std::size_t buckets : {std::size_t(2), std::size_t(100)}) {
+            auto got = file_peaks(dir / "damaged.wav", buckets);
+            auto want = file_peaks(dir / "silenced.wav", buckets);
+            ASSERT_TRUE(got && want) << c.name;
+            ASSERT_EQ(got->size(), 3u);
+            for (const auto& list : *got)
+                for (const auto& t : list)
+                    EXPECT_TRUE(std::isfinite(t.min) && std::isfinite(t.max) &&
+                                std::isfinite(t.rms))
+                        << c.name;
+            EXPECT_EQ(*got, *want) << c.name << " with " << buckets << " buckets";
+        }
+    }
+    // A block of nothing but such samples is silent, not the float range.
+    std::vector<float> all_nan(2 * 4096, std::numeric_limits<float>::quiet_NaN());
+    all_nan.insert(all_nan.end(), clean.begin(), clean.end());
+    testing::write_wav_float(dir / "nan_start.wav", all_nan, 8000, 2);
+    auto set = file_peaks(dir / "nan_start.wav", 1000);
+    ASSERT_TRUE(set);
+    EXPECT_EQ((*set)[0][0], (PeakTriple{0, 0, 0}));
+    EXPECT_EQ((*set)[0][1], (PeakTriple{0, 0, 0}));
+    float loudest = 0;
+    for (const auto& t : (*set)[0]) loudest = std::max({loudest, std::abs(t.min), std::abs(t.max)});
+    EXPECT_FLOAT_EQ(loudest, 1.0f);
 }
 
 TEST(Analysis, ReduceAndFinish) {

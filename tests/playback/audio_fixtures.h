@@ -55,6 +55,28 @@ inline void write_wav16(const std::filesystem::path& p, const std::vector<std::i
     f.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(data));
 }
 
+/// Interleaved 32-bit float samples into a WAV file (format 3).
+inline void write_wav_float(const std::filesystem::path& p, const std::vector<float>& samples,
+                            std::uint32_t rate, std::uint16_t channels) {
+    std::ofstream f(p, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    std::uint32_t data = std::uint32_t(samples.size() * 4);
+    f.write("RIFF", 4);
+    u32(36 + data);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(3);
+    u16(channels);
+    u32(rate);
+    u32(rate * channels * 4);
+    u16(std::uint16_t(channels * 4));
+    u16(32);
+    f.write("data", 4);
+    u32(data);
+    f.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(data));
+}
+
 /// A deterministic stereo signal: a sine on the left, a different one on the
 /// right, both with a slow ramp so that no two frames repeat.
 inline std::vector<std::int16_t> test_signal(std::size_t frames, std::size_t offset = 0, double rate = 44100) {

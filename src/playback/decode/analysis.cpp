@@ -10,17 +10,21 @@ namespace {
 
 constexpr std::size_t kPeakBlock = 2048;
 
+// A sample that is not a number (or infinite, from a damaged float file)
+// has no level: it counts as silence, so that nothing drawn becomes NaN.
 struct Block {
     float min = 3.4028235e38f, max = -3.4028235e38f;
     double sum = 0;
+    bool any = false;
     void add(float v) {
-        if (!std::isnan(v)) {
-            min = std::min(min, v);
-            max = std::max(max, v);
-        }
+        if (!std::isfinite(v)) return;
+        any = true;
+        min = std::min(min, v);
+        max = std::max(max, v);
         sum += double(v) * double(v);
     }
     PeakTriple finish(std::size_t n) const {
+        if (!any) return PeakTriple{};
         return PeakTriple{min, max, float(std::sqrt(sum / double(n)))};
     }
 };
@@ -158,8 +162,11 @@ std::vector<PeakTriple> peaks_reduce_one(const std::vector<PeakTriple>& list, st
 
 std::vector<PeakTriple> finish_peaks(const std::vector<PeakAccumulator>& acc) {
     std::vector<PeakTriple> out;
+    // min above max: the bucket held only samples without a level.
     for (const auto& a : acc)
-        out.push_back(a.count == 0 ? PeakTriple{} : PeakTriple{a.min, a.max, float(std::sqrt(a.sum_squares / a.count))});
+        out.push_back(a.count == 0 || a.min > a.max
+                          ? PeakTriple{}
+                          : PeakTriple{a.min, a.max, float(std::sqrt(a.sum_squares / a.count))});
     return out;
 }
 

@@ -6,11 +6,14 @@
 namespace zyv::playback::streams {
 namespace {
 
+// A sample that is not a number (or infinite) has no level: it counts as
+// silence, so that nothing drawn becomes NaN.
 inline void add(PeakAccumulator& b, float x) {
+    ++b.count;
+    if (!std::isfinite(x)) return;
     if (x < b.min) b.min = x;
     if (x > b.max) b.max = x;
     b.sum_squares += double(x) * double(x);
-    ++b.count;
 }
 
 float list_peak(const std::vector<PeakTriple>& list, float peak) {

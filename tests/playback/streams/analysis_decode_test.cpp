@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <regex>
 
 #include <chromaprint.h>
@@ -257,6 +258,33 @@ TEST(GrowingPeaks, BucketsNormalisationAndFill) {
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(f, std::vector<std::uint8_t>(10, 1));
     for (const auto& t : s[0]) EXPECT_EQ(t, PeakTriple{});
+}
+
+// A pushed sample without a level (NaN, infinite) fills its bucket as
+// silence would; a bucket of nothing else is silent, not the float range.
+TEST(GrowingPeaks, ASampleWithoutALevelCountsAsSilence) {
+    // Every bucket of every list already spans zero, so silence in place of
+    // the damaged frame leaves its minimum and maximum as they are.
+    const std::vector<float> clean = {0.5f, -0.25f, 0.3f, 0.2f,  -0.5f, 0.25f, -0.2f, -0.4f,
+                                      0.1f, 0.2f,   0.3f, -0.4f, -0.1f, 0.3f,  0.2f,  -0.1f};
+    for (float bad :
+         {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        auto damaged = clean, silenced = clean;
+        damaged[2] = damaged[3] = bad;
+        silenced[2] = silenced[3] = 0.0f;
+        GrowingPeaks got(2, 8, true), want(2, 8, true);
+        got.push(0, damaged);
+        want.push(0, silenced);
+        EXPECT_EQ(got.levels(), want.levels()) << bad;
+    }
+    GrowingPeaks only(2, 4, false);
+    const std::vector<float> nan_then_sound = {
+        std::nanf(""), std::nanf(""), std::nanf(""), std::nanf(""), 0.5f, 0.5f, 0.25f, 0.25f};
+    only.push(0, nan_then_sound);
+    auto [set, filled] = only.levels();
+    EXPECT_EQ(filled, (std::vector<std::uint8_t>{1, 1}));
+    EXPECT_EQ(set[0][0], PeakTriple{});
+    EXPECT_FLOAT_EQ(set[0][1].max, 1.0f);
 }
 
 }  // namespace
