@@ -54,8 +54,10 @@ TEST(ChromeConfigCodec, EmptyObjectsGiveTheDefaultsAndWriteEveryOwnKey) {
 }
 
 TEST(ChromeConfigCodec, StripEntriesAreIdsOrPiecesAndNothingElse) {
+    // A piece may also come as a one-key object whose value is null; it is
+    // written back by its name.
     auto c = controls::controls_config_from_json(Json::parse(
-        R"({"items": [3, "spacer", "divider", "spacer", 18446744073709551615]})"));
+        R"({"items": [3, "spacer", {"divider": null}, "spacer", 18446744073709551615]})"));
     ASSERT_TRUE(c) << c.error().message;
     const std::vector<WellItem> want = {WellItem(std::uint64_t(3)), WellItem(WellPiece::spacer),
                                         WellItem(WellPiece::divider), WellItem(WellPiece::spacer),
@@ -65,7 +67,7 @@ TEST(ChromeConfigCodec, StripEntriesAreIdsOrPiecesAndNothingElse) {
               Json::parse(R"([3, "spacer", "divider", "spacer", 18446744073709551615])"));
 
     for (const char* bad : {"-1", "2.5", R"("gap")", R"("Spacer")", "true", "null", "[]",
-                            R"({"spacer": 1})", R"({"divider": null})",
+                            R"({"spacer": 1})", R"({"gap": null})", R"({"divider": {}})",
                             R"({"spacer": null, "divider": null})"}) {
         auto r = controls::controls_config_from_json(
             Json::parse(std::string(R"({"items": [)") + bad + "]}"));

@@ -42,10 +42,10 @@ const core::Fields<ControlsConfig>& ControlsConfig::fields() {
 
 base::Result<WellItem> WellItemCodec::read(core::JsonIn in) {
     if (in.kind() == core::JsonIn::Kind::Unsigned) return WellItem(in.as_unsigned());
-    // A piece only by its name ("spacer", "divider"): the strip's record
-    // takes no other form of it, and the piece reader's errors are not the
-    // record's.
-    if (in.kind() == core::JsonIn::Kind::String)
+    // A piece by its name ("spacer", "divider") or as a one-key object whose
+    // value is null, as every saved name reads; the piece reader's errors are
+    // not the record's.
+    if (in.kind() == core::JsonIn::Kind::String || in.kind() == core::JsonIn::Kind::Object)
         if (auto piece = core::Codec<WellPiece>::read(in)) return WellItem(*piece);
     return base::fail(in.error("data did not match any variant of untagged enum WellItem"));
 }
