@@ -1017,6 +1017,9 @@ TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {
     // The Overflow submenu sets the marquee; a line too wide for a narrow
     // panel then runs round, only while playing.
     auto menu = panel->popup_menu({}, {});
+    // The copy entries, a separator, then Overflow straight before the
+    // tail (none given here).
+    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"panel-copy", "-", "track-info-menu-overflow"}));
     const auto* loop = menu.find("track-info-overflow-loop");
     ASSERT_NE(loop, nullptr);
     ASSERT_TRUE(panel_api::activate(*loop));

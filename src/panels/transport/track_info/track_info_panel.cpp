@@ -342,6 +342,7 @@ panel_api::Menu TrackInfoPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
             own = panel_api::menu_link_items(std::move(own), item.source.substr(7), item.path,
                                              window);
     }
+    own.separator();
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
     panel_api::Menu overflow;
     static const std::pair<const char*, MarqueeMode> modes[] = {
@@ -358,7 +359,6 @@ panel_api::Menu TrackInfoPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     }
     own.submenu("track-info-menu-overflow", i18n::tr("track-info-menu-overflow"), "",
                 std::move(overflow));
-    own.separator();
     for (auto& e : menu.entries()) own.add(std::move(e));
     return own;
 }
