@@ -82,11 +82,12 @@ TEST_F(ListRows, ExportRoundsAndRemainingIds) {
 class TopLists : public testing_support::LibraryDb {
 protected:
     void TearDown() override { set_genre_aliases({}); }
-    void listen(std::int64_t track, const std::string& artist, const std::string& genre, int times, int at = 10) {
+    void listen(std::int64_t track, const std::string& artist, const std::string& genre, int times, int at = 10,
+                const std::string& album = "Alb") {
         for (int i = 0; i < times; ++i) {
             sql("INSERT INTO listens (track_id, played_at, title, artist, album, genre, path) VALUES (" +
-                std::to_string(track) + ", " + std::to_string(at) + ", 't', '" + artist + "', 'Alb', '" + genre +
-                "', '/old/" + artist + "')");
+                std::to_string(track) + ", " + std::to_string(at) + ", 't', '" + artist + "', '" + album + "', '" +
+                genre + "', '/old/" + artist + "')");
         }
     }
     std::vector<std::pair<std::string, std::int64_t>> names(const std::vector<TopListRow>& rows) {
@@ -121,29 +122,41 @@ TEST_F(TopLists, LibraryValuesWinAndAlbumsCarryTheirArtist) {
               (std::vector<std::pair<std::string, std::int64_t>>{{"Now", 2}}));
 }
 
-// An album whose tracks carry no album artist is shown under their artist.
-TEST_F(TopLists, AnAlbumWithoutAnAlbumArtistCarriesItsArtist) {
+// An album's detail is the greatest album artist of its listens, each
+// listen's own artist standing in where its track is gone or names none.
+TEST_F(TopLists, AnAlbumCarriesTheGreatestAlbumArtistOfItsListens) {
     const auto id = add({.path = "/m/b.flac", .artist = "Solo", .album = "Bare"});
     listen(id, "Solo", "", 2);
-    // A named album artist wins over the artists of the album's other tracks.
-    const auto named = add({.path = "/m/c.flac", .artist = "Zed", .album = "Mixed"});
+    // As the tag reader stores them: the artist in place of a missing album
+    // artist, beside a track that names one; a listen of a track now gone.
+    const auto named =
+        add({.path = "/m/c.flac", .artist = "Iris", .album_artist = "Iris", .album = "Mixed"});
     const auto credited =
         add({.path = "/m/d.flac", .artist = "Amy", .album_artist = "Band", .album = "Mixed"});
-    listen(named, "Zed", "", 1);
+    listen(named, "Iris", "", 1);
     listen(credited, "Amy", "", 1);
     // Every reader of the ranked albums: the catalogue's, all time, a period.
-    auto period = top_lists_in_period(conn(), 0, 100, {10, 10, 9}, false);
-    ASSERT_TRUE(period);
-    const std::pair<const char*, base::Result<std::vector<TopListRow>>> readers[] = {
-        {"catalogue", top_list(conn(), TopListKind::Album, 0, 100, 10, false)},
-        {"all time", top_list_all_time(conn(), TopListKind::Album, 10, false)},
-        {"period", (*period)[static_cast<std::size_t>(TopListKind::Album)]},
+    const auto readers = [&] {
+        auto period = top_lists_in_period(conn(), 0, 100, {10, 10, 9}, false);
+        EXPECT_TRUE(period);
+        return std::vector<std::pair<const char*, base::Result<std::vector<TopListRow>>>>{
+            {"catalogue", top_list(conn(), TopListKind::Album, 0, 100, 10, false)},
+            {"all time", top_list_all_time(conn(), TopListKind::Album, 10, false)},
+            {"period", (*period)[static_cast<std::size_t>(TopListKind::Album)]},
+        };
     };
-    for (const auto& [reader, albums] : readers) {
+    for (const auto& [reader, albums] : readers()) {
         ASSERT_TRUE(albums) << reader;
         ASSERT_EQ(albums->size(), 2u) << reader;
         EXPECT_EQ((*albums)[0], (TopListRow{"Bare", "Solo", 2, "/m/b.flac"})) << reader;
-        EXPECT_EQ((*albums)[1], (TopListRow{"Mixed", "Band", 2, "/m/d.flac"})) << reader;
+        EXPECT_EQ((*albums)[1], (TopListRow{"Mixed", "Iris", 2, "/m/d.flac"})) << reader;
+    }
+    // A listen of a track no longer in the library counts its own artist.
+    listen(998, "Zed", "", 1, 50, "Mixed");
+    for (const auto& [reader, albums] : readers()) {
+        ASSERT_TRUE(albums) << reader;
+        ASSERT_EQ(albums->size(), 2u) << reader;
+        EXPECT_EQ((*albums)[0], (TopListRow{"Mixed", "Zed", 3, "/m/d.flac"})) << reader;
     }
 }
 

@@ -300,12 +300,10 @@ namespace {
 
 // What a kept name shows besides its count, as the grouping query takes it:
 // the greatest path of its local tracks, else the greatest path its listens
-// stored, and for albums the greatest album artist (the listen's artist for
-// a listen whose track is gone).
+// stored, and for albums the greatest album artist of its listens (the
+// listen's own artist where the track is gone or names none).
 struct NameLook {
-    // detail: the greatest album artist named; artist: the greatest artist, for
-    // an album whose tracks name no album artist.
-    std::optional<std::string> local_path, listen_path, detail, artist;
+    std::optional<std::string> local_path, listen_path, detail;
 };
 
 void raise(std::optional<std::string>& to, std::string_view v) {
@@ -327,9 +325,10 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
     // Tracks of those names that have a listen: one pass over the tracks.
     auto linked = conn.prepare(fmt::format(
         "SELECT t.{0}, MAX(CASE WHEN t.source = 'local' THEN t.path END), "
-        "MAX(NULLIF(t.album_artist, '')), MAX(CASE WHEN t.source <> 'local' THEN (SELECT "
-        "MAX(l.path) FROM listens l WHERE l.track_id = t.id) END), MAX(t.artist) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS (SELECT 1 FROM "
-        "listens l WHERE l.track_id = t.id) GROUP BY t.{0}",
+        "MAX(COALESCE(NULLIF(t.album_artist, ''), (SELECT MAX(l.artist) FROM listens l WHERE "
+        "l.track_id = t.id))), MAX(CASE WHEN t.source <> 'local' THEN (SELECT MAX(l.path) FROM "
+        "listens l WHERE l.track_id = t.id) END) FROM tracks t WHERE t.{0} IN ({1}) AND EXISTS "
+        "(SELECT 1 FROM listens l WHERE l.track_id = t.id) GROUP BY t.{0}",
         c, in));
     if (!linked) return base::fail(linked.error());
     // Listens whose track is gone count under their own copies.
@@ -345,13 +344,12 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
         if (s.storage(1) != sqlite::Storage::Null) raise(look.local_path, s.text(1));
         if (s.storage(2) != sqlite::Storage::Null) raise(look.detail, s.text(2));
         if (s.storage(3) != sqlite::Storage::Null) raise(look.listen_path, s.text(3));
-        raise(look.artist, s.text(4));
         return {};
     }));
     ZYV_TRY(detail::each_row(*orphans, [&](sqlite::Statement& s) -> base::Result<> {
         NameLook& look = looks[std::string(s.text(0))];
         raise(look.listen_path, s.text(1));
-        raise(look.artist, s.text(2));
+        raise(look.detail, s.text(2));
         return {};
     }));
     return looks;
@@ -361,7 +359,7 @@ base::Result<std::map<std::string, NameLook>> looks_of(sqlite::Connection& conn,
 void show_look(TopListRow& line, TopListKind facet, const NameLook& look) {
     line.art = look.local_path ? *look.local_path : look.listen_path.value_or("");
     if (facet == TopListKind::Album)
-        line.detail = look.detail ? *look.detail : look.artist.value_or("");
+        line.detail = look.detail.value_or("");
 }
 
 }  // namespace
@@ -407,13 +405,15 @@ base::Result<std::array<std::vector<TopListRow>, 3>> top_lists_in_period(
     // index first, so each track row is read once) and one per listen in it
     // whose track is gone: the names, the plays and what the lines show.
     auto st = conn.cached(
-        "SELECT t.artist, t.album, t.genre, c.n, t.source = 'local', t.path, t.album_artist, "
-        "CASE WHEN t.source <> 'local' THEN (SELECT MAX(m.path) FROM listens m WHERE m.track_id "
-        "= t.id AND m.played_at >= ?1 AND m.played_at < ?2) END, t.artist FROM (SELECT track_id, "
-        "COUNT(*) AS n FROM listens WHERE played_at >= ?1 AND played_at < ?2 GROUP BY track_id) c "
-        "JOIN tracks t ON t.id = c.track_id UNION ALL SELECT l.artist, l.album, l.genre, 1, 0, "
-        "NULL, '', l.path, l.artist FROM listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id WHERE "
-        "l.played_at >= ?1 AND l.played_at < ?2");
+        "SELECT t.artist, t.album, t.genre, c.n, t.source = 'local', t.path, CASE WHEN "
+        "t.album_artist <> '' THEN t.album_artist ELSE (SELECT MAX(m.artist) FROM listens m WHERE "
+        "m.track_id = t.id AND m.played_at >= ?1 AND m.played_at < ?2) END, CASE WHEN t.source <> "
+        "'local' THEN (SELECT MAX(m.path) FROM listens m WHERE m.track_id = t.id AND m.played_at "
+        ">= ?1 AND m.played_at < ?2) END FROM (SELECT track_id, COUNT(*) AS n FROM listens WHERE "
+        "played_at >= ?1 AND played_at < ?2 GROUP BY track_id) c JOIN tracks t ON t.id = "
+        "c.track_id UNION ALL SELECT l.artist, l.album, l.genre, 1, 0, NULL, l.artist, l.path FROM "
+        "listen_orphans o CROSS JOIN listens l ON l.id = o.listen_id WHERE l.played_at >= ?1 AND "
+        "l.played_at < ?2");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(from, to));
     struct Group {
@@ -434,8 +434,7 @@ base::Result<std::array<std::vector<TopListRow>, 3>> top_lists_in_period(
             g.plays += *n;
             if (*local) raise(g.look.local_path, s.text(5));
             if (s.storage(7) != sqlite::Storage::Null) raise(g.look.listen_path, s.text(7));
-            if (!s.text(6).empty()) raise(g.look.detail, s.text(6));
-            raise(g.look.artist, s.text(8));
+            if (s.storage(6) != sqlite::Storage::Null) raise(g.look.detail, s.text(6));
         }
         return {};
     }));

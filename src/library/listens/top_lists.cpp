@@ -19,7 +19,9 @@ std::string statement(TopListKind kind) {
                                                       : "genre";
     const std::string detail =
         kind == TopListKind::Album
-            ? "COALESCE(MAX(NULLIF(t.album_artist, '')), MAX(COALESCE(t.artist, l.artist)))"
+            // The greatest of each listen's album artist, or its own artist
+            // where the track is gone or names none.
+            ? "MAX(COALESCE(NULLIF(t.album_artist, ''), l.artist))"
             : "''";
     return std::string("SELECT COALESCE(t.") + column + ", l." + column + ") AS name, " + detail +
            ", COUNT(*) AS plays, COALESCE(MAX(CASE WHEN t.source = 'local' THEN t.path END), "
