@@ -269,14 +269,10 @@ std::string source_request(const core::BroadcastSettings& s, const std::string& 
     return req;
 }
 
-std::optional<int> status_code(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (line.size() < 12 || !line.starts_with("HTTP/") || !digit(line[5]) || line[6] != '.' || !digit(line[7]) ||
-        line[8] != ' ' || !digit(line[9]) || !digit(line[10]) || !digit(line[11]))
-        return std::nullopt;
-    if (line.size() > 12 && line[12] != ' ') return std::nullopt;
-    return (line[9] - '0') * 100 + (line[10] - '0') * 10 + (line[11] - '0');
+bool status_says(std::string_view line, std::string_view code) {
+    // Blanks on both sides: "HTTP/1.0 2000" is not a 200, and a status line
+    // needs the blank after its code even when the reason phrase is empty.
+    return line.find(fmt::format(" {} ", code)) != std::string_view::npos;
 }
 
 base::Result<int> open_source(const core::BroadcastSettings& settings, const std::string& mount) {
@@ -292,12 +288,12 @@ base::Result<int> open_source(const core::BroadcastSettings& settings, const std
         LineReader reader(second.fd());
         auto status = read_head(reader);
         if (!status) return base::fail(status.error());
-        if (status_code(*status) == 100) {
+        if (status_says(*status, "100")) {
             status = read_head(reader);
             if (!status) return base::fail(status.error());
-            if (status_code(*status) == 100) return base::fail("server never accepted the source");
+            if (status_says(*status, "100")) return base::fail("server never accepted the source");
         }
-        if (status_code(*status) != 200)
+        if (!status_says(*status, "200"))
             return base::fail(fmt::format("server refused the source: {}", i18n::text::trim(*status)));
     }
     return socket->release();

@@ -35,8 +35,8 @@ std::string percent_encode(std::string_view text);
 void to_pcm16(const std::vector<float>& samples, std::vector<std::int16_t>& out);
 /// The source request, as one block of bytes.
 std::string source_request(const core::BroadcastSettings& settings, const std::string& mount_path);
-/// The status code of "HTTP/d.d SP code [SP reason]", if the line has that form.
-std::optional<int> status_code(std::string_view line);
+/// Whether the status line holds the code with a blank on each side.
+bool status_says(std::string_view line, std::string_view code);
 
 /// Connects and performs the handshake; the open socket on success. The
 /// error texts are those the broadcast logs.

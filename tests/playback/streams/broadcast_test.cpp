@@ -44,13 +44,21 @@ TEST(BroadcastPieces, MountBitrateEncodingAndSamples) {
 }
 
 TEST(BroadcastPieces, StatusLinesWithAndWithoutReason) {
-    EXPECT_EQ(status_code("HTTP/1.0 200 OK\r\n"), 200);
-    EXPECT_EQ(status_code("HTTP/1.0 200\r\n"), 200);
-    EXPECT_EQ(status_code("HTTP/1.1 100 Continue\n"), 100);
-    EXPECT_EQ(status_code("HTTP/1.0 401 Unauthorized"), 401);
-    EXPECT_EQ(status_code("HTTP/1.0 2000"), std::nullopt);
-    EXPECT_EQ(status_code("ICY 200 OK"), std::nullopt);
-    EXPECT_EQ(status_code("garbage 200 x"), std::nullopt);
+    struct Case {
+        const char* line;
+        const char* code;
+        bool says;
+    } cases[] = {
+        {"HTTP/1.0 200 OK\r\n", "200", true},
+        {"HTTP/1.0 200 \r\n", "200", true},  // empty reason, blank kept
+        {"HTTP/1.0 200\r\n", "200", false},
+        {"HTTP/1.1 100 Continue\n", "100", true},
+        {"HTTP/1.0 100\r\n", "100", false},
+        {"HTTP/1.0 401 Unauthorized", "200", false},
+        {"HTTP/1.0 2000 OK", "200", false},
+        {"ICY 200 OK", "200", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(status_says(c.line, c.code), c.says) << c.line;
 }
 
 TEST(BroadcastPieces, TheSourceRequest) {
@@ -86,10 +94,14 @@ TEST(BroadcastHandshake, AnswersOfTheServer) {
         std::string error;  // empty: accepted
     } cases[] = {
         {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\n\r\n", ""},
-        {"HTTP/1.0 200\r\n\r\n", ""},
+        {"HTTP/1.0 200\r\n\r\n", "server refused the source: HTTP/1.0 200"},
+        {"ICY 200 OK\r\n\r\n", ""},
+        {"HTTP/1.0 100\r\n\r\nHTTP/1.0 200 OK\r\n\r\n", "server refused the source: HTTP/1.0 100"},
         {"HTTP/1.0 200 OK\nServer: x\n\n", ""},
-        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n", "server never accepted the source"},
-        {"HTTP/1.0 401 Unauthorized\r\n\r\n", "server refused the source: HTTP/1.0 401 Unauthorized"},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 100 Continue\r\n\r\n",
+         "server never accepted the source"},
+        {"HTTP/1.0 401 Unauthorized\r\n\r\n",
+         "server refused the source: HTTP/1.0 401 Unauthorized"},
         {"", "server closed the connection mid-handshake"},
         {"HTTP/1.0 2000 OK\r\n\r\n", "server refused the source: HTTP/1.0 2000 OK"},
     };
