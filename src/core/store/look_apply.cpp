@@ -55,7 +55,9 @@ i18n::ParsedPattern capture_pattern(const CaptureSettings& capture) {
     if (!capture.pattern.empty()) {
         if (auto p = i18n::parse_pattern(capture.pattern, i18n::PatternContext::Capture))
             return std::move(*p);
-        base::log_warn(kSettingsTarget, "capture: {} is not a pattern, using the default",
+        // Quoted and escaped: a blank or a control character in the
+        // stored text shows in the log.
+        base::log_warn(kSettingsTarget, "capture: {:?} is not a pattern, using the default",
                        capture.pattern);
     }
     auto fallback = i18n::parse_pattern(CaptureSettings{}.pattern, i18n::PatternContext::Capture);

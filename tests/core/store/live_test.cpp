@@ -239,13 +239,23 @@ TEST_F(Live, ApplyAppearanceMakesTheBundleLive) {
 TEST_F(Live, CapturePatternFallsBackToTheDefault) {
     auto fallback =
         i18n::parse_pattern("%station%/%artist% - %title%", i18n::PatternContext::Capture).value();
-    for (const char* stored : {"%station", "no placeholders"}) {
+    // The stored text shows quoted and escaped.
+    struct Case {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"%station", R"("%station")"},
+        {"no placeholders", R"("no placeholders")"},
+        {"%bogus% \"x\"", R"("%bogus% \"x\"")"},
+        {"tab\there \\ ", R"("tab\there \\ ")"},
+    };
+    for (const auto& c : cases) {
         StoreLog log;
-        CaptureSettings c;
-        c.pattern = stored;
-        EXPECT_EQ(capture_pattern(c), fallback);
+        CaptureSettings settings;
+        settings.pattern = c.stored;
+        EXPECT_EQ(capture_pattern(settings), fallback) << c.stored;
         EXPECT_EQ(log.warnings(), std::vector<std::string>{fmt::format(
-                                      "capture: {} is not a pattern, using the default", stored)});
+                                      "capture: {} is not a pattern, using the default", c.shown)});
     }
     CaptureSettings own;
     own.pattern = "%artist%";
