@@ -12,6 +12,7 @@
 #include "core/settings/paths.h"
 #include "i18n/text_util.h"
 #include "library/covers/image_sniff.h"
+#include "library/tag_writer/write_tags_atomic.h"
 
 namespace zyv::services::capture {
 namespace {
@@ -91,6 +92,27 @@ std::vector<CaptureTag> capture_tags(const CaptureSong& song, const StationRecor
     std::string comment = !name.empty() && !url.empty() ? fmt::format("{} ({})", name, url) : name.empty() ? url : name;
     if (!comment.empty()) items.push_back({comment, CaptureTagKey::Comment});
     return items;
+}
+
+TagWriter library_tag_writer() {
+    return [](const std::filesystem::path& path,
+              const std::vector<CaptureTag>& tags) -> base::Result<> {
+        std::vector<library::TagEdit> edits;
+        edits.reserve(tags.size());
+        for (const auto& tag : tags) {
+            using library::TagFieldKind;
+            TagFieldKind kind = TagFieldKind::Title;
+            switch (tag.key) {
+                case CaptureTagKey::Title: kind = TagFieldKind::Title; break;
+                case CaptureTagKey::Artist: kind = TagFieldKind::Artist; break;
+                case CaptureTagKey::Album: kind = TagFieldKind::Album; break;
+                case CaptureTagKey::Genre: kind = TagFieldKind::Genre; break;
+                case CaptureTagKey::Comment: kind = TagFieldKind::Comment; break;
+            }
+            edits.push_back(library::TagEdit{library::TagField{kind, {}, {}}, tag.value});
+        }
+        return library::write_tags_atomic(path, edits);
+    };
 }
 
 base::Result<std::filesystem::path> save_capture(const std::filesystem::path& folder, const CaptureSong& song,

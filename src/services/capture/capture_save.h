@@ -39,6 +39,8 @@ struct CaptureTag {
 };
 /// Writes tag items into an audio file (the library's tag writer).
 using TagWriter = std::function<base::Result<>(const std::filesystem::path&, const std::vector<CaptureTag>&)>;
+/// The library's verified tag write, the one a running program saves with.
+TagWriter library_tag_writer();
 
 /// A station-art query: a song title heard on a station.
 struct StationArtQuery {

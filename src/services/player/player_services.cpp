@@ -35,6 +35,7 @@ CaptureService::CaptureService(Player& player, QPointer<Library> catalogue)
                            done(std::move(r));
                        });
     };
+    deps.tag_writer = capture::library_tag_writer();
     deps.station_art = capture_station_art();
     capture_ = std::make_unique<capture::Capture>(std::make_shared<CapturePlayerView>(player),
                                                   catalogue_, std::move(deps));

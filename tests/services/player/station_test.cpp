@@ -1,8 +1,12 @@
 // A station played through the player from a small server on 127.0.0.1: its
 // in-band titles reach observers and the now-playing record, time-shift seeks
-// stay inside the tape, and a long enough station play becomes one listen.
+// stay inside the tape, a long enough station play becomes one listen, and
+// the capture service as the workspace builds it saves whole songs tagged.
 
 #include <QObject>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <fstream>
 #include <map>
@@ -13,10 +17,13 @@
 #include "library/stations/stations.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
+#include "library/tags/read_track.h"
+#include "net/providers/switches.h"
 #include "playback/streams/http_server.h"
 #include "playback/streams/station.h"
 #include "services/player/history.h"
 #include "services/player/player_rig.h"
+#include "services/player/player_services.h"
 #include "services/player/scrobbler_rig.h"
 
 namespace zyv::services::testing {
@@ -307,6 +314,59 @@ TEST_F(PlayerStation, AStationPlayIsOneListenOnceANewTitleComesAfterThirtySecond
     EXPECT_EQ(std::string(stmt->text(3)), "radio");
     EXPECT_EQ(std::string(stmt->text(4)), "Test FM");  // the stream's tags were laid over the station's record
     EXPECT_FALSE(*stmt->step());
+}
+
+TEST_F(PlayerStation, CapturedSongsAreSavedWithTheirTags) {
+    // No cover search leaves the machine while the song is saved.
+    const net::CoverSwitches covers = net::cover_switches();
+    net::set_itunes_enabled(false);
+    net::set_deezer_enabled(false);
+    net::set_lastfm_art_enabled(false);
+    const std::filesystem::path folder = dir / "captures";
+    core::update_settings([&](core::Settings& s) {
+        s.capture.enabled = true;
+        s.capture.folder = folder;
+        s.capture.pattern = "%station%/%artist% - %title%";
+        s.capture.album = "%station% Live";
+    });
+    std::mutex mutex;
+    std::vector<std::string> outcomes;
+    base::set_log_sink([&](const base::LogRecord& r) {
+        if (r.target != "zyv_services::capture") return;
+        std::lock_guard lock(mutex);
+        outcomes.emplace_back(r.text);
+    });
+    auto saved = [&] {
+        std::lock_guard lock(mutex);
+        return std::any_of(outcomes.begin(), outcomes.end(),
+                           [](const std::string& t) { return t.starts_with("capture: saved "); });
+    };
+    {
+        auto p = make_player();
+        auto capture = new_capture_service(*p, nullptr);
+        p->play_items({station.item()}, 0);
+        // The first title was joined late; the second is whole once the third begins.
+        const bool done = wait_until(saved, 30000ms);
+        capture.reset();
+        p.reset();
+        base::set_log_sink({});
+        ASSERT_TRUE(done);
+    }
+    net::set_itunes_enabled(covers.itunes);
+    net::set_deezer_enabled(covers.deezer);
+    net::set_lastfm_art_enabled(covers.lastfm_art);
+
+    const auto path = folder / "Test FM" / "Other - Tune.mp3";
+    EXPECT_NE(std::find(outcomes.begin(), outcomes.end(), "capture: saved " + path.string()),
+              outcomes.end())
+        << fmt::format("{}", fmt::join(outcomes, "\n"));
+    for (const auto& text : outcomes) EXPECT_EQ(text.find("untagged"), std::string::npos) << text;
+    auto tags = library::read_track_tags(path);
+    ASSERT_TRUE(tags);
+    EXPECT_EQ(tags->title, "Tune");
+    EXPECT_EQ(tags->artist, "Other");
+    EXPECT_EQ(tags->album, "Test FM Live");
+    EXPECT_EQ(tags->comment, "Test FM (" + station.item().path + ")");
 }
 
 }  // namespace
