@@ -132,6 +132,10 @@ TEST(Continuation, DownTheListContinuesAfterTheLastQueued) {
     req.queued = {104};
     EXPECT_EQ(continuation_pick(1, 0, lib, req), (std::vector<TrackId>{100, 101}));
     EXPECT_TRUE(continuation_pick(0, 0, lib, req).empty());
+    // The wrap tops up what the view list gave: never more than the count.
+    req.source = std::vector<TrackId>{1};
+    req.count = 3;
+    EXPECT_EQ(continuation_pick(1, 0, lib, req), (std::vector<TrackId>{1, 100, 101}));
 }
 
 TEST(Continuation, RandomFromTheListNeverRepeatsTheQueue) {

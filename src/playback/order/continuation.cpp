@@ -63,9 +63,12 @@ std::vector<TrackId> down_the_list(ContinuationLibrary& lib, const std::vector<T
     auto library = lib.local_ids_in_album_order();
     if (!library) return taken;
     excluded.insert(taken.begin(), taken.end());
-    auto [more, from] = take_after_last_excluded(*library, n - taken.size());
+    const std::size_t missing = n - taken.size();
+    auto [more, from] = take_after_last_excluded(*library, missing);
+    // Nothing after it: from the library's start, still no more than are
+    // missing, so the picks never exceed the count asked for.
     if (more.empty()) {
-        for (std::size_t i = 0; i < from && more.size() < n; ++i)
+        for (std::size_t i = 0; i < from && more.size() < missing; ++i)
             if (!excluded.contains((*library)[i])) more.push_back((*library)[i]);
     }
     taken.insert(taken.end(), more.begin(), more.end());
