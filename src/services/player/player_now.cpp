@@ -102,6 +102,11 @@ TransportSnapshot Player::transport_snapshot() const {
     std::tie(t.span, t.span_level) = span_progress_level();
     t.tags_revision = link_ ? link_->shared->engine_tags_revision() : 0;
     t.entry_state = np ? np->entry_state : 255;
+    // Nothing sounds yet while the first entry opens: a station being
+    // connected to says so, not that a track is being opened.
+    if (!np && link_)
+        if (auto opening = link_->shared->engine_entry_index())
+            t.entry_state = link_->shared->entry_state(*opening);
     if (auto key = playing_item_key(); key && (!np || !same_item(*key, np->item))) t.opening = std::move(key);
     t.output = output_status();
     return t;

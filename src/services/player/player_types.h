@@ -156,7 +156,8 @@ struct TransportSnapshot {
     std::uint8_t loop_mode = 0;
     std::uint8_t continuation = 0;
     /// The stream state byte of the audible entry (0 connecting, 2
-    /// reconnecting); 255 without one.
+    /// reconnecting), of the entry being opened while nothing is audible;
+    /// 255 without one.
     std::uint8_t entry_state = 255;
     /// The item asked for and not audible yet.
     std::optional<ItemKey> opening;

@@ -300,6 +300,36 @@ TEST_F(PlayerPlayback, ThePlayerWaitsForTheDecodeThreadOfAnEngineInTheMiddleOfAn
     EXPECT_TRUE(engine.expired()) << "the engine's thread still runs";
 }
 
+// A station played first sounds nothing while it connects: the transport
+// reads its connecting state all the same, not that a track is opening.
+TEST_F(PlayerPlayback, AStationConnectingAsTheFirstEntryReadsAsConnecting) {
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto opening = std::make_shared<std::atomic<bool>>(false);
+    PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = dir / "library.db";
+    env.station_opener = [release, opening](
+                             const playback::RemoteEntry&, const playback::EntryHooks&,
+                             std::shared_ptr<std::atomic<bool>>,
+                             std::uint32_t) -> base::Result<playback::StationStream> {
+        opening->store(true);
+        while (!release->load()) std::this_thread::sleep_for(1ms);
+        return base::fail("no answer");
+    };
+    Player p(std::move(env));
+    const ItemKey station{"http://127.0.0.1:9/live", "radio", 0};
+    p.play_items({station}, 0);
+    ASSERT_TRUE(wait_until([&] { return opening->load(); }));
+    const auto connecting = p.transport_snapshot();
+    EXPECT_FALSE(p.now_playing());
+    EXPECT_EQ(connecting.entry_state, playback::kStateOpening);
+    ASSERT_TRUE(connecting.opening);
+    EXPECT_EQ(connecting.opening->path, station.path);
+    release->store(true);
+    EXPECT_TRUE(wait_until([&] { return p.queue_ended(); }));
+    EXPECT_EQ(p.transport_snapshot().entry_state, 255) << "nothing is being opened any more";
+}
+
 // Queued entries carry the queued mark through the engine; it must not make
 // them refuse seeks as a station would.
 TEST_F(PlayerPlayback, ATrackPlayedThroughPlayNextSeeks) {
