@@ -259,6 +259,69 @@ TEST(AlsaOutput, APausedWriterStopsTheDeviceUntilThereIsSoundAgain) {
     EXPECT_FALSE(failed);
 }
 
+// A writer told to keep running (the exclusive output's) goes on writing
+// silence to the device through a pause and after the queue's end, far past
+// the buffer after which the shared writer stops it; the clock stands still,
+// and the sound comes back at once.
+TEST(AlsaOutput, AWriterThatKeepsRunningWritesSilenceThroughAPauseAndTheQueuesEnd) {
+    struct Case {
+        const char* name;
+        bool pause;  // else the queue ends while playing stays on
+    };
+    for (const Case& c : {Case{"paused", true}, Case{"queue ended", false}}) {
+        auto pcm = alsa::open_playback("null");
+        ASSERT_TRUE(pcm) << pcm.error().message;
+        auto config = alsa::configure(pcm->get(), alsa::PcmWish{});
+        ASSERT_TRUE(config) << config.error().message;
+        void* device = pcm->get();
+        auto shared = engine_shared_new(0);
+        OutputRings rings = make_output_rings(config->rate);
+        std::vector<float> block(2 * config->period_frames, 0.1f);
+        rings.producer.push(block.data(), block.size());
+        auto stop = std::make_shared<std::atomic<bool>>(false);
+        std::atomic<bool> failed{false};
+        alsa::WriterState w;
+        w.pcm = std::move(*pcm);
+        w.config = *config;
+        w.shared = shared;
+        w.ring = rings.consumer;
+        w.tap = rings.tap_producer;
+        w.stop = stop;
+        w.keep_running = true;
+        w.on_failure = [&](const std::string&) { failed = true; };
+        std::thread writer([&] { alsa::writer_loop(std::move(w)); });
+
+        const std::uint64_t first = config->period_frames;
+        EXPECT_TRUE(wait_for([&] { return shared->frames_played.load() == first; })) << c.name;
+        // The null device may never leave PREPARED; a stopped one is in SETUP.
+        const std::string playing_state(alsa::pcm_state(device));
+        ASSERT_NE(playing_state, "SETUP");
+        if (c.pause)
+            shared->playing = false;
+        else
+            shared->queue_ended = true;
+        // Each flush is answered by a render of its own, a period written
+        // after it: more of them than the device's buffer holds.
+        const std::uint64_t turns = config->buffer_frames / config->period_frames + 3;
+        for (std::uint64_t i = 0; i < turns; ++i) {
+            const std::uint64_t asked = shared->flush_request.fetch_add(1) + 1;
+            ASSERT_TRUE(wait_for([&] { return shared->flush_ack.load() == asked; })) << c.name;
+        }
+        EXPECT_EQ(alsa::pcm_state(device), playing_state)
+            << c.name << ": the device was not stopped";
+        EXPECT_EQ(shared->frames_played.load(), first) << c.name;
+        rings.producer.push(block.data(), block.size());
+        if (c.pause)
+            shared->playing = true;
+        else
+            shared->queue_ended = false;
+        EXPECT_TRUE(wait_for([&] { return shared->frames_played.load() == 2 * first; })) << c.name;
+        stop->store(true);
+        writer.join();
+        EXPECT_FALSE(failed) << c.name;
+    }
+}
+
 TEST(AlsaOutput, UnopenableDeviceNamesTheCall) {
     auto pcm = alsa::open_playback("hw:CARD=nosuchcard,DEV=0");
     ASSERT_FALSE(pcm);

@@ -38,6 +38,12 @@ base::Result<AudioOutput> start_writer(alsa::Pcm pcm, const alsa::PcmConfig& con
     w.tap = rings.tap_producer;
     w.stop = stop;
     w.raise_self = exclusive;
+    // A hardware device claimed for itself stays running: stopped, many DACs
+    // and HDMI sinks mute and lock on again when the stream restarts, and
+    // would swallow the first moments after a resume. Through the sound
+    // server the hardware keeps its own clock, and a stopped stream lets the
+    // server rest and costs this thread nothing.
+    w.keep_running = exclusive;
     std::weak_ptr<EngineShared> weak = shared;
     w.on_failure = [weak, exclusive](const std::string& text) {
         if (auto s = weak.lock()) exclusive ? report_exclusive_failure(*s, text) : on_stream_error(*s, text);

@@ -230,7 +230,8 @@ void run_writer(WriterState& w) {
     // silence is written until that has played; then the device is stopped
     // and the flags are looked at once a period until sound is wanted again.
     // Writing silence for the whole pause kept this thread and the sound
-    // server busy for nothing.
+    // server busy for nothing; a writer that keeps running (a device claimed
+    // for itself) writes it all the same.
     const std::uint64_t rest_after = std::max<std::uint64_t>(w.config.buffer_frames, period);
     const double rate = double(std::max<std::uint32_t>(w.config.rate, 1));
     const auto period_time = std::chrono::nanoseconds(std::int64_t(1e9 * double(period) / rate));
@@ -307,7 +308,7 @@ void run_writer(WriterState& w) {
             std::this_thread::sleep_for(std::chrono::duration<double>(ahead - buffer_secs));
         else if (ahead < -buffer_secs)
             restart_pace();  // fell behind (a stall): no credit to catch up with
-        if (quiet_frames >= rest_after) {
+        if (!w.keep_running && quiet_frames >= rest_after) {
             snd_pcm_drop(pcm);
             resting = true;
         }

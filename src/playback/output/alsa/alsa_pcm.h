@@ -85,13 +85,16 @@ struct WriterState {
     std::shared_ptr<std::atomic<bool>> stop;
     FailureReport on_failure;
     bool raise_self = false;  // ask for realtime scheduling first
+    // Keep the device running through pauses and after the queue's end,
+    // writing silence, rather than stopping it once it has played out.
+    bool keep_running = false;
 };
 
 /// Renders a period at a time into the PCM until `stop` is set or the device
 /// fails beyond recovery. Allocates one period buffer up front, and first
 /// checks that the device still holds the format it writes ("alsa io: {}").
 /// Once a paused output has played out the device's buffer, the device is
-/// stopped until the output has sound to play again.
+/// stopped until the output has sound to play again, unless `keep_running`.
 void writer_loop(WriterState state);
 
 /// Routes libasound's own diagnostics to the log instead of standard error.
