@@ -507,13 +507,17 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     Jobs jobs{progress};
     jobs.total = whole.size() + cue_map.size();
 
-    auto write_batch = [&](std::span<FileOutcome> outcomes) -> base::Result<> {
+    // Batches of 512 from `outcomes`, written together; a batch that fails
+    // leaves the ones before it written.
+    auto write_batches = [&](std::span<FileOutcome> outcomes) -> base::Result<> {
         // The rows are written where the reads left them: moved into a list
         // of their own first, every row was copied again on the one thread
         // all the writes wait on.
         std::vector<const ScannedTrack*> rows;
         rows.reserve(outcomes.size());
-        for (auto& o : outcomes) {
+        std::vector<std::size_t> ends;  // where each batch with rows ends in `rows`
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            auto& o = outcomes[i];
             if (std::holds_alternative<FileUnchanged>(o)) {
                 ++summary.unchanged;
             } else if (auto* r = std::get_if<FileRead>(&o)) {
@@ -521,18 +525,28 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                 if (r->unreadable) ++summary.unreadable;
                 rows.push_back(&r->row);
             }
+            const bool batch_end = (i + 1) % kBatch == 0 || i + 1 == outcomes.size();
+            if (batch_end && rows.size() > (ends.empty() ? 0 : ends.back()))
+                ends.push_back(rows.size());
         }
-        return rows.empty() ? base::Result<>{} : upsert_scanned_tracks(conn, rows);
+        std::vector<std::span<const ScannedTrack* const>> batches;
+        batches.reserve(ends.size());
+        std::size_t from = 0;
+        for (const std::size_t end : ends) {
+            batches.push_back(std::span<const ScannedTrack* const>(rows).subspan(from, end - from));
+            from = end;
+        }
+        return batches.empty() ? base::Result<>{} : upsert_scanned_batches(conn, batches);
     };
 
     // Phase 1: whole files. The pool's workers take the files one by one in
     // their order and read them without waiting for each other; this thread
     // writes each batch of 512 once all of its files are read, while the
     // workers read on, and the batches read in full meanwhile with it, in
-    // one transaction. While it is `kWriterLag` batches behind, the first
-    // worker waits for it, and one worker more for each batch more. A stop seen by a worker as it would take the first
-    // file of a batch starts no further batch, as if the batches ran one
-    // after the other; files taken beyond that are read but not written.
+    // one transaction (each batch undone alone when it fails). While it is `kWriterLag` batches
+    // behind, the first worker waits for it, and one worker more for each batch more. A stop seen
+    // by a worker as it would take the first file of a batch starts no further batch, as if the
+    // batches ran one after the other; files taken beyond that are read but not written.
     if (!whole.empty()) {
         PhaseOne one(whole.size());
         SpentBatches spent(freeing_thread);  // after `one`: done before the outcomes go
@@ -572,7 +586,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
             const std::size_t at = b * kBatch;
             const auto batch = std::span<FileOutcome>(one.outcomes)
                                    .subspan(at, std::min((end - b) * kBatch, whole.size() - at));
-            written = write_batch(batch);
+            written = write_batches(batch);
             spent.hand(batch);
             b = end;
             one.written_to(b);

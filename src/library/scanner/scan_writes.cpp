@@ -238,8 +238,9 @@ base::Result<> upsert_in(sqlite::Connection& conn, Rows rows, bool cue_handling,
     return {};
 }
 
+// Upserts the rows inside the caller's transaction.
 template <class Rows>
-base::Result<> upsert_rows(sqlite::Connection& conn, Rows rows) {
+base::Result<> upsert_rows_in(sqlite::Connection& conn, Rows rows) {
     bool cue_handling = false;
     for (std::size_t i = 0; i < rows.size() && !cue_handling; ++i)
         cue_handling = row_at(rows, i).cue.has_value();
@@ -260,11 +261,15 @@ base::Result<> upsert_rows(sqlite::Connection& conn, Rows rows) {
         if (!flag) return base::fail(flag.error());
         measured_exists = *flag;
     }
-    const std::int64_t added = now_seconds();
+    std::vector<std::pair<std::string, std::string>> pairs;
+    return upsert_in(conn, rows, cue_handling, measured_exists, now_seconds(), pairs);
+}
+
+template <class Rows>
+base::Result<> upsert_rows(sqlite::Connection& conn, Rows rows) {
     auto tx = sqlite::Transaction::begin(conn);
     if (!tx) return base::fail(tx.error());
-    std::vector<std::pair<std::string, std::string>> pairs;
-    ZYV_TRY(upsert_in(conn, rows, cue_handling, measured_exists, added, pairs));
+    ZYV_TRY(upsert_rows_in(conn, rows));
     return tx->commit();
 }
 
@@ -277,6 +282,38 @@ base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const S
 base::Result<> upsert_scanned_tracks(sqlite::Connection& conn,
                                      std::span<const ScannedTrack* const> rows) {
     return upsert_rows(conn, rows);
+}
+
+base::Result<> upsert_scanned_batches(
+    sqlite::Connection& conn, std::span<const std::span<const ScannedTrack* const>> batches) {
+    if (batches.size() == 1) return upsert_rows(conn, batches.front());
+    auto tx = sqlite::Transaction::begin(conn);
+    if (!tx) return base::fail(tx.error());
+    std::size_t written = 0;  // batches released into the transaction
+    base::Result<> failed;
+    for (const auto& rows : batches) {
+        failed = conn.exec("SAVEPOINT scan_batch");
+        if (!failed) break;
+        failed = upsert_rows_in(conn, rows);
+        if (failed) failed = conn.exec("RELEASE scan_batch");
+        if (!failed) break;
+        ++written;
+    }
+    if (failed) return tx->commit();
+    if (conn.in_transaction()) {
+        // Only the failing batch is undone; the ones before it stay.
+        (void)conn.exec("ROLLBACK TO scan_batch");
+        (void)conn.exec("RELEASE scan_batch");
+        (void)tx->commit();
+        return failed;
+    }
+    // The store ended the whole transaction itself (a full disk, an I/O
+    // error): the batches before the failing one are written again, each as
+    // it would have been on its own.
+    tx->rollback();
+    for (std::size_t i = 0; i < written; ++i)
+        if (!upsert_rows(conn, batches[i])) break;
+    return failed;
 }
 
 TagIndexSetAside::TagIndexSetAside(sqlite::Connection& conn) : conn_(conn) {

@@ -24,6 +24,12 @@ base::Result<> upsert_scanned_tracks(sqlite::Connection& conn, std::span<const S
 base::Result<> upsert_scanned_tracks(sqlite::Connection& conn,
                                      std::span<const ScannedTrack* const> rows);
 
+/// Several batches in one transaction, each written as by a call of its
+/// own: a batch that fails is undone alone, the batches before it stay
+/// written, and its error is returned; the later ones are not written.
+base::Result<> upsert_scanned_batches(
+    sqlite::Connection& conn, std::span<const std::span<const ScannedTrack* const>> batches);
+
 /// The tag index (title, artist, album) of a scan into a library that holds
 /// no track yet, set aside while the scan writes and built once at its end:
 /// row by row, the entries land all over the index (titles do not follow the

@@ -4,8 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
+
+#include <tbb/task_arena.h>
 
 #include "library/scanner/audio_fixtures.h"
 #include "library/scanner/folder_walk.h"
@@ -354,6 +357,41 @@ TEST_F(LibraryScan, ReadersFarAheadOfTheWriterLoseNoBatchAndStillStop) {
     EXPECT_EQ(all.unchanged, 2560u);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 3000);
     EXPECT_EQ(scan().unchanged, 3000u);
+}
+
+// Holds the report of the first file until every other file reported, so
+// the writer finds the later batches read by the time the first one is (a
+// reader reports its next file only once the one before is counted read).
+struct FirstFileLast final : ScanProgress {
+    std::mutex m;
+    std::condition_variable others_in;
+    std::uint64_t others = 0;
+    bool report_progress(std::uint64_t, std::uint64_t total, std::string_view path) override {
+        std::unique_lock lock(m);
+        if (path.ends_with("/f0000.mp3")) {
+            others_in.wait(lock, [&] { return others + 1 == total; });
+        } else {
+            ++others;
+            others_in.notify_all();
+        }
+        return true;
+    }
+};
+
+// A batch that cannot be written ends the scan; the batches before it stay
+// written, also where the writer took them up together with the failing one.
+TEST_F(LibraryScan, AFailedBatchKeepsTheBatchesBeforeIt) {
+    if (tbb::this_task_arena::max_concurrency() < 2) GTEST_SKIP() << "needs two readers";
+    write_numbered("E", 1100, "mp3", "junk");
+    sql("CREATE TRIGGER no_f0600 BEFORE INSERT ON tracks WHEN NEW.path LIKE '%/f0600.mp3' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    FirstFileLast progress;
+    const auto s = scan_music_folder(conn(), music_, {}, progress);
+    ASSERT_FALSE(s);
+    EXPECT_NE(s.error().message.find("refused"), std::string::npos) << s.error().message;
+    const std::string folder = (music_ / "E").string() + "/";
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks"), 512);
+    EXPECT_EQ(text("SELECT MAX(path) FROM tracks"), folder + "f0511.mp3");
 }
 
 TEST_F(LibraryScan, AWalkBegunAheadIsTakenOnceOnlyForItsFolderAndWithoutExclusions) {
