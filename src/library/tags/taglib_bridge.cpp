@@ -128,8 +128,10 @@ private:
     std::array<Block, kBlocks> blocks_{};
 };
 
+// The four characters of a frame of the tags written and read here; a
+// shorter key such as "BPM" is the description of a user text frame.
 bool is_frame_id(std::string_view k) {
-    if (k.size() != 4 && k.size() != 3) return false;
+    if (k.size() != 4) return false;
     for (char c : k)
         if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 
 #include "library/genre/genre_split.h"
 #include "library/tags/listings.h"
@@ -236,6 +237,41 @@ TEST_F(TagFilesReal, Id3v2FieldsRatingsAndGains) {
         EXPECT_FLOAT_EQ(*row->rg_track_gain, -7.23f);
         EXPECT_FALSE(row->rg_track_peak);
         EXPECT_EQ(row->year, 1999);
+    }
+}
+
+// The user text frame "BPM" is the tempo item, read where the tempo frame
+// gives none that passes: a frame id has four characters, "BPM" is a name.
+TEST_F(TagFilesReal, Mp3UserTextBpmIsTheTempo) {
+    struct Case {
+        const char* frames;  // mutagen frames added, in order
+        std::optional<float> bpm;
+    };
+    const Case cases[] = {
+        {"TXXX(encoding=3, desc='BPM', text=['120'])", 120.0f},
+        {"TBPM(encoding=0, text=['20']), TXXX(encoding=3, desc='BPM', text=['120'])", 120.0f},
+        {"TXXX(encoding=1, desc='BPM', text=['120']), TBPM(encoding=0, text=['20'])", 120.0f},
+        {"TBPM(encoding=0, text=['130']), TXXX(encoding=3, desc='BPM', text=['120'])", 130.0f},
+        {"TXXX(encoding=3, desc='BPM', text=['20'])", std::nullopt},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const char* version : {"3", "4"}) {
+            const auto p = tone("bpm" + std::to_string(n++) + ".mp3", {{"title", "T"}},
+                                {"-c:a", "libmp3lame"});
+            ASSERT_TRUE(python(std::string(R"PY(
+import sys
+from mutagen.id3 import ID3, TBPM, TXXX
+t = ID3(sys.argv[1])
+for f in [)PY") + c.frames + R"PY(]: t.add(f)
+t.save(v2_version=int(sys.argv[2]))
+)PY",
+                               {p.string(), version}))
+                << c.frames;
+            const auto row = read_track_tags(p);
+            ASSERT_TRUE(row) << c.frames;
+            EXPECT_EQ(row->bpm, c.bpm) << c.frames << " v2." << version;
+        }
     }
 }
 

@@ -201,6 +201,41 @@ TEST_F(TagWrite, Mp3FieldsRatingGainsAndPictures) {
     EXPECT_FALSE(has_prefix(dump(p), "APIC:"));
 }
 
+// The named listing offers an MP3's user text frame "BPM" as the key BPM:
+// an edit of that row replaces the frame, and one without value removes it.
+TEST_F(TagWrite, Mp3UnknownBpmEditsItsUserTextFrame) {
+    const auto p = tone("bpm.mp3", {{"title", "T"}}, {"-c:a", "libmp3lame"});
+    ASSERT_TRUE(python(R"PY(
+import sys
+from mutagen.id3 import ID3, TXXX
+t = ID3(sys.argv[1]); t.add(TXXX(encoding=3, desc='BPM', text=['100'])); t.save()
+)PY",
+                       {p.string()}));
+    const auto named = read_named_fields(p);
+    ASSERT_TRUE(named) << named.error().message;
+    EXPECT_NE(std::find(named->begin(), named->end(),
+                        std::pair<std::string, std::optional<std::string>>{"BPM", "100"}),
+              named->end());
+
+    const TagEdit set[] = {edit(TagFieldKind::Unknown, "120", "BPM")};
+    auto r = write_tags_atomic(p, set);
+    ASSERT_TRUE(r) << r.error().message;
+    auto lines = dump(p);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("TXXX:BPM="); }),
+              1);
+    EXPECT_TRUE(has(lines, "TXXX:BPM=120"));
+    EXPECT_FALSE(has_prefix(lines, "TBPM="));
+    const auto row = read_track_tags(p);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->bpm, 120.0f);
+
+    const TagEdit remove[] = {edit(TagFieldKind::Unknown, std::nullopt, "BPM")};
+    r = write_tags_atomic(p, remove);
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_FALSE(has_prefix(dump(p), "TXXX:BPM="));
+}
+
 TEST_F(TagWrite, RatingTakesAPointUnderACommaDecimalLocale) {
     // The program runs under the user's LC_NUMERIC; readers of FMPS_Rating want a point.
     const zyv::test::CommaLocale comma;
