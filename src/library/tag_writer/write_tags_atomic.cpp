@@ -152,7 +152,7 @@ void flac_pictures(TagLib::FLAC::File& f, std::span<const PictureEdit> pictures)
         if (!e.data) continue;
         auto* pic = new TagLib::FLAC::Picture();
         pic->setType(static_cast<TagLib::FLAC::Picture::Type>(slot_new_type(e.slot)));
-        pic->setMimeType(tl::string(e.mime));
+        pic->setMimeType(tl::string(stored_mime(e.mime)));
         pic->setData(tl::byte_vector(*e.data));
         const PictureInfo info = picture_info(*e.data).value_or(PictureInfo{});
         pic->setWidth(static_cast<int>(info.width));

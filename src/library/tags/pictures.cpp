@@ -29,12 +29,16 @@ std::string entry_mime(const std::string& data, const std::string& declared) {
 GenericPicture picture(std::uint8_t type, const std::string& mime, const std::string& data) {
     GenericPicture p;
     p.type = type;
-    p.mime = mime;
+    p.mime = stored_mime(mime);
     p.data = data;
     return p;
 }
 
 }  // namespace
+
+std::string stored_mime(const std::string& given) {
+    return known_declared_mime(given).value_or(given);
+}
 
 std::span<const std::uint8_t> slot_removes(ArtSlot slot) noexcept {
     switch (slot) {

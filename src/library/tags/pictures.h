@@ -35,6 +35,11 @@ struct SlotPicture {
     std::string mime;
 };
 
+/// A picture edit's MIME text as it is stored: a known image type under its
+/// standard name (ASCII case ignored, image/jpg as JPEG), any other text as
+/// given.
+std::string stored_mime(const std::string& given);
+
 /// Picture types an edit of the slot removes, and the type it writes.
 std::span<const std::uint8_t> slot_removes(ArtSlot slot) noexcept;
 std::uint8_t slot_new_type(ArtSlot slot) noexcept;

@@ -122,6 +122,34 @@ TEST_F(TagPictures, WebpKeepsItsMimeType) {
     EXPECT_EQ((*pics)[0].data, webp);
 }
 
+// The MIME text of a picture edit is stored by its parse: known image types
+// under their standard names (case ignored, image/jpg as JPEG), any other
+// text as given.
+TEST_F(TagPictures, GivenMimeTypesAreStoredByTheirParse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"image/jpg", "image/jpeg"},   {"IMAGE/JPEG", "image/jpeg"}, {"image/PNG", "image/png"},
+        {"Image/Gif", "image/gif"},    {"image/BMP", "image/bmp"},   {"image/tiff", "image/tiff"},
+        {"image/x-odd", "image/x-odd"}};
+    constexpr const char* kMime = R"PY(
+import sys
+from mutagen.flac import FLAC
+from mutagen.id3 import ID3
+p = sys.argv[1]
+print(FLAC(p).pictures[0].mime if p.endswith('.flac') else ID3(p).getall('APIC')[0].mime)
+)PY";
+    const auto flac = tone("m.flac");
+    const auto mp3 = tone("m.mp3", {"-c:a", "libmp3lame"});
+    for (const auto& p : {flac, mp3}) {
+        for (const auto& [given, stored] : cases) {
+            const PictureEdit edits[] = {{png('j'), given, ArtSlot::Front}};
+            const auto r = write_tags_atomic(p, {}, edits);
+            ASSERT_TRUE(r) << given << ": " << r.error().message;
+            EXPECT_EQ(python(kMime, {p.string()}), std::string(stored) + "\n")
+                << p.filename() << " " << given;
+        }
+    }
+}
+
 TEST_F(TagPictures, PictureCheckCountsAndIgnoresOrder) {
     const auto p = tone("c.flac");
     ASSERT_TRUE(python(kAddPictures, {p.string(), "3:f", "4:b"}));
