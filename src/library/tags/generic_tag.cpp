@@ -174,7 +174,7 @@ GenericTag split_mp4(const std::vector<Mp4Atom>& atoms, std::vector<Mp4Atom>& re
                 case Mp4Data::Utf16: tag.push(*item, d.text); break;
                 case Mp4Data::SignedInt:
                 case Mp4Data::UnsignedInt:
-                case Mp4Data::Bool: tag.push(*item, std::to_string(d.number)); break;
+                case Mp4Data::Bool: tag.push(*item, mp4_number_text(d)); break;
                 default: break;
             }
         }

@@ -241,7 +241,7 @@ base::Result<NamedFields> read_named_fields(const std::filesystem::path& path) {
                             case Mp4Data::SignedInt:
                             case Mp4Data::UnsignedInt:
                             case Mp4Data::Bool:
-                                merge_named_value(list, key, std::to_string(d.number));
+                                merge_named_value(list, key, mp4_number_text(d));
                                 break;
                             case Mp4Data::Picture: break;
                             default: merge_named_value(list, key, std::nullopt); break;

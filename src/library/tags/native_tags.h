@@ -39,6 +39,12 @@ struct Mp4Data {
         0;  // integers, booleans; a pair as low | high << 16; a picture's format code
 };
 
+/// The decimal text of an integer or boolean value.
+inline std::string mp4_number_text(const Mp4Data& d) {
+    return d.type == Mp4Data::UnsignedInt ? std::to_string(static_cast<std::uint64_t>(d.number))
+                                          : std::to_string(d.number);
+}
+
 struct Mp4Atom {
     Mp4Ident ident;
     std::vector<Mp4Data> data;

@@ -597,11 +597,23 @@ Mp4Atom atom_of(const TagLib::String& key, const TagLib::MP4::Item& item) {
                 // TagLib reads a free-form atom as text only when it is
                 // UTF-8; a UTF-16 one (big-endian, as MP4 stores it) comes as
                 // bytes and is text all the same.
-                const bool utf16 = item.atomDataType() == TagLib::MP4::TypeUTF16;
+                // Integers (21 signed, 22 unsigned) are big-endian in 1, 2, 3,
+                // 4 or 8 bytes; their bytes are kept as read beside the number.
+                const int type = item.atomDataType();
+                const bool utf16 = type == TagLib::MP4::TypeUTF16;
                 for (const auto& b : item.toByteVectorList()) {
                     Mp4Data d;
                     d.type = utf16 ? Mp4Data::Utf16 : Mp4Data::Other;
                     d.text = utf16 ? utf8(utf16_text(b)) : bytes(b);
+                    const std::size_t n = b.size();
+                    if ((type == 21 || type == 22) && n >= 1 && (n <= 4 || n == 8)) {
+                        std::uint64_t v = 0;
+                        for (std::size_t i = 0; i < n; ++i)
+                            v = (v << 8) | static_cast<unsigned char>(b[static_cast<unsigned>(i)]);
+                        if (type == 21 && n < 8 && (v >> (8 * n - 1)) != 0) v |= ~0ull << (8 * n);
+                        d.type = type == 21 ? Mp4Data::SignedInt : Mp4Data::UnsignedInt;
+                        d.number = static_cast<std::int64_t>(v);
+                    }
                     a.data.push_back(std::move(d));
                 }
             }

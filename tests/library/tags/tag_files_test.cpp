@@ -7,6 +7,7 @@
 #include <map>
 
 #include "library/genre/genre_split.h"
+#include "library/tag_writer/write_tags_atomic.h"
 #include "library/tags/listings.h"
 #include "library/tags/read_track.h"
 #include "library/tags/writable.h"
@@ -478,6 +479,57 @@ m.save()
     bool label = false;
     for (const auto& [k, v] : *named) label = label || (k == "LABEL" && v == "A; B");
     EXPECT_TRUE(label);
+}
+
+// Free-form atoms holding big-endian integers (signed 21, unsigned 22) are
+// listed as decimal text; a length no integer has lists without a value.
+TEST_F(TagFilesReal, Mp4FreeFormIntegersListAsDecimalText) {
+    const auto p = tone("int.m4a", {{"title", "T"}}, {"-c:a", "aac"});
+    ASSERT_TRUE(python(R"PY(
+import sys
+from mutagen.mp4 import MP4, MP4FreeForm
+m = MP4(sys.argv[1])
+for name, data, kind in [('S1', b'\x05', 21), ('S4', b'\xff\xff\xff\xfb', 21),
+                         ('S8', b'\xff' * 7 + b'\xfe', 21), ('N1', b'\xfb', 21),
+                         ('U2', b'\x00\x05', 22), ('U4', b'\xff\xff\xff\xff', 22),
+                         ('U8', b'\xff' * 8, 22),
+                         ('B5', b'\x00' * 5, 21)]:
+    m['----:com.apple.iTunes:' + name] = [MP4FreeForm(data, dataformat=kind)]
+m.save()
+)PY",
+                       {p.string()}));
+    const auto named = read_named_fields(p);
+    ASSERT_TRUE(named) << named.error().message;
+    std::map<std::string, std::optional<std::string>> got;
+    for (const auto& [k, v] : *named) got[k] = v;
+    const std::map<std::string, std::optional<std::string>> want = {
+        {"S1", "5"},
+        {"S4", "-5"},
+        {"S8", "-2"},
+        {"N1", "-5"},
+        {"U2", "5"},
+        {"U4", "4294967295"},
+        {"U8", "18446744073709551615"},
+        {"B5", std::nullopt},  // five bytes: no integer
+    };
+    for (const auto& [k, v] : want) {
+        ASSERT_TRUE(got.contains(k)) << k;
+        EXPECT_EQ(got[k], v) << k;
+    }
+    // A write of another field leaves them as they were stored.
+    TagEdit title;
+    title.field.kind = TagFieldKind::Title;
+    title.value = "New";
+    ASSERT_TRUE(write_tags_atomic(p, std::span(&title, 1)));
+    EXPECT_EQ(python(R"PY(
+import sys
+from mutagen.mp4 import MP4
+t = MP4(sys.argv[1]).tags
+print(' '.join('%s:%d:%s' % (k[22:], v.dataformat, bytes(v).hex()) for k in sorted(t) if k.startswith('----') for v in t[k]))
+)PY",
+                     {p.string()}),
+              "B5:21:0000000000 N1:21:fb S1:21:05 S4:21:fffffffb S8:21:fffffffffffffffe U2:22:0005 "
+              "U4:22:ffffffff U8:22:ffffffffffffffff\n");
 }
 
 // Free-form text may be stored as UTF-16 (data type 2): it is text like
