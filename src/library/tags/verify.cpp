@@ -125,7 +125,20 @@ base::Result<> verify_written_tags(const std::filesystem::path& copy, WritableFo
         named = std::move(*n);
     }
     const GenericTag& tag = back->tag;
-    for (const TagEdit& e : edits) {
+    // A later edit of the same field replaces an earlier one's text: only the
+    // last is what the file must hold.
+    auto same_field = [](const TagField& a, const TagField& b) {
+        if (a.kind != b.kind) return false;
+        if (a.kind == TagFieldKind::ReplayGain) return a.gain == b.gain;
+        if (a.kind == TagFieldKind::Custom || a.kind == TagFieldKind::Unknown)
+            return a.key == b.key;
+        return true;
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const TagEdit& e = edits[i];
+        if (std::any_of(edits.begin() + static_cast<std::ptrdiff_t>(i) + 1, edits.end(),
+                        [&](const TagEdit& later) { return same_field(later.field, e.field); }))
+            continue;
         switch (e.field.kind) {
             case TagFieldKind::Genre: {
                 Opt want = e.value ? Opt(join_genres(*e.value)) : std::nullopt;

@@ -236,6 +236,35 @@ t = ID3(sys.argv[1]); t.add(TXXX(encoding=3, desc='BPM', text=['100'])); t.save(
     EXPECT_FALSE(has_prefix(dump(p), "TXXX:BPM="));
 }
 
+// Edits of one field in one list: the later one is what the file holds, and
+// the write that put it there succeeds.
+TEST_F(TagWrite, TheLaterOfTwoEditsOfAFieldIsWrittenAndChecked) {
+    const std::vector<TagEdit> edits = {
+        edit(TagFieldKind::Title, "First"),      edit(TagFieldKind::Genre, "Jazz"),
+        edit(TagFieldKind::Custom, "1", "NOTE"), edit(TagFieldKind::Rating, "4"),
+        edit(TagFieldKind::Title, "Second"),     edit(TagFieldKind::Genre, "Rock"),
+        edit(TagFieldKind::Custom, "2", "NOTE"), edit(TagFieldKind::Rating, std::nullopt)};
+    const std::pair<const char*, std::vector<std::string>> files[] = {
+        {"two.flac", {}}, {"two.mp3", {"-c:a", "libmp3lame"}}, {"two.m4a", {"-c:a", "aac"}}};
+    for (const auto& [name, codec] : files) {
+        const auto p = tone(name, {{"title", "Old"}}, codec);
+        const auto r = write_tags_atomic(p, edits);
+        ASSERT_TRUE(r) << name << ": " << r.error().message;
+        const auto row = read_track_tags(p);
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(row->title, "Second") << name;
+        EXPECT_EQ(row->genre, "Rock") << name;
+        EXPECT_EQ(row->rating, 0) << name;
+        const auto fields = read_tag_fields(p);
+        ASSERT_TRUE(fields) << name;
+        std::vector<std::string> notes;
+        for (const auto& [f, v] : *fields)
+            if (f.kind == TagFieldKind::Custom && f.key == "NOTE") notes.push_back(v);
+        EXPECT_EQ(notes, std::vector<std::string>{"2"}) << name;
+        EXPECT_TRUE(no_temp_left());
+    }
+}
+
 TEST_F(TagWrite, RatingTakesAPointUnderACommaDecimalLocale) {
     // The program runs under the user's LC_NUMERIC; readers of FMPS_Rating want a point.
     const zyv::test::CommaLocale comma;
