@@ -58,6 +58,23 @@ TEST_F(LaunchArgs, OptionsAndOddArgumentsAddNothing) {
     EXPECT_TRUE(parse_launch_args({}).files.empty());
 }
 
+// Only a width-by-height text after --window-size is the switch's value;
+// any other argument there is still a path to play.
+TEST_F(LaunchArgs, TheWindowSizeTakesOnlyASizeAsItsValue) {
+    const std::string ogg = (root_ / "single.ogg").string();
+    const std::string wav = (root_ / "other.wav").string();
+    const std::pair<std::vector<std::string>, std::vector<fs::path>> cases[] = {
+        {{"--window-size", "800x600", wav}, {root_ / "other.wav"}},
+        {{"--window-size", ogg, wav}, {root_ / "single.ogg", root_ / "other.wav"}},
+        {{"--window-size", "800", ogg}, {root_ / "single.ogg"}},
+        {{wav, "--window-size"}, {root_ / "other.wav"}},
+        {{"--window-size", "--window-size", "20x20", ogg}, {root_ / "single.ogg"}},
+    };
+    for (const auto& [a, files] : cases) {
+        EXPECT_EQ(parse_launch_args(a).files, files) << testing::PrintToString(a);
+    }
+}
+
 TEST_F(LaunchArgs, PlaylistsGiveTheirLocalAudioEntries) {
     {
         std::ofstream m3u(root_ / "list.m3u8");
