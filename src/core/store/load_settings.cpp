@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "core/json/lenient.h"
 #include "core/json/text_tree.h"
 #include "core/settings/paths.h"
 #include "core/store/broken_file.h"
@@ -290,7 +292,9 @@ Settings load_settings() {
     return *shared_settings();
 }
 
-Settings read_settings_files() {
+namespace {
+
+Settings read_state_files() {
     std::optional<std::string> text;
     if (auto t = base::read_file(settings_path())) {
         if (is_valid_utf8(*t)) {
@@ -334,6 +338,32 @@ Settings read_settings_files() {
     }
 
     normalise_loaded(s, old);
+    return s;
+}
+
+}  // namespace
+
+Settings read_settings_files() {
+    // Every service reads the settings at start: files read again as they
+    // were when their dropped values were reported are not reported again.
+    // Files changed within the racy window are always read aloud.
+    static std::mutex mutex;
+    static std::optional<FileStamps> reported;
+    const FileStamps stamps = stamp_state_files();
+    bool quiet = false;
+    if (stamps.settled) {
+        std::lock_guard lock(mutex);
+        quiet = reported && *reported == stamps;
+    }
+    Settings s;
+    {
+        QuietDrops hush(quiet);
+        s = read_state_files();
+    }
+    if (stamps.settled && !quiet) {
+        std::lock_guard lock(mutex);
+        reported = stamps;
+    }
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "core/log_capture.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_fixture.h"
@@ -144,6 +145,27 @@ TEST_F(Load, ABrokenFileLeftAsItWasIsReportedOnce) {
     warnings = log.warnings();
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_TRUE(warnings[2].starts_with("session: resetting ")) << warnings[2];
+}
+
+// The same for a value lenient decoding drops: reported once while the file
+// stays as it was, again once it is written anew.
+TEST_F(Load, ADroppedValueLeftAsItWasIsReportedOnce) {
+    write_split_files();
+    const auto write_old = [&](const char* text) {
+        write_text(dir / "settings.json", text);
+        fs::last_write_time(dir / "settings.json",
+                            fs::file_time_type::clock::now() - std::chrono::seconds(30));
+        for (const char* other : {"workspace.json", "windows.json", "session.json", "accounts.json",
+                                  "presets.json"})
+            fs::last_write_time(dir / other, fs::file_time_type::clock::now() - std::chrono::seconds(30));
+    };
+    write_old(R"({"replay_gain": {"mode": 3}, "fold_case": true})");
+    testing::LenientLog log;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(load_settings().fold_case);
+    EXPECT_EQ(log.lines().size(), 1u);
+    write_old(R"({"replay_gain": {"mode": 4}, "fold_case": true})");
+    load_settings();
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST_F(Load, PreferencesNotUtf8AreKept) {
