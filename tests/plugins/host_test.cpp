@@ -1,6 +1,7 @@
 // The host against real plugin programs (tests/fixtures/plugins).
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,36 @@ TEST_F(Host, CrashesRestartWithGrowingDelaysAndStopAtTheFifth) {
     EXPECT_EQ(state.kind, HostStatusKind::Stopped);
     EXPECT_EQ(state.message, "Stopped after repeated crashes");
     EXPECT_EQ(call_text(host, "echo", 1), "error: Stopped after repeated crashes");
+}
+
+// The stop is told to whoever shows the plugin's state, once, whether the
+// last crash came in the middle of a call or in the hello of a restart.
+TEST_F(Host, AStopAfterRepeatedCrashesIsToldOnce) {
+    struct Case {
+        std::string name;
+        core::Json config;
+        std::string method;
+    };
+    const Case cases[] = {
+        {"exits during calls", core::Json(), "crash"},
+        {"exits during hello", core::Json{{"hello", "crash"}}, "echo"},
+    };
+    for (const auto& c : cases) {
+        auto told = std::make_shared<std::atomic<int>>(0);
+        auto host = make("echo-py", c.config, "", [told](HostConfig& config) {
+            config.on_crash_stop = [told] { ++*told; };
+        });
+        for (std::size_t crash = 1; crash < kCrashLimit; ++crash) {
+            EXPECT_EQ(call_text(host, c.method).rfind("error: ", 0), 0u) << c.name;
+            EXPECT_EQ(told->load(), 0) << c.name << " after crash " << crash;
+        }
+        EXPECT_EQ(call_text(host, c.method).rfind("error: ", 0), 0u) << c.name;
+        EXPECT_EQ(host_state(*host).kind, HostStatusKind::Stopped) << c.name;
+        EXPECT_EQ(told->load(), 1) << c.name;
+        // Calls to the stopped host fail without telling it again.
+        EXPECT_EQ(call_text(host, "echo", 1), "error: Stopped after repeated crashes") << c.name;
+        EXPECT_EQ(told->load(), 1) << c.name;
+    }
 }
 
 TEST_F(Host, CrashesOutsideTheWindowNoLongerCount) {

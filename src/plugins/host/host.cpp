@@ -123,17 +123,22 @@ core::Json hello_params(const HostConfig& config) {
     return p;
 }
 
-void record_crash(PluginHost& host) {
+bool record_crash(PluginHost& host) {
     Instant now = host.config.clock->now();
     host.recent_crashes.push_back(now);
     drop_old_crashes(host, now);
     std::size_t count = host.recent_crashes.size();
     if (count < kCrashLimit) {
         host.phase = PhaseIdle{};
-        return;
+        return false;
     }
     base::log_warn(kTarget, "plugin {}: {} crashes in ten minutes, stopping it", host.id(), count);
     host.phase = PhaseStopped{std::string(kRepeatedCrashes)};
+    return true;
+}
+
+void tell_crash_stop(const PluginHost& host) {
+    if (host.config.on_crash_stop) host.config.on_crash_stop();
 }
 
 std::shared_ptr<PluginHost> host_new(HostConfig config) { return std::make_shared<PluginHost>(std::move(config)); }
@@ -187,13 +192,15 @@ base::Result<std::shared_ptr<PluginProcess>> host_start(const std::shared_ptr<Pl
         }
         return base::fail(fmt::format("{} ({})", message, outcome.error().message));
     }
+    bool crash_stopped = false;
     if (outcome) {
         host->phase = PhaseRunning{*outcome};
     } else {
-        record_crash(*host);
+        crash_stopped = record_crash(*host);
     }
     lock.unlock();
     host->phase_changed.notify_all();
+    if (crash_stopped) tell_crash_stop(*host);
     return outcome;
 }
 

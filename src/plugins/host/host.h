@@ -55,8 +55,11 @@ void host_stop(PluginHost& host, const std::string& message);
 void host_shutdown(PluginHost& host, const std::string& message);
 
 /// Under the host lock: counts a crash and moves the phase to Idle or, at
-/// the fifth crash within the window, to Stopped.
-void record_crash(PluginHost& host);
+/// the fifth crash within the window, to Stopped. True when it stopped the
+/// host: the caller then runs `on_crash_stop` once the lock is let go.
+[[nodiscard]] bool record_crash(PluginHost& host);
+/// Runs the host's `on_crash_stop`, if any; never under the host lock.
+void tell_crash_stop(const PluginHost& host);
 
 /// The params of hello as the host sends them.
 core::Json hello_params(const HostConfig& config);

@@ -61,6 +61,10 @@ struct HostConfig {
     /// Asked right before every spawn (the first and each restart); a failure
     /// refuses the start with its text, which counts as no crash.
     std::function<base::Result<>()> spawn_check;
+    /// Called once when repeated crashes stop the host, off the host lock, on
+    /// whichever thread saw the last crash: whoever shows the plugin's state
+    /// learns of the stop without asking. It must not drop the host.
+    std::function<void()> on_crash_stop;
 };
 
 /// What travels to a waiting call: the result value or an error text.

@@ -46,6 +46,7 @@ void end_of_output(PluginProcess& process) {
     if (!process.dead.load()) {
         std::lock_guard link_lock(process.host_link->mutex);
         if (PluginHost* host = process.host_link->host) {
+            bool crash_stopped = false;
             {
                 std::lock_guard lock(host->mutex);
                 auto* running = std::get_if<PhaseRunning>(&host->phase);
@@ -54,10 +55,12 @@ void end_of_output(PluginProcess& process) {
                     // This thread must not drop the last handle of its own
                     // process: the host keeps it until someone else does.
                     earlier = std::exchange(host->ended, std::move(running->process));
-                    record_crash(*host);
+                    crash_stopped = record_crash(*host);
                 }
             }
             host->phase_changed.notify_all();
+            // Still under the link lock, so the host cannot go meanwhile.
+            if (crash_stopped) tell_crash_stop(*host);
         }
     }
     process.dead.store(true);

@@ -113,6 +113,9 @@ std::shared_ptr<PluginHost> make_plugin_host(const ScannedPlugin& entry,
     config.spawn_check = [folder = entry.folder, id = entry.id, digest = entry.digest] {
         return check_folder_unchanged(folder, id, digest);
     };
+    // A host that gives up changes what the plugin's row says; the revision
+    // is what the settings page and the caches follow.
+    config.on_crash_stop = [] { bump_plugins_revision(); };
     return zyv::plugins::host_new(std::move(config));
 }
 
