@@ -78,6 +78,16 @@ TEST(FolderTreeRecord, DefaultsAndWrittenKeysInOrderWithoutEmptyExpansions) {
     }
 }
 
+// A cue path that is not UTF-8 cannot be written as text: the write says so
+// instead of saving another name that no longer opens the sheet.
+TEST(FolderTreeRecord, ACuePathThatIsNotUtf8FailsTheWrite) {
+    FolderTreeConfig c;
+    c.expanded_cues = {"/music/ok.cue", "/music/\xff\xfe.cue"};
+    auto j = core::config_to_json(c);
+    ASSERT_FALSE(j) << core::dump_compact(*j);
+    EXPECT_EQ(j.error().message, "path contains invalid UTF-8 characters");
+}
+
 TEST(FolderTreeRecord, PresetsChangeOnlyTheirKeys) {
     const auto presets = folder_tree_presets();
     ASSERT_EQ(presets.size(), 3u);
@@ -339,6 +349,23 @@ TEST_F(FolderTree, FirstBuildOpensTheTopLevelOnceAndFilesResolveOneCallPerFolder
     auto q = panel(c);
     EXPECT_EQ(q->expanded(), (std::set<std::string>{root() + "/Music/Rock"}));
     EXPECT_EQ(names(*q), (std::vector<std::string>{"Music"})) << "its parent stays closed";
+}
+
+TEST_F(FolderTree, SavingLeavesOutOnlyTheCueSheetsItCannotWrite) {
+    seed();
+    FolderTreeConfig c;
+    c.cover = TreeCover::both;
+    const std::string good = root() + "/Music/Jazz/set.flac";
+    const std::string bad = root() + "/Music/Jazz/\xff\xfe.flac";
+    c.expanded_cues = {good, bad};
+    auto p = panel(c);
+    const auto saved = p->dump();
+    EXPECT_EQ(saved.value("cover", Json()), "both") << "the rest of the record is saved";
+    EXPECT_EQ(saved.value("expanded_cues", Json()), Json::array({good}));
+    // What was saved is plain text that reads back to the same record.
+    auto back = core::config_from_json<FolderTreeConfig>(Json::parse(core::dump_compact(saved)));
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_EQ(back->expanded_cues, (std::vector<std::filesystem::path>{good}));
 }
 
 TEST_F(FolderTree, DimAndHideFollowTheSharedSearch) {

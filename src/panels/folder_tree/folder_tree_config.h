@@ -4,6 +4,7 @@
 // query does not match, following the playing track, the search and the
 // opened folders and files, beside the chrome keys.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,9 @@ struct FolderTreeConfig {
     QuerySource query_source = QuerySource::global;
     std::string query;
     std::vector<std::string> expanded;
-    std::vector<std::string> expanded_cues;
+    /// Written as path text: a path that is not UTF-8 fails the write
+    /// rather than coming back as another name.
+    std::vector<std::filesystem::path> expanded_cues;
     ZYV_RECORD(FolderTreeConfig)
 };
 

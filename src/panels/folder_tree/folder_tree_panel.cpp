@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "library/projection/filter_set.h"
 #include "library/projection/search.h"
+#include "library/projection/text_helpers.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/i18n/i18n.h"
@@ -26,6 +28,7 @@ namespace {
 using panel_kit::qt_text;
 
 // Twelve seconds without keys or scrolling count as the end of browsing.
+constexpr std::string_view kTarget = "zyv_panels::folder_tree";
 constexpr int kIdleMs = 12'000;
 constexpr std::size_t kPlayLimit = 1000;
 
@@ -98,6 +101,18 @@ core::Json FolderTreePanel::dump() const {
     c.expanded = {expanded_.begin(), expanded_.end()};
     c.expanded_cues = {expanded_files_.begin(), expanded_files_.end()};
     auto json = core::config_to_json(c);
+    if (!json) {
+        // Only a cue sheet's path can fail the write; saving the panel
+        // without it keeps every other setting, and the log says which.
+        const std::string why = json.error().message;
+        std::erase_if(c.expanded_cues, [&why](const std::filesystem::path& cue) {
+            if (core::is_valid_utf8(cue.native())) return false;
+            base::log_warn(kTarget, "folder tree: not saving the open cue sheet {}: {}",
+                           library::lossy_utf8(cue.native()), why);
+            return true;
+        });
+        json = core::config_to_json(c);
+    }
     return json ? *json : core::Json::object();
 }
 
