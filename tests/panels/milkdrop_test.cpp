@@ -152,9 +152,27 @@ TEST(MilkdropSnapshot, WritesTenKeysInOrderWithNulls) {
     s.engine = "idle";
     s.frames = 7;
     const auto j = snapshot_to_json(s);
-    EXPECT_EQ(j.dump(),
-              R"({"preset":null,"locked":false,"presets":0,"rotation":"all","failed":null,"error":null,)"
-              R"("engine":"idle","renderer":null,"projectm_version":null,"frames":7})");
+    ASSERT_TRUE(j) << j.error().message;
+    EXPECT_EQ(
+        j->dump(),
+        R"({"preset":null,"locked":false,"presets":0,"rotation":"all","failed":null,"error":null,)"
+        R"("engine":"idle","renderer":null,"projectm_version":null,"frames":7})");
+}
+
+// The answer names the preset file as it is on disk or not at all: a name
+// that is not UTF-8 fails the write rather than naming another file.
+TEST(MilkdropSnapshot, APresetPathThatIsNotUtf8FailsTheWrite) {
+    Snapshot s;
+    s.rotation = "all";
+    s.engine = "idle";
+    s.preset = md::fs::path("/p/\xff.milk");
+    const auto bad = snapshot_to_json(s);
+    ASSERT_FALSE(bad) << core::dump_compact(*bad);
+    EXPECT_EQ(bad.error().message, "path contains invalid UTF-8 characters");
+    s.preset = md::fs::path("/p/\xc3\xa9t\xc3\xa9.milk");
+    const auto good = snapshot_to_json(s);
+    ASSERT_TRUE(good) << good.error().message;
+    EXPECT_EQ((*good)["preset"], "/p/\xc3\xa9t\xc3\xa9.milk");
 }
 
 TEST(MilkdropNames, FileNameAndDisplayName) {
@@ -825,8 +843,9 @@ TEST_F(MilkdropPanelTest, PresetEventsSetTheCurrentPresetFailureAndOverlay) {
     clock += 2.0;
     EXPECT_EQ(p->overlay_text(), "") << "the name goes after two seconds";
     const auto s = snapshot_to_json(p->status_snapshot());
-    EXPECT_EQ(s["preset"], a.string());
-    EXPECT_EQ(s["presets"], 2);
+    ASSERT_TRUE(s) << s.error().message;
+    EXPECT_EQ((*s)["preset"], a.string());
+    EXPECT_EQ((*s)["presets"], 2);
 }
 
 // The view's texts are read again only on a wake: a render that changes

@@ -85,7 +85,9 @@ ipc::IpcAnswer milkdrop_panel_command(panels::milkdrop::MilkdropPanel& panel, co
         return ipc::answer_error(ipc::invalid_params(
             fmt::format("unknown op {}: status, load, lock, rescan, next, prev, or frame", in_quotes(op))));
     }
-    return panels::milkdrop::snapshot_to_json(panel.status_snapshot());
+    auto snapshot = panels::milkdrop::snapshot_to_json(panel.status_snapshot());
+    if (!snapshot) return ipc::answer_error(ipc::app_error(snapshot.error().message));
+    return *snapshot;
 }
 
 ipc::IpcAnswer milkdrop_frame_command(const Json& params) {

@@ -69,10 +69,15 @@ bool finish_stand_down(StandDownTask task, std::chrono::steady_clock::time_point
     return stopped;
 }
 
-core::Json snapshot_to_json(const Snapshot& s) {
+base::Result<core::Json> snapshot_to_json(const Snapshot& s) {
     auto opt = [](const std::optional<std::string>& v) { return v ? core::Json(*v) : core::Json(nullptr); };
     core::Json j = core::Json::object();
-    j["preset"] = opt(s.preset);
+    j["preset"] = nullptr;
+    if (s.preset) {
+        auto preset = core::Codec<md::fs::path>::write(*s.preset, {});
+        if (!preset) return base::fail(preset.error());
+        j["preset"] = std::move(*preset);
+    }
     j["locked"] = s.locked;
     j["presets"] = s.presets;
     j["rotation"] = s.rotation;
@@ -172,7 +177,7 @@ std::optional<StandDownTask> MilkdropPanel::stand_down() {
 Snapshot MilkdropPanel::status_snapshot() {
     if (!library_) rescan_presets();
     Snapshot s;
-    if (current_) s.preset = path_text(*current_);
+    if (current_) s.preset = *current_;
     s.locked = config().preset_locked;
     s.presets = library_->presets.size();
     const auto filter = rotation_filter();

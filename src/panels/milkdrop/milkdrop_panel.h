@@ -35,7 +35,9 @@ namespace md = zyv::milkdrop;
 
 /// The status record the control socket answers with.
 struct Snapshot {
-    std::optional<std::string> preset;
+    /// The file as it is named on disk, so a name that is not UTF-8 is
+    /// refused by the writer rather than answered as another name.
+    std::optional<md::fs::path> preset;
     bool locked = false;
     std::uint64_t presets = 0;
     std::string rotation;
@@ -46,8 +48,9 @@ struct Snapshot {
     std::optional<std::string> projectm_version;
     std::uint64_t frames = 0;
 };
-/// The ten keys in order, a none value as null.
-core::Json snapshot_to_json(const Snapshot& s);
+/// The ten keys in order, a none value as null; fails with "path contains
+/// invalid UTF-8 characters" when the preset's path is not UTF-8.
+base::Result<core::Json> snapshot_to_json(const Snapshot& s);
 
 /// The file name of `path` as text (the whole text when it has none).
 std::string preset_file_name(const md::fs::path& path);
