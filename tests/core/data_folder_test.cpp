@@ -7,7 +7,9 @@
 #include <fstream>
 #include <map>
 
+#include "core/json/text_tree.h"
 #include "core/log_capture.h"
+#include "core/settings/audio.h"
 #include "core/settings/paths.h"
 #include "core/temp_home.h"
 #include "support/scratch_folder.h"
@@ -106,6 +108,32 @@ TEST(DataFolder, FixedNamesLiveUnderTheDataFolder) {
     EXPECT_FALSE(fs::exists(workspaces_dir()));
     EXPECT_EQ(captures_dir(), data / "captures");
     EXPECT_FALSE(is_portable());
+}
+
+// The capture reader always builds its default record, so every reading of a
+// capture record, even one that names its own folder, makes the data folder
+// the default folder lives under (this desktop reports no music folder).
+TEST(DataFolder, ReadingAnyCaptureRecordMakesTheDataFolder) {
+    const fs::path home = testing::temp_home();
+    const fs::path data_root = home / "data";
+    ASSERT_EQ(data_root.string().rfind(testing::kTempHomePrefix, 0), 0u);
+    ASSERT_FALSE(fs::exists(home / "config" / "user-dirs.dirs"));
+    const std::pair<const char*, fs::path> cases[] = {
+        {R"({"folder": "/srv/rec"})", "/srv/rec"},
+        {R"({"enabled": true, "folder": "/srv/rec", "pattern": "%title%", "album": "A"})",
+         "/srv/rec"},
+        {R"([false, "/srv/rec"])", "/srv/rec"},
+        {"{}", data_root / "zyv" / "captures"},
+        {"[true]", data_root / "zyv" / "captures"},
+    };
+    for (const auto& [text, folder] : cases) {
+        fs::remove_all(data_root);  // made by this process's own temporary home
+        auto c = from_value<CaptureSettings>(parse_json(text).value());
+        ASSERT_TRUE(c) << text;
+        EXPECT_EQ(c->folder, folder) << text;
+        EXPECT_TRUE(fs::is_directory(data_root / "zyv")) << text;
+        EXPECT_FALSE(fs::exists(data_root / "zyv" / "captures")) << text;
+    }
 }
 
 TEST(DataFolder, MusicFolderFromUserDirs) {

@@ -86,7 +86,7 @@ const Fields<CaptureSettings>& CaptureSettings::fields() {
     using R = CaptureSettings;
     static const Fields<R> f = {
         field("enabled", &R::enabled),
-        field("folder", &R::folder, {.fill_missing = [](R& r) { r.folder = captures_dir(); }}),
+        field("folder", &R::folder),
         field("pattern", &R::pattern),
         field("album", &R::album),
     };
@@ -106,6 +106,10 @@ EqSettings default_eq_settings() {
 
 BroadcastSettings default_broadcast_settings() {
     return BroadcastSettings{};
+}
+
+CaptureSettings CaptureSettings::read_base() {
+    return default_capture_settings();
 }
 
 CaptureSettings default_capture_settings() {

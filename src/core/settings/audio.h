@@ -101,6 +101,9 @@ struct CaptureSettings {
     bool operator==(const CaptureSettings&) const = default;
     static constexpr std::string_view kName = "CaptureSettings";
     static const Fields<CaptureSettings>& fields();
+    /// Readers start from default_capture_settings(), whatever the record
+    /// holds, so every reading resolves (and makes) the data folder alike.
+    static CaptureSettings read_base();
 };
 
 EqSettings default_eq_settings();
