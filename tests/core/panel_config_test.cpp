@@ -200,6 +200,22 @@ TEST(PanelEnums, ReadRules) {
     EXPECT_EQ(read_align(R"({"right": true})"), "invalid type: boolean `true`, expected unit");
     EXPECT_EQ(read_align("{}"), "invalid value: map, expected map with a single key");
     EXPECT_EQ(read_align("null"), "invalid type: unit value, expected string or map");
+    // Read from a layout's text, the same words with the place of the value.
+    auto read_align_text = [](std::string_view text) {
+        auto node = parse_text_tree(text);
+        if (!node) return node.error().message;
+        auto r = Codec<Align>::read(JsonIn(*node, Dialect::Panel));
+        return r ? std::string(enum_text(*r)) : r.error().message;
+    };
+    const std::pair<const char*, const char*> text_cases[] = {
+        {R"({"right": null})", "right"},
+        {"3", "invalid type: integer `3`, expected string or map at line 1 column 1"},
+        {"[1]", "invalid type: sequence, expected string or map at line 1 column 3"},
+        {"{}", "invalid value: map, expected map with a single key at line 1 column 2"},
+        {R"({"left": null, "right": null})",
+         "invalid value: map, expected map with a single key at line 1 column 29"},
+    };
+    for (const auto& [text, want] : text_cases) EXPECT_EQ(read_align_text(text), want) << text;
     auto channels = from_value<Channels>(parse(R"("both")"), Dialect::Panel);
     EXPECT_EQ(channels.error().message, "unknown variant `both`, expected `stereo` or `mono`");
     EXPECT_EQ(enum_text(PlaybackItem::continue_), "continue");

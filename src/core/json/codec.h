@@ -419,12 +419,8 @@ struct Codec<E> {
                         return base::fail(in.item(0).invalid_type("unit"));
                     return *v;
                 }
-                if (in.from_text()) return base::fail(in.error("expected value"));
-                return base::fail(
-                    base::Error("invalid value: map, expected map with a single key"));
-            default:
-                if (in.from_text()) return base::fail(in.error("expected value"));
-                return base::fail(in.invalid_type("string or map"));
+                return base::fail(in.error("invalid value: map, expected map with a single key"));
+            default: return base::fail(in.invalid_type("string or map"));
         }
     }
     static base::Result<Json> write(E v, Sink) { return Json(std::string(enum_text(v))); }
