@@ -266,6 +266,24 @@ TEST(DockRecords, ReadAndWrite) {
     EXPECT_FALSE(only_center->version);
     EXPECT_EQ(to_value(*only_center).value().size(), 2u);
 
+    // The array form may end early: the side docks left out are none.
+    const std::string leaf = kLeaf;
+    const std::pair<std::string, bool> short_forms[] = {
+        {"[1, " + leaf + "]", false},
+        {"[null, " + leaf + ", null]", false},
+        {"[1, " + leaf + ", null, null]", false},
+        {"[1, " + leaf + R"(, {"panel": )" + leaf +
+             R"(, "placement": "left", "size": 2, "open": true}])",
+         true},
+    };
+    for (const auto& [json, left] : short_forms) {
+        auto s = dock::read_dock<dock::DockAreaState>(parse(json));
+        ASSERT_TRUE(s) << json << ": " << s.error().message;
+        EXPECT_EQ(s->left_dock.has_value(), left) << json;
+        EXPECT_FALSE(s->right_dock || s->bottom_dock) << json;
+        EXPECT_EQ(s->center.panel_name, "spacer") << json;
+    }
+
     auto tiles = dock::read_dock<dock::PanelState>(parse(
         R"({"panel_name": "Tiles", "children": [], "info": {"tiles": {"metas": [{"bounds": {"origin": [1, 2], "size": {"width": 3, "height": 4}}, "z_index": 2}]}}})"));
     ASSERT_TRUE(tiles) << tiles.error().message;
@@ -309,8 +327,7 @@ TEST(DockRecords, Failures) {
          "invalid type: integer `1`, expected a boolean"},
         {R"({"center": {"panel_name": "S", "children": [{"panel_name": 1}], "info": {"panel": null}}})",
          "invalid type: integer `1`, expected a string"},
-        {R"([null, )" + leaf + "]",
-         "invalid length 2, expected struct DockAreaState with 5 elements"},
+        {"[null]", "invalid length 1, expected struct DockAreaState with 5 elements"},
         {R"([null, )" + leaf + ", null, null, null, 1]",
          "invalid length 6, expected 5 elements in sequence"},
     };

@@ -140,14 +140,14 @@ const Fields<DockState>& DockState::fields() {
 
 const Fields<DockAreaState>& DockAreaState::fields() {
     using R = DockAreaState;
-    // The side docks may be missing from an object but hold a place (null or
-    // a dock) in the array form.
+    // The side docks may be missing, from an object or from the end of the
+    // array form alike: a missing dock is none.
     static const Fields<R> f = {
         field("version", &R::version),
         field("center", &R::center, {.required = true}),
-        field("left_dock", &R::left_dock, {.omit = Omit::WhenEmpty, .array_required = true}),
-        field("right_dock", &R::right_dock, {.omit = Omit::WhenEmpty, .array_required = true}),
-        field("bottom_dock", &R::bottom_dock, {.omit = Omit::WhenEmpty, .array_required = true}),
+        field("left_dock", &R::left_dock, {.omit = Omit::WhenEmpty}),
+        field("right_dock", &R::right_dock, {.omit = Omit::WhenEmpty}),
+        field("bottom_dock", &R::bottom_dock, {.omit = Omit::WhenEmpty}),
     };
     return f;
 }
