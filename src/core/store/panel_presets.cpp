@@ -4,17 +4,20 @@
 #include <utility>
 
 #include "core/settings/preset_pools.h"
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 
 namespace zyv::core {
 
 void save_panel_preset(PresetPool pool, std::string_view name, Json panel) {
     const std::string key(name);
+    if (pool == PresetPool::global) {
+        // The live pool, not the stored one: a shader edited since the
+        // workspace was last saved goes into the preset as it is now.
+        inline_shader_refs(panel, shader_pool());
+    }
     update_settings([&](Settings& s) {
         if (pool == PresetPool::global) {
-            // The shader pool as loaded under the lock, so the sources are the
-            // ones saved with this very change.
-            inline_shader_refs(panel, s.look.bundle.shaders);
             upsert_panel_preset(s.presets.panel_presets, key, std::move(panel));
         } else {
             upsert_panel_preset(s.look.bundle.panel_presets, key, std::move(panel));

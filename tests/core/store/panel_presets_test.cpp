@@ -1,6 +1,7 @@
 // Saving and deleting panel presets through the store.
 #include <gtest/gtest.h>
 
+#include "core/store/live_settings.h"
 #include "core/store/panel_presets.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_fixture.h"
@@ -17,7 +18,7 @@ Json panel_with_shader(const char* shader_name) {
 }
 
 TEST_F(PanelPresets, GlobalPresetsCarryTheShaderSourceWorkspacePresetsKeepTheName) {
-    update_settings([](Settings& s) { s.look.bundle.shaders.push_back(NamedShader{"glow", "fn glow() {}", {}, {}}); });
+    store_shader_pool({NamedShader{"glow", "fn glow() {}", {}, {}}});
     save_panel_preset(PresetPool::global, "Bright", panel_with_shader("glow"));
     save_panel_preset(PresetPool::workspace, "Bright", panel_with_shader("glow"));
 
@@ -28,6 +29,23 @@ TEST_F(PanelPresets, GlobalPresetsCarryTheShaderSourceWorkspacePresetsKeepTheNam
     ASSERT_EQ(s.look.bundle.panel_presets.size(), 1u);
     const Json& local = s.look.bundle.panel_presets[0].panel["info"]["panel"]["shader"];
     EXPECT_EQ(local["name"], "glow");
+}
+
+// An edit in the shader editor reaches the live pool before the workspace is
+// saved; a global preset saved meanwhile carries the edited source.
+TEST_F(PanelPresets, GlobalPresetsTakeTheSourceFromTheLivePool) {
+    store_shader_pool(
+        {NamedShader{"glow", "saved", {}, {}}, NamedShader{"rim", "saved rim", {}, {}}});
+    set_shader_pool({NamedShader{"glow", "edited", {}, {}}});
+    save_panel_preset(PresetPool::global, "Edited", panel_with_shader("glow"));
+    save_panel_preset(PresetPool::global, "Gone", panel_with_shader("rim"));
+
+    Settings s = load_settings();
+    ASSERT_EQ(s.presets.panel_presets.size(), 2u);
+    EXPECT_EQ(s.presets.panel_presets[0].panel["info"]["panel"]["shader"],
+              (Json{{"source", "edited"}}));
+    EXPECT_EQ(s.presets.panel_presets[1].panel["info"]["panel"]["shader"], (Json{{"source", ""}}));
+    EXPECT_EQ(s.look.bundle.shaders[0].source, "saved") << "the stored workspace is left alone";
 }
 
 TEST_F(PanelPresets, SavingANameAgainReplacesInPlaceAndDeleteRemovesEveryCopy) {
