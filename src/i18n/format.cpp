@@ -165,8 +165,9 @@ std::string format_percent(double x) {
 
 std::optional<std::string> format_message_number(const fluent::Value& value) {
     double x;
+    // A whole number stays whole however large; only a fraction takes decimals.
     if (const auto* i = std::get_if<std::int64_t>(&value))
-        x = double(*i);
+        return format_integer(*i);
     else if (const auto* d = std::get_if<double>(&value))
         x = *d;
     else

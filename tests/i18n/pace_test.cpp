@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 
@@ -117,6 +119,21 @@ TEST(TimeLeft, EstimatesAndWorkers) {
                                        {"workers", format_pace_workers(1)}}),
               "etwa eine Minute bei 1 parallelem Vorgang");
     select_locale(std::string("en-CA"));
+}
+
+// A count stays a whole number however large, up to the largest one a
+// message takes.
+TEST(TimeLeft, LargeCountsAreWrittenWhole) {
+    select_locale(std::string("en-CA"));
+    const std::pair<std::string, const char*> cases[] = {
+        {format_pace_workers(std::uint64_t{1} << 53), "9,007,199,254,740,992 workers"},
+        {format_pace_workers(100'000'000'000'000'000), "100,000,000,000,000,000 workers"},
+        {format_pace_workers(std::numeric_limits<std::uint64_t>::max()),
+         "9,223,372,036,854,775,807 workers"},
+        {format_pace(86'400.0 * 1e17), "about 100,000,000,000,000,000 days"},
+        {format_pace(1e300), "about 9,223,372,036,854,775,807 days"},
+    };
+    for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
 }
 
 }  // namespace
