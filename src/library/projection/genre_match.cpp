@@ -45,7 +45,7 @@ GenreIndex build_genre_index(const Projection& p) {
             std::string key = lower_text(name);
             auto [it, fresh] = tallies.try_emplace(key);
             if (fresh) keys.push_back(key);
-            count_add(it->second, name, static_cast<std::int32_t>(counts[g]));
+            count_add(it->second, name, counts[g]);
         }
     }
     if (p.folds_case) index.names = pick_casings(keys, tallies);

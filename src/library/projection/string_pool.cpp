@@ -1,5 +1,6 @@
 #include "library/projection/string_pool.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <oneapi/tbb/parallel_for.h>
@@ -45,7 +46,7 @@ std::vector<std::string> fold_all(const std::vector<std::string>& texts) {
 namespace {
 
 // count_add, answering the place of `text` in `counts`.
-std::uint32_t count_add_at(CountMap& counts, std::string_view text, std::int32_t count) {
+std::uint32_t count_add_at(CountMap& counts, std::string_view text, std::uint32_t count) {
     for (std::size_t k = 0; k < counts.size(); ++k) {
         if (counts[k].first == text) {
             counts[k].second += count;
@@ -58,12 +59,12 @@ std::uint32_t count_add_at(CountMap& counts, std::string_view text, std::int32_t
 
 }  // namespace
 
-void count_add(CountMap& counts, std::string_view text, std::int32_t count) {
+void count_add(CountMap& counts, std::string_view text, std::uint32_t count) {
     (void)count_add_at(counts, text, count);
 }
 
 std::optional<std::string_view> most_frequent(const CountMap& counts) {
-    const std::pair<std::string, std::int32_t>* best = nullptr;
+    const std::pair<std::string, std::uint32_t>* best = nullptr;
     for (const auto& entry : counts) {
         if (!best || entry.second > best->second ||
             (entry.second == best->second && entry.first < best->first))
@@ -80,7 +81,7 @@ StringPoolBuilder new_string_pool_builder(bool fold) {
 }
 
 PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::string_view sort,
-                          std::int32_t count) {
+                          std::uint32_t count) {
     PoolId id = 0;
     if (pool.has_last && name == pool.last_name) {
         // The same spelling as the row before: its count is bumped in place.
@@ -308,15 +309,26 @@ std::vector<PoolId> absorb_folding_pool(StringPoolBuilder& merged, StringPoolBui
     return absorb(merged, std::move(part));
 }
 
+namespace {
+
+// The caller counted every casing it met under its key, so neither can
+// happen; a caller that breaks this is told which rule it broke.
+[[noreturn]] void broken_casings(const char* rule) {
+    std::fprintf(stderr, "%s\n", rule);
+    std::abort();
+}
+
+}  // namespace
+
 std::vector<std::string> pick_casings(const std::vector<std::string>& keys,
                                       const std::unordered_map<std::string, CountMap>& tallies) {
     std::vector<std::string> out;
     out.reserve(keys.size());
     for (const auto& key : keys) {
         auto it = tallies.find(key);
-        if (it == tallies.end()) std::abort();  // every ordered key has a tally
+        if (it == tallies.end()) broken_casings("every ordered key has a casing tally");
         auto best = most_frequent(it->second);
-        if (!best) std::abort();  // every ordered key has at least one casing
+        if (!best) broken_casings("every ordered key has at least one casing");
         out.emplace_back(*best);
     }
     return out;

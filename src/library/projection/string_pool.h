@@ -19,10 +19,10 @@ namespace zyv::library {
 
 /// Occurrence counts of texts (spellings or sort names). Entries hold one or
 /// two texts in practice, so a small list beats a hash map.
-using CountMap = std::vector<std::pair<std::string, std::int32_t>>;
+using CountMap = std::vector<std::pair<std::string, std::uint32_t>>;
 
 /// Adds `count` to the entry of `text`, creating it at `count` when new.
-void count_add(CountMap& counts, std::string_view text, std::int32_t count);
+void count_add(CountMap& counts, std::string_view text, std::uint32_t count);
 
 /// The text with the highest count; among equal counts the smallest bytes.
 /// None for an empty map.
@@ -73,7 +73,7 @@ StringPoolBuilder new_string_pool_builder(bool fold);
 /// Adds `count` occurrences of `name` (with sort name `sort`, may be empty)
 /// and returns its id.
 PoolId string_pool_intern(StringPoolBuilder& pool, std::string_view name, std::string_view sort,
-                          std::int32_t count);
+                          std::uint32_t count);
 
 /// Adds every (sort name, count) of `counts` to the entry's sort counts. `id`
 /// must exist.

@@ -155,5 +155,26 @@ TEST(StringPool, PickCasingsPrefersCountThenSmallestBytes) {
     EXPECT_DEATH(pick_casings({"missing"}, tallies), "");
 }
 
+// A casing's count is unsigned: met past 2^31 times it still outweighs one
+// met five times.
+TEST(StringPool, CasingCountsPastTheSignedRangeStillWin) {
+    auto b = new_string_pool_builder(true);
+    string_pool_intern(b, "x", "", 2147483647u);
+    string_pool_intern(b, "X", "", 5);
+    string_pool_intern(b, "x", "", 1);
+    EXPECT_EQ(pool_display_name(b, 0), "x");
+}
+
+// A broken invariant ends the process, and says which one broke.
+TEST(StringPoolDeathTest, BrokenCasingTalliesEndWithTheirMessage) {
+    const std::unordered_map<std::string, CountMap> tallies{{"empty", {}}, {"ok", {{"Ok", 1}}}};
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"ok", "empty"}, "every ordered key has at least one casing"},
+        {{"ok", "missing"}, "every ordered key has a casing tally"},
+    };
+    for (const auto& [keys, message] : cases)
+        EXPECT_DEATH(pick_casings(keys, tallies), message) << keys.back();
+}
+
 }  // namespace
 }  // namespace zyv::library
