@@ -127,6 +127,8 @@ struct Projection : RowColumns {
     OnceCell<SortNameRanks> sort_name_group;
     OnceCell<std::vector<AlbumArtistListEntry>> album_artist_list_cache;
     OnceCell<std::vector<AlbumListEntry>> album_list_cache;
+    OnceCell<std::vector<AlbumArtistListEntry>> album_artists_by_name_cache;
+    OnceCell<std::vector<AlbumListEntry>> albums_by_name_cache;
     OnceCell<GenreIndex> genre_summary_cache;
     // Dropped by every patch that adds rows; the loader fills it.
     OnceCell<SearchIndex> search_index_cache;

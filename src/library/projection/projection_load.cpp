@@ -335,8 +335,8 @@ base::Result<Projection> load_projection_parallel(const std::filesystem::path& d
     // album and album-artist lists its group hits come from.
     tbb::task_group lists;
     lists.run([&] {
-        (void)album_list(p);
-        (void)album_artist_list(p);
+        (void)albums_in_name_order(p);
+        (void)album_artists_in_name_order(p);
     });
     (void)search_index(p);
     lists.wait();

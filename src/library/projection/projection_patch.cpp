@@ -69,6 +69,8 @@ PoolNameIndex new_pool_name_index() { return PoolNameIndex{}; }
 void drop_derived_caches(Projection& p, bool pools_changed) {
     p.album_artist_list_cache.reset();
     p.album_list_cache.reset();
+    p.album_artists_by_name_cache.reset();
+    p.albums_by_name_cache.reset();
     p.genre_summary_cache.reset();
     if (!pools_changed) return;
     for (auto* cell : {&p.artist_order, &p.album_artist_order, &p.album_order, &p.genre_order,

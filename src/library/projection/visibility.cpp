@@ -226,16 +226,24 @@ std::vector<AlbumArtistListEntry> build_album_artist_list(const Projection& p) {
 }
 
 const std::vector<AlbumListEntry>& album_list(const Projection& p) {
-    return p.album_list_cache.get([&] {
-        auto albums = build_album_list(p);
+    return p.album_list_cache.get([&] { return build_album_list(p); });
+}
+
+const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p) {
+    return p.album_artist_list_cache.get([&] { return build_album_artist_list(p); });
+}
+
+const std::vector<AlbumListEntry>& albums_in_name_order(const Projection& p) {
+    return p.albums_by_name_cache.get([&] {
+        auto albums = album_list(p);
         order_album_hits(p, albums);
         return albums;
     });
 }
 
-const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p) {
-    return p.album_artist_list_cache.get([&] {
-        auto artists = build_album_artist_list(p);
+const std::vector<AlbumArtistListEntry>& album_artists_in_name_order(const Projection& p) {
+    return p.album_artists_by_name_cache.get([&] {
+        auto artists = album_artist_list(p);
         order_album_artist_hits(p, artists);
         return artists;
     });
@@ -308,7 +316,7 @@ std::vector<AlbumListEntry> search_albums(const Projection& p, std::string_view 
         if (known == 0) known = term_holds(p, t, e.album_artist, e.album) ? 2 : 1;
         return known == 2;
     };
-    const auto& list = album_list(p);
+    const auto& list = albums_in_name_order(p);
     std::vector<PoolAnswers> answers;
     for (std::size_t n = 0; n < list.size(); ++n) {
         const AlbumListEntry& e = list[n];
@@ -332,7 +340,7 @@ std::vector<AlbumArtistListEntry> search_album_artists(const Projection& p,
     const auto terms = tokenize_query(query);
     if (terms.empty() || limit == 0) return {};
     std::vector<AlbumArtistListEntry> hits;
-    const auto& list = album_artist_list(p);
+    const auto& list = album_artists_in_name_order(p);
     std::vector<PoolAnswers> answers;
     for (std::size_t n = 0; n < list.size(); ++n) {
         const AlbumArtistListEntry& e = list[n];

@@ -47,12 +47,15 @@ std::vector<std::string> split_list_text(std::string_view text);
 
 std::vector<AlbumListEntry> build_album_list(const Projection& p);
 std::vector<AlbumArtistListEntry> build_album_artist_list(const Projection& p);
-/// The projection's album index: its lists in lookup order (album artist's
-/// name, then the album's, byte-wise; equal names in row order), built on
-/// first use, so a lookup that wants the first hits stops early instead of
-/// sorting them all.
+/// The distinct albums and album artists of the shown rows, each at its
+/// first row, in the order of those rows; built on first use.
 const std::vector<AlbumListEntry>& album_list(const Projection& p);
 const std::vector<AlbumArtistListEntry>& album_artist_list(const Projection& p);
+/// The same lists in lookup order (album artist's name, then the album's,
+/// byte-wise; equal names in row order), built on first use, so a lookup
+/// that wants the first hits stops early instead of sorting them all.
+const std::vector<AlbumListEntry>& albums_in_name_order(const Projection& p);
+const std::vector<AlbumArtistListEntry>& album_artists_in_name_order(const Projection& p);
 
 /// Orders album hits by album artist display name, then album display name,
 /// byte-wise (stable).

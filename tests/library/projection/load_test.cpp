@@ -157,14 +157,16 @@ TEST_F(LoadTest, LoadedProjectionHoldsWhatTheFirstSearchNeeds) {
     auto p = load_projection_parallel(db_, 2, true);
     ASSERT_TRUE(p) << p.error().message;
     EXPECT_TRUE(p->search_index_cache.has_value());
-    ASSERT_TRUE(p->album_list_cache.has_value());
-    ASSERT_TRUE(p->album_artist_list_cache.has_value());
+    ASSERT_TRUE(p->albums_by_name_cache.has_value());
+    ASSERT_TRUE(p->album_artists_by_name_cache.has_value());
     auto albums = build_album_list(*p);
-    order_album_hits(*p, albums);
     EXPECT_EQ(album_list(*p), albums);
+    order_album_hits(*p, albums);
+    EXPECT_EQ(albums_in_name_order(*p), albums);
     auto artists = build_album_artist_list(*p);
-    order_album_artist_hits(*p, artists);
     EXPECT_EQ(album_artist_list(*p), artists);
+    order_album_artist_hits(*p, artists);
+    EXPECT_EQ(album_artists_in_name_order(*p), artists);
     EXPECT_EQ(albums.size(), 1u);  // no album artist given: one album, one empty artist
     EXPECT_EQ(artists.size(), 1u);
 }

@@ -90,15 +90,21 @@ TEST(Visibility, AlbumListsSkipHiddenRows) {
                               Track{.id = 3, .album = "X", .album_artist = "A"},
                               Track{.id = 4, .album = "Y", .album_artist = "A"}});
     p.removed[0] = 1;
+    using Album = AlbumListEntry;
+    using Artist = AlbumArtistListEntry;
+    const PoolId a = p.album_artist[2], b = p.album_artist[1], x = p.album[1], y = p.album[3];
+    // The lists themselves: in the order of their first shown rows.
     const auto& albums = album_list(p);
-    ASSERT_EQ(albums.size(), 3u);
-    // In lookup order: album artist's name, then the album's.
-    EXPECT_EQ(albums[0].first_row, 2u);
-    EXPECT_EQ(albums[1].first_row, 3u);
-    EXPECT_EQ(albums[2].first_row, 1u);
+    EXPECT_EQ(albums, (std::vector<Album>{{b, x, 1}, {a, x, 2}, {a, y, 3}}));
     EXPECT_EQ(&albums, &album_list(p));  // computed once
-    EXPECT_EQ(album_artist_list(p).size(), 2u);
+    EXPECT_EQ(album_artist_list(p), (std::vector<Artist>{{b, 1}, {a, 2}}));
+    // In lookup order: album artist's name, then the album's.
+    const auto& by_name = albums_in_name_order(p);
+    EXPECT_EQ(by_name, (std::vector<Album>{{a, x, 2}, {a, y, 3}, {b, x, 1}}));
+    EXPECT_EQ(&by_name, &albums_in_name_order(p));
+    EXPECT_EQ(album_artists_in_name_order(p), (std::vector<Artist>{{a, 2}, {b, 1}}));
     EXPECT_TRUE(album_list(make_projection({})).empty());
+    EXPECT_TRUE(albums_in_name_order(make_projection({})).empty());
 }
 
 // A long list (past the few hits sorted outright): one entry per album artist
@@ -123,6 +129,7 @@ TEST(Visibility, LongAlbumListKeepsNameOrderAndEachArtistsAlbums) {
         if (met.insert({artist, album}).second)
             expected.push_back({p.album_artist[r], p.album[r], r});
     }
+    EXPECT_EQ(album_list(p), expected);  // first-row order
     std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
         const auto ka =
             std::tie(p.album_artist_pool.names[a.album_artist], p.album_pool.names[a.album]);
@@ -131,7 +138,7 @@ TEST(Visibility, LongAlbumListKeepsNameOrderAndEachArtistsAlbums) {
         return ka < kb;
     });
     ASSERT_GT(expected.size(), 1000u);
-    const auto& got = album_list(p);
+    const auto& got = albums_in_name_order(p);
     EXPECT_EQ(got, expected);
     const auto hits = std::count_if(got.begin(), got.end(), [&](const AlbumListEntry& e) {
         return p.album_pool.names[e.album] == "Greatest Hits";
@@ -211,7 +218,7 @@ TEST(Visibility, QuickPlaySearchPastTheFirstEntriesKeepsItsHits) {
     auto expected_albums = [&](std::string_view q, std::size_t limit) {
         const auto terms = tokenize_query(q);
         std::vector<AlbumListEntry> out;
-        for (const auto& e : album_list(p)) {
+        for (const auto& e : albums_in_name_order(p)) {
             if (terms.empty() || out.size() >= limit) break;
             if (p.album_pool.names[e.album].empty()) continue;
             if (std::all_of(terms.begin(), terms.end(),
@@ -223,7 +230,7 @@ TEST(Visibility, QuickPlaySearchPastTheFirstEntriesKeepsItsHits) {
     auto expected_artists = [&](std::string_view q, std::size_t limit) {
         const auto terms = tokenize_query(q);
         std::vector<AlbumArtistListEntry> out;
-        for (const auto& e : album_artist_list(p)) {
+        for (const auto& e : album_artists_in_name_order(p)) {
             if (terms.empty() || out.size() >= limit) break;
             if (std::all_of(terms.begin(), terms.end(), [&](const QueryTerm& t) {
                     return holds(t, e.album_artist, std::nullopt);
