@@ -24,7 +24,11 @@ std::string stream_label(std::string_view address) {
 
 std::string playable_label(const PlayableLocation& location) {
     if (const auto* file = std::get_if<PlayableFile>(&location)) {
-        const auto name = file->path.filename();
+        // "/music/album/" names the folder "album": the slashes after the
+        // last component are not a component of their own.
+        std::string_view text = file->path.native();
+        while (text.size() > 1 && text.back() == '/') text.remove_suffix(1);
+        const auto name = std::filesystem::path(text).filename();
         if (name.empty() || name == "." || name == "..") return {};
         return lossy_utf8(name.native());
     }

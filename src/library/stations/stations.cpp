@@ -1,7 +1,7 @@
 #include "library/stations/stations.h"
 
 #include "library/listens/relink.h"
-#include "library/playable_location.h"
+#include "library/projection/playable_label.h"
 #include "library/sqlite/error.h"
 #include "library/stations/stream_url.h"
 #include "library/store/query_helpers.h"
@@ -17,7 +17,7 @@ TrackUpsert station_track(const StationEntry& entry) {
     t.path = entry.url;
     t.remote_url = entry.url;
     t.title = std::string(trim_unicode(entry.name));
-    if (t.title.empty()) t.title = playable_label(UrlLocation{entry.url});
+    if (t.title.empty()) t.title = stream_label(entry.url);
     t.genre = entry.genre;
     t.remote_live = true;
     return t;

@@ -13,9 +13,10 @@
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
+#include "library/projection/playable_label.h"
+#include "library/scanner/cue_store.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
-#include "library/scanner/cue_store.h"
 #include "playback/decode/analysis.h"
 #include "playback/dsp/convolver.h"
 #include "playback/dsp/eq.h"
@@ -50,6 +51,19 @@ LibraryFacts default_facts(library::sqlite::Connection& conn, const ItemKey& ite
                 facts.remote_url = remote->url;
     }
     return facts;
+}
+
+// What the engine names an entry by in its log lines and skip notices: a
+// file's name, a stream address's last piece (never its query, which may
+// carry a server's credentials), a plugin item's id.
+std::string short_entry_label(const playback::QueueEntry& entry) {
+    if (const auto* l = std::get_if<playback::LocalEntry>(&entry))
+        return library::playable_label(library::PlayableFile{l->path});
+    if (const auto* r = std::get_if<playback::RemoteEntry>(&entry))
+        return library::playable_label(library::PlayableStream{r->url});
+    if (const auto* p = std::get_if<playback::PluginEntry>(&entry))
+        return library::playable_label(library::PlayableItem{p->item_id});
+    return library::playable_label(library::PlayablePlaceholder{});
 }
 }  // namespace
 
@@ -218,6 +232,7 @@ void Player::start_engine(std::vector<ItemKey> items, std::size_t start_index, b
     init.live_buffer_secs = live_buffer_secs();
     auto opener = std::make_shared<playback::OpenerContext>();
     opener->plugin_opener = plugin_stream_opener();
+    opener->playable_label = short_entry_label;
     // A remote track's source signs its request at each open.
     if (env_.station_opener) opener->station_opener = sources::resolving_station_opener(env_.station_opener);
     init.opener = opener;

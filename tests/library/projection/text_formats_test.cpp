@@ -63,10 +63,15 @@ TEST(PlayableLabel, Forms) {
         {PlayableFile{"/music/\xff.flac"}, "\ufffd.flac"},
         {PlayableFile{"/"}, ""},
         {PlayableFile{"/music/.."}, ""},
+        {PlayableFile{"/music/.././"}, ""},
+        {PlayableFile{"/music/song.flac/"}, "song.flac"},
+        {PlayableFile{"/music/album//"}, "album"},
+        {PlayableFile{"//"}, ""},
+        {PlayableFile{""}, ""},
         {PlayableItem{"Shown"}, "Shown"},
         {PlayablePlaceholder{}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(playable_label(c.location), c.label);
+    for (const auto& c : cases) EXPECT_EQ(playable_label(c.location), c.label) << c.label;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "base/log.h"
+#include "base/log_capture.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "services/player/player_rig.h"
@@ -328,6 +329,31 @@ TEST_F(PlayerPlayback, AStationConnectingAsTheFirstEntryReadsAsConnecting) {
     release->store(true);
     EXPECT_TRUE(wait_until([&] { return p.queue_ended(); }));
     EXPECT_EQ(p.transport_snapshot().entry_state, 255) << "nothing is being opened any more";
+}
+
+// What the engine cannot open it names by a short label: a file by its
+// name, made readable when it is not UTF-8; a stream by the last piece of
+// its address, never its query (a server's credentials can ride there).
+TEST_F(PlayerPlayback, WhatCannotOpenIsNamedByItsShortLabel) {
+    test::LogCapture log;
+    auto skipped = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : log.warnings())
+            if (line.text.starts_with("skipping ")) out.push_back(line.text);
+        return out;
+    };
+    const auto broken = (dir / "\xff broken.wav").string();
+    std::ofstream(broken) << "not audio";
+    auto p = make_player();
+    p->play_items({local(broken), local(a)}, 0);
+    ASSERT_TRUE(wait_until([&] { return skipped().size() == 1; }));
+    EXPECT_TRUE(skipped()[0].starts_with("skipping \xEF\xBF\xBD broken.wav: ")) << skipped()[0];
+    p->stop();
+
+    p->play_items({ItemKey{"http://127.0.0.1:9/live/stream.mp3?token=abc", "radio", 0}}, 0);
+    ASSERT_TRUE(wait_until([&] { return skipped().size() == 2; }));
+    EXPECT_TRUE(skipped()[1].starts_with("skipping stream.mp3: ")) << skipped()[1];
+    EXPECT_EQ(skipped()[1].find("token"), std::string::npos) << skipped()[1];
 }
 
 // Queued entries carry the queued mark through the engine; it must not make

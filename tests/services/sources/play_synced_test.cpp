@@ -97,7 +97,7 @@ TEST(PlaySynced, ASyncedTrackPlaysWithFreshCredentials) {
     player.stop();
 
     // The server now refuses the stream: the player skips the track and
-    // says so in the log, naming the stored address only.
+    // says so in the log, naming it by its address's last piece.
     fake.cue({{"library", library},
               {"fail", {{"stream", {{"code", 70}, {"message", "Song not found"}}}}}});
     player.play_items({ItemKey{"song-1", key, 0}}, 0);
@@ -119,11 +119,10 @@ TEST(PlaySynced, ASyncedTrackPlaysWithFreshCredentials) {
     EXPECT_NE(salts[0], salts[1]);
 
     // Nothing secret went to the log: not the password, no token or salt the
-    // server saw, no signed address.
+    // server saw, no address's query, signed or not.
     const auto log = file_text(log_file);
-    EXPECT_NE(log.find("stream.view?id=song-1&format=raw&v=1.16.1&c=zyv&u=listener:"),
-              std::string::npos)
-        << log;
+    EXPECT_NE(log.find("skipping stream.view: "), std::string::npos) << log;
+    EXPECT_EQ(log.find("stream.view?"), std::string::npos) << log;
     EXPECT_EQ(log.find(kPassword), std::string::npos);
     EXPECT_EQ(log.find("&t="), std::string::npos);
     for (const auto& r : fake.requests()) {
