@@ -212,11 +212,16 @@ TEST(SettingsRecord, PathsThatAreNotUtf8FailTheWrite) {
     EXPECT_EQ(to_compact(s).error().message, "path contains invalid UTF-8 characters");
 }
 
-TEST(SettingsRecord, BroadcastPasswordStaysOutOfValueTrees) {
+// Every sink writes the password as it is: a tree read back keeps it. The
+// debug view blanks the secrets of its own copy before writing it.
+TEST(SettingsRecord, BroadcastPasswordIsWrittenAlikeByEverySink) {
     Settings s = default_settings();
     s.broadcast.password = "hunter2";
     EXPECT_EQ(written(s)["broadcast"]["password"], "hunter2");
-    EXPECT_EQ(to_value(s).value()["broadcast"]["password"], "");
+    EXPECT_EQ(parse_json(to_compact(s).value()).value()["broadcast"]["password"], "hunter2");
+    const auto tree = to_value(s).value();
+    EXPECT_EQ(tree["broadcast"]["password"], "hunter2");
+    EXPECT_EQ(from_value<Settings>(tree).value().broadcast.password, "hunter2");
 }
 
 TEST(SettingsRecord, ServiceRecords) {

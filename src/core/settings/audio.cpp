@@ -4,18 +4,6 @@
 
 namespace zyv::core {
 
-namespace {
-
-// A password: value trees (the settings' debug view) carry it empty, so it is
-// never shown; the state file keeps it.
-struct SecretTextCodec : Codec<std::string> {
-    static base::Result<Json> write(const std::string& v, Sink sink) {
-        return Json(sink == Sink::Tree ? std::string() : v);
-    }
-};
-
-}  // namespace
-
 const Fields<ConvolverSettings>& ConvolverSettings::fields() {
     using R = ConvolverSettings;
     static const Fields<R> f = {
@@ -76,7 +64,7 @@ const Fields<BroadcastSettings>& BroadcastSettings::fields() {
     static const Fields<R> f = {
         field("enabled", &R::enabled), field("host", &R::host),
         field("port", &R::port),       field("mount", &R::mount),
-        field("user", &R::user),       field<SecretTextCodec>("password", &R::password),
+        field("user", &R::user),       field("password", &R::password),
         field("name", &R::name),       field("bitrate", &R::bitrate),
     };
     return f;
