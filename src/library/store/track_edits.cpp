@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/c_number.h"
+#include "library/projection/text_helpers.h"
 #include "library/store/query_helpers.h"
 #include "library/store/track_queries.h"
 #include "library/text_trim.h"
@@ -45,13 +46,11 @@ namespace {
 // The number written by the leading ASCII digits; 0 when there are none or
 // it passes the signed 64-bit range; capped at 65535.
 std::int64_t leading_number(std::string_view v) {
-    std::size_t n = 0;
-    while (n < v.size() && v[n] >= '0' && v[n] <= '9') ++n;
-    if (n == 0) return 0;
+    const std::string_view digits = leading_digits(v);
+    if (digits.empty()) return 0;
     std::int64_t value = 0;
-    auto [ptr, ec] = std::from_chars(v.data(), v.data() + n, value);
-    (void)ptr;
-    if (ec != std::errc()) return 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
+        return 0;
     return std::min<std::int64_t>(value, 65535);
 }
 

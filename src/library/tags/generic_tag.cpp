@@ -79,7 +79,7 @@ VorbisComments merge_vorbis(const GenericTag& tag, VorbisComments remainder) {
     return remainder;
 }
 
-std::string latin1_to_utf8(std::string_view bytes) {
+std::string latin1_to_text(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (unsigned char c : bytes) base::utf8::append(out, c);
@@ -98,13 +98,13 @@ std::optional<std::string> utf8_to_latin1(std::string_view text) {
 }
 
 std::string mp4_atom_key(const Mp4Ident& ident) {
-    if (!ident.freeform) return latin1_to_utf8(ident.code);
+    if (!ident.freeform) return latin1_to_text(ident.code);
     if (ident.mean == "com.apple.iTunes") return ident.name;
     return ident.mean + ":" + ident.name;
 }
 
 std::string mp4_table_key(const Mp4Ident& ident) {
-    if (!ident.freeform) return latin1_to_utf8(ident.code);
+    if (!ident.freeform) return latin1_to_text(ident.code);
     return "----:" + ident.mean + ":" + ident.name;
 }
 

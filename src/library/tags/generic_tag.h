@@ -61,7 +61,7 @@ GenericTag split_mp4(const std::vector<Mp4Atom>& atoms, std::vector<Mp4Atom>& re
 std::vector<Mp4Atom> merge_mp4(const GenericTag& tag, std::vector<Mp4Atom> remainder);
 
 /// Latin-1 bytes as UTF-8.
-std::string latin1_to_utf8(std::string_view bytes);
+std::string latin1_to_text(std::string_view bytes);
 /// UTF-8 as Latin-1 bytes; none when a character is above U+00FF.
 std::optional<std::string> utf8_to_latin1(std::string_view text);
 

@@ -135,7 +135,7 @@ std::optional<GenericTag> aiff_text_chunks(TagLib::IOStream& s) {
             std::string text(static_cast<std::size_t>(len), '\0');
             if (!read_at(s, pos + 8, text.data(), text.size())) break;
             while (!text.empty() && text.back() == '\0') text.pop_back();
-            tag.push(*key, latin1_to_utf8(text));
+            tag.push(*key, latin1_to_text(text));
         }
         pos += 8 + len + (len & 1);  // chunks are padded to even lengths
     }

@@ -310,7 +310,7 @@ std::string id3v2_frame_key(const TagLib::ID3v2::Frame& frame) {
         const int nul = data.find('\0');
         const std::string owner =
             nul < 0 ? bytes(data) : std::string(data.data(), static_cast<std::size_t>(nul));
-        return id + ":" + latin1_to_utf8(owner);
+        return id + ":" + latin1_to_text(owner);
     }
     return id;
 }
@@ -705,7 +705,7 @@ std::vector<std::string> stored_ilst_keys(TagLib::IOStream& s) {
     if (!ilst) return keys;
     for (const auto& b : walk_boxes(read, ilst->body_start, ilst->end)) {
         if (b.type != "----") {
-            keys.push_back(latin1_to_utf8(b.type));
+            keys.push_back(latin1_to_text(b.type));
             continue;
         }
         std::string mean, name;

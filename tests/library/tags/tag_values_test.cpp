@@ -204,8 +204,8 @@ TEST(EditValues, TextForms) {
 // Latin-1 and UTF-8 both ways; a text only Latin-1 can hold converts back,
 // anything else (a character past U+00FF, a broken sequence) does not.
 TEST(EditValues, Latin1Texts) {
-    EXPECT_EQ(latin1_to_utf8("\xe9t\xe9 \xff"), "\u00e9t\u00e9 \u00ff");
-    EXPECT_EQ(latin1_to_utf8(""), "");
+    EXPECT_EQ(latin1_to_text("\xe9t\xe9 \xff"), "\u00e9t\u00e9 \u00ff");
+    EXPECT_EQ(latin1_to_text(""), "");
     EXPECT_EQ(utf8_to_latin1("\u00e9t\u00e9 \u00ff"), "\xe9t\xe9 \xff");
     for (const char* text : {"\u20ac", "\xc2\x41", "\xc3", "\xc1\xbf"})
         EXPECT_EQ(utf8_to_latin1(text), std::nullopt) << text;
