@@ -238,10 +238,10 @@ TEST_F(Stations, ImportingAListAndAnEmptyFile) {
 }
 
 // A station that cannot be reached while the library plays: its row says
-// why and the toast of the window says so too, in the language in force,
-// the reason included; the queue then goes on with what was to come next,
-// as it does past a file that is gone.
-TEST_F(Stations, AStationThatCannotBeReachedSaysSoOnItsRowAndTheQueueGoesOn) {
+// why, the player stops on it and the toast of the window says so too, and
+// nothing from the queue or the library starts in its place. Both say it in
+// the language in force, the reason included.
+TEST_F(Stations, AStationThatCannotBeReachedSaysSoOnItsRowAndPlaysNothingElse) {
     struct German {
         German() { i18n::select_locale(std::string("de")); }
         ~German() { i18n::select_locale(std::string("en-CA")); }
@@ -300,12 +300,9 @@ TEST_F(Stations, AStationThatCannotBeReachedSaysSoOnItsRowAndTheQueueGoesOn) {
     ASSERT_EQ(toasts, 1);
     EXPECT_EQ(toast->kind, panel_api::ToastKind::Warning);
     EXPECT_EQ(toast->message, "Gone FM ist nicht erreichbar: keine Verbindung");
-    ASSERT_TRUE(wait_for([&] {
-        auto np = player->now_playing();
-        return np && np->item.path == tones[1].path;
-    })) << "what was next plays after the station";
-    EXPECT_TRUE(player->transport_snapshot().playing);
-    EXPECT_EQ(toasts, 1) << "told once";
+    ASSERT_TRUE(wait_for([&] { return player->queue_ended(); }));
+    EXPECT_FALSE(player->now_playing()) << "nothing started in the station's place";
+    EXPECT_FALSE(player->transport_snapshot().playing);
     const auto queue = player->queue_view();
     ASSERT_TRUE(queue);
     EXPECT_EQ(queue->first.size(), 2u) << "the queue kept what was next, and nothing was added";

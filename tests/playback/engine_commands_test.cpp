@@ -549,11 +549,11 @@ std::shared_ptr<OpenerContext> refusing_stations(std::shared_ptr<int> tries = nu
     return opener;
 }
 
-// The station asked for does not answer: it is marked gone and says why at
-// once, before anything else sounds, and the search goes on with what is
-// queued behind it; the playing flag stays on. Entries added after the end
-// start, as on any idle engine.
-TEST(EngineLive, AStationThatCannotConnectIsToldAndSkipped) {
+// The station asked for does not answer: it is marked gone and says why,
+// the engine stops on it, and nothing queued behind it plays in its place,
+// neither then nor when entries are added while it stands stopped. Play
+// tries the station again.
+TEST(EngineLive, AStationThatCannotConnectStopsTheEngineOnIt) {
     Library lib(2, 2000);
     EngineInit init;
     init.entries.push_back(RemoteEntry{"http://127.0.0.1:9/down", {}, "", true});
@@ -562,27 +562,31 @@ TEST(EngineLive, AStationThatCannotConnectIsToldAndSkipped) {
     init.opener = refusing_stations(tries);
     EngineRig rig(kRate, 2);
     rig.start(init);
-    ASSERT_TRUE(rig.pump_until([&] { return !rig.memory.rendered().empty(); }));
+    ASSERT_TRUE(rig.pump_to_end());
+    EXPECT_EQ(rig.shared->entry_state(0), kStateGone);
     const auto notice = rig.shared->take_notice();
-    ASSERT_TRUE(notice) << "told by the time the next entry sounds";
+    ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text, "connection refused");
     EXPECT_EQ(notice->stream_entry, std::optional<std::uint64_t>(0));
-    EXPECT_EQ(rig.shared->entry_state(0), kStateGone);
-    ASSERT_TRUE(rig.pump_to_end());
-    EXPECT_EQ(rig.audio(), testing::to_float(testing::test_signal(2000, 0)))
-        << "the file behind the station";
-    EXPECT_TRUE(rig.shared->playing.load());
-    EXPECT_EQ(*tries, 1);
+    EXPECT_FALSE(rig.shared->playing.load());
     cmd::AddEntries later;
     later.entries.push_back(LocalEntry{lib.files[1]});
     rig.send(later);
-    ASSERT_TRUE(rig.pump_until([&] { return rig.memory.rendered().size() >= 2u * 2000u; }));
-    EXPECT_EQ(rig.audio(), testing::to_float(testing::test_signal(2000, 100000)));
+    rig.settle_until([&] { return rig.commands_drained(); });
+    rig.settle();
+    EXPECT_TRUE(rig.audio().empty()) << "nothing behind the station started";
+    EXPECT_EQ(rig.shared->queue_snapshot().first.size(), 3u);
+    EXPECT_EQ(*tries, 1);
+    rig.send(cmd::TogglePause{});
+    ASSERT_TRUE(rig.settle_until([&] { return *tries == 2 && rig.shared->take_notice(); }));
+    rig.settle();
+    EXPECT_TRUE(rig.audio().empty());
 }
 
-// A jump to a station that does not answer goes on, as the queue does on its
-// own, to the entry behind it; the notice names the station either way.
-TEST(EngineLive, AFailingStationIsSkippedWhetherJumpedToOrReached) {
+// A jump to a station that does not answer stops there too; a failing
+// station the queue reaches on its own is skipped, as a missing file is, and
+// its notice still names it.
+TEST(EngineLive, AJumpStopsOnAStationTheQueueSkipsOnItsOwn) {
     Library lib(2, 2000);
     EngineInit init;
     init.entries.push_back(LocalEntry{lib.files[0]});
@@ -606,15 +610,12 @@ TEST(EngineLive, AFailingStationIsSkippedWhetherJumpedToOrReached) {
     jumped.start(playing);
     ASSERT_TRUE(jumped.pump_until([&] { return jumped.memory.rendered().size() >= 2000u; }));
     jumped.send(cmd::JumpTo{1});
-    ASSERT_TRUE(jumped.pump_until([&] {
-        auto a = jumped.shared->audible_at_clock(kRate);
-        return a && a->first == 2u;
-    }));
+    ASSERT_TRUE(jumped.pump_until([&] { return jumped.shared->queue_ended.load(); }));
+    jumped.settle();
     EXPECT_EQ(jumped.shared->entry_state(1), kStateGone);
-    EXPECT_TRUE(jumped.shared->playing.load());
-    const auto told = jumped.shared->take_notice();
-    ASSERT_TRUE(told);
-    EXPECT_EQ(told->stream_entry, std::optional<std::uint64_t>(1));
+    EXPECT_FALSE(jumped.shared->playing.load());
+    for (const auto& segment : jumped.shared->timeline())
+        EXPECT_NE(segment.entry, 2u) << "the last file did not start unasked";
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void EngineState::run() {
             shared->push_segment(TimelineSegment{0, current_entry, 0});
         } else {
             shared->set_opening_entry(order[p].entry);
-            if (auto o = open_at(p)) {
+            if (auto o = open_at(p, true)) {
                 install(o->position, o->facts, 0, 0);
                 current_ = std::move(o->decoder);
             }

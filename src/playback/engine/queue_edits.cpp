@@ -44,7 +44,9 @@ void EngineState::add_entries(cmd::AddEntries& c) {
     if (!items.empty() && current_position >= insert_at)
         current_position += items.size();
     publish_queue();
-    if (c.play || idle()) {
+    // An idle engine plays what is added, unless it stopped on a stream
+    // that could not be opened: then only a play starts anything.
+    if (c.play || (idle() && !refusal_hold)) {
         if (items.empty()) {
             jump.reset();
         } else {

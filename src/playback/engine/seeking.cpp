@@ -79,7 +79,8 @@ void EngineState::resume_live() {
     shared->queue_ended.store(false);
     auto audible = audible_position();
     if (!audible || *audible >= order.size()) return;
-    if (auto o = open_at(*audible)) {
+    refusal_hold = false;
+    if (auto o = open_at(*audible, true)) {
         install(o->position, o->facts, o->position == *audible ? pending_pos : 0, 0);
         current_ = std::move(o->decoder);
     }

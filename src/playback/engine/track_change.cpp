@@ -37,12 +37,14 @@ float EngineState::gain_of(std::uint64_t entry) const {
                : 1.0f;
 }
 
-std::optional<Opened> EngineState::open_at(std::size_t p) {
+std::optional<Opened> EngineState::open_at(std::size_t p, bool asked) {
     std::optional<std::string> held;
+    bool first = true;
     for (std::size_t q = p; q < order.size(); ++q) {
         const std::uint64_t e = order[q].entry;
         const QueueEntry& entry = entries[e];
         if (std::holds_alternative<PlaceholderEntry>(entry)) continue;
+        const bool asked_for = asked && std::exchange(first, false);
         const bool stream = entry_is_stream(entry);
         if (stream) shared->set_entry_state(e, kStateOpening);
         std::weak_ptr<EngineShared> weak = shared;
@@ -89,6 +91,14 @@ std::optional<Opened> EngineState::open_at(std::size_t p) {
         } else {
             shared->set_entry_state(e, kStateGone);
             shared->post_stream_refusal(e, opened.error().message);
+            if (asked_for) {
+                // The station asked for is what would sound: it says why
+                // it cannot, and nothing else starts in its place.
+                base::log_warn(kTarget, "cannot open {}: {}", label, opened.error().message);
+                refusal_hold = true;
+                shared->playing.store(false);
+                return std::nullopt;
+            }
         }
         base::log_warn(kTarget, "skipping {}: {}", label, opened.error().message);
     }
@@ -147,6 +157,7 @@ std::optional<Snapshot> EngineState::crossfade_snapshot(std::optional<TrackDecod
 void EngineState::perform_jump(PendingJump j, std::optional<double> seek_after) {
     if (j.target >= order.size()) return;
     const std::size_t p = j.target;
+    refusal_hold = false;
     resume_pending.reset();
     ab_loop.reset();
     shared->set_ab_bounds(std::nullopt);
@@ -164,7 +175,7 @@ void EngineState::perform_jump(PendingJump j, std::optional<double> seek_after) 
         shared->push_segment(TimelineSegment{shared->frames_played.load(), target_entry, 0});
     }
     shared->set_opening_entry(target_entry);
-    auto opened = open_at(p);
+    auto opened = open_at(p, true);
     shared->set_opening_entry(std::nullopt);
     const bool keep_ring = !old && !snapped && !outgoing && ring_samples() > 0;
     if (!keep_ring) {
