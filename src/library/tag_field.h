@@ -12,12 +12,12 @@ enum class TagFieldKind : std::uint8_t {
     TitleSort, ArtistSort, AlbumArtistSort, AlbumSort, Lyrics, Rating, ReplayGain, Custom, Unknown,
 };
 
-enum class GainKind : std::uint8_t { TrackGain, TrackPeak, AlbumGain, AlbumPeak };
+enum class GainField : std::uint8_t { TrackDb, TrackPeak, AlbumDb, AlbumPeak };
 
 /// A field; `gain` is read only for ReplayGain, `key` only for Custom and Unknown.
 struct TagField {
     TagFieldKind kind = TagFieldKind::Title;
-    GainKind gain = GainKind::TrackGain;
+    GainField gain = GainField::TrackDb;
     std::string key;
 };
 

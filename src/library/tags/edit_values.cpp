@@ -26,7 +26,7 @@ std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain,
         if (!v || !std::isfinite(*v)) return std::nullopt;
         return fmt::format("{:.6f}", static_cast<double>(*v));
     };
-    auto edit = [](GainKind k, std::optional<std::string> text) {
+    auto edit = [](GainField k, std::optional<std::string> text) {
         TagEdit e;
         e.field.kind = TagFieldKind::ReplayGain;
         e.field.gain = k;
@@ -34,8 +34,8 @@ std::vector<TagEdit> replaygain_edits(std::optional<float> track_gain,
         return e;
     };
     return {
-        edit(GainKind::TrackGain, gain(track_gain)), edit(GainKind::TrackPeak, peak(track_peak)),
-        edit(GainKind::AlbumGain, gain(album_gain)), edit(GainKind::AlbumPeak, peak(album_peak))};
+        edit(GainField::TrackDb, gain(track_gain)), edit(GainField::TrackPeak, peak(track_peak)),
+        edit(GainField::AlbumDb, gain(album_gain)), edit(GainField::AlbumPeak, peak(album_peak))};
 }
 
 std::string rating_stars_text(std::uint8_t rating) {

@@ -397,10 +397,10 @@ std::optional<ItemKey> field_item(const TagField& field) noexcept {
         case TagFieldKind::Lyrics: return K::UnsyncLyrics;
         case TagFieldKind::ReplayGain:
             switch (field.gain) {
-                case GainKind::TrackGain: return K::ReplayGainTrackGain;
-                case GainKind::TrackPeak: return K::ReplayGainTrackPeak;
-                case GainKind::AlbumGain: return K::ReplayGainAlbumGain;
-                case GainKind::AlbumPeak: return K::ReplayGainAlbumPeak;
+                case GainField::TrackDb: return K::ReplayGainTrackGain;
+                case GainField::TrackPeak: return K::ReplayGainTrackPeak;
+                case GainField::AlbumDb: return K::ReplayGainAlbumGain;
+                case GainField::AlbumPeak: return K::ReplayGainAlbumPeak;
             }
             return std::nullopt;
         case TagFieldKind::Rating:

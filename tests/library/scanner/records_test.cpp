@@ -176,7 +176,7 @@ TEST(BakePlan, OneWritePerFileInItemOrder) {
     ASSERT_EQ(all[0].edits.size(), 3u);
     EXPECT_EQ(all[0].edits[0].field.kind, TagFieldKind::Lyrics);
     EXPECT_EQ(all[0].edits[1].field.kind, TagFieldKind::ReplayGain);  // the track gain alone
-    EXPECT_EQ(all[0].edits[1].field.gain, GainKind::TrackGain);
+    EXPECT_EQ(all[0].edits[1].field.gain, GainField::TrackDb);
     EXPECT_EQ(all[0].edits[2].field.key, "ZYV_ACOUSTIC:dsp-timbre-1");
     EXPECT_EQ(all[0].edits[2].value, encode_acoustic_value(vec));
     EXPECT_EQ(all[1].path, "/m/b.mp3");

@@ -181,7 +181,7 @@ TEST(EditValues, TextForms) {
     EXPECT_EQ(e[0].value, std::optional<std::string>("-6.50 dB"));
     EXPECT_EQ(e[1].value, std::nullopt);
     EXPECT_EQ(e[3].value, std::nullopt);
-    EXPECT_EQ(e[3].field.gain, GainKind::AlbumPeak);
+    EXPECT_EQ(e[3].field.gain, GainField::AlbumPeak);
     EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[0].value,
               std::optional<std::string>("+0.00 dB"));
     EXPECT_EQ(replaygain_edits(0.0f, 1.2345678f, 1.5f, 1.0f)[1].value,
@@ -226,7 +226,7 @@ TEST(EditValues, UnknownEditsSetKnownId3Items) {
 TEST(EditValues, VerificationNames) {
     TagField rg;
     rg.kind = TagFieldKind::ReplayGain;
-    rg.gain = GainKind::TrackGain;
+    rg.gain = GainField::TrackDb;
     EXPECT_EQ(field_debug_name(rg), "ReplayGain(TrackDb)");
     TagField c;
     c.kind = TagFieldKind::Custom;
