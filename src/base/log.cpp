@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "base/log_sink_generation.h"
 
 #include <atomic>
 #include <cstdio>
@@ -39,12 +40,19 @@ std::string_view level_name(LogLevel level) {
     return "INFO";
 }
 
+namespace {
+std::atomic<std::uint64_t> g_sink_generation{0};
+}
+
 void set_log_sink(LogSink sink) {
     std::shared_ptr<const LogSink> next;
     if (sink) next = std::make_shared<const LogSink>(std::move(sink));
     std::lock_guard lock(slot().mutex);
     slot().sink = std::move(next);
+    g_sink_generation.fetch_add(1, std::memory_order_relaxed);
 }
+
+std::uint64_t log_sink_generation() { return g_sink_generation.load(std::memory_order_relaxed); }
 
 void set_log_level(LogLevel max) { g_level.store(static_cast<int>(max), std::memory_order_relaxed); }
 LogLevel log_level() { return static_cast<LogLevel>(g_level.load(std::memory_order_relaxed)); }

@@ -11,6 +11,7 @@
 
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "base/log_sink_generation.h"
 #include "core/store/settings_store.h"
 
 namespace zyv::core {
@@ -43,11 +44,14 @@ void warn_broken_once(const std::filesystem::path& path, std::string_view text, 
     const std::int64_t now_ns = std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
     if (stamped && now_ns - mtime_ns >= 2'000'000'000) {
         static std::mutex mutex;
-        static std::set<std::tuple<std::string, std::size_t, std::uint64_t, std::uint64_t, std::int64_t, std::string>>
+        // The sink is part of the key: a report the start-up's discarding
+        // sink swallowed is made again once the log is installed.
+        static std::set<std::tuple<std::string, std::size_t, std::uint64_t, std::uint64_t, std::int64_t,
+                                   std::uint64_t, std::string>>
             seen;
         std::lock_guard lock(mutex);
         if (!seen.emplace(path.string(), std::hash<std::string_view>{}(text), std::uint64_t(st.st_dev),
-                          std::uint64_t(st.st_ino), mtime_ns, message)
+                          std::uint64_t(st.st_ino), mtime_ns, base::log_sink_generation(), message)
                  .second)
             return;
     }

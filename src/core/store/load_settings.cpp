@@ -13,6 +13,7 @@
 
 #include "base/atomic_file.h"
 #include "base/log.h"
+#include "base/log_sink_generation.h"
 #include "core/json/lenient.h"
 #include "core/json/text_tree.h"
 #include "core/settings/paths.h"
@@ -347,13 +348,16 @@ Settings read_settings_files() {
     // Every service reads the settings at start: files read again as they
     // were when their dropped values were reported are not reported again.
     // Files changed within the racy window are always read aloud.
+    // The sink counts too: what the start-up's discarding sink swallowed is
+    // reported again once the log is installed.
     static std::mutex mutex;
-    static std::optional<FileStamps> reported;
+    static std::optional<std::pair<FileStamps, std::uint64_t>> reported;
     const FileStamps stamps = stamp_state_files();
+    const std::uint64_t sink = base::log_sink_generation();
     bool quiet = false;
     if (stamps.settled) {
         std::lock_guard lock(mutex);
-        quiet = reported && *reported == stamps;
+        quiet = reported && reported->first == stamps && reported->second == sink;
     }
     Settings s;
     {
@@ -362,7 +366,7 @@ Settings read_settings_files() {
     }
     if (stamps.settled && !quiet) {
         std::lock_guard lock(mutex);
-        reported = stamps;
+        reported.emplace(stamps, sink);
     }
     return s;
 }

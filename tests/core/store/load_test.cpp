@@ -145,6 +145,15 @@ TEST_F(Load, ABrokenFileLeftAsItWasIsReportedOnce) {
     warnings = log.warnings();
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_TRUE(warnings[2].starts_with("session: resetting ")) << warnings[2];
+    // Reports made before the log was installed (into the start-up's
+    // discarding sink) are made again into the log, once.
+    write_old("session.json", "[");
+    base::set_log_sink([](const base::LogRecord&) {});
+    load_settings();
+    StoreLog installed;
+    load_settings();
+    load_settings();
+    EXPECT_EQ(installed.warnings().size(), 2u);
 }
 
 // The same for a value lenient decoding drops: reported once while the file
@@ -166,6 +175,13 @@ TEST_F(Load, ADroppedValueLeftAsItWasIsReportedOnce) {
     write_old(R"({"replay_gain": {"mode": 4}, "fold_case": true})");
     load_settings();
     EXPECT_EQ(log.lines().size(), 2u);
+    // Into a discarding sink, then the log installed: reported once into it.
+    base::set_log_sink([](const base::LogRecord&) {});
+    load_settings();
+    testing::LenientLog installed;
+    load_settings();
+    load_settings();
+    EXPECT_EQ(installed.lines().size(), 1u);
 }
 
 TEST_F(Load, PreferencesNotUtf8AreKept) {
