@@ -333,13 +333,15 @@ TEST_F(PlayerPlayback, AStationConnectingAsTheFirstEntryReadsAsConnecting) {
 
 // What the engine cannot open it names by a short label: a file by its
 // name, made readable when it is not UTF-8; a stream by the last piece of
-// its address, never its query (a server's credentials can ride there).
+// its address, never its query (a server's credentials can ride there). A
+// file is skipped; a stream asked for stops the player on it.
 TEST_F(PlayerPlayback, WhatCannotOpenIsNamedByItsShortLabel) {
     test::LogCapture log;
     auto skipped = [&] {
         std::vector<std::string> out;
         for (const auto& line : log.warnings())
-            if (line.text.starts_with("skipping ")) out.push_back(line.text);
+            if (line.text.starts_with("skipping ") || line.text.starts_with("cannot open "))
+                out.push_back(line.text);
         return out;
     };
     const auto broken = (dir / "\xff broken.wav").string();
@@ -352,7 +354,7 @@ TEST_F(PlayerPlayback, WhatCannotOpenIsNamedByItsShortLabel) {
 
     p->play_items({ItemKey{"http://127.0.0.1:9/live/stream.mp3?token=abc", "radio", 0}}, 0);
     ASSERT_TRUE(wait_until([&] { return skipped().size() == 2; }));
-    EXPECT_TRUE(skipped()[1].starts_with("skipping stream.mp3: ")) << skipped()[1];
+    EXPECT_TRUE(skipped()[1].starts_with("cannot open stream.mp3: ")) << skipped()[1];
     EXPECT_EQ(skipped()[1].find("token"), std::string::npos) << skipped()[1];
 }
 

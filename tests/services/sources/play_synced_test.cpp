@@ -121,7 +121,7 @@ TEST(PlaySynced, ASyncedTrackPlaysWithFreshCredentials) {
     // Nothing secret went to the log: not the password, no token or salt the
     // server saw, no address's query, signed or not.
     const auto log = file_text(log_file);
-    EXPECT_NE(log.find("skipping stream.view: "), std::string::npos) << log;
+    EXPECT_NE(log.find("cannot open stream.view: "), std::string::npos) << log;
     EXPECT_EQ(log.find("stream.view?"), std::string::npos) << log;
     EXPECT_EQ(log.find(kPassword), std::string::npos);
     EXPECT_EQ(log.find("&t="), std::string::npos);
