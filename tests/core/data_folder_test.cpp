@@ -116,7 +116,7 @@ TEST(DataFolder, FixedNamesLiveUnderTheDataFolder) {
 TEST(DataFolder, ReadingAnyCaptureRecordMakesTheDataFolder) {
     const fs::path home = testing::temp_home();
     const fs::path data_root = home / "data";
-    ASSERT_EQ(data_root.string().rfind(testing::kTempHomePrefix, 0), 0u);
+    ASSERT_EQ(data_root.parent_path(), home);
     ASSERT_FALSE(fs::exists(home / "config" / "user-dirs.dirs"));
     const std::pair<const char*, fs::path> cases[] = {
         {R"({"folder": "/srv/rec"})", "/srv/rec"},
@@ -127,7 +127,9 @@ TEST(DataFolder, ReadingAnyCaptureRecordMakesTheDataFolder) {
         {"[true]", data_root / "zyv" / "captures"},
     };
     for (const auto& [text, folder] : cases) {
-        fs::remove_all(data_root);  // made by this process's own temporary home
+        // Only the data folder of this process's own temporary home.
+        ASSERT_EQ(data_root.string().rfind(testing::kTempHomePrefix, 0), 0u);
+        fs::remove_all(data_root);
         auto c = from_value<CaptureSettings>(parse_json(text).value());
         ASSERT_TRUE(c) << text;
         EXPECT_EQ(c->folder, folder) << text;
