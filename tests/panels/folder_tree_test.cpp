@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/store/live_settings.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -366,6 +367,41 @@ TEST_F(FolderTree, SavingLeavesOutOnlyTheCueSheetsItCannotWrite) {
     auto back = core::config_from_json<FolderTreeConfig>(Json::parse(core::dump_compact(saved)));
     ASSERT_TRUE(back) << back.error().message;
     EXPECT_EQ(back->expanded_cues, (std::vector<std::filesystem::path>{good}));
+}
+
+// Open folders and open cue sheets whose paths are not UTF-8 at once: each
+// is left out of the save with its own warning, the ones that can be
+// written stay, and the saved text reads back to the same record.
+TEST_F(FolderTree, SavingLeavesOutEveryOpenPathItCannotWriteAndSaysWhich) {
+    seed();
+    std::vector<std::string> warnings;
+    base::set_log_sink([&warnings](const base::LogRecord& r) {
+        if (r.target == "zyv_panels::folder_tree" && r.level == base::LogLevel::Warn)
+            warnings.emplace_back(r.text);
+    });
+    FolderTreeConfig c;
+    c.stripes = false;
+    const std::string jazz = root() + "/Music/Jazz";
+    const std::string bad = root() + "/Music/\xff";
+    const std::string cue = root() + "/Music/Jazz/set.flac";
+    const std::string bad_cue = root() + "/Music/\xff/set.flac";
+    c.expanded = {jazz, bad};
+    c.expanded_cues = {cue, bad_cue};
+    auto p = panel(c);
+    const auto saved = p->dump();
+    base::set_log_sink({});
+    EXPECT_EQ(saved.value("stripes", Json()), false) << "the rest of the record is saved";
+    EXPECT_EQ(saved.value("expanded", Json()), Json::array({jazz}));
+    EXPECT_EQ(saved.value("expanded_cues", Json()), Json::array({cue}));
+    const std::string why = ": path contains invalid UTF-8 characters";
+    const std::string shown = root() + "/Music/\xef\xbf\xbd";
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "folder tree: not saving the open folder " + shown + why,
+                            "folder tree: not saving the open cue sheet " + shown + "/set.flac" + why}));
+    auto back = core::config_from_json<FolderTreeConfig>(Json::parse(core::dump_compact(saved)));
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_EQ(back->expanded, std::vector<std::string>{jazz});
+    EXPECT_FALSE(back->stripes);
 }
 
 TEST_F(FolderTree, DimAndHideFollowTheSharedSearch) {

@@ -1,5 +1,7 @@
 #include "panels/folder_tree/folder_tree_config.h"
 
+#include "core/json/path_text.h"
+
 namespace zyv::panels::folder_tree {
 
 const core::Fields<FolderTreeConfig>& FolderTreeConfig::fields() {
@@ -17,7 +19,7 @@ const core::Fields<FolderTreeConfig>& FolderTreeConfig::fields() {
         field("search", &R::search),
         field("query_source", &R::query_source),
         field("query", &R::query),
-        field("expanded", &R::expanded, {.omit = Omit::WhenEmpty}),
+        field<core::PathTextList>("expanded", &R::expanded, {.omit = Omit::WhenEmpty}),
         field("expanded_cues", &R::expanded_cues, {.omit = Omit::WhenEmpty}),
     };
     return f;

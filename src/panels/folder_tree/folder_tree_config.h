@@ -31,9 +31,9 @@ struct FolderTreeConfig {
     bool search = false;
     QuerySource query_source = QuerySource::global;
     std::string query;
+    /// Both written as path text: a path that is not UTF-8 fails the
+    /// write rather than coming back as another name.
     std::vector<std::string> expanded;
-    /// Written as path text: a path that is not UTF-8 fails the write
-    /// rather than coming back as another name.
     std::vector<std::filesystem::path> expanded_cues;
     ZYV_RECORD(FolderTreeConfig)
 };

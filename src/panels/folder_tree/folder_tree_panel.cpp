@@ -102,9 +102,16 @@ core::Json FolderTreePanel::dump() const {
     c.expanded_cues = {expanded_files_.begin(), expanded_files_.end()};
     auto json = core::config_to_json(c);
     if (!json) {
-        // Only a cue sheet's path can fail the write; saving the panel
-        // without it keeps every other setting, and the log says which.
+        // Only a folder's or a cue sheet's path can fail the write; saving
+        // the panel without it keeps every other setting, and the log says
+        // which.
         const std::string why = json.error().message;
+        std::erase_if(c.expanded, [&why](const std::string& folder) {
+            if (core::is_valid_utf8(folder)) return false;
+            base::log_warn(kTarget, "folder tree: not saving the open folder {}: {}",
+                           library::lossy_utf8(folder), why);
+            return true;
+        });
         std::erase_if(c.expanded_cues, [&why](const std::filesystem::path& cue) {
             if (core::is_valid_utf8(cue.native())) return false;
             base::log_warn(kTarget, "folder tree: not saving the open cue sheet {}: {}",
