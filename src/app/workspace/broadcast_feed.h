@@ -2,6 +2,7 @@
 // Re-broadcasting to an Icecast server as the settings say, and keeping the
 // stream's title in step with what plays. UI thread.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,15 @@ void apply_broadcast_settings();
 /// extension (empty when the path names no file).
 std::string broadcast_title(const std::optional<TitleRecord>& record, const std::string& path);
 
+/// Follows the context's player for its life: each change of the audible
+/// entry or its tags gives `send` the entry's title, unless it is the text
+/// `send` was given last.
+void follow_broadcast_title(const panel_api::PanelContext& context,
+                            std::function<void(std::string)> send);
+
 /// Applies the settings, then follows the player for the life of the
-/// process: each change of the audible entry or its tags gives the
-/// broadcaster the new title. Once, with the process's services.
+/// process, giving the broadcaster each new title. Once, with the process's
+/// services.
 void start_broadcast_with_title_feed(const panel_api::PanelContext& context);
 
 }  // namespace zyv::workspace

@@ -780,6 +780,46 @@ TEST_F(WorkspaceTest, BroadcastFollowsTheStoredSettings) {
     EXPECT_FALSE(playback::broadcast::broadcast_active());
 }
 
+// "Play now" of a second entry while the first plays: the queue's tags move
+// while the first is still audible, and then again as the second starts;
+// each title reaches the broadcaster once.
+TEST_F(WorkspaceTest, PlayNowGivesTheBroadcasterEachTitleOnce) {
+    playback::testing::TempDir dir;
+    const auto first = services::testing::make_tone(dir, "First Song.wav", 30);
+    const auto second = services::testing::make_tone(dir, "Second Song.wav", 30, 660);
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    services::Player player(std::move(env));
+    panel_api::PanelContext context;
+    context.player = &player;
+    std::vector<std::string> sent;
+    follow_broadcast_title(context, [&sent](std::string title) { sent.push_back(std::move(title)); });
+    const auto playing_past = [&player](const std::string& path, double seconds) {
+        return services::testing::wait_until([&] {
+            const auto np = player.now_playing();
+            return np && np->item.path == path && np->position > seconds;
+        });
+    };
+    player.play_items({services::testing::local(first)}, 0);
+    ASSERT_TRUE(playing_past(first, 1.0));
+    EXPECT_EQ(sent, std::vector<std::string>{"First Song"});
+    // A stalled card keeps the first entry audible while the second opens,
+    // until the player has told of the tags moving under the first.
+    devices.held->store(true);
+    const auto before = player.tags_revision();
+    bool moved_under_first = false;
+    QObject::connect(&player, &services::Player::changed, &player, [&] {
+        const auto np = player.now_playing();
+        if (np && np->item.path == first && player.tags_revision() > before) moved_under_first = true;
+    });
+    player.enqueue_now({services::testing::local(second)});
+    ASSERT_TRUE(services::testing::wait_until([&] { return moved_under_first; }));
+    devices.held->store(false);
+    ASSERT_TRUE(playing_past(second, 1.0));
+    EXPECT_EQ(sent, (std::vector<std::string>{"First Song", "Second Song"}));
+}
+
 TEST_F(WorkspaceTest, TheTitleIsNotBuiltAgainForTheSameEntry) {
     services::testing::MemoryDevices devices;
     services::PlayerEnv env;
