@@ -82,7 +82,7 @@ void LogSink::write(const base::LogRecord& record) {
         ring_[(head_ + count_) % kLogRingLines] = std::move(entry);
         ++count_;
     }
-    revision_.fetch_add(1, std::memory_order_acq_rel);
+    lines_.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void LogSink::rotate_locked() {
@@ -96,7 +96,7 @@ void LogSink::rotate_locked() {
     written_ = opened.length;
 }
 
-std::vector<LogLine> LogSink::lines() const {
+std::vector<LogLine> LogSink::snapshot() const {
     std::lock_guard lock(mutex_);
     std::vector<LogLine> out;
     out.reserve(count_);
@@ -110,7 +110,7 @@ void LogSink::clear_lines() {
         for (std::size_t i = 0; i < count_; ++i) ring_[(head_ + i) % kLogRingLines] = LogLine{};
         head_ = 0;
         count_ = 0;
-        revision_.fetch_add(1, std::memory_order_acq_rel);
+        lines_.fetch_add(1, std::memory_order_acq_rel);
     }
     clears_.fetch_add(1, std::memory_order_acq_rel);
 }

@@ -55,12 +55,13 @@ public:
     void write(const base::LogRecord& record);
 
     /// Copy of the ring, oldest first. Any thread.
-    std::vector<LogLine> lines() const;
-    /// Empties the ring; counts as one revision.
+    std::vector<LogLine> snapshot() const;
+    /// Empties the ring; counts as one more line in `lines()`.
     void clear_lines();
-    /// Raised by one for every line appended and every clear; read without the
-    /// lock so the console can tell whether it must take a new copy.
-    std::uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
+    /// Lines added since start, plus one for every clear; raised under the
+    /// lock and read without it, so the console can tell whether it must
+    /// take a new copy.
+    std::uint64_t lines() const { return lines_.load(std::memory_order_acquire); }
     /// Raised by one for every clear only, after the lock is released, so the
     /// console can tell that lines it copied earlier are gone.
     std::uint64_t clears() const { return clears_.load(std::memory_order_acquire); }
@@ -81,7 +82,7 @@ private:
     std::size_t count_ = 0;
     int fd_ = -1;
     std::uint64_t written_ = 0;
-    std::atomic<std::uint64_t> revision_{0};
+    std::atomic<std::uint64_t> lines_{0};
     std::atomic<std::uint64_t> clears_{0};
 };
 

@@ -34,9 +34,9 @@ std::optional<std::filesystem::path> installed_log_file_path() {
     return std::nullopt;
 }
 
-std::vector<LogLine> log_lines() {
+std::vector<LogLine> log_lines_snapshot() {
     LogSink* sink = g_sink.load(std::memory_order_acquire);
-    return sink ? sink->lines() : std::vector<LogLine>{};
+    return sink ? sink->snapshot() : std::vector<LogLine>{};
 }
 
 void clear_log_lines() {
@@ -45,7 +45,7 @@ void clear_log_lines() {
 
 std::uint64_t log_revision() {
     LogSink* sink = g_sink.load(std::memory_order_acquire);
-    return sink ? sink->revision() : 0;
+    return sink ? sink->lines() : 0;
 }
 
 std::uint64_t log_lines_generation() {

@@ -23,9 +23,10 @@ bool install_logger(const std::filesystem::path& data_dir);
 /// log_file_path() names it then).
 std::optional<std::filesystem::path> installed_log_file_path();
 
-/// The console's view: a copy of the ring (empty before installation), clearing
-/// it, and its revision (0 before installation). Any thread.
-std::vector<LogLine> log_lines();
+/// The console's view: a copy of the ring (empty before installation, which
+/// it does not cause), clearing it, and the sink's count of lines (0 before
+/// installation). Any thread.
+std::vector<LogLine> log_lines_snapshot();
 void clear_log_lines();
 std::uint64_t log_revision();
 /// How many times the console's lines were cleared (0 before installation).

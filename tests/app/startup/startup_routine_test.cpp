@@ -57,7 +57,7 @@ TEST(StartupRoutine, DeliversHandOffsAndRemovesItsSocketAtQuit) {
         });
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (const auto& line : core::log_lines())
+            for (const auto& line : core::log_lines_snapshot())
                 if (line.text == "queue 2 file(s)") {
                     windows_at_quit = open_main_windows().size();
                     QCoreApplication::quit();

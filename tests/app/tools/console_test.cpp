@@ -136,7 +136,7 @@ TEST_F(ConsoleWindowTest, ClearEmptiesAtOnceAndTheNextLineIsTheOnlyOne) {
     w.clear();
     EXPECT_EQ(w.model().rowCount(), 0);
     EXPECT_EQ(w.empty_text(), "Nothing logged yet");
-    EXPECT_TRUE(core::log_lines().empty()) << "the logger's own list is emptied";
+    EXPECT_TRUE(core::log_lines_snapshot().empty()) << "the logger's own list is emptied";
     base::log_error("zyv::test", "after");
     // The window's own poll timer brings it.
     ASSERT_TRUE(services::testing::wait_until([&] { return w.model().rowCount() == 1; }));
@@ -165,13 +165,13 @@ TEST_F(ConsoleWindowTest, TheRingKeepsTheNewest4000) {
     EXPECT_EQ(w.model().rowCount(), 4000);
     EXPECT_EQ(w.model().index(0).data(ConsoleLinesModel::TextRole).toString(), "line 6");
     EXPECT_EQ(w.model().index(3999).data(ConsoleLinesModel::TextRole).toString(), "the newest");
-    EXPECT_EQ(w.model().lines(), visible_lines(core::log_lines(), {}));
+    EXPECT_EQ(w.model().lines(), visible_lines(core::log_lines_snapshot(), {}));
     // Hiding the info lines leaves the one warning, however the rows get there.
     w.toggle("info");
     ASSERT_EQ(w.model().rowCount(), 1);
     EXPECT_EQ(w.model().index(0).data(ConsoleLinesModel::TextRole).toString(), "the newest");
     w.toggle("info");
-    EXPECT_EQ(w.model().lines(), visible_lines(core::log_lines(), {}));
+    EXPECT_EQ(w.model().lines(), visible_lines(core::log_lines_snapshot(), {}));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(LogSink, LineFormatOnStderrAndInTheFile) {
         EXPECT_TRUE(std::regex_search(lines[i], time)) << lines[i];
         EXPECT_EQ(lines[i].substr(9), rest[i]);
     }
-    auto ring = sink->lines();
+    auto ring = sink->snapshot();
     ASSERT_EQ(ring.size(), 3u);
     EXPECT_EQ(ring[2].level, base::LogLevel::Error);
     EXPECT_EQ(ring[2].text, "device lost");
@@ -105,8 +105,8 @@ TEST(LogSink, OpeningCreatesTheFolderAndCountsWhatIsThere) {
         EXPECT_TRUE(sink->has_file());
         EXPECT_EQ(sink->written(), 0u);
         EXPECT_TRUE(fs::is_regular_file(dir.path() / "logs" / "zyv.log"));
-        EXPECT_TRUE(sink->lines().empty());
-        EXPECT_EQ(sink->revision(), 0u);
+        EXPECT_TRUE(sink->snapshot().empty());
+        EXPECT_EQ(sink->lines(), 0u);
     }
     std::ofstream(dir.path() / "logs" / "zyv.log", std::ios::trunc) << std::string(1500, 'x');
     auto sink = log_sink_new(dir.path());
@@ -126,8 +126,8 @@ TEST(LogSink, WithoutAFileLinesStillReachTheRing) {
     CapturedStderr err(dir.path() / "stderr");
     log(*sink, base::LogLevel::Warn, "still kept");
     EXPECT_EQ(sink->written(), 0u);
-    ASSERT_EQ(sink->lines().size(), 1u);
-    EXPECT_EQ(sink->lines()[0].text, "still kept");
+    ASSERT_EQ(sink->snapshot().size(), 1u);
+    EXPECT_EQ(sink->snapshot()[0].text, "still kept");
     EXPECT_NE(err.text().find(" WARN still kept\n"), std::string::npos);
 }
 
@@ -136,11 +136,11 @@ TEST(LogSink, RingKeepsTheNewest4000) {
     auto sink = log_sink_new(dir.path());
     CapturedStderr err(dir.path() / "stderr");
     for (int i = 1; i <= 4001; ++i) log(*sink, base::LogLevel::Info, std::to_string(i));
-    auto lines = sink->lines();
+    auto lines = sink->snapshot();
     ASSERT_EQ(lines.size(), 4000u);
     EXPECT_EQ(lines.front().text, "2");
     EXPECT_EQ(lines.back().text, "4001");
-    EXPECT_EQ(sink->revision(), 4001u);
+    EXPECT_EQ(sink->lines(), 4001u);
 }
 
 TEST(LogSink, ClearThenOneRecord) {
@@ -148,13 +148,13 @@ TEST(LogSink, ClearThenOneRecord) {
     auto sink = log_sink_new(dir.path());
     CapturedStderr err(dir.path() / "stderr");
     for (int i = 0; i < 5; ++i) log(*sink, base::LogLevel::Info, "x");
-    std::uint64_t before = sink->revision();
+    std::uint64_t before = sink->lines();
     sink->clear_lines();
     log(*sink, base::LogLevel::Info, "after");
-    auto lines = sink->lines();
+    auto lines = sink->snapshot();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "after");
-    EXPECT_EQ(sink->revision(), before + 2);
+    EXPECT_EQ(sink->lines(), before + 2);
     // The file is not the ring: clearing leaves it whole.
     EXPECT_EQ(split_lines(read(dir.path() / "logs" / "zyv.log")).size(), 6u);
 }
@@ -199,7 +199,7 @@ TEST(LogSink, FileAndRingKeepOneOrderAcrossThreads) {
     }
     auto file = split_lines(read(dir.path() / "logs" / "zyv.log"));
     ASSERT_EQ(file.size(), 4800u);
-    auto ring = sink->lines();
+    auto ring = sink->snapshot();
     ASSERT_EQ(ring.size(), 4000u);
     for (std::size_t i = 0; i < ring.size(); ++i)
         ASSERT_EQ(file[800 + i].substr(15), ring[i].text) << i;
@@ -214,7 +214,7 @@ TEST(LogSink, FileAndRingKeepOneOrderAcrossThreads) {
 // One process-wide installation, so one test holds every step of it.
 TEST(Logger, InstallOnceThenEveryRecordFlowsThroughIt) {
     TempDir dir;
-    EXPECT_TRUE(log_lines().empty());
+    EXPECT_TRUE(log_lines_snapshot().empty());
     EXPECT_EQ(log_revision(), 0u);
     EXPECT_EQ(installed_log_file_path(), std::nullopt);
     clear_log_lines();  // nothing installed: nothing happens
@@ -232,7 +232,7 @@ TEST(Logger, InstallOnceThenEveryRecordFlowsThroughIt) {
     base::log_info("zyv::test", "hello {}", 42);
     base::log_debug("zyv::test", "dropped before the sink");
     base::log_warn("zyv::test", "careful");
-    auto lines = log_lines();
+    auto lines = log_lines_snapshot();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, "hello 42");
     EXPECT_EQ(lines[1].level, base::LogLevel::Warn);
@@ -243,7 +243,7 @@ TEST(Logger, InstallOnceThenEveryRecordFlowsThroughIt) {
     EXPECT_FALSE(fs::exists(other.path() / "logs"));
     EXPECT_EQ(log_lines_generation(), 0u);  // appended lines are no clears
     clear_log_lines();
-    EXPECT_TRUE(log_lines().empty());
+    EXPECT_TRUE(log_lines_snapshot().empty());
     EXPECT_EQ(log_revision(), 3u);
     EXPECT_EQ(log_lines_generation(), 1u);
     clear_log_lines();  // an empty buffer still counts the clear

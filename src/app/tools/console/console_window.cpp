@@ -78,7 +78,7 @@ void ConsoleLinesModel::show(std::vector<core::LogLine> lines) {
 }
 
 ConsoleWindow::ConsoleWindow(QObject* parent) : QObject(parent) {
-    lines_ = core::log_lines();
+    lines_ = core::log_lines_snapshot();
     seen_revision_ = core::log_revision();
     show_lines();
     poll_timer_.setInterval(kPollEvery);
@@ -107,7 +107,7 @@ void ConsoleWindow::show_lines() {
 bool ConsoleWindow::poll() {
     const std::uint64_t revision = core::log_revision();
     if (revision == seen_revision_) return false;
-    lines_ = core::log_lines();
+    lines_ = core::log_lines_snapshot();
     seen_revision_ = revision;
     show_lines();
     return true;
