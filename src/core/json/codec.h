@@ -205,6 +205,8 @@ struct Codec<Json> {
 
 template <class C, class T>
 struct OptionalCodec {
+    using Inner = C;  // the codec of the value inside
+    using Value = T;
     static base::Result<std::optional<T>> read(JsonIn in) {
         if (in.kind() == JsonIn::Kind::Null) return std::optional<T>();
         auto v = C::read(in);
@@ -449,6 +451,43 @@ struct Codec<E> {
     }
 };
 
+// ------------------------------------------------- lenient field decoding
+
+/// `value` decoded as T, or none after the lenient warning.
+template <class T, class C = Codec<T>>
+std::optional<T> lenient_parse(const Json& value, Dialect dialect = Dialect::State) {
+    auto v = C::read(JsonIn(value, dialect));
+    if (v) return std::move(*v);
+    warn_dropped(v.error());
+    return std::nullopt;
+}
+
+/// A plain field read leniently: its value taken whole, whatever it holds,
+/// then decoded as T; `fallback` (the field's default) when that fails,
+/// after the lenient warning. Malformed text has failed before the field is
+/// reached, so this never fails.
+template <class T, class C = Codec<T>>
+T lenient_value(JsonIn in, T fallback) {
+    if (auto v = lenient_parse<T, C>(in.to_json(), in.dialect())) return std::move(*v);
+    return fallback;
+}
+
+/// An optional field read leniently: null is none, without a warning;
+/// anything else is taken whole and gives what `lenient_parse` gives.
+template <class T, class C = Codec<T>>
+std::optional<T> lenient_option(JsonIn in) {
+    if (in.kind() == JsonIn::Kind::Null) return std::nullopt;
+    return lenient_parse<T, C>(in.to_json(), in.dialect());
+}
+
+/// A field codec of an optional value (Codec<std::optional<T>> or another
+/// OptionalCodec), read leniently by `lenient_option` of its inner codec.
+template <class C, class T>
+concept OptionalFieldCodec = requires {
+    typename C::Inner;
+    typename C::Value;
+} && std::same_as<T, std::optional<typename C::Value>>;
+
 // ---------------------------------------------------------------- records
 
 template <class R>
@@ -482,7 +521,10 @@ struct FieldOpts {
     Omit omit = Omit::Never;
     bool required = false;
     bool array_required = false;
-    bool lenient = false;  // a value that does not decode takes the default, with the warning
+    // Read by `lenient_option` (an optional field) or `lenient_value` (any
+    // other, falling back to the value the reader started from): a value
+    // that does not decode is dropped with the lenient warning.
+    bool lenient = false;
     std::vector<std::string_view> older = {};
     std::string_view doc = {};
     std::function<void(R&)> fill_missing = {};
@@ -519,16 +561,11 @@ Field<R> field(std::string_view key, T R::*member, FieldOpts<R> opts = {}) {
         f.omit = [member](const R& r) { return is_empty_value(r.*member); };
     }
     if (opts.lenient) {
-        auto fill = f.fill_missing;
-        f.read = [member, fill](R& r, JsonIn in) -> base::Result<> {
-            Json whole = in.to_json();
-            auto v = Use::read(JsonIn(whole, in.dialect()));
-            if (v) {
-                r.*member = std::move(*v);
+        f.read = [member](R& r, JsonIn in) -> base::Result<> {
+            if constexpr (OptionalFieldCodec<Use, T>) {
+                r.*member = lenient_option<typename Use::Value, typename Use::Inner>(in);
             } else {
-                // The field keeps the value the reader started from: its default.
-                warn_dropped(v.error());
-                if (fill) fill(r);
+                r.*member = lenient_value<T, Use>(in, std::move(r.*member));
             }
             return {};
         };
@@ -688,16 +725,7 @@ struct Codec<R> {
     }
 };
 
-// ------------------------------------------------------- lenient decoding
-
-/// `value` decoded as T, or none after the lenient warning.
-template <class T, class C = Codec<T>>
-std::optional<T> lenient_parse(const Json& value) {
-    auto v = C::read(JsonIn(value));
-    if (v) return std::move(*v);
-    warn_dropped(v.error());
-    return std::nullopt;
-}
+// ------------------------------------------------ lenient lists and maps
 
 /// The elements of an array that decode as T, in order; each other element
 /// is dropped with the lenient warning. Anything but an array fails.
