@@ -91,19 +91,19 @@ TEST(SavedEnums, EveryVariantRoundTrips) {
     expect_round_trip<ChromeSide>();
     expect_round_trip<MilkdropColor>();
     expect_round_trip<ShuffleMode>();
-    expect_round_trip<Continuation>();
+    expect_round_trip<ContinuationMode>();
 }
 
 TEST(SavedEnums, ContinuationAcceptsAnythingAndNeverWarns) {
     LenientLog log;
-    const std::pair<const char*, Continuation> cases[] = {
-        {R"("off")", Continuation::off},
-        {R"("weighted")", Continuation::weighted},
-        {R"("Weighted")", Continuation::continue_},
-        {"true", Continuation::continue_},
-        {"null", Continuation::continue_},
-        {R"({"off": null})", Continuation::continue_},
-        {"[1, 2]", Continuation::continue_},
+    const std::pair<const char*, ContinuationMode> cases[] = {
+        {R"("off")", ContinuationMode::off},
+        {R"("weighted")", ContinuationMode::weighted},
+        {R"("Weighted")", ContinuationMode::continue_},
+        {"true", ContinuationMode::continue_},
+        {"null", ContinuationMode::continue_},
+        {R"({"off": null})", ContinuationMode::continue_},
+        {"[1, 2]", ContinuationMode::continue_},
     };
     for (const auto& [json, want] : cases) {
         auto s = from_text<SessionState>(std::string(R"({"continuation": )") + json + "}");
@@ -111,7 +111,7 @@ TEST(SavedEnums, ContinuationAcceptsAnythingAndNeverWarns) {
         EXPECT_EQ(s->continuation, want) << json;
     }
     EXPECT_TRUE(log.lines().empty());
-    EXPECT_EQ(to_compact(Continuation::continue_).value(), R"("continue")");
+    EXPECT_EQ(to_compact(ContinuationMode::continue_).value(), R"("continue")");
 }
 
 TEST(SavedEnums, LenientKeysFallBackToTheirOwnDefaults) {

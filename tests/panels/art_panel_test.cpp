@@ -823,7 +823,7 @@ protected:
         ShelfRig::SetUp();
         std::filesystem::remove(core::session_path());
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         devices_.held->store(true);
         sql("BEGIN");
         for (int a = 0; a < 4; ++a) {

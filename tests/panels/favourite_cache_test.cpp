@@ -26,7 +26,7 @@ protected:
         LibraryRig::SetUp();
         std::filesystem::remove(core::session_path());
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         for (const char* name : {"one.wav", "two.wav"}) {
             const std::string path = services::testing::make_tone(tone_dir_, name, 4.0);
             paths_.push_back(path);

@@ -252,7 +252,7 @@ protected:
     void SetUp() override {
         LibraryRig::SetUp();
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         devices.held->store(true);
     }
     void TearDown() override {

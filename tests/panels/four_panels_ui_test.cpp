@@ -103,7 +103,7 @@ TEST(FourPanels, QueuePlaylistsHistoryAndBookmarksOverARealFolder) {
         s.watch_library = true;  // a watched root is scanned at opening
         s.library_exclude.clear();
         s.session.last_scan = 0;
-        s.session.continuation = core::Continuation::off;
+        s.session.continuation = core::ContinuationMode::off;
     });
     services::Library catalogue(services::CatalogueSetup{data.path() / "db"});
     ASSERT_TRUE(test::wait_until(

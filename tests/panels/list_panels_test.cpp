@@ -174,7 +174,7 @@ protected:
         // Nothing follows a queue on its own: the continuation would add
         // library tracks behind what a test plays, whenever its job answers.
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         // The outputs take nothing, so what plays stays playing however long
         // a test takes, and the queue changes only by what the test does.
         devices.held->store(true);

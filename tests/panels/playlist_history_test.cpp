@@ -55,7 +55,7 @@ protected:
         LibraryRig::SetUp();
         std::filesystem::remove(core::session_path());
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         music_ = db_path().parent_path() / "music";
         fs::create_directories(music_);
         const struct {

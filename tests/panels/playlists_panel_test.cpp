@@ -52,7 +52,7 @@ protected:
         LibraryRig::SetUp();
         fs::remove(core::session_path());
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         core::set_unknown_plugin(std::nullopt);
         const char* titles[] = {"Morning", "River", "Noon", "Evening"};
         for (int i = 0; i < 4; ++i) {

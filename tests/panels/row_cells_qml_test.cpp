@@ -42,7 +42,7 @@ protected:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         LibraryRig::SetUp();
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         // The outputs take nothing: the playing file lasts the whole test.
         devices.held->store(true);
         write(dir.path / "p.wav", 60);

@@ -268,7 +268,7 @@ TEST_F(Stations, AStationThatCannotBeReachedSaysSoOnItsRowAndPlaysNothingElse) {
         tones.push_back({tone.string(), "local", 0});
     }
     core::update_settings(
-        [](core::Settings& s) { s.session.continuation = core::Continuation::continue_; });
+        [](core::Settings& s) { s.session.continuation = core::ContinuationMode::continue_; });
     services::testing::MemoryDevices devices;
     services::PlayerEnv env;
     env.open_output = devices.opener();

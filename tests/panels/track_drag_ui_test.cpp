@@ -40,7 +40,7 @@ class TrackDrag : public panel_api::testing::LibraryRig {};
 
 TEST_F(TrackDrag, ThePointerCarriesTableRowsOntoTheQueue) {
     core::update_settings(
-        [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
     playback::testing::TempDir dir;
     write(dir.path / "p.wav", 60);
     for (int i = 1; i <= 2; ++i) {

@@ -42,7 +42,7 @@ protected:
         // Nothing follows the playing track on its own: the queue holds only
         // what the test drops.
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         // The outputs take nothing, so p.wav plays through the whole test
         // however long it takes.
         devices.held->store(true);

@@ -62,7 +62,7 @@ protected:
         // Nothing follows a queue on its own: the continuation would add
         // library tracks behind what a test plays, whenever its job answers.
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         install_openers();
         opened() = {};
         song = make_tone("song.wav", 100);  // long enough to start late in it

@@ -78,7 +78,7 @@ void queue_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
                      player->set_shuffle_mode(v == 1 ? core::ShuffleMode::similar
                                                      : core::ShuffleMode::random);
                  });
-    const core::Continuation mode = player->settings().session.continuation;
+    const core::ContinuationMode mode = player->settings().session.continuation;
     option_cards(out,
                  b.add(Kind::Custom, "settings-playback-keep-playing",
                        {"continue", "continuation", "endless", "queue", "radio", "weighted",
@@ -86,13 +86,13 @@ void queue_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
                  {{"settings-playback-continuation-off", 0},
                   {"settings-playback-continuation-continue", 1},
                   {"settings-playback-continuation-weighted", 2}},
-                 mode == core::Continuation::off         ? 0
-                 : mode == core::Continuation::continue_ ? 1
+                 mode == core::ContinuationMode::off         ? 0
+                 : mode == core::ContinuationMode::continue_ ? 1
                                                          : 2,
                  [player](int v) {
-                     player->set_continuation(v == 0   ? core::Continuation::off
-                                              : v == 1 ? core::Continuation::continue_
-                                                       : core::Continuation::weighted);
+                     player->set_continuation(v == 0   ? core::ContinuationMode::off
+                                              : v == 1 ? core::ContinuationMode::continue_
+                                                       : core::ContinuationMode::weighted);
                  });
     b.into(out.sections);
 }

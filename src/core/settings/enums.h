@@ -21,7 +21,7 @@ ZYV_SAVED_ENUM(ChromeSide, left, right)
 ZYV_SAVED_ENUM(MilkdropColor, preset, theme, palette, cover)
 ZYV_SAVED_ENUM(ShuffleMode, random, similar)
 /// What plays when the queue runs out; read by its own rule (session.h).
-ZYV_SAVED_ENUM(Continuation, off, continue_, weighted)
+ZYV_SAVED_ENUM(ContinuationMode, off, continue_, weighted)
 
 inline std::string_view enum_doc(RatingStyle) {
     return "Five stars or a 0-10 number in half steps, both over the library's 0-100\nvalue.";

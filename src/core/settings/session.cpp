@@ -4,15 +4,15 @@
 
 namespace zyv::core {
 
-base::Result<Continuation> ContinuationCodec::read(JsonIn in) {
+base::Result<ContinuationMode> ContinuationCodec::read(JsonIn in) {
     if (in.kind() == JsonIn::Kind::String) {
-        if (in.as_string() == "off") return Continuation::off;
-        if (in.as_string() == "weighted") return Continuation::weighted;
+        if (in.as_string() == "off") return ContinuationMode::off;
+        if (in.as_string() == "weighted") return ContinuationMode::weighted;
     }
-    return Continuation::continue_;
+    return ContinuationMode::continue_;
 }
 
-Continuation decode_continuation(const Json& value) {
+ContinuationMode decode_continuation(const Json& value) {
     return ContinuationCodec::read(JsonIn(value)).value();
 }
 

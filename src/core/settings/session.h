@@ -19,14 +19,14 @@ namespace zyv::core {
 /// `continuation` accepts any JSON value: "off" and "weighted" by name,
 /// everything else reads as continue; it never fails and never warns.
 struct ContinuationCodec {
-    static base::Result<Continuation> read(JsonIn in);
-    static base::Result<Json> write(Continuation v, Sink sink) {
-        return Codec<Continuation>::write(v, sink);
+    static base::Result<ContinuationMode> read(JsonIn in);
+    static base::Result<Json> write(ContinuationMode v, Sink sink) {
+        return Codec<ContinuationMode>::write(v, sink);
     }
 };
 
 /// `continuation` decoded from any value; never fails, never warns.
-Continuation decode_continuation(const Json& value);
+ContinuationMode decode_continuation(const Json& value);
 
 struct LastTrack {
     std::int64_t id = 0;  // the track's library row id
@@ -56,7 +56,7 @@ struct SessionState {
     std::string loop_mode = "off";
     bool shuffle = false;
     ShuffleMode shuffle_mode = ShuffleMode::random;
-    Continuation continuation = Continuation::continue_;
+    ContinuationMode continuation = ContinuationMode::continue_;
     std::optional<LastTrack> last_track;
     std::optional<QueueState> last_queue;
     std::int64_t last_scan = 0;

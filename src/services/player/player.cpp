@@ -82,9 +82,9 @@ Player::Player(PlayerEnv env, QObject* parent) : QObject(parent), env_(std::move
         return playback::open_output(r, std::move(shared));
     };
     if (!env_.lookup_facts) env_.lookup_facts = default_facts;
-    remembered_continuation_ = settings_.session.continuation == core::Continuation::weighted
-                                   ? core::Continuation::weighted
-                                   : core::Continuation::continue_;
+    remembered_continuation_ = settings_.session.continuation == core::ContinuationMode::weighted
+                                   ? core::ContinuationMode::weighted
+                                   : core::ContinuationMode::continue_;
     tick_timer_.setInterval(kTick);
     tick_timer_.setTimerType(Qt::PreciseTimer);
     connect(&tick_timer_, &QTimer::timeout, this, [this] {

@@ -189,7 +189,7 @@ public:
     void set_replaygain_fallback(float db);
     void set_replaygain_auto(bool on);
     void set_replaygain_save(core::ReplayGainSave target);
-    void set_continuation(core::Continuation mode);
+    void set_continuation(core::ContinuationMode mode);
     void toggle_continuation();
     void continue_queue(bool force);
     bool queue_nearly_done() const;
@@ -411,7 +411,7 @@ private:
     std::optional<std::uint64_t> last_audible_index_;
     std::optional<LiveTitle> live_title_;
     std::optional<library::sqlite::Connection> library_;
-    core::Continuation remembered_continuation_ = core::Continuation::continue_;
+    core::ContinuationMode remembered_continuation_ = core::ContinuationMode::continue_;
     bool fill_in_progress_ = false;
     bool filled_once_ = false;
     std::uint64_t fill_revision_ = 0;

@@ -82,7 +82,7 @@ void Player::apply_shuffle_mode() {
         return;
     }
     request_similar_rerank(1, std::nullopt, false);
-    if (settings_.session.continuation != core::Continuation::off && settings_.session.shuffle && play_requested() &&
+    if (settings_.session.continuation != core::ContinuationMode::off && settings_.session.shuffle && play_requested() &&
         !stop_after_)
         continue_queue(true);
 }
@@ -196,17 +196,17 @@ void Player::set_replaygain_save(core::ReplayGainSave target) {
     notify();
 }
 
-void Player::set_continuation(core::Continuation mode) {
+void Player::set_continuation(core::ContinuationMode mode) {
     if (settings_.session.continuation == mode) return;
     settings_.session.continuation = mode;
-    if (mode != core::Continuation::off) remembered_continuation_ = mode;
+    if (mode != core::ContinuationMode::off) remembered_continuation_ = mode;
     filled_once_ = false;
     save_at_once([mode](core::Settings& s) { s.session.continuation = mode; });
     notify();
 }
 
 void Player::toggle_continuation() {
-    set_continuation(settings_.session.continuation != core::Continuation::off ? core::Continuation::off
+    set_continuation(settings_.session.continuation != core::ContinuationMode::off ? core::ContinuationMode::off
                                                                                 : remembered_continuation_);
 }
 
@@ -231,7 +231,7 @@ void Player::continue_queue(bool force) {
         return;
     }
     const auto mode = settings_.session.continuation;
-    if (mode == core::Continuation::off || fill_in_progress_ || !play_requested() || stop_after_) return;
+    if (mode == core::ContinuationMode::off || fill_in_progress_ || !play_requested() || stop_after_) return;
     if (behind_a_station()) return;
     const std::uint64_t revision = link_->shared->engine_queue_revision();
     std::optional<TrackId> seed;

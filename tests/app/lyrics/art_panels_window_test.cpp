@@ -150,7 +150,7 @@ std::unique_ptr<services::Library> scanned(const fs::path& music, const fs::path
         s.watch_library = true;  // a watched root is scanned at opening
         s.library_exclude.clear();
         s.session.last_scan = 0;
-        s.session.continuation = core::Continuation::off;
+        s.session.continuation = core::ContinuationMode::off;
     });
     auto catalogue = std::make_unique<services::Library>(services::CatalogueSetup{db});
     const bool ready = test::wait_until(

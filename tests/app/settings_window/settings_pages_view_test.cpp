@@ -572,7 +572,7 @@ TEST_F(SettingsPagesView, AWideReadoutLeavesTheSliderStripItsWidth) {
 // and a card's press reaching the player.
 TEST_F(SettingsPagesView, TheQueueChoicesAreCardsThatExplainThemselves) {
     core::set_acoustic_analysis(false);
-    player.set_continuation(core::Continuation::off);
+    player.set_continuation(core::ContinuationMode::off);
     controller->selectPage(int(SettingsPage::Playback));
     QQuickItem *order = nullptr, *keep = nullptr;
     ASSERT_TRUE(wait_until([&] {
@@ -614,13 +614,13 @@ TEST_F(SettingsPagesView, TheQueueChoicesAreCardsThatExplainThemselves) {
         EXPECT_EQ(description->property("text").toString(), QLatin1String(c.description));
     }
     activate(find_named(keep, "option-card-2"));
-    EXPECT_EQ(player.settings().session.continuation, core::Continuation::weighted);
+    EXPECT_EQ(player.settings().session.continuation, core::ContinuationMode::weighted);
     EXPECT_TRUE(wait_until([&] {
         QQuickItem* b = shown_row(QStringLiteral("|settings-playback-keep-playing"));
         QQuickItem* card = b ? find_named(b, "option-card-2") : nullptr;
         return card && card->property("isSelected").toBool();
     }));
-    player.set_continuation(core::Continuation::off);
+    player.set_continuation(core::ContinuationMode::off);
 }
 
 TEST_F(SettingsPagesView, ALanguageTypedIntoThePickerRetitlesThePageAndIsStored) {

@@ -131,11 +131,11 @@ TEST_F(PlaybackPage, QueueChoicesGoToThePlayerAndAreStored) {
     const QString keep = key_of(w, QStringLiteral("|settings-playback-keep-playing"));
     ASSERT_FALSE(keep.isEmpty());
     w.setValue(keep, 2);
-    EXPECT_EQ(player->settings().session.continuation, core::Continuation::weighted);
-    EXPECT_EQ(core::load_settings().session.continuation, core::Continuation::weighted);
+    EXPECT_EQ(player->settings().session.continuation, core::ContinuationMode::weighted);
+    EXPECT_EQ(core::load_settings().session.continuation, core::ContinuationMode::weighted);
     EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-keep-playing"))->row.value, 2.0f);
     w.setValue(keep, 0);
-    EXPECT_EQ(player->settings().session.continuation, core::Continuation::off);
+    EXPECT_EQ(player->settings().session.continuation, core::ContinuationMode::off);
 
     // Similar is stored, but without similar ordering Random shows as current.
     const QString order = key_of(w, QStringLiteral("|settings-playback-play-order"));

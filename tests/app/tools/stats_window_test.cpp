@@ -315,7 +315,7 @@ protected:
     void SetUp() override {
         StatsWindowTest::SetUp();
         core::update_settings(
-            [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+            [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         core::set_plugins_enabled(true);
         devices.held->store(true);  // what plays stays playing
     }

@@ -102,7 +102,7 @@ TEST(ScrobblingScenario, NoticesScrobblesListensAndALostScrobbleWithoutSecrets) 
         s.watch_library = true;
         s.scrobbling = true;
         s.scrobble_threshold = 0.5f;
-        s.session.continuation = core::Continuation::off;
+        s.session.continuation = core::ContinuationMode::off;
         s.accounts.lastfm.api_key = kKey;
         s.accounts.lastfm.api_secret = kSecret;
         s.accounts.lastfm.sessions[kKey] = core::LastfmSession{kSession, "listener"};

@@ -40,7 +40,7 @@ protected:
         app();
         std::filesystem::remove(core::session_path());
         // Nothing refills the queue from the library behind the test's back.
-        core::update_settings([](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        core::update_settings([](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         db = dir / "library.db";
         catalog = std::make_shared<DbCatalog>(db);
         auto conn = library::open_library_connection(db);
@@ -127,7 +127,7 @@ std::vector<std::string> queue_paths(Player& p) {
 TEST_F(PlayerHistory, ContinuationRefillsAQueueAboutToRunOutFromTheLibrary) {
     const auto longer = make_tone(dir, "long.wav", 4.0);
     auto p = make_player();
-    p->set_continuation(core::Continuation::continue_);
+    p->set_continuation(core::ContinuationMode::continue_);
     p->play_items({local(longer)}, 0);
     ASSERT_TRUE(wait_until([&] { return queue_paths(*p).size() > 1; }));
     auto q = queue_paths(*p);
@@ -140,7 +140,7 @@ TEST_F(PlayerHistory, ContinuationRefillsAQueueAboutToRunOutFromTheLibrary) {
 TEST_F(PlayerHistory, NoRefillWithALoopModeOrStopAfter) {
     const auto longer = make_tone(dir, "long.wav", 4.0);
     auto p = make_player();
-    p->set_continuation(core::Continuation::continue_);
+    p->set_continuation(core::ContinuationMode::continue_);
     p->cycle_loop_mode();
     p->play_items({local(longer)}, 0);
     ASSERT_TRUE(wait_until([&] { return p->is_playing() && p->now_playing(); }));

@@ -159,16 +159,16 @@ TEST_F(PlayerModes, EveryModeChangeNotifiesWithoutAnEngine) {
 }
 
 TEST_F(PlayerModes, ContinuationTogglesBackToTheRememberedMode) {
-    core::update_settings([](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+    core::update_settings([](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
     auto p = make_player();
     p->toggle_continuation();
-    EXPECT_EQ(p->settings().session.continuation, core::Continuation::continue_);
-    p->set_continuation(core::Continuation::weighted);
+    EXPECT_EQ(p->settings().session.continuation, core::ContinuationMode::continue_);
+    p->set_continuation(core::ContinuationMode::weighted);
     p->toggle_continuation();
-    EXPECT_EQ(p->settings().session.continuation, core::Continuation::off);
+    EXPECT_EQ(p->settings().session.continuation, core::ContinuationMode::off);
     p->toggle_continuation();
-    EXPECT_EQ(p->settings().session.continuation, core::Continuation::weighted);
-    EXPECT_EQ(core::load_settings().session.continuation, core::Continuation::weighted);
+    EXPECT_EQ(p->settings().session.continuation, core::ContinuationMode::weighted);
+    EXPECT_EQ(core::load_settings().session.continuation, core::ContinuationMode::weighted);
 }
 
 TEST_F(PlayerModes, AbLoopNeedsSomethingPlayingAndSleepTimerCountsDown) {

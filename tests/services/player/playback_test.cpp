@@ -936,7 +936,7 @@ TEST_F(PlayerPlayback, TheSessionSurvivesARestart) {
         p->set_volume(0.25f);
         p->cycle_loop_mode();
         p->toggle_shuffle();
-        p->set_continuation(core::Continuation::weighted);
+        p->set_continuation(core::ContinuationMode::weighted);
         p->set_crossfade(3.0f);
         // The debounced values are written 200 ms after the last change.
         EXPECT_EQ(read_file(core::session_path()).find("0.25"), std::string::npos);
@@ -948,7 +948,7 @@ TEST_F(PlayerPlayback, TheSessionSurvivesARestart) {
     EXPECT_FLOAT_EQ(p->settings().session.volume, 0.25f);
     EXPECT_EQ(p->settings().session.loop_mode, "all");
     EXPECT_TRUE(p->settings().session.shuffle);
-    EXPECT_EQ(p->settings().session.continuation, core::Continuation::weighted);
+    EXPECT_EQ(p->settings().session.continuation, core::ContinuationMode::weighted);
     EXPECT_FLOAT_EQ(p->settings().crossfade_secs, 3.0f);
     // A restored queue comes back paused where it was.
     p->restore_queue({local(a), local(b)}, {}, 1, 0.5);

@@ -47,7 +47,7 @@ protected:
         core::update_settings([](core::Settings& s) {
             s.acoustic_model = "dsp-timbre-1";
             s.acoustic_analysis = true;
-            s.session.continuation = core::Continuation::continue_;
+            s.session.continuation = core::ContinuationMode::continue_;
             s.session.shuffle = false;
         });
         db = dir / "library.db";

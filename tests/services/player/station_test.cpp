@@ -112,7 +112,7 @@ protected:
         app();
         std::filesystem::remove(core::session_path());
         // Nothing refills the queue from the library behind the test's back.
-        core::update_settings([](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        core::update_settings([](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
         ASSERT_FALSE(station_audio().empty()) << "ffmpeg could not make the station's audio";
         db = dir / "library.db";
         auto conn = library::open_library_connection(db);

@@ -44,7 +44,7 @@ TEST(PlaySynced, ASyncedTrackPlaysWithFreshCredentials) {
     (void)core::testing::temp_home();
     ASSERT_TRUE(core::install_logger(core::data_dir()) || core::installed_log_file_path());
     core::update_settings(
-        [](core::Settings& s) { s.session.continuation = core::Continuation::off; });
+        [](core::Settings& s) { s.session.continuation = core::ContinuationMode::off; });
     TempDir dir;
     const auto audio = (dir / "song.flac").string();
     ASSERT_TRUE(playback::testing::run_tool(

@@ -46,7 +46,7 @@ protected:
         app();
         std::filesystem::remove(core::session_path());
         core::update_settings([](core::Settings& s) {
-            s.session.continuation = core::Continuation::off;
+            s.session.continuation = core::ContinuationMode::off;
             s.library_roots.clear();
             s.watch_library = false;
         });
