@@ -670,13 +670,11 @@ TEST_F(PanelShadersWindow, AStillScreenShaderThatTintsTheWindowDrawsTheSettingsP
     EXPECT_EQ(state->slots(), drawn->slots());
     EXPECT_TRUE(state->running()) << "Phosphor runs when idle";
 
-    // The pages through a green tint: lit, and more than one shade.
+    // The pages through a green tint: lit, and more than one shade. Only
+    // the text is lit well above the dark ground, and a coarse grid hits it
+    // or not as the rows fall: every fourth pixel is looked at.
     Shot shown = shot(settings, "panel-shaders-settings-phosphor");
-    int brightest = 0;
-    for (int i = 1; i < 9; ++i)
-        for (int j = 1; j < 9; ++j)
-            brightest = std::max(brightest, qGreen(shown.at(spread, i / 9.0, j / 9.0)));
-    EXPECT_GT(brightest, 40) << "the settings window is black";
+    EXPECT_GT(shown.brightest(spread), 40) << "the settings window is black";
     EXPECT_GT(shown.colours(spread), 2) << "the settings window is one flat colour";
     settings->close();
     EXPECT_TRUE(test::wait_until([&] { return !settings; }));
