@@ -165,10 +165,13 @@ std::string format_percent(double x) {
 
 std::optional<std::string> format_message_number(const fluent::Value& value) {
     double x;
-    // A whole number stays whole however large; only a fraction takes decimals.
-    if (const auto* i = std::get_if<std::int64_t>(&value))
-        return format_integer(*i);
-    else if (const auto* d = std::get_if<double>(&value))
+    // An integer argument is written from its own digits: through a double,
+    // counts past 2^53 would come out rounded. From 10^15 on a message
+    // number takes two fraction digits, as a float of that size does.
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        if (*i > -1'000'000'000'000'000 && *i < 1'000'000'000'000'000) return format_integer(*i);
+        return current()->decimal.write(std::to_string(*i) + ".00", 2);
+    } else if (const auto* d = std::get_if<double>(&value))
         x = *d;
     else
         return std::nullopt;

@@ -54,6 +54,10 @@ TEST_F(Format, MessageNumbers) {
     EXPECT_EQ(format_message_number(V{3.0}).value_or(""), "3");
     EXPECT_EQ(format_message_number(V{12.5}).value_or(""), "12.50");
     EXPECT_EQ(format_message_number(V{1e15}).value_or(""), "1,000,000,000,000,000.00");
+    EXPECT_EQ(format_message_number(V{std::int64_t{1'000'000'000'000'000}}).value_or(""),
+              "1,000,000,000,000,000.00");
+    EXPECT_EQ(format_message_number(V{-std::int64_t{1'000'000'000'000'000}}).value_or(""),
+              "-1,000,000,000,000,000.00");
     EXPECT_EQ(format_message_number(V{std::nan("")}).value_or(""), "0");
     EXPECT_FALSE(format_message_number(V{std::string("7")}));
 }

@@ -121,17 +121,19 @@ TEST(TimeLeft, EstimatesAndWorkers) {
     select_locale(std::string("en-CA"));
 }
 
-// A count stays a whole number however large, up to the largest one a
-// message takes.
-TEST(TimeLeft, LargeCountsAreWrittenWhole) {
+// A count keeps every digit however large: from 10^15 on with the two
+// fraction digits of any message number that size, never rounded through a
+// double; the largest a message takes is that of a signed 64-bit integer.
+TEST(TimeLeft, LargeCountsKeepEveryDigit) {
     select_locale(std::string("en-CA"));
     const std::pair<std::string, const char*> cases[] = {
-        {format_pace_workers(std::uint64_t{1} << 53), "9,007,199,254,740,992 workers"},
-        {format_pace_workers(100'000'000'000'000'000), "100,000,000,000,000,000 workers"},
+        {format_pace_workers(999'999'999'999'999), "999,999,999,999,999 workers"},
+        {format_pace_workers(1'000'000'000'000'000), "1,000,000,000,000,000.00 workers"},
+        {format_pace_workers((std::uint64_t{1} << 53) + 1), "9,007,199,254,740,993.00 workers"},
         {format_pace_workers(std::numeric_limits<std::uint64_t>::max()),
-         "9,223,372,036,854,775,807 workers"},
-        {format_pace(86'400.0 * 1e17), "about 100,000,000,000,000,000 days"},
-        {format_pace(1e300), "about 9,223,372,036,854,775,807 days"},
+         "9,223,372,036,854,775,807.00 workers"},
+        {format_pace(86'400.0 * 1e17), "about 100,000,000,000,000,000.00 days"},
+        {format_pace(1e300), "about 9,223,372,036,854,775,807.00 days"},
     };
     for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
 }
