@@ -226,8 +226,15 @@ TEST_F(KeysAndMenus, TypedTextArrivesWholeWhereTheFocusIs) {
     // In its band while it sits alone, after its tab while it shares a tab group.
     QQuickItem* own = shown(library->band_shown() ? "library-search" : "library-tab-search");
     ASSERT_TRUE(own);
-    // The box is pressed once a frame shows it: the group lays its bar out
-    // again for it first.
+    // The box is pressed where it settles. After its tab, the row that holds
+    // it lays itself out first and the group's bar then makes room for that
+    // row and moves it: until then the box stands over the end of the tabs,
+    // where a press goes to the bar. A frame drawn meanwhile (one already
+    // under way as the box showed) tells nothing of this.
+    if (QQuickItem* row = library->band_shown() ? nullptr : shown("library-tab-bar")) {
+        EXPECT_TRUE(test::wait_until([&] { return row->width() >= own->width(); }))
+            << "the tab bar's row was never laid out";
+    }
     QSignalSpy drawn(window_, &QQuickWindow::frameSwapped);
     window_->update();
     EXPECT_TRUE(test::wait_until([&] { return drawn.count() > 0; }));
