@@ -16,6 +16,7 @@
 #include "base/log.h"
 #include "core/panel/chrome.h"
 #include "dock/kinds/panel_kinds.h"
+#include "dock/kinds/saved_config.h"
 #include "dock/kinds/settings_traits.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/panel/tab_hosts.h"
@@ -77,7 +78,7 @@ public:
         panel_api::PanelView::on_added_to(std::move(host));
     }
     core::Json dump() const override {
-        auto json = core::config_to_json(config_);
+        auto json = saved_config_json(config_, kind_.name);
         if (json) return *json;
         base::log_warn("zyv::dock", "panel {} did not write its configuration: {}", kind_.name,
                        json.error().message);

@@ -105,7 +105,7 @@ core::Json ArtPanel::dump() const {
     // Where the shelf stands now: a turn under way is told as it is.
     ArtConfig saved = config();
     saved.center = std::uint64_t(std::max(round_index(motion_.position), 0L));
-    auto json = core::config_to_json(saved);
+    auto json = dock::saved_config_json(saved, kind().name);
     if (json) return *json;
     return dock::KindPanel<ArtConfig>::dump();
 }

@@ -100,9 +100,9 @@ core::Json FolderTreePanel::dump() const {
     // std::set keeps byte order, the order the record is written in.
     c.expanded = {expanded_.begin(), expanded_.end()};
     c.expanded_cues = {expanded_files_.begin(), expanded_files_.end()};
-    auto json = core::config_to_json(c);
+    auto json = dock::saved_config_json(c, kind().name);
     if (!json) {
-        // Only a folder's or a cue sheet's path can fail the write; saving
+        // Only a folder's or a cue sheet's path can fail the write now; saving
         // the panel without it keeps every other setting, and the log says
         // which.
         const std::string why = json.error().message;
@@ -118,7 +118,7 @@ core::Json FolderTreePanel::dump() const {
                            library::lossy_utf8(cue.native()), why);
             return true;
         });
-        json = core::config_to_json(c);
+        json = dock::saved_config_json(c, kind().name);
     }
     return json ? *json : core::Json::object();
 }

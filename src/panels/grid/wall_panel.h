@@ -286,7 +286,7 @@ public:
             saved.scroll = std::min<std::uint64_t>(*first_visible_, last);
         else
             saved.scroll = model_->restore() > 0 ? std::uint64_t(model_->restore()) : 0;
-        auto json = core::config_to_json(saved);
+        auto json = dock::saved_config_json(saved, this->kind().name);
         if (json) return *json;
         return dock::KindPanel<Config>::dump();
     }

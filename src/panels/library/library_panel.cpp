@@ -223,7 +223,7 @@ LibraryConfig LibraryPanel::state() const {
 }
 
 core::Json LibraryPanel::dump() const {
-    auto json = core::config_to_json(state());
+    auto json = dock::saved_config_json(state(), kind().name);
     if (json) return *json;
     base::log_warn("zyv::panels", "library panel did not write its state: {}",
                    json.error().message);

@@ -143,9 +143,9 @@ std::shared_ptr<panel_api::PanelView> MilkdropPanel::duplicate() const {
 
 core::Json MilkdropPanel::dump() const {
     auto c = config();
-    auto json = core::config_to_json(c);
+    auto json = dock::saved_config_json(c, kind().name);
     if (!json) {
-        // Only the two file names can fail the write; saving the panel
+        // Only the two file names can fail the write now; saving the panel
         // without the one at fault keeps every other setting, and the log
         // says which.
         const std::string why = json.error().message;
@@ -157,7 +157,7 @@ core::Json MilkdropPanel::dump() const {
         };
         leave_out(c.preset, "preset");
         leave_out(c.rotation_folder, "rotation folder");
-        json = core::config_to_json(c);
+        json = dock::saved_config_json(c, kind().name);
     }
     if (json) return *json;
     base::log_warn(kTarget, "milkdrop panel: did not write its configuration: {}", json.error().message);

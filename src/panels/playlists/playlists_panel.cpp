@@ -208,7 +208,7 @@ core::Json PlaylistsPanel::dump() const {
         out.scroll_row =
             rows >= kMax ? std::numeric_limits<std::uint64_t>::max() : std::uint64_t(rows);
     }
-    auto json = core::config_to_json(out);
+    auto json = dock::saved_config_json(out, kind().name);
     if (json) return *json;
     base::log_warn(kTarget, "the playlists panel did not write its configuration: {}",
                    json.error().message);

@@ -590,7 +590,7 @@ void QueuePanel::save_config() {
         Q_EMIT changed();
         return;
     }
-    auto json = core::config_to_json(config());
+    auto json = dock::saved_config_json(config(), kind().name);
     if (!json) {
         base::log_warn(kTarget, "the queue view's options did not serialise: {}",
                        json.error().message);

@@ -6,7 +6,10 @@
 
 #include <utility>
 
+#include "base/log.h"
+#include "base/utf8.h"
 #include "core/store/live_settings.h"
+#include "dock/kinds/saved_config.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
 #include "panel_api/openers/app_callbacks.h"
@@ -27,6 +30,7 @@ namespace {
 
 using Kind = ShaderNote::Kind;
 
+constexpr std::string_view kTarget = "zyv_panels::shader";
 constexpr int kPoolWatchMs = 500;
 constexpr std::string_view kRunWhenIdleSentence =
     "Keep drawing while the audio is silent. Off, the shader parks where it stands and the panel "
@@ -149,8 +153,18 @@ core::Json ShaderPanel::dump() const {
     ShaderConfig c = config();
     if (c.path && !c.name)
         if (auto live = panel_api::panel_shader_live_source(panel_id())) c.source = *live;
-    auto json = core::config_to_json(c);
-    return json ? *json : core::Json::object();
+    auto json = dock::saved_config_json(c, kind().name);
+    if (!json && c.path && !core::is_valid_utf8(c.path->native())) {
+        // A bookmarked file whose name is not UTF-8 cannot be written as
+        // text: the panel is saved with its source and without the file.
+        base::log_warn(kTarget, "shader panel: not saving the bookmarked file {}: {}",
+                       base::utf8::lossy(c.path->native()), json.error().message);
+        c.path.reset();
+        json = dock::saved_config_json(c, kind().name);
+    }
+    if (json) return *json;
+    base::log_warn(kTarget, "shader panel: did not write its configuration: {}", json.error().message);
+    return core::Json::object();
 }
 
 std::optional<std::string> ShaderPanel::effective_source() const {

@@ -560,6 +560,54 @@ TEST(EveryKind, ASavedConfigThatDoesNotDecodeIsWarnedOfOnce) {
     EXPECT_EQ(named, paths.size());
 }
 
+// A panel's shader bookmarked to a file whose name is not UTF-8 cannot be
+// written as text: every kind saves its record without that file, says so
+// once, and keeps the rest (its title, the shader's source). The shader
+// panel's own bookmark is left out the same way.
+TEST(EveryKind, AShaderFileNamedInBytesThatAreNotUtf8IsLeftOutOfTheSave) {
+    register_panel_kinds();
+    auto area = dock::DockArea::create("t", 1, {});
+    const std::string bad = "/shaders/\xff\xfe.wgsl";
+    core::Json stored = core::Json::parse(R"({"title":"Kept","shader":{"source":"glow"}})");
+    stored["shader"]["path"] = bad;
+    std::size_t saved = 0;
+    for (const auto& name : dock::registered_panel_names()) {
+        SCOPED_TRACE(name);
+        const core::dock::PanelState node{name, {}, core::dock::PanelPayload{stored}};
+        auto panel = dock::build_registered_panel(name, area->handle(), node, node.info);
+        ASSERT_TRUE(panel);
+        const auto chrome = panel->chrome();
+        if (!chrome || !chrome->shader || !chrome->shader->path) continue;  // no chrome of its own
+        const zyv::test::LogCapture log;
+        const auto dump = panel->dump();
+        ++saved;
+        EXPECT_EQ(dump.value("title", core::Json()), "Kept") << core::dump_compact(dump);
+        ASSERT_TRUE(dump.contains("shader")) << core::dump_compact(dump);
+        EXPECT_EQ(dump["shader"]["source"], "glow");
+        EXPECT_TRUE(dump["shader"]["path"].is_null());
+        const auto lines = log.warnings();
+        ASSERT_EQ(lines.size(), 1u);
+        // Kinds that share a row (rating and favourite, say) give the row's name.
+        EXPECT_TRUE(lines[0].text.starts_with("panel ")) << lines[0].text;
+        EXPECT_TRUE(lines[0].text.ends_with(
+            ": not saving its shader's file /shaders/\xef\xbf\xbd\xef\xbf\xbd.wgsl: path contains "
+            "invalid UTF-8 characters"))
+            << lines[0].text;
+    }
+    EXPECT_GT(saved, 30u) << "the kinds with a chrome of their own";
+
+    core::Json own = core::Json::parse(R"({"title":"Mine","source":"bright"})");
+    own["path"] = bad;
+    const core::dock::PanelState node{"shader", {}, core::dock::PanelPayload{own}};
+    auto panel = dock::build_registered_panel("shader", area->handle(), node, node.info);
+    const zyv::test::LogCapture log;
+    const auto dump = panel->dump();
+    EXPECT_EQ(dump.value("title", core::Json()), "Mine") << core::dump_compact(dump);
+    EXPECT_EQ(dump.value("source", core::Json()), "bright");
+    EXPECT_TRUE(dump.contains("path") && dump["path"].is_null()) << core::dump_compact(dump);
+    EXPECT_EQ(log.warnings().size(), 1u);
+}
+
 // Every kind's menu, as a tab group shows it, ends with the same framework
 // section whatever the kind adds: the Panel label, Save As Preset and Rename
 // in design mode, Panel Settings, then Duplicate, Pop Out and Close; and
