@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/covers/embedded_cover.h"
+#include "library/covers/id3_pictures.h"
 #include "library/covers/image_sniff.h"
 #include "library/tags/tag_files.h"
 
@@ -109,8 +110,11 @@ base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::pat
 
 std::optional<std::pair<std::string, std::string>> mp3_front_cover(
     const std::filesystem::path& path) {
-    auto c = embedded_cover(path, CoverKind::Front);
-    if (!c) return std::nullopt;
+    // Only the direct reader: every other tag the facility reads right. And
+    // only a picture stored as a front cover, since the reader's stand-in of
+    // another type would come back as a front cover the file never held.
+    auto c = read_embedded_art(path, CoverKind::Front);
+    if (!c || c->picture_type != 3) return std::nullopt;
     return std::pair{std::string(c->bytes.begin(), c->bytes.end()), c->mime};
 }
 
@@ -120,7 +124,9 @@ base::Result<std::vector<SlotPicture>> read_slot_pictures(const std::filesystem:
     auto entries = read_pictures(path, *format);
     if (!entries) return base::fail(entries.error());
     std::vector<SlotPicture> out;
+    std::optional<std::size_t> first_front_cover;
     for (auto& e : *entries) {
+        if (e.type == 3 && !first_front_cover) first_front_cover = out.size();
         std::optional<ArtSlot> slot;
         switch (e.type) {
             case 0:
@@ -132,14 +138,12 @@ base::Result<std::vector<SlotPicture>> read_slot_pictures(const std::filesystem:
         }
         if (slot) out.push_back(SlotPicture{std::move(e.data), *slot, std::move(e.mime)});
     }
-    if (*format == WritableFormat::Mpeg) {
-        auto front = std::find_if(out.begin(), out.end(),
-                                  [](const SlotPicture& p) { return p.slot == ArtSlot::Front; });
-        if (front != out.end()) {
-            if (auto cover = mp3_front_cover(path)) {
-                front->data = std::move(cover->first);
-                front->mime = std::move(cover->second);
-            }
+    // The cover is the first front cover of the tag, so it goes there and not
+    // to an "other" picture ahead of it.
+    if (*format == WritableFormat::Mpeg && first_front_cover) {
+        if (auto cover = mp3_front_cover(path)) {
+            out[*first_front_cover].data = std::move(cover->first);
+            out[*first_front_cover].mime = std::move(cover->second);
         }
     }
     return out;

@@ -52,7 +52,9 @@ base::Result<std::vector<PictureEntry>> read_pictures(const std::filesystem::pat
                                                       WritableFormat format);
 base::Result<std::vector<SlotPicture>> read_slot_pictures(const std::filesystem::path& path);
 
-/// The front cover the system's own ID3v2 reader finds (bytes, MIME).
+/// The first front cover (bytes, MIME) of an ID3v2.4 tag unsynchronised as a
+/// whole, as the system's own reader finds it; none for any other file and
+/// when that tag holds no front cover.
 std::optional<std::pair<std::string, std::string>> mp3_front_cover(
     const std::filesystem::path& path);
 

@@ -228,6 +228,110 @@ t = ID3(sys.argv[1]); print(t['TIT2'].text[0]); print(len(t.getall('APIC')[0].da
     }
 }
 
+// A title-only write leaves an MP3's pictures as they were: no front cover
+// appears from a picture of another type, and the cover editor shows each
+// picture under its own slot. The tags are ID3v2.3, plain ID3v2.4, or ID3v2.4
+// unsynchronised as a whole (picture bytes without 0xFF, so the stuffing
+// leaves them alone).
+TEST_F(TagPictures, ATitleWriteKeepsAnMp3sPicturesAsTheyAre) {
+    enum class Tag { V23, V24, V24Unsync };
+    struct Case {
+        const char* name;
+        Tag tag;
+        std::vector<std::pair<int, char>> pictures;  // (type, fill), in frame order
+    };
+    const Case cases[] = {
+        {"v2.3 back only", Tag::V23, {{4, 'b'}}},
+        {"v2.4 back only", Tag::V24, {{4, 'b'}}},
+        {"unsynchronised back only", Tag::V24Unsync, {{4, 'b'}}},
+        {"v2.3 media and artist", Tag::V23, {{6, 'm'}, {8, 'a'}}},
+        {"v2.4 back then other", Tag::V24, {{4, 'b'}, {0, 'o'}}},
+        {"unsynchronised back then other", Tag::V24Unsync, {{4, 'b'}, {0, 'o'}}},
+        {"unsynchronised other then front", Tag::V24Unsync, {{0, 'o'}, {3, 'f'}}},
+        {"v2.3 front only", Tag::V23, {{3, 'f'}}},
+        {"v2.4 front and back", Tag::V24, {{3, 'f'}, {4, 'b'}}},
+        {"v2.4 none", Tag::V24, {}},
+        {"v2.3 none", Tag::V23, {}},
+    };
+    constexpr const char* kMutagen = R"PY(
+import sys
+from mutagen.id3 import ID3, APIC, TIT2
+head = b'\x89PNG\r\n\x1a\n' + b'\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x03\x08\x02\0\0\0'
+t = ID3(); t.add(TIT2(encoding=3, text=['Old']))
+for i, p in enumerate(sys.argv[3:]):
+    ty, fill = p.split(':')
+    t.add(APIC(encoding=3 if sys.argv[2] == '4' else 1, mime='image/png', type=int(ty), desc=str(i), data=head + fill.encode() * 40))
+t.save(sys.argv[1], v2_version=int(sys.argv[2]))
+)PY";
+    constexpr const char* kList = R"PY(
+import sys
+from mutagen.id3 import ID3
+t = ID3(sys.argv[1])
+print(t["TIT2"].text[0], sorted((int(a.type), a.data.hex()) for a in t.getall('APIC')))
+)PY";
+    const auto bare =
+        tone("bare.mp3", {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "0"});
+    auto slot_of = [](int type) {
+        return type == 4 ? ArtSlot::Back
+             : type == 6 ? ArtSlot::Media
+             : type == 8 ? ArtSlot::Artist
+                         : ArtSlot::Front;
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = dir / ("keep" + std::to_string(n++) + ".mp3");
+        std::vector<std::pair<int, std::string>> want;
+        std::vector<std::pair<ArtSlot, std::string>> want_slots;
+        for (const auto& [type, fill] : c.pictures) {
+            want.emplace_back(type, png(fill));
+            want_slots.emplace_back(slot_of(type), png(fill));
+        }
+        if (c.tag == Tag::V24Unsync) {
+            std::string body = frame("TIT2", std::string("\x03Old", 4), false);
+            for (const auto& [type, fill] : c.pictures)
+                body += frame("APIC",
+                              std::string("\x00image/png\x00", 11) + static_cast<char>(type) +
+                                  std::string(1, '\0') + png(fill),
+                              false);
+            body += std::string(64, '\0');
+            spit(p, std::string("ID3\x04\x00\x80", 6) + syncsafe(body.size()) + body + slurp(bare));
+        } else {
+            spit(p, slurp(bare));
+            std::vector<std::string> args = {p.string(), c.tag == Tag::V23 ? "3" : "4"};
+            for (const auto& [type, fill] : c.pictures)
+                args.push_back(std::to_string(type) + ":" + fill);
+            ASSERT_TRUE(python(kMutagen, args));
+        }
+        const auto slots = read_slot_pictures(p);
+        ASSERT_TRUE(slots) << slots.error().message;
+        std::vector<std::pair<ArtSlot, std::string>> got_slots;
+        for (const auto& s : *slots) got_slots.emplace_back(s.slot, s.data);
+        EXPECT_EQ(got_slots, want_slots) << "each picture under its own slot";
+
+        const TagEdit title[] = {[] {
+            TagEdit t;
+            t.field.kind = TagFieldKind::Title;
+            t.value = "New";
+            return t;
+        }()};
+        const auto r = write_tags_atomic(p, title);
+        ASSERT_TRUE(r) << r.error().message;
+        std::sort(want.begin(), want.end());
+        std::string listed = "New [";
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            std::string hex;
+            for (unsigned char b : want[i].second) {
+                hex += "0123456789abcdef"[b >> 4];
+                hex += "0123456789abcdef"[b & 15];
+            }
+            listed += (i ? ", (" : "(") + std::to_string(want[i].first) + ", '" + hex + "')";
+        }
+        EXPECT_EQ(python(kList, {p.string()}), listed + "]\n");
+        EXPECT_EQ(pictures_of(p), want);
+    }
+}
+
 TEST_F(TagPictures, UnknownEditsOnMp3Frames) {
     const auto p = tone("u.mp3", {"-c:a", "libmp3lame"});
     ASSERT_TRUE(python(R"PY(
