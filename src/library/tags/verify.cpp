@@ -21,6 +21,7 @@ using Opt = std::optional<std::string>;
 struct ReadBack {
     GenericTag tag;
     std::vector<std::pair<std::string, Opt>> custom;  // per Custom edit, in edit order
+    std::vector<Mp4Atom> mp4_atoms;                    // MP4 only: the copy's item list
 };
 
 bool plain_comment_key(std::string_view k) {
@@ -96,6 +97,7 @@ base::Result<ReadBack> read_back(const std::filesystem::path& copy, WritableForm
             }
             std::vector<Mp4Atom> rest;
             out.tag = split_mp4(atoms, rest);
+            out.mp4_atoms = atoms;
             break;
         }
     }
@@ -126,12 +128,22 @@ base::Result<> verify_written_tags(const std::filesystem::path& copy, WritableFo
     }
     const GenericTag& tag = back->tag;
     // A later edit of the same field replaces an earlier one's text: only the
-    // last is what the file must hold.
-    auto same_field = [](const TagField& a, const TagField& b) {
+    // last is what the file must hold. Keys name one field where the format's
+    // writer takes them for one: a Vorbis comment ignoring ASCII case, a custom
+    // MP4 key by the atom it names, anything else byte for byte.
+    auto same_key = [&](const TagField& a, const TagField& b) {
+        if (a.key == b.key) return true;
+        if (format == WritableFormat::Flac) return base::ascii_iequals(a.key, b.key);
+        if (format == WritableFormat::Mp4 && a.kind == TagFieldKind::Custom)
+            return mp4_atom_ident(back->mp4_atoms, a.key) ==
+                   mp4_atom_ident(back->mp4_atoms, b.key);
+        return false;
+    };
+    auto same_field = [&](const TagField& a, const TagField& b) {
         if (a.kind != b.kind) return false;
         if (a.kind == TagFieldKind::ReplayGain) return a.gain == b.gain;
         if (a.kind == TagFieldKind::Custom || a.kind == TagFieldKind::Unknown)
-            return a.key == b.key;
+            return same_key(a, b);
         return true;
     };
     for (std::size_t i = 0; i < edits.size(); ++i) {

@@ -265,6 +265,63 @@ TEST_F(TagWrite, TheLaterOfTwoEditsOfAFieldIsWrittenAndChecked) {
     }
 }
 
+// Two edits are one field exactly where the format's writer makes them one:
+// Vorbis comment keys ignore ASCII case, an MP4 custom key goes by the atom it
+// names, ID3v2 descriptions and MP4 names are exact. The later of one field's
+// edits is what the file holds, and every other edit is still there.
+TEST_F(TagWrite, KeysTheWriterTakesForOneFieldAreCheckedByTheLaterEdit) {
+    constexpr const char* kNotes = R"PY(
+import sys, mutagen
+from mutagen.id3 import ID3
+f = mutagen.File(sys.argv[1])
+if isinstance(f.tags, ID3):
+    out = [(fr.desc, fr.text[0]) for fr in f.tags.getall('TXXX')]
+elif sys.argv[1].endswith('.flac'):
+    out = list(f.tags)
+else:
+    out = [(k, v[0].decode()) for k, v in f.tags.items() if k.startswith('----')]
+print(sorted(x for x in out if x[0].split(':')[-1].lower() == 'note'))
+)PY";
+    using K = TagFieldKind;
+    struct Case {
+        const char* file;
+        std::vector<TagEdit> edits;
+        const char* notes;  // what mutagen lists afterwards
+    };
+    const Case cases[] = {
+        {"a.flac", {edit(K::Custom, "1", "NOTE"), edit(K::Custom, "2", "note")}, "[('note', '2')]"},
+        {"b.flac", {edit(K::Custom, "1", "NOTE"), edit(K::Custom, std::nullopt, "Note")}, "[]"},
+        {"c.flac", {edit(K::Unknown, "1", "NOTE"), edit(K::Unknown, "2", "note")}, "[('note', '2')]"},
+        {"d.mp3",
+         {edit(K::Custom, "1", "NOTE"), edit(K::Custom, "2", "note")},
+         "[('NOTE', '1'), ('note', '2')]"},
+        {"e.m4a",
+         {edit(K::Custom, "1", "NOTE"), edit(K::Custom, "2", "note")},
+         "[('----:com.apple.iTunes:NOTE', '1'), ('----:com.apple.iTunes:note', '2')]"},
+        {"f.m4a",
+         {edit(K::Custom, "1", "NOTE"), edit(K::Custom, "2", "com.apple.iTunes:NOTE")},
+         "[('----:com.apple.iTunes:NOTE', '2')]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string name = c.file;
+        std::vector<std::string> codec;
+        if (name.ends_with(".mp3")) codec = {"-c:a", "libmp3lame"};
+        if (name.ends_with(".m4a")) codec = {"-c:a", "aac"};
+        const auto p = tone(name, {{"title", "Old"}}, codec);
+        std::vector<TagEdit> edits = c.edits;
+        edits.push_back(edit(TagFieldKind::Title, "New"));
+        const auto r = write_tags_atomic(p, edits);
+        EXPECT_TRUE(r) << r.error().message;
+        if (!r) continue;
+        EXPECT_EQ(python(kNotes, {p.string()}), std::string(c.notes) + "\n");
+        const auto row = read_track_tags(p);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->title, "New");
+        EXPECT_TRUE(no_temp_left());
+    }
+}
+
 TEST_F(TagWrite, RatingTakesAPointUnderACommaDecimalLocale) {
     // The program runs under the user's LC_NUMERIC; readers of FMPS_Rating want a point.
     const zyv::test::CommaLocale comma;
