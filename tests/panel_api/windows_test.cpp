@@ -2404,11 +2404,11 @@ TEST(SavePanelPreset, AGlobalPresetCarriesThePoolShadersText) {
     core::update_settings([](core::Settings& s) {
         s.presets.panel_presets.clear();
         s.look.bundle.panel_presets.clear();
-        core::NamedShader glow;
-        glow.name = "Glow";
-        glow.source = "fn main() {}";
-        s.look.bundle.shaders = {glow};
     });
+    core::NamedShader glow;
+    glow.name = "Glow";
+    glow.source = "fn main() {}";
+    core::store_shader_pool({glow});  // live and stored, as the shader editor keeps them
     auto panel = std::make_shared<ShaderPanel>();
     ASSERT_TRUE(save_panel_preset(panel, "G", true));
     ASSERT_TRUE(save_panel_preset(panel, "W", false));
@@ -2420,6 +2420,23 @@ TEST(SavePanelPreset, AGlobalPresetCarriesThePoolShadersText) {
     EXPECT_EQ(ours.value("name", ""), "Glow") << "the workspace keeps the reference";
     std::weak_ptr<PanelView> gone;
     EXPECT_FALSE(save_panel_preset(gone, "X", false));
+}
+
+// A shader edited since the workspace was last saved is in the live pool only;
+// the window's global preset carries it as it is now, as the store's own save
+// of a global preset does.
+TEST(SavePanelPreset, AGlobalPresetTakesTheLivePoolsText) {
+    core::update_settings([](core::Settings& s) { s.presets.panel_presets.clear(); });
+    core::store_shader_pool({core::NamedShader{"Glow", "saved", {}, {}}});
+    core::set_shader_pool({core::NamedShader{"Glow", "edited", {}, {}}});
+    auto panel = std::make_shared<ShaderPanel>();
+    ASSERT_TRUE(save_panel_preset(panel, "Now", true));
+    const core::Settings s = core::load_settings();
+    ASSERT_EQ(s.presets.panel_presets.size(), 1u);
+    EXPECT_EQ(s.presets.panel_presets[0].panel["info"]["panel"]["shader"],
+              (core::Json{{"source", "edited"}}));
+    ASSERT_EQ(s.look.bundle.shaders.size(), 1u);
+    EXPECT_EQ(s.look.bundle.shaders[0].source, "saved") << "the stored pool is left alone";
 }
 
 // A panel keeping its whole chrome, so its settings window edits something,

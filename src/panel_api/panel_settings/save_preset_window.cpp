@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "core/panel/dock_state.h"
 #include "core/settings/preset_pools.h"
+#include "core/store/panel_presets.h"
 #include "core/store/settings_changes.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
@@ -52,16 +53,10 @@ bool save_panel_preset(const std::weak_ptr<PanelView>& panel, const std::string&
                        json.error().message);
         return false;
     }
-    core::PanelPreset preset{name, std::move(*json)};
-    core::update_settings([&](core::Settings& s) {
-        if (global) {
-            core::store_panel_preset(
-                s, core::PresetPool::global,
-                core::preset_with_inlined_shaders(preset, s.look.bundle.shaders));
-        } else {
-            core::store_panel_preset(s, core::PresetPool::workspace, std::move(preset));
-        }
-    });
+    // The store's own save, so a global preset takes its shader sources from
+    // the live pool as every other save of one does.
+    core::save_panel_preset(global ? core::PresetPool::global : core::PresetPool::workspace,
+                            name, std::move(*json));
     return true;
 }
 
