@@ -72,7 +72,11 @@ void apply_picture_edits(GenericTag& tag, std::span<const PictureEdit> edits) {
 void restore_mp3_front_cover(GenericTag& tag, const std::string& cover, const std::string& mime) {
     for (auto& p : tag.pictures) {
         if (p.type == 3) {
+            // The bytes are what the facility misreads; the description it
+            // read stays, as a write not asked to change the cover keeps it.
+            std::string description = std::move(p.description);
             p = picture(3, mime, cover);
+            p.description = std::move(description);
             return;
         }
     }

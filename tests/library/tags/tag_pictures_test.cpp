@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "library/tag_writer/write_tags_atomic.h"
 #include "library/tags/pictures.h"
 #include "library/tags/verify.h"
@@ -228,13 +230,14 @@ t = ID3(sys.argv[1]); print(t['TIT2'].text[0]); print(len(t.getall('APIC')[0].da
     }
 }
 
-// A title-only write leaves an MP3's pictures as they were: no front cover
-// appears from a picture of another type, and the cover editor shows each
-// picture under its own slot. The tags are ID3v2.3, plain ID3v2.4, or ID3v2.4
-// unsynchronised as a whole (picture bytes without 0xFF, so the stuffing
-// leaves them alone).
+// A title-only write leaves an MP3's pictures as they were (type, description
+// and bytes): no front cover appears from a picture of another type, and the
+// cover editor shows each picture under its own slot. The tags are ID3v2.3,
+// plain ID3v2.4, or ID3v2.4 unsynchronised as a whole, with or without each
+// frame flagged too (picture bytes without 0xFF, so the stuffing leaves them
+// alone).
 TEST_F(TagPictures, ATitleWriteKeepsAnMp3sPicturesAsTheyAre) {
-    enum class Tag { V23, V24, V24Unsync };
+    enum class Tag { V23, V24, V24Unsync, V24UnsyncFlagged };
     struct Case {
         const char* name;
         Tag tag;
@@ -248,6 +251,10 @@ TEST_F(TagPictures, ATitleWriteKeepsAnMp3sPicturesAsTheyAre) {
         {"v2.4 back then other", Tag::V24, {{4, 'b'}, {0, 'o'}}},
         {"unsynchronised back then other", Tag::V24Unsync, {{4, 'b'}, {0, 'o'}}},
         {"unsynchronised other then front", Tag::V24Unsync, {{0, 'o'}, {3, 'f'}}},
+        {"flagged back only", Tag::V24UnsyncFlagged, {{4, 'b'}}},
+        {"flagged back then other", Tag::V24UnsyncFlagged, {{4, 'b'}, {0, 'o'}}},
+        {"flagged other then front", Tag::V24UnsyncFlagged, {{0, 'o'}, {3, 'f'}}},
+        {"flagged front and back", Tag::V24UnsyncFlagged, {{3, 'f'}, {4, 'b'}}},
         {"v2.3 front only", Tag::V23, {{3, 'f'}}},
         {"v2.4 front and back", Tag::V24, {{3, 'f'}, {4, 'b'}}},
         {"v2.4 none", Tag::V24, {}},
@@ -267,7 +274,7 @@ t.save(sys.argv[1], v2_version=int(sys.argv[2]))
 import sys
 from mutagen.id3 import ID3
 t = ID3(sys.argv[1])
-print(t["TIT2"].text[0], sorted((int(a.type), a.data.hex()) for a in t.getall('APIC')))
+print(t["TIT2"].text[0], sorted((int(a.type), a.desc, a.data.hex()) for a in t.getall('APIC')))
 )PY";
     const auto bare =
         tone("bare.mp3", {"-c:a", "libmp3lame", "-id3v2_version", "0", "-write_id3v1", "0"});
@@ -282,18 +289,21 @@ print(t["TIT2"].text[0], sorted((int(a.type), a.data.hex()) for a in t.getall('A
         SCOPED_TRACE(c.name);
         const auto p = dir / ("keep" + std::to_string(n++) + ".mp3");
         std::vector<std::pair<int, std::string>> want;
+        std::vector<std::tuple<int, std::string, std::string>> want_listed;
         std::vector<std::pair<ArtSlot, std::string>> want_slots;
         for (const auto& [type, fill] : c.pictures) {
             want.emplace_back(type, png(fill));
+            want_listed.emplace_back(type, std::to_string(want_listed.size()), png(fill));
             want_slots.emplace_back(slot_of(type), png(fill));
         }
-        if (c.tag == Tag::V24Unsync) {
-            std::string body = frame("TIT2", std::string("\x03Old", 4), false);
-            for (const auto& [type, fill] : c.pictures)
+        if (c.tag == Tag::V24Unsync || c.tag == Tag::V24UnsyncFlagged) {
+            const bool flagged = c.tag == Tag::V24UnsyncFlagged;
+            std::string body = frame("TIT2", std::string("\x03Old", 4), flagged);
+            for (const auto& [type, description, data] : want_listed)
                 body += frame("APIC",
                               std::string("\x00image/png\x00", 11) + static_cast<char>(type) +
-                                  std::string(1, '\0') + png(fill),
-                              false);
+                                  description + std::string(1, '\0') + data,
+                              flagged);
             body += std::string(64, '\0');
             spit(p, std::string("ID3\x04\x00\x80", 6) + syncsafe(body.size()) + body + slurp(bare));
         } else {
@@ -318,14 +328,16 @@ print(t["TIT2"].text[0], sorted((int(a.type), a.data.hex()) for a in t.getall('A
         const auto r = write_tags_atomic(p, title);
         ASSERT_TRUE(r) << r.error().message;
         std::sort(want.begin(), want.end());
+        std::sort(want_listed.begin(), want_listed.end());
         std::string listed = "New [";
-        for (std::size_t i = 0; i < want.size(); ++i) {
+        for (const auto& [type, description, data] : want_listed) {
             std::string hex;
-            for (unsigned char b : want[i].second) {
+            for (unsigned char b : data) {
                 hex += "0123456789abcdef"[b >> 4];
                 hex += "0123456789abcdef"[b & 15];
             }
-            listed += (i ? ", (" : "(") + std::to_string(want[i].first) + ", '" + hex + "')";
+            if (listed.back() != '[') listed += ", ";
+            listed += "(" + std::to_string(type) + ", '" + description + "', '" + hex + "')";
         }
         EXPECT_EQ(python(kList, {p.string()}), listed + "]\n");
         EXPECT_EQ(pictures_of(p), want);
