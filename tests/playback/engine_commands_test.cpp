@@ -8,6 +8,7 @@
 #include <set>
 
 #include "audio_fixtures.h"
+#include "base/log_capture.h"
 #include "engine_rig.h"
 
 namespace zyv::playback {
@@ -581,6 +582,51 @@ TEST(EngineLive, AStationThatCannotConnectStopsTheEngineOnIt) {
     ASSERT_TRUE(rig.settle_until([&] { return *tries == 2 && rig.shared->take_notice(); }));
     rig.settle();
     EXPECT_TRUE(rig.audio().empty());
+}
+
+// Only a live entry asked for stops the engine when it cannot open: a song
+// of a source or a plugin's track asked for first is skipped like a missing
+// file, and the file queued behind it plays. Each says which it was in the
+// log, and a refused stream is marked gone and told either way.
+TEST(EngineLive, OnlyALiveEntryAskedForStopsTheEngineWhenRefused) {
+    struct Case {
+        const char* name;
+        QueueEntry first;
+        bool stops;
+        std::string logged;
+    };
+    const std::vector<Case> cases{
+        {"station", RemoteEntry{"http://127.0.0.1:9/down", {}, "", true}, true,
+         "cannot open http://127.0.0.1:9/down: connection refused"},
+        {"live plugin stream", PluginEntry{"noplugin", "radio-1", 0, 0, 1}, true,
+         "cannot open radio-1: noplugin: no plugin opener"},
+        {"remote song", RemoteEntry{"http://127.0.0.1:9/song.mp3", {}, "mp3", false}, false,
+         "skipping http://127.0.0.1:9/song.mp3: connection refused"},
+        {"plugin track", PluginEntry{"noplugin", "item-1"}, false, "skipping item-1: noplugin: no plugin opener"},
+    };
+    for (const auto& c : cases) {
+        Library lib(1, 2000);
+        test::LogCapture log;
+        EngineInit init;
+        init.entries.push_back(c.first);
+        init.entries.push_back(LocalEntry{lib.files[0]});
+        init.opener = refusing_stations();
+        EngineRig rig(kRate, 2);
+        rig.start(init);
+        ASSERT_TRUE(rig.pump_to_end()) << c.name;
+        EXPECT_EQ(rig.shared->entry_state(0), kStateGone) << c.name;
+        const auto notice = rig.shared->take_notice();
+        ASSERT_TRUE(notice) << c.name;
+        EXPECT_EQ(notice->stream_entry, std::optional<std::uint64_t>(0)) << c.name;
+        std::vector<std::string> warned;
+        for (const auto& line : log.warnings()) warned.push_back(line.text);
+        EXPECT_EQ(warned, std::vector<std::string>{c.logged}) << c.name;
+        EXPECT_EQ(rig.shared->playing.load(), !c.stops) << c.name;
+        if (c.stops)
+            EXPECT_TRUE(rig.audio().empty()) << c.name << ": nothing behind it started";
+        else
+            EXPECT_EQ(rig.audio(), testing::to_float(testing::test_signal(2000, 0))) << c.name << ": the file behind it";
+    }
 }
 
 // A jump to a station that does not answer stops there too; a failing

@@ -79,8 +79,8 @@ public:
     // ---- track changes (track_change.cpp) -----------------------------------
     /// Opens the first openable entry at or after `position`. When the
     /// entry was asked for (`asked`: a start, a jump, a resume) and is a
-    /// stream that cannot be opened, nothing else is tried: the engine stops
-    /// on it instead of playing what follows unasked.
+    /// live stream that cannot be opened, nothing else is tried: the engine
+    /// stops on it instead of playing what follows unasked.
     std::optional<Opened> open_at(std::size_t position, bool asked = false);
     void install(std::size_t position, const TrackFacts& facts, std::uint64_t offset, std::uint64_t lead_in);
     std::uint64_t flush_output();
@@ -155,8 +155,9 @@ public:
     std::optional<std::uint64_t> last_tags_identity;
 
     std::optional<TrackDecoder> current_;
-    // A stream asked for could not be opened: the engine stays stopped on it
-    // and entries added meanwhile wait for a play; the next jump ends it.
+    // A live stream asked for could not be opened: the engine stays stopped
+    // on it and entries added meanwhile wait for a play; the next jump ends
+    // it.
     bool refusal_hold = false;
 
     // Per-turn accumulators.

@@ -91,9 +91,11 @@ std::optional<Opened> EngineState::open_at(std::size_t p, bool asked) {
         } else {
             shared->set_entry_state(e, kStateGone);
             shared->post_stream_refusal(e, opened.error().message);
-            if (asked_for) {
+            if (asked_for && entry_is_live(entry)) {
                 // The station asked for is what would sound: it says why
-                // it cannot, and nothing else starts in its place.
+                // it cannot, and nothing else starts in its place. A song
+                // of a source is one of what the user queued, so the search
+                // goes on to the rest of it.
                 base::log_warn(kTarget, "cannot open {}: {}", label, opened.error().message);
                 refusal_hold = true;
                 shared->playing.store(false);

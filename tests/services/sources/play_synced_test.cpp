@@ -96,14 +96,21 @@ TEST(PlaySynced, ASyncedTrackPlaysWithFreshCredentials) {
 
     player.stop();
 
-    // The server now refuses the stream: the player skips the track and
-    // says so in the log, naming it by its address's last piece.
+    // The server now refuses the stream: the player skips the track, says
+    // so in the log, naming it by its address's last piece, and goes on with
+    // the file queued behind it.
     fake.cue({{"library", library},
               {"fail", {{"stream", {{"code", 70}, {"message", "Song not found"}}}}}});
-    player.play_items({ItemKey{"song-1", key, 0}}, 0);
+    player.play_items({ItemKey{"song-1", key, 0}, ItemKey{audio, "local", 0}}, 0);
     const auto log_file = core::data_dir() / "logs" / "zyv.log";
     ASSERT_TRUE(wait_until(
         [&] { return file_text(log_file).find("Song not found") != std::string::npos; }));
+    ASSERT_TRUE(wait_until([&] {
+        auto now = player.now_playing();
+        return now && now->item.path == audio && now->position > 0.5;
+    })) << "the file behind the refused track plays";
+    EXPECT_TRUE(player.transport_snapshot().playing);
+    player.stop();
 
     // Each open was signed afresh: a token of the password with a salt of
     // its own (the server refuses reused salts and wrong tokens).
@@ -121,7 +128,7 @@ TEST(PlaySynced, ASyncedTrackPlaysWithFreshCredentials) {
     // Nothing secret went to the log: not the password, no token or salt the
     // server saw, no address's query, signed or not.
     const auto log = file_text(log_file);
-    EXPECT_NE(log.find("cannot open stream.view: "), std::string::npos) << log;
+    EXPECT_NE(log.find("skipping stream.view: "), std::string::npos) << log;
     EXPECT_EQ(log.find("stream.view?"), std::string::npos) << log;
     EXPECT_EQ(log.find(kPassword), std::string::npos);
     EXPECT_EQ(log.find("&t="), std::string::npos);
