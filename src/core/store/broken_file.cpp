@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cstdint>
-#include <ctime>
 #include <mutex>
 #include <set>
 #include <tuple>
 
 #include "base/atomic_file.h"
+#include "base/hash.h"
 #include "base/log.h"
 #include "base/log_sink_generation.h"
 #include "core/store/settings_store.h"
@@ -33,25 +33,22 @@ void keep_broken_copy(const std::filesystem::path& path, std::string_view text) 
 
 void warn_broken_once(const std::filesystem::path& path, std::string_view text, const std::string& message) {
     // The file as written: the same file read again is not reported again,
-    // while a file written anew (even with the same text) is. File times move
-    // in ticks of the kernel's coarse clock, so a file changed in the last two
-    // seconds may be rewritten with the same stamp: it is always reported.
+    // while a file written anew is. File times move in ticks of the kernel's
+    // coarse clock, so a file may be rewritten with the same stamp: the
+    // digest of the text read tells such a rewrite apart, unless it wrote
+    // the very same bytes.
     struct stat st {};
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const bool stamped = ::stat(path.c_str(), &st) == 0;
-    const std::int64_t mtime_ns = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    const std::int64_t now_ns = std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    if (stamped && now_ns - mtime_ns >= 2'000'000'000) {
+    if (::stat(path.c_str(), &st) == 0) {
+        const std::int64_t mtime_ns = std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
         static std::mutex mutex;
         // The sink is part of the key: a report the start-up's discarding
         // sink swallowed is made again once the log is installed.
-        static std::set<std::tuple<std::string, std::size_t, std::uint64_t, std::uint64_t, std::int64_t,
-                                   std::uint64_t, std::string>>
+        static std::set<std::tuple<std::string, base::Sha256Digest, std::uint64_t, std::uint64_t, std::int64_t,
+                                   std::int64_t, std::uint64_t, std::string>>
             seen;
         std::lock_guard lock(mutex);
-        if (!seen.emplace(path.string(), std::hash<std::string_view>{}(text), std::uint64_t(st.st_dev),
-                          std::uint64_t(st.st_ino), mtime_ns, base::log_sink_generation(), message)
+        if (!seen.emplace(path.string(), base::sha256(text), std::uint64_t(st.st_dev), std::uint64_t(st.st_ino),
+                          std::int64_t(st.st_size), mtime_ns, base::log_sink_generation(), message)
                  .second)
             return;
     }

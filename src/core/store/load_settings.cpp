@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/hash.h"
 #include "base/log.h"
 #include "base/log_sink_generation.h"
 #include "core/json/lenient.h"
@@ -344,29 +345,66 @@ Settings read_state_files() {
 
 }  // namespace
 
+namespace {
+
+// The bytes of each state file, where its stamp alone cannot tell whether it
+// was written again: none for a file that cannot be read.
+using FileDigests = std::array<std::optional<base::Sha256Digest>, kSettingsPartCount>;
+
+FileDigests digest_state_files(const FileStamps& stamps) {
+    FileDigests out;
+    for (std::size_t i = 0; i < kSettingsPartCount; ++i)
+        if (auto text = base::read_file(stamps.files[i].path)) out[i] = base::sha256(*text);
+    return out;
+}
+
+// The files as they were when their dropped values were last reported. Files
+// changed within the racy window carry their digests, taken before they were
+// decoded: a file that changes while it is read may be reported twice, never
+// not at all.
+struct ReportedFiles {
+    FileStamps stamps;
+    std::optional<FileDigests> digests;
+    std::uint64_t sink = 0;
+};
+
+}  // namespace
+
 Settings read_settings_files() {
     // Every service reads the settings at start: files read again as they
     // were when their dropped values were reported are not reported again.
-    // Files changed within the racy window are always read aloud.
     // The sink counts too: what the start-up's discarding sink swallowed is
     // reported again once the log is installed.
     static std::mutex mutex;
-    static std::optional<std::pair<FileStamps, std::uint64_t>> reported;
+    static std::optional<ReportedFiles> reported;
     const FileStamps stamps = stamp_state_files();
     const std::uint64_t sink = base::log_sink_generation();
-    bool quiet = false;
-    if (stamps.settled) {
+    bool by_digest = !stamps.settled;
+    {
         std::lock_guard lock(mutex);
-        quiet = reported && reported->first == stamps && reported->second == sink;
+        if (reported && reported->digests) by_digest = true;
+    }
+    std::optional<FileDigests> digests;
+    if (by_digest) digests = digest_state_files(stamps);
+    bool quiet = false;
+    {
+        std::lock_guard lock(mutex);
+        if (reported && reported->stamps == stamps && reported->sink == sink &&
+            (!reported->digests || reported->digests == digests)) {
+            quiet = true;
+            // The same bytes, their stamps now settled: the stamps tell from
+            // here on.
+            if (stamps.settled) reported->digests.reset();
+        }
     }
     Settings s;
     {
         QuietDrops hush(quiet);
         s = read_state_files();
     }
-    if (stamps.settled && !quiet) {
+    if (!quiet) {
         std::lock_guard lock(mutex);
-        reported.emplace(stamps, sink);
+        reported = ReportedFiles{stamps, stamps.settled ? std::nullopt : digests, sink};
     }
     return s;
 }

@@ -184,6 +184,51 @@ TEST_F(Load, ADroppedValueLeftAsItWasIsReportedOnce) {
     EXPECT_EQ(installed.lines().size(), 1u);
 }
 
+// A file written just before the start is reported once too, though its
+// stamp may not change when it is written again within the same tick of the
+// file clock: such a rewrite with other bytes is reported anew.
+TEST_F(Load, AFileWrittenJustNowIsReportedOnceAndAgainWhenRewritten) {
+    struct Case {
+        const char* what;
+        const char* first;
+        const char* second;  // the same size as the first
+        std::function<std::size_t(StoreLog&)> reports;
+    };
+    const Case cases[] = {
+        {"a broken file", R"({"crossfade_secs": [1]})", R"({"crossfade_secs": [2]})",
+         [](StoreLog& log) {
+             std::size_t n = 0;
+             for (const auto& w : log.warnings()) n += w.starts_with("settings: resetting ");
+             return n;
+         }},
+        {"a dropped value", R"({"replay_gain": {"mode": 3}})", R"({"replay_gain": {"mode": 4}})",
+         [](StoreLog& log) {
+             std::size_t n = 0;
+             for (const auto& l : log.all())
+                 n += l.target == "zyv_core::settings::lenient" && l.text.starts_with(testing::kDropped);
+             return n;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_split_files({{"settings.json", c.first}});
+        const auto settings = dir / "settings.json";
+        // Ahead of the clock, the file stays just written however slowly
+        // this runs.
+        const auto stamp = fs::file_time_type::clock::now() + std::chrono::hours(1);
+        fs::last_write_time(settings, stamp);
+        const auto inode = testing::inode_of(settings);
+        StoreLog log;
+        for (int i = 0; i < 4; ++i) load_settings();
+        EXPECT_EQ(c.reports(log), 1u) << "read by every service, reported once";
+        write_text(settings, c.second);
+        fs::last_write_time(settings, stamp);
+        ASSERT_EQ(testing::inode_of(settings), inode) << "written in place, with the stamp it had";
+        for (int i = 0; i < 3; ++i) load_settings();
+        EXPECT_EQ(c.reports(log), 2u) << "other bytes under the same stamp are reported";
+    }
+}
+
 TEST_F(Load, PreferencesNotUtf8AreKept) {
     write_split_files({{"settings.json", "{\"language\": \"\xff\"}"}});
     StoreLog log;
