@@ -334,7 +334,7 @@ TEST_F(PlayerPlayback, AStationConnectingAsTheFirstEntryReadsAsConnecting) {
 // What the engine cannot open it names by a short label: a file by its
 // name, made readable when it is not UTF-8; a stream by the last piece of
 // its address, never its query (a server's credentials can ride there). A
-// file is skipped; a stream asked for stops the player on it.
+// file is skipped; a station asked for stops the player on it.
 TEST_F(PlayerPlayback, WhatCannotOpenIsNamedByItsShortLabel) {
     test::LogCapture log;
     auto skipped = [&] {
