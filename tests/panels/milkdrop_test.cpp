@@ -654,43 +654,36 @@ struct LogLines {
     }
 };
 
-// A preset and a rotation folder whose names are not UTF-8 are found by
-// their bytes while the panel runs. Saved as text they would come back as
-// other names, so the save leaves them out, says so, and keeps the rest.
-TEST_F(MilkdropPanelTest, NamesThatAreNotUtf8AreUsedAsTheyAreAndLeftOutOfTheSave) {
+// A preset and a rotation folder whose names are not UTF-8 are kept, and
+// saved, as text with the bad bytes replaced; read back, that text still
+// finds them: the preset whose file name reads so, the folder whose own name
+// does.
+TEST_F(MilkdropPanelTest, NamesThatAreNotUtf8ComeBackThroughTheirText) {
     const std::string folder = "odd\xfe";
     const std::string file = "\xff.milk";
     std::filesystem::create_directories(dir / "pack" / folder);
     std::ofstream(dir / "pack" / folder / file) << "[preset00]\n";
     MilkdropConfig c;
     c.preset = "/elsewhere/" + file;
-    c.rotation_folder = folder;
+    c.rotation_folder = "odd\xef\xbf\xbd";
     c.fps = 30;
     auto p = make(c);
-    EXPECT_EQ(p->config().preset, file) << "the file name as it is on disk";
-    render(*p);
+    EXPECT_EQ(p->config().preset, "\xef\xbf\xbd.milk") << "the file name as text";
+    const auto saved = p->dump();
+    EXPECT_EQ(saved.value("preset", core::Json()), "\xef\xbf\xbd.milk") << core::dump_compact(saved);
+    EXPECT_EQ(saved.value("rotation_folder", core::Json()), "odd\xef\xbf\xbd");
+    auto back = core::config_from_json<MilkdropConfig>(parse(core::dump_compact(saved)));
+    ASSERT_TRUE(back) << back.error().message;
+    EXPECT_EQ(*back, p->config());
+
+    auto again = make(*back);
+    render(*again);
     ASSERT_TRUE(script.wait_commands(5));
     {
         std::lock_guard lock(script.m);
         EXPECT_EQ(script.config.initial_preset, dir / "pack" / folder / file);
     }
-    EXPECT_EQ(std::get<md::RotateFolder>(p->rotation_filter()).folder, dir / "pack" / folder);
-
-    LogLines log;
-    const auto saved = p->dump();
-    EXPECT_FALSE(saved.contains("preset")) << core::dump_compact(saved);
-    EXPECT_FALSE(saved.contains("rotation_folder")) << core::dump_compact(saved);
-    EXPECT_EQ(saved.value("fps", core::Json()), 30) << "the rest of the record is saved";
-    const std::string why = ": path contains invalid UTF-8 characters";
-    EXPECT_EQ(log.take(), (std::vector<std::string>{
-                              "WARN milkdrop panel: not saving the preset \xef\xbf\xbd.milk" + why,
-                              "WARN milkdrop panel: not saving the rotation folder odd\xef\xbf\xbd" + why}));
-    auto back = core::config_from_json<MilkdropConfig>(parse(core::dump_compact(saved)));
-    ASSERT_TRUE(back) << back.error().message;
-    MilkdropConfig expected = p->config();
-    expected.preset.reset();
-    expected.rotation_folder.reset();
-    EXPECT_EQ(*back, expected);
+    EXPECT_EQ(std::get<md::RotateFolder>(again->rotation_filter()).folder, dir / "pack" / folder);
 }
 
 TEST_F(MilkdropPanelTest, AtQuitEveryPanelHangsUpAtOnceAndTheQuitWaitsOnTheirTasks) {

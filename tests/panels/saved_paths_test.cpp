@@ -9,7 +9,6 @@
 #include "core/json/codec.h"
 #include "core/panel/chrome.h"
 #include "panels/folder_tree/folder_tree_config.h"
-#include "panels/milkdrop/milkdrop_config.h"
 #include "panels/shader/shader_config.h"
 
 namespace zyv::panels {
@@ -42,7 +41,6 @@ Trip trip(Put put, Get get) {
 
 TEST(SavedPaths, ANameThatIsNotUtf8FailsTheWriteAndAUtf8OneComesBackTheSame) {
     using folder_tree::FolderTreeConfig;
-    using milkdrop::MilkdropConfig;
     using shader::ShaderConfig;
     const struct {
         const char* field;
@@ -54,12 +52,6 @@ TEST(SavedPaths, ANameThatIsNotUtf8FailsTheWriteAndAUtf8OneComesBackTheSame) {
         {"folder tree expanded_cues",
          trip<FolderTreeConfig>([](auto& r, const std::string& n) { r.expanded_cues = {n}; },
                                 [](const auto& r) { return r.expanded_cues.at(0).native(); })},
-        {"milkdrop preset",
-         trip<MilkdropConfig>([](auto& r, const std::string& n) { r.preset = n; },
-                              [](const auto& r) { return r.preset.value_or("(none)"); })},
-        {"milkdrop rotation_folder",
-         trip<MilkdropConfig>([](auto& r, const std::string& n) { r.rotation_folder = n; },
-                              [](const auto& r) { return r.rotation_folder.value_or("(none)"); })},
         {"shader path",
          trip<ShaderConfig>([](auto& r, const std::string& n) { r.path = n; },
                             [](const auto& r) { return r.path.value_or("(none)").native(); })},

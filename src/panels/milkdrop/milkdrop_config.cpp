@@ -1,13 +1,11 @@
 #include "panels/milkdrop/milkdrop_config.h"
 
-#include "core/json/path_text.h"
-
 namespace zyv::panels::milkdrop {
 
 const core::Fields<MilkdropConfig>& MilkdropConfig::fields() {
     using R = MilkdropConfig;
     static const core::Fields<R> f = {
-        core::field<core::OptionalPathText>("preset", &R::preset, {.omit = core::Omit::WhenEmpty}),
+        core::field("preset", &R::preset, {.omit = core::Omit::WhenEmpty}),
         core::field("flip_horizontal", &R::flip_horizontal),
         core::field("flip_vertical", &R::flip_vertical),
         core::field("preset_locked", &R::preset_locked),
@@ -23,7 +21,7 @@ const core::Fields<MilkdropConfig>& MilkdropConfig::fields() {
         core::field("fade_secs", &R::fade_secs),
         core::field("run_focused", &R::run_focused),
         core::field("tint_strength", &R::tint_strength),
-        core::field<core::OptionalPathText>("rotation_folder", &R::rotation_folder, {.omit = core::Omit::WhenEmpty}),
+        core::field("rotation_folder", &R::rotation_folder, {.omit = core::Omit::WhenEmpty}),
         core::field("favorites_only", &R::favorites_only),
         core::field("color", &R::color),
     };

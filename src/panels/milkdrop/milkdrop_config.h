@@ -3,10 +3,8 @@
 // shown and its lock, the switching rules, render rate and scale, the name
 // overlay and controls, what happens while idle, the rotation and the colour
 // treatment. The chrome keys come first, then the own keys in writing order;
-// `preset` and `rotation_folder` are written only when set, and only when
-// they are UTF-8: they hold file names as they are on disk, and a name that
-// is not fails the write rather than coming back as another. Values are kept
-// as read. Pure; any thread.
+// `preset` and `rotation_folder` are written only when set. Values are kept as
+// read. Pure; any thread.
 
 #include <cstdint>
 #include <optional>

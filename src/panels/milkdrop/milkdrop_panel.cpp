@@ -92,8 +92,8 @@ base::Result<core::Json> snapshot_to_json(const Snapshot& s) {
 
 std::string preset_file_name(const md::fs::path& path) {
     const auto name = path.filename();
-    if (name.empty() || name == "." || name == "..") return path.native();
-    return name.native();
+    if (name.empty() || name == "." || name == "..") return path_text(path);
+    return path_text(name);
 }
 
 std::string preset_display_name(const md::fs::path& path) {
@@ -139,29 +139,6 @@ MilkdropPanel::~MilkdropPanel() {
 
 std::shared_ptr<panel_api::PanelView> MilkdropPanel::duplicate() const {
     return std::make_shared<MilkdropPanel>(kind(), context_, config(), now_, start_);
-}
-
-core::Json MilkdropPanel::dump() const {
-    auto c = config();
-    auto json = dock::saved_config_json(c, kind().name);
-    if (!json) {
-        // Only the two file names can fail the write now; saving the panel
-        // without the one at fault keeps every other setting, and the log
-        // says which.
-        const std::string why = json.error().message;
-        auto leave_out = [&why](std::optional<std::string>& name, std::string_view what) {
-            if (!name || core::is_valid_utf8(*name)) return;
-            base::log_warn(kTarget, "milkdrop panel: not saving the {} {}: {}", what,
-                           path_text(md::fs::path(*name)), why);
-            name.reset();
-        };
-        leave_out(c.preset, "preset");
-        leave_out(c.rotation_folder, "rotation folder");
-        json = dock::saved_config_json(c, kind().name);
-    }
-    if (json) return *json;
-    base::log_warn(kTarget, "milkdrop panel: did not write its configuration: {}", json.error().message);
-    return core::Json::object();
 }
 
 void MilkdropPanel::send_command(md::RenderCommand command) {
@@ -269,7 +246,7 @@ void MilkdropPanel::start_if_painted() {
     rc.library = *library_;
     if (const auto& name = config().preset) {
         for (const auto& p : library_->presets)
-            if (p.filename().native() == *name) {
+            if (path_text(p.filename()) == *name) {
                 rc.initial_preset = p;
                 break;
             }

@@ -52,8 +52,7 @@ struct Snapshot {
 /// invalid UTF-8 characters" when the preset's path is not UTF-8.
 base::Result<core::Json> snapshot_to_json(const Snapshot& s);
 
-/// The file name of `path` as it is on disk (the whole path when it has
-/// none): what the record keeps and a rescan finds the preset by again.
+/// The file name of `path` as text (the whole text when it has none).
 std::string preset_file_name(const md::fs::path& path);
 /// The file stem of `path` as text (the whole text when it has none).
 std::string preset_display_name(const md::fs::path& path);
@@ -113,9 +112,6 @@ public:
     ~MilkdropPanel() override;
 
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
-    /// The record, less a preset or rotation folder whose name is not
-    /// UTF-8 (logged), which it cannot write.
-    core::Json dump() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
     /// "Tuning" builds the Tuning page; any other name the Presets page.
     std::vector<panel_api::SettingSection> kind_page(std::string_view name,

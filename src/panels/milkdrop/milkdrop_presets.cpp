@@ -52,7 +52,7 @@ std::optional<md::fs::path> resolve_rotation_folder(const std::vector<md::fs::pa
     const auto slash = key.rfind('/');
     const std::string last = slash == std::string::npos ? key : key.substr(slash + 1);
     for (const auto& f : folders)
-        if (f.filename().native() == last) return f;
+        if (path_text(f.filename()) == last) return f;
     return std::nullopt;
 }
 
@@ -216,7 +216,7 @@ void MilkdropPanel::set_rotation_folder(const md::fs::path& folder) {
                 break;
             }
         if (!c.rotation_folder && !folder.filename().empty())
-            c.rotation_folder = folder.filename().native();
+            c.rotation_folder = path_text(folder.filename());
     });
     send_command(md::cmd::SetRotation{rotation_filter()});
 }
