@@ -1,5 +1,6 @@
 #include "core/settings/audio.h"
 
+#include "core/json/path_text.h"
 #include "core/settings/paths.h"
 
 namespace zyv::core {
@@ -9,7 +10,7 @@ const Fields<ConvolverSettings>& ConvolverSettings::fields() {
     static const Fields<R> f = {
         field("enabled", &R::enabled),
         field("profile", &R::profile),
-        field("ir_path", &R::ir_path),
+        field<OptionalPathText>("ir_path", &R::ir_path),  // a file name, as its bytes
         field("mode", &R::mode),
         field("wet", &R::wet),
         field("gain_db", &R::gain_db),

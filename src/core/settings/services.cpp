@@ -1,5 +1,7 @@
 #include "core/settings/services.h"
 
+#include "core/json/path_text.h"
+
 namespace zyv::core {
 
 const Fields<Providers>& Providers::fields() {
@@ -39,7 +41,9 @@ const Fields<BackdropVisualConfig>& BackdropVisualConfig::fields() {
         field("fps", &R::fps),
         field("beat_sensitivity", &R::beat_sensitivity),
         field("hard_cuts", &R::hard_cuts),
-        field("rotation_folder", &R::rotation_folder, {.omit = Omit::WhenEmpty}),
+        // A folder name kept as its bytes: one that is not UTF-8 fails the write
+        // rather than coming back as another folder.
+        field<OptionalPathText>("rotation_folder", &R::rotation_folder, {.omit = Omit::WhenEmpty}),
         field("favorites_only", &R::favorites_only),
         field("locked", &R::locked),
         field("duration_secs", &R::duration_secs),

@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include "base/atomic_file.h"
+#include "base/utf8.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "core/store/state_reads.h"
+#include "core/store/writable_names.h"
 
 namespace zyv::core {
 
@@ -36,6 +38,28 @@ std::atomic<std::uint64_t> state_writes{0};
 bool file_exists(const fs::path& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+template <class R>
+concept HoldsNames = requires(R& r, const LeftOutName& left_out) {
+    leave_out_unwritable_names(r, left_out);
+};
+
+// A part whose compact text `text` failed, as its file can hold it: without
+// the names its writer refuses, so those names alone are lost rather than
+// every other value of the file. None when that is not why it failed.
+template <class R>
+std::optional<R> without_unwritable_names(const R& record, base::Result<std::string>& text,
+                                          const LeftOutName& left_out) {
+    if constexpr (HoldsNames<R>) {
+        if (text) return std::nullopt;
+        R kept = record;
+        if (!leave_out_unwritable_names(kept, left_out)) return std::nullopt;
+        text = to_compact(kept);
+        return kept;
+    } else {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -90,10 +114,15 @@ void save_settings(const Settings& settings, const SettingsFingerprint& before) 
         std::string_view label = kSettingsPartLabels[k];
         fs::path path = settings_part_path(part);
         auto text = to_compact(record);
+        const auto kept = without_unwritable_names(
+            record, text, [label](std::string_view field, const std::string& name) {
+                base::log_warn(kSettingsTarget, "{}: not saving {} {}: {}", label, field,
+                               base::utf8::lossy(name), kBadPathText);
+            });
         std::optional<std::string> now;
         if (text) now = std::move(*text);
         if (!all && now == before.parts[k] && file_exists(path)) return;
-        write_state_file(label, path, record);
+        write_state_file(label, path, kept ? *kept : record);
     });
 }
 

@@ -1,5 +1,6 @@
 // Change-only saving: which files a change writes, their modes, and what a
 // failed write leaves.
+#include <functional>
 #include <map>
 
 #include "core/settings/paths.h"
@@ -160,6 +161,158 @@ TEST_F(Save, FailedWriteLeavesTheFileAndWarns) {
     fs::remove(dir / "session.json.tmp");
     update_settings([](Settings& s) { s.session.volume = 0.3f; });
     EXPECT_FLOAT_EQ(load_settings().session.volume, 0.3f);
+}
+
+// A file-system name whose bytes are not UTF-8 cannot be written as text:
+// the save leaves that name out of its file with one warning naming the
+// field, and writes every other value of the file; a UTF-8 name, accents
+// included, comes back byte for byte.
+TEST_F(Save, ANameThatIsNotUtf8IsLeftOutOfItsFileAndTheRestIsSaved) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* field;
+        std::function<void(Settings&, const std::string&)> put;
+        std::function<Names(const Settings&)> names;  // the names the field holds
+        Names after_bad;                              // what it holds once the bad one is out
+    };
+    const auto path_or_none = [](const std::optional<fs::path>& p) {
+        return p ? p->native() : std::string("(no path)");
+    };
+    const auto shader = [](const std::string& name) {
+        PostShaderConfig c;
+        c.source = "void main() {}";
+        c.path = fs::path(name);
+        return c;
+    };
+    const std::vector<Case> cases = {
+        {"library_roots",
+         [](Settings& s, const std::string& n) {
+             s.library_roots = {"/m/ok", n};
+         },
+         [](const Settings& s) { return Names(s.library_roots.begin(), s.library_roots.end()); },
+         {"/m/ok"}},
+        {"eq.convolver.ir_path",
+         [](Settings& s, const std::string& n) { s.eq.convolver.ir_path = n; },
+         [](const Settings& s) {
+             return s.eq.convolver.ir_path ? Names{*s.eq.convolver.ir_path} : Names{};
+         },
+         {}},
+        {"capture.folder",
+         [](Settings& s, const std::string& n) { s.capture.folder = n; },
+         [](const Settings& s) { return Names{s.capture.folder.native()}; },
+         {captures_dir().native()}},
+        {"post_shader.path",
+         [&](Settings& s, const std::string& n) { s.post_shader = shader(n); },
+         [&](const Settings& s) {
+             return Names{path_or_none(s.post_shader.path), s.post_shader.source};
+         },
+         {"(no path)", "void main() {}"}},
+        {"backdrop_visual.rotation_folder",
+         [](Settings& s, const std::string& n) { s.backdrop_visual.rotation_folder = n; },
+         [](const Settings& s) {
+             const auto& f = s.backdrop_visual.rotation_folder;
+             return f ? Names{*f} : Names{};
+         },
+         {}},
+        {"backdrop_visual.preset",
+         [](Settings& s, const std::string& n) { s.backdrop_visual.preset = n; },
+         [](const Settings& s) {
+             const auto& p = s.backdrop_visual.preset;
+             return p ? Names{p->native()} : Names{};
+         },
+         {}},
+        {"milkdrop.favorites",
+         [](Settings& s, const std::string& n) {
+             s.milkdrop.favorites = {n, "/m/ok.milk"};
+         },
+         [](const Settings& s) {
+             return Names(s.milkdrop.favorites.begin(), s.milkdrop.favorites.end());
+         },
+         {"/m/ok.milk"}},
+        {"milkdrop.roots",
+         [](Settings& s, const std::string& n) {
+             s.milkdrop.roots = {"/m/ok", n};
+         },
+         [](const Settings& s) { return Names(s.milkdrop.roots.begin(), s.milkdrop.roots.end()); },
+         {"/m/ok"}},
+        {"acoustic_local_model",
+         [](Settings& s, const std::string& n) {
+             s.acoustic_local_model = LocalModel{n, "m", 1, 2};
+         },
+         [](const Settings& s) {
+             return s.acoustic_local_model ? Names{s.acoustic_local_model->path.native()} : Names{};
+         },
+         {}},
+        {"convert.destination",
+         [](Settings& s, const std::string& n) { s.convert.destination = n; },
+         [](const Settings& s) {
+             const auto& d = s.convert.destination;
+             return d ? Names{d->native()} : Names{};
+         },
+         {}},
+        {"bundle.shaders.path",
+         [](Settings& s, const std::string& n) {
+             s.look.bundle.shaders = {NamedShader{"glow", "void main() {}", fs::path(n), {}}};
+         },
+         [&](const Settings& s) {
+             Names out;
+             for (const auto& sh : s.look.bundle.shaders)
+                 out.push_back(sh.name + " " + path_or_none(sh.path));
+             return out;
+         },
+         {"glow (no path)"}},
+        {"bundle.post_shader.path",
+         [&](Settings& s, const std::string& n) { s.look.bundle.post_shader = shader(n); },
+         [&](const Settings& s) {
+             const auto& c = s.look.bundle.post_shader;
+             return c ? Names{path_or_none(c->path), c->source} : Names{};
+         },
+         {"(no path)", "void main() {}"}},
+        {"bundle.backdrop_shader.path",
+         [&](Settings& s, const std::string& n) { s.look.bundle.backdrop_shader = shader(n); },
+         [&](const Settings& s) {
+             const auto& c = s.look.bundle.backdrop_shader;
+             return c ? Names{path_or_none(c->path), c->source} : Names{};
+         },
+         {"(no path)", "void main() {}"}},
+    };
+    const std::string bad = "/m/\xff\xfe name";
+    const std::string good = "/m/caf\xc3\xa9/\xe6\x97\xa5 name";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        SetUp();
+        create_all();
+        const bool in_look = std::string_view(c.field).starts_with("bundle.");
+        // Changed in the same save, in the same file: it must not be lost.
+        const auto mark = [in_look](Settings& s) {
+            if (in_look)
+                s.look.bundle.name = "kept";
+            else
+                s.app_font_size = 21.0f;
+        };
+        {
+            StoreLog log;
+            update_settings([&](Settings& s) {
+                c.put(s, bad);
+                mark(s);
+            });
+            const Settings back = load_settings();
+            EXPECT_EQ(in_look ? back.look.bundle.name : std::to_string(int(back.app_font_size)),
+                      in_look ? "kept" : "21");
+            EXPECT_EQ(c.names(back), c.after_bad);
+            const auto warnings = log.warnings();
+            EXPECT_EQ(warnings.size(), 1u);
+            if (warnings.empty()) continue;
+            EXPECT_NE(warnings[0].find(std::string(" ") + c.field + " "), std::string::npos)
+                << warnings[0];
+            EXPECT_TRUE(warnings[0].ends_with(": path contains invalid UTF-8 characters"))
+                << warnings[0];
+        }
+        update_settings([&](Settings& s) { c.put(s, good); });
+        Settings want = default_settings();
+        c.put(want, good);
+        EXPECT_EQ(c.names(load_settings()), c.names(want));
+    }
 }
 
 TEST_F(Save, FingerprintIsCompactAndInFileOrder) {
