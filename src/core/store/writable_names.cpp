@@ -67,8 +67,9 @@ bool leave_out_unwritable_names(Settings& s, const LeftOutName& left_out) {
 
 bool leave_out_unwritable_names(LookState& look, const LeftOutName& left_out) {
     bool any = false;
+    // A pool holds many shaders; the warning says which one lost its file.
     for (auto& shader : look.bundle.shaders)
-        any |= leave_out(shader.path, "bundle.shaders.path", left_out);
+        any |= leave_out(shader.path, "bundle.shaders.path of \"" + shader.name + "\"", left_out);
     if (look.bundle.post_shader)
         any |= leave_out(look.bundle.post_shader->path, "bundle.post_shader.path", left_out);
     if (look.bundle.backdrop_shader)

@@ -11,8 +11,8 @@
 
 namespace zyv::core {
 
-/// Told of each name taken out: the field's key path in its file and the
-/// name's bytes.
+/// Told of each name taken out: the field's key path in its file (for a
+/// pooled shader followed by the shader's name) and the name's bytes.
 using LeftOutName = std::function<void(std::string_view field, const std::string& name)>;
 
 /// Takes out of the preferences (settings.json) every name their writer

@@ -315,6 +315,48 @@ TEST_F(Save, ANameThatIsNotUtf8IsLeftOutOfItsFileAndTheRestIsSaved) {
     }
 }
 
+// A pooled shader whose file name is not UTF-8 loses only that file: the
+// warning names the shader, its source stays, and so does the rest of the
+// bundle (the layout that names it, the other entries' files). A later save
+// that leaves the look as it is neither rewrites it nor warns again.
+TEST_F(Save, APooledShaderKeepsItsSourceAndTheBundleWhenItsFileCannotBeSaved) {
+    create_all();
+    const fs::path good = "/x/fine.wgsl";
+    WorkspaceBundle put;
+    StoreLog log;
+    update_settings([&](Settings& s) {
+        WorkspaceBundle& b = s.look.bundle;
+        b.shaders = {NamedShader{"Kept Title", "fn fs_user() {}", fs::path("/x/\xff.wgsl"), {}},
+                     NamedShader{"Other", "fn other() {}", good, {}}};
+        b.layouts = {
+            NamedLayout{"Main", Json::parse(R"({"shader":{"name":"Kept Title"}})"), std::nullopt}};
+        b.palette_dark = {{"accent", "#123456"}};
+        s.look.active_layout = "Main";
+        put = b;
+    });
+    const auto warnings = log.warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
+              "look: not saving bundle.shaders.path of \"Kept Title\" /x/\xef\xbf\xbd.wgsl: path "
+              "contains invalid UTF-8 characters");
+
+    const Settings back = load_settings();
+    WorkspaceBundle b = back.look.bundle;
+    ASSERT_EQ(b.shaders.size(), 2u);
+    EXPECT_EQ(b.shaders[0].path, std::nullopt);
+    EXPECT_EQ(b.shaders[0].source, "fn fs_user() {}");
+    EXPECT_EQ(b.shaders[1].path, good);
+    b.shaders[0].path = put.shaders[0].path;
+    EXPECT_EQ(b, put);
+    EXPECT_EQ(back.look.active_layout, "Main");
+
+    const auto before = inode_of(dir / "workspace.json");
+    StoreLog again;
+    update_settings(change_volume);
+    EXPECT_EQ(inode_of(dir / "workspace.json"), before);
+    EXPECT_TRUE(again.warnings().empty());
+}
+
 TEST_F(Save, FingerprintIsCompactAndInFileOrder) {
     Settings s = default_settings();
     s.presets.panel_presets.push_back(PanelPreset{"p", Json::object()});
