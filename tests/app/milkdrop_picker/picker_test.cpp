@@ -142,6 +142,18 @@ TEST_F(Picker, ListsOncePerRevisionHeadsWithTheCurrentPresetAndGivesChoicesToThe
     EXPECT_EQ(revealed, std::vector<fs::path>{kTwo});
 }
 
+// A preset whose file name is not UTF-8 shows as text with the bad bytes
+// replaced; picking it loads the file itself, the first in library order
+// that reads so.
+TEST_F(Picker, APresetNamedInBytesThatAreNotUtf8IsLoadedByItsOwnName) {
+    const std::string bad = "/p/set/\xff Bad.milk", twin = "/p/set/\xfe Bad.milk";
+    auto host = std::make_shared<ScriptedHost>("Left", std::vector<std::string>{kOne, bad, twin});
+    PickerWindow w(host, false, true, nullptr);
+    w.browser().pickPreset(QString::fromStdString(bad));
+    w.browser().pickPreset(QString::fromStdString(kOne));
+    EXPECT_EQ(host->loads, (std::vector<std::string>{bad, kOne}));
+}
+
 TEST_F(Picker, ARetargetedPickerServesTheNewHostOnlyAndItsReleaseClosesIt) {
     auto a = std::make_shared<ScriptedHost>("A", std::vector<std::string>{kOne});
     auto b = std::make_shared<ScriptedHost>("B", std::vector<std::string>{kTwo});
