@@ -132,7 +132,7 @@ base::Result<C> config_from_text(const TextNode& node) {
 
 /// Writes the chrome keys not at their defaults, then the kind's own keys.
 /// Fails only on a file name that is not valid UTF-8: a shader's path, or
-/// one the kind keeps as path text (an open folder, a preset).
+/// one the kind keeps as path text (an open folder or cue sheet).
 template <PanelConfig C>
 base::Result<Json> config_to_json(const C& config) {
     auto out = write_record(config.chrome, Sink::Tree);
