@@ -377,6 +377,18 @@ TEST_F(Browser, FavouritesOnlyWithNoFavourites) {
     EXPECT_FALSE(core::is_milkdrop_favorite("/p/Gamma/Sun.milk"));
 }
 
+// A star on a preset whose file name is not UTF-8 goes to that file, not to
+// its name with the bad bytes replaced, which names no file.
+TEST_F(Browser, AStarOnAPresetNamedInBytesThatAreNotUtf8GoesToItsFile) {
+    for (const auto& f : core::milkdrop_favorites()) core::set_milkdrop_favorite(f, false);
+    const std::string bad = "/p/Gamma/\xff Sun.milk";
+    browser.set_presets(Strings{"/p/Gamma/Sun.milk", bad});
+    browser.toggleStar(QString::fromStdString(bad));
+    EXPECT_EQ(core::milkdrop_favorites(), std::vector<std::filesystem::path>{bad});
+    browser.toggleStar(QString::fromStdString(bad));
+    EXPECT_TRUE(core::milkdrop_favorites().empty());
+}
+
 // The count line writes both numbers as bare digits in every language, so a
 // catalogue of thousands reads "1234", never "1,234" or "1.234".
 TEST_F(Browser, TheCountLineWritesBareDigits) {

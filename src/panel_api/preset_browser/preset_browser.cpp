@@ -27,6 +27,15 @@ bool same_lists(const std::vector<std::string>& a, const std::vector<std::string
     return true;
 }
 
+// Rows carry a preset's path as text, which has no room for bytes that are
+// not UTF-8: a row stands for the first preset, in library order, whose path
+// reads the same.
+std::string preset_on_disk(const std::vector<std::string>& paths, const QString& row) {
+    for (const auto& p : paths)
+        if (QString::fromStdString(p) == row) return p;
+    return row.toStdString();
+}
+
 }  // namespace
 
 PresetBrowser::PresetBrowser(std::optional<float> fixed_height, QObject* parent)
@@ -221,13 +230,13 @@ void PresetBrowser::openCrumb(const QString& path, bool top) {
 }
 
 void PresetBrowser::toggleStar(const QString& path) {
-    const std::string p = path.toStdString();
+    const std::string p = preset_on_disk(paths_, path);
     core::set_milkdrop_favorite(p, !core::is_milkdrop_favorite(p));
     render();
 }
 
 void PresetBrowser::setContextTarget(bool folder, const QString& path) {
-    context_target_ = RowTarget{folder, path.toStdString()};
+    context_target_ = RowTarget{folder, folder ? path.toStdString() : preset_on_disk(paths_, path)};
 }
 
 std::size_t PresetBrowser::line_count() const {
