@@ -71,15 +71,6 @@ void store_size(float width, float height) {
     });
 }
 
-// The browser's rows hold paths as text, which has no room for a file name
-// that is not UTF-8: the pick is the first of the host's presets, in library
-// order, that reads as the row, so such a file is loaded by its own bytes.
-std::string library_path(PickerHost& host, const QString& row) {
-    for (auto& preset : host.library())
-        if (QString::fromStdString(preset) == row) return preset;
-    return row.toStdString();
-}
-
 class BackdropHost final : public PickerHost {
 public:
     std::string name() override { return i18n::tr("milkdrop-picker-backdrop"); }
@@ -128,7 +119,7 @@ PickerWindow::PickerWindow(std::shared_ptr<PickerHost> host, bool favorites_only
     browser_.set_nested(nested);
     if (thumbs) browser_.set_thumbnail_service(std::move(thumbs));
     connect(&browser_, &PresetBrowser::picked, this, [this](const QString& path) {
-        if (host_) host_->load(library_path(*host_, path));
+        if (host_) host_->load(browser_.preset_path(path));
         schedule();
     });
     connect(&browser_, &PresetBrowser::viewChanged, this,

@@ -27,15 +27,6 @@ bool same_lists(const std::vector<std::string>& a, const std::vector<std::string
     return true;
 }
 
-// Rows carry a preset's path as text, which has no room for bytes that are
-// not UTF-8: a row stands for the first preset, in library order, whose path
-// reads the same.
-std::string preset_on_disk(const std::vector<std::string>& paths, const QString& row) {
-    for (const auto& p : paths)
-        if (QString::fromStdString(p) == row) return p;
-    return row.toStdString();
-}
-
 }  // namespace
 
 PresetBrowser::PresetBrowser(std::optional<float> fixed_height, QObject* parent)
@@ -229,14 +220,20 @@ void PresetBrowser::openCrumb(const QString& path, bool top) {
     }
 }
 
+std::string PresetBrowser::preset_path(const QString& row) const {
+    for (const auto& p : paths_)
+        if (QString::fromStdString(p) == row) return p;
+    return row.toStdString();
+}
+
 void PresetBrowser::toggleStar(const QString& path) {
-    const std::string p = preset_on_disk(paths_, path);
+    const std::string p = preset_path(path);
     core::set_milkdrop_favorite(p, !core::is_milkdrop_favorite(p));
     render();
 }
 
 void PresetBrowser::setContextTarget(bool folder, const QString& path) {
-    context_target_ = RowTarget{folder, folder ? path.toStdString() : preset_on_disk(paths_, path)};
+    context_target_ = RowTarget{folder, folder ? path.toStdString() : preset_path(path)};
 }
 
 std::size_t PresetBrowser::line_count() const {

@@ -68,6 +68,10 @@ public:
     void set_favorites_only(bool on);
     void set_nested(bool on);
     void set_thumbnail_service(std::shared_ptr<PresetThumbnailSource> source);
+    /// The preset a row stands for, as the library holds it: rows carry paths
+    /// as text, which has no room for bytes that are not UTF-8, so this is
+    /// the first preset, in library order, whose path reads as the row.
+    std::string preset_path(const QString& row) const;
     /// Renders again; a rebuild follows only when an input moved (the
     /// MilkDrop revision after a star given elsewhere).
     void refresh() { render(); }
