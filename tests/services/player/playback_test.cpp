@@ -32,6 +32,28 @@ protected:
 
     std::unique_ptr<Player> make_player() { return make_player_on(devices); }
 
+    // A station that answers only when let go, as a slow server does:
+    // `opening` is set once it is asked, and it fails with "no answer" once
+    // `release` is set.
+    struct HeldStation {
+        std::shared_ptr<std::atomic<bool>> release = std::make_shared<std::atomic<bool>>(false);
+        std::shared_ptr<std::atomic<bool>> opening = std::make_shared<std::atomic<bool>>(false);
+    };
+    PlayerEnv env_with(const HeldStation& held) {
+        PlayerEnv env;
+        env.open_output = devices.opener();
+        env.library_db = dir / "library.db";
+        env.station_opener = [release = held.release, opening = held.opening](
+                                 const playback::RemoteEntry&, const playback::EntryHooks&,
+                                 std::shared_ptr<std::atomic<bool>>,
+                                 std::uint32_t) -> base::Result<playback::StationStream> {
+            opening->store(true);
+            while (!release->load()) std::this_thread::sleep_for(1ms);
+            return base::fail("no answer");
+        };
+        return env;
+    }
+
     std::unique_ptr<Player> make_player_on(MemoryDevices& on) {
         PlayerEnv env;
         env.open_output = on.opener();
@@ -304,20 +326,9 @@ TEST_F(PlayerPlayback, ThePlayerWaitsForTheDecodeThreadOfAnEngineInTheMiddleOfAn
 // A station played first sounds nothing while it connects: the transport
 // reads its connecting state all the same, not that a track is opening.
 TEST_F(PlayerPlayback, AStationConnectingAsTheFirstEntryReadsAsConnecting) {
-    auto release = std::make_shared<std::atomic<bool>>(false);
-    auto opening = std::make_shared<std::atomic<bool>>(false);
-    PlayerEnv env;
-    env.open_output = devices.opener();
-    env.library_db = dir / "library.db";
-    env.station_opener = [release, opening](
-                             const playback::RemoteEntry&, const playback::EntryHooks&,
-                             std::shared_ptr<std::atomic<bool>>,
-                             std::uint32_t) -> base::Result<playback::StationStream> {
-        opening->store(true);
-        while (!release->load()) std::this_thread::sleep_for(1ms);
-        return base::fail("no answer");
-    };
-    Player p(std::move(env));
+    const HeldStation held;
+    const auto& [release, opening] = held;
+    Player p(env_with(held));
     const ItemKey station{"http://127.0.0.1:9/live", "radio", 0};
     p.play_items({station}, 0);
     ASSERT_TRUE(wait_until([&] { return opening->load(); }));
@@ -409,21 +420,9 @@ TEST_F(PlayerPlayback, QueuedRunsKeepTheirOrderAndNextGoesRightBehindTheCurrentE
 // meanwhile only once its first entry is open: successive `end` calls made
 // in between still land in the order they were made.
 TEST_F(PlayerPlayback, EndCallsKeepTheirOrderWhileTheEngineHasNotReadThem) {
-    auto release = std::make_shared<std::atomic<bool>>(false);
-    auto opening = std::make_shared<std::atomic<bool>>(false);
-    PlayerEnv env;
-    env.open_output = devices.opener();
-    env.library_db = dir / "library.db";
-    // A station that answers only when let go, as a slow server does.
-    env.station_opener = [release, opening](
-                             const playback::RemoteEntry&, const playback::EntryHooks&,
-                             std::shared_ptr<std::atomic<bool>>,
-                             std::uint32_t) -> base::Result<playback::StationStream> {
-        opening->store(true);
-        while (!release->load()) std::this_thread::sleep_for(1ms);
-        return base::fail("no answer");
-    };
-    Player p(std::move(env));
+    const HeldStation held;
+    const auto& [release, opening] = held;
+    Player p(env_with(held));
     const ItemKey station{"http://127.0.0.1:9/live", "radio", 0};
     p.play_items({station}, 0);
     ASSERT_TRUE(wait_until([&] { return opening->load(); }));
