@@ -58,6 +58,8 @@ TEST(DedupeBySong, KeepsFirstOfEachKeyUpToTheLimit) {
     EXPECT_EQ(dedupe_by_song({1, 2, 4, 3, 5}, keys, {"x"}, 10), (std::vector<std::int64_t>{1, 4, 3}));
     EXPECT_EQ(dedupe_by_song({1, 2, 4, 3, 5}, keys, {}, 2), (std::vector<std::int64_t>{1, 4}));
     EXPECT_EQ(dedupe_by_song({1, 2, 3}, {}, {}, 2), (std::vector<std::int64_t>{1, 2}));
+    // Without any key nothing is excluded either.
+    EXPECT_EQ(dedupe_by_song({1, 2, 3}, {}, {"x"}, 2), (std::vector<std::int64_t>{1, 2}));
     EXPECT_TRUE(dedupe_by_song({1, 2, 3}, keys, {}, 0).empty());
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "library/song/song_key.h"
 #include "playback/order/play_order.h"
 
 namespace zyv::playback {
@@ -112,10 +114,11 @@ std::vector<TrackId> similar(ContinuationLibrary& lib, const ContinuationRequest
     lookup.insert(lookup.end(), req.queued.begin(), req.queued.end());
     std::vector<TrackId> picks;
     if (auto keys = lib.track_artist_title(lookup)) {
-        std::set<std::string> avoid;
+        std::unordered_set<std::string> avoid;
         for (TrackId q : req.queued)
             if (auto it = keys->find(q); it != keys->end()) avoid.insert(it->second);
-        picks = pick_distinct_songs(kept, *keys, avoid, 4 * n);
+        const std::unordered_map<TrackId, std::string> song_keys(keys->begin(), keys->end());
+        picks = library::dedupe_by_song(kept, song_keys, avoid, 4 * n);
     } else {
         picks = kept;
     }
@@ -131,25 +134,6 @@ std::vector<TrackId> similar(ContinuationLibrary& lib, const ContinuationRequest
 }
 
 }  // namespace
-
-std::vector<TrackId> pick_distinct_songs(const std::vector<TrackId>& candidates,
-                                         const std::map<TrackId, std::string>& keys,
-                                         const std::set<std::string>& avoid, std::size_t limit) {
-    std::vector<TrackId> out;
-    std::set<std::string> kept;
-    for (TrackId id : candidates) {
-        if (out.size() >= limit) break;
-        auto it = keys.find(id);
-        if (it == keys.end()) {
-            out.push_back(id);
-            continue;
-        }
-        if (avoid.contains(it->second) || kept.contains(it->second)) continue;
-        kept.insert(it->second);
-        out.push_back(id);
-    }
-    return out;
-}
 
 std::vector<TrackId> continuation_pick(std::uint8_t mode, std::uint8_t order, ContinuationLibrary& library,
                                        const ContinuationRequest& req) {

@@ -1,7 +1,8 @@
 #pragma once
 // Picking more tracks when the queue runs out, and playing a query's tracks.
 // The library queries come through a narrow interface so that this module
-// never reaches into the library store itself.
+// never reaches into the library store itself; the song-key rule that keeps
+// one version of a song is the library's own.
 
 #include <cstdint>
 #include <functional>
@@ -55,12 +56,6 @@ struct ContinuationRequest {
 /// 1 random, 2 similar. At most `count` ids, in the order to append them.
 std::vector<TrackId> continuation_pick(std::uint8_t mode, std::uint8_t order, ContinuationLibrary& library,
                                        const ContinuationRequest& request);
-
-/// Keeps candidates in order unless their song key is to be avoided or was
-/// kept before; ids without a key are kept; at most `limit`.
-std::vector<TrackId> pick_distinct_songs(const std::vector<TrackId>& candidates,
-                                         const std::map<TrackId, std::string>& keys,
-                                         const std::set<std::string>& avoid, std::size_t limit);
 
 /// Plays the tracks matching a query: mode 1 in the query's order, any other
 /// mode a shuffled selection; at most 1000 either way.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <bit>
 #include <random>
+#include <unordered_set>
 
 #include "library/embeddings/similarity.h"
+#include "library/song/song_key.h"
 #include "library/store/library_db.h"
 #include "library/store/track_queries.h"
 
@@ -55,23 +57,6 @@ std::size_t random_below(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(generator());
 }
 
-std::vector<TrackId> pick_distinct_artists(const std::vector<TrackId>& ids,
-                                           const std::unordered_map<TrackId, std::string>& artists,
-                                           const std::set<std::string>& blocked, std::size_t limit) {
-    std::vector<TrackId> out;
-    std::set<std::string> taken;
-    for (TrackId id : ids) {
-        if (out.size() >= limit) break;
-        auto it = artists.find(id);
-        if (it != artists.end()) {
-            if (blocked.contains(it->second) || taken.contains(it->second)) continue;
-            taken.insert(it->second);
-        }
-        out.push_back(id);
-    }
-    return out;
-}
-
 std::optional<TrackId> pick_similar_track(const SimilarPickRequest& request) {
     auto conn = library::open_library_connection(request.library_db);
     if (!conn) return std::nullopt;
@@ -81,19 +66,20 @@ std::optional<TrackId> pick_similar_track(const SimilarPickRequest& request) {
     for (const auto& [id, score] : *ranked) candidates.push_back(id);
 
     // Artist filter: neither the seed's nor an excluded track's artist, each
-    // artist once, at most eight; a failed lookup passes everything on.
+    // artist once, at most eight; a failed lookup passes everything on. The
+    // rule is the one that keeps one version of a song, over artist keys.
     std::vector<TrackId> lookup = candidates;
     lookup.push_back(request.seed);
     lookup.insert(lookup.end(), request.excluded.begin(), request.excluded.end());
     if (auto artists = artist_keys(*conn, lookup)) {
-        std::set<std::string> blocked;
+        std::unordered_set<std::string> blocked;
         if (auto it = artists->find(request.seed); it != artists->end()) blocked.insert(it->second);
         for (TrackId id : request.excluded)
             if (auto it = artists->find(id); it != artists->end()) blocked.insert(it->second);
         std::unordered_map<TrackId, std::string> known;
         for (TrackId id : candidates)
             if (auto it = artists->find(id); it != artists->end()) known.emplace(id, it->second);
-        auto kept = pick_distinct_artists(candidates, known, blocked, kArtistSurvivors);
+        auto kept = library::dedupe_by_song(candidates, known, blocked, kArtistSurvivors);
         if (!kept.empty()) candidates = std::move(kept);
     }
     std::vector<TrackId> allowed;

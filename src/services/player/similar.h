@@ -38,12 +38,6 @@ std::string primary_artist_key(std::string_view artist);
 /// Uniform in 0..n-1 from a per-thread source; n is at least 1.
 std::size_t random_below(std::size_t n);
 
-/// Keeps ids in order unless their artist is blocked or already taken; ids
-/// without a key are kept; at most `limit`. An empty map keeps the first ids.
-std::vector<TrackId> pick_distinct_artists(const std::vector<TrackId>& ids,
-                                           const std::unordered_map<TrackId, std::string>& artists,
-                                           const std::set<std::string>& blocked, std::size_t limit);
-
 /// No artist repeats within `window` consecutive entries where avoidable.
 template <class Id>
 void spread_artists(std::vector<Id>& ids, std::size_t window, const std::optional<std::string>& first_artist,

@@ -78,13 +78,6 @@ TEST(SpreadArtists, NoArtistRepeatsWithinTheWindowWhereAvoidable) {
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
 }
 
-TEST(PickDistinctArtists, BlockedAndRepeatedArtistsAreSkipped) {
-    const std::unordered_map<TrackId, std::string> artists{{1, "a"}, {2, "b"}, {3, "b"}, {5, "c"}};
-    EXPECT_EQ(pick_distinct_artists({1, 2, 3, 4, 5}, artists, {"a"}, 8), (std::vector<TrackId>{2, 4, 5}));
-    EXPECT_EQ(pick_distinct_artists({1, 2, 3, 4, 5}, artists, {}, 2), (std::vector<TrackId>{1, 2}));
-    EXPECT_EQ(pick_distinct_artists({1, 2, 3}, {}, {"a"}, 2), (std::vector<TrackId>{1, 2}));
-}
-
 /// Ids resolve to items named after them; id 0 has no track.
 class IdCatalog final : public PlayerCatalog {
 public:
