@@ -15,7 +15,9 @@
 #include <QThreadPool>
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
+#include <set>
 
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/messages.h"
@@ -382,6 +384,67 @@ TEST_F(SourceBrowser, KeysAndPressesTreatHeadingsAsRows) {
     }
     // Escape on an empty selection is not the listing's key.
     EXPECT_FALSE(p.keyDown("escape", false, false));
+}
+
+TEST_F(SourceBrowser, ASelectionLeftPastTheRowsByAShorterReloadPicksOnlyRowsOfThePage) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    const auto short_root = core::plugin_data_dir(kShelf) / "short.root";
+    const auto reload = [&](bool shorter) {
+        std::error_code ec;
+        if (shorter)
+            std::ofstream(short_root).put('\n');
+        else
+            std::filesystem::remove(short_root, ec);
+        p.openRoot();
+        return wait_until(
+            [&] { return p.state().idle() && (keys().size() == 2) == shorter && row_of("t1"); });
+    };
+    struct Case {
+        const char* what;
+        const char* key;
+        bool shift = false, ctrl = false;
+        int row = -1;
+        std::vector<std::size_t> selected;
+        std::optional<std::size_t> anchor;
+    };
+    // The long page picks t1 and t2 (rows 3 and 4, the anchor on t1); the
+    // same page then comes back as its heading and t1 alone.
+    const Case cases[] = {
+        {"select all takes the rows there are", "a", false, true, -1, {0, 1}, 0},
+        {"shift and down range from the row the cursor comes back to",
+         "down",
+         true,
+         false,
+         -1,
+         {1},
+         1},
+        {"a shift press ranges from the pressed row", "", true, false, 0, {0}, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(reload(false)) << c.what;
+        p.keyDown("escape", false, false);
+        p.pressRow(4, false, false, 1);
+        p.pressRow(3, false, true, 1);
+        ASSERT_EQ(p.selection(), (std::set<std::size_t>{3, 4})) << c.what;
+        ASSERT_TRUE(reload(true)) << c.what;
+        if (c.row >= 0)
+            p.pressRow(c.row, c.shift, c.ctrl, 1);
+        else
+            p.keyDown(c.key, c.shift, c.ctrl);
+        const auto got = p.selection();
+        EXPECT_EQ(std::vector<std::size_t>(got.begin(), got.end()), c.selected) << c.what;
+        EXPECT_EQ(p.anchor_row(), c.anchor) << c.what;
+    }
+    // The rows a menu acts on are rows of the page too: with row 1 and a row
+    // past the shorter page picked, the menu of row 1 takes it alone.
+    ASSERT_TRUE(reload(false));
+    p.keyDown("escape", false, false);
+    p.pressRow(1, false, false, 1);
+    p.pressRow(4, false, true, 1);
+    ASSERT_TRUE(reload(true));
+    EXPECT_EQ(p.picked_rows(1), (std::vector<std::size_t>{1}));
+    ASSERT_TRUE(reload(false));
 }
 
 TEST_F(SourceBrowser, EnterPlaysTheSelectedTracksOrFromTheOneRow) {

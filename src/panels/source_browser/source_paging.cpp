@@ -153,6 +153,13 @@ void SourceBrowserPanel::apply_page(std::uint64_t serial, sp::PageResult answer,
         source_browser::apply_sort(state_);
         if (state_.rows.size() < kSortLimit) load_more();
     }
+    if (outcome == PageOutcome::same) {
+        // The same page come back shorter: picks past its end name no row,
+        // and would name other rows once more rows are appended. The cursor
+        // stays; a key brings it back onto the page.
+        selection_.erase(selection_.lower_bound(state_.rows.size()), selection_.end());
+        if (anchor_row_ && *anchor_row_ >= state_.rows.size()) anchor_row_.reset();
+    }
     if (outcome == PageOutcome::moved) {
         selection_.clear();
         anchor_row_.reset();
