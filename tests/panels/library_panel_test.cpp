@@ -858,6 +858,46 @@ TEST_F(Panels, AShiftRangeOverOpenGroupsSelectsAndPlaysItsTracksOnce) {
     EXPECT_EQ(selection.ids().size(), 2u);
 }
 
+// Rows picked in the table are the window's selection; a reload that drops
+// the picks (a changed library after a tag save, a new search, a cleared
+// filter) takes that selection with it, so the status line counts no tracks
+// that no row shows picked. Another panel's selection stays.
+TEST_F(Panels, AReloadThatDropsThePicksTakesTheirSelectionWithIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> reload;
+    };
+    const std::vector<Case> cases{
+        {"a changed library", [&] { catalogue->catalog_refresh_or_defer(); }},
+        {"a new search", [&] { query.set_text("o"); }},
+        {"a cleared filter", [&] { query.clear_filter(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        query.set_text("");
+        zyv::library::FilterSet f;
+        f.fields.push_back({zyv::library::FilterField::Artist, {"Ann", "Bob"}});
+        query.set_filter(f);
+        auto p = library_panel();
+        ASSERT_TRUE(wait_for([&] { return shape(*p) == "hhdtdthht"; })) << shape(*p);
+        p->pressRow(3, false, false);
+        p->pressRow(8, false, true);
+        ASSERT_EQ(selection.ids().size(), 3u);
+        c.reload();
+        ASSERT_TRUE(wait_view(*p));
+        EXPECT_TRUE(p->nav().selection().empty());
+        EXPECT_TRUE(selection.ids().empty()) << selection.ids().size() << " still selected";
+
+        // Picks made elsewhere are not this table's to drop.
+        p->pressRow(3, false, false);
+        selection.selection_set({catalogue->projection()->ids[2]}, 777);
+        query.set_text("n");
+        ASSERT_TRUE(wait_view(*p));
+        EXPECT_EQ(selection.ids().size(), 1u);
+        EXPECT_EQ(selection.origin(), 777u);
+    }
+}
+
 TEST_F(Panels, ANewFilterShowsItsRowsFromTheTop) {
     auto p = library_panel();
     p->setViewport(0, 60);

@@ -117,6 +117,7 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
         return std::nullopt;
     };
     std::optional<std::size_t> top_at;
+    bool dropped_picks = false;
     if (carry) {
         for (auto id : nav_.selected_track_ids()) selected.insert(id);
         cursor_key = key_of(nav_.cursor());
@@ -158,6 +159,11 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
         if (auto at = find(top_key); at && top_at && *at != *top_at) scroll_row_to_top(*at);
     } else {
         nav_.restore_marks({}, std::nullopt, std::nullopt);
+        // The rows that were picked are gone from the table, so the window's
+        // selection that they made goes too: the status line and the menus
+        // must not go on counting and acting on tracks no row shows picked.
+        dropped_picks = context_.selection && context_.selection->origin() == origin_ &&
+                        !context_.selection->ids().empty();
         // A new query, sort or grouping of the same library shows its rows
         // from the top; a changed library keeps the offset (within the new
         // rows, see place_rows).
@@ -170,6 +176,7 @@ void LibraryPanel::install(std::uint64_t build, std::uint64_t generation,
     refresh_view();
     Q_EMIT rows_changed();
     place_rows();
+    if (dropped_picks) publish_selection({});
     Q_EMIT view_installed();
 }
 
