@@ -24,10 +24,17 @@ std::string stream_label(std::string_view address) {
 
 std::string playable_label(const PlayableLocation& location) {
     if (const auto* file = std::get_if<PlayableFile>(&location)) {
-        // "/music/album/" names the folder "album": the slashes after the
-        // last component are not a component of their own.
+        // "/music/album/" and "/music/album/." name the folder "album": the
+        // slashes and "." after the last component are not components.
         std::string_view text = file->path.native();
-        while (text.size() > 1 && text.back() == '/') text.remove_suffix(1);
+        for (;;) {
+            if (text.size() > 1 && text.back() == '/')
+                text.remove_suffix(1);
+            else if (text.size() > 1 && text.ends_with("/."))
+                text.remove_suffix(1);
+            else
+                break;
+        }
         const auto name = std::filesystem::path(text).filename();
         if (name.empty() || name == "." || name == "..") return {};
         return lossy_utf8(name.native());
