@@ -16,6 +16,7 @@ Rectangle {
 
     component Link: Text {
         id: link
+        textFormat: Text.PlainText
         property string url
         color: linkMouse.containsMouse ? Theme.accentHover : Theme.accent
         font.underline: true
@@ -62,12 +63,14 @@ Rectangle {
                 spacing: 6
                 width: scroller.width - 48 - 24 - Math.round(192 * Theme.textScale)
                 Text {
+                    textFormat: Text.PlainText
                     text: "zyv"
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx * 1.25
                 }
                 Text {
                     objectName: "about-version"
+                    textFormat: Text.PlainText
                     text: page.about ? page.about.versionText : ""
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx * 0.875
@@ -78,6 +81,7 @@ Rectangle {
                         required property var modelData
                         spacing: 4
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.lead
                             color: Theme.textBright
                             font.pixelSize: Theme.fontPx * 0.875
@@ -88,6 +92,7 @@ Rectangle {
                                 url: modelData.url
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: "."
                                 color: Theme.textBright
                                 font.pixelSize: Theme.fontPx * 0.875
@@ -96,12 +101,14 @@ Rectangle {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: page.about ? page.about.rights : ""
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.875
                 }
                 Text {
                     objectName: "about-status"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: page.about ? page.about.status : ""
                     color: Theme.textBright

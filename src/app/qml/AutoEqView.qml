@@ -81,6 +81,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "autoeq-status-text"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: parent.parent.kind === 1 ? I18n.t("autoeq-loading")
@@ -98,6 +99,7 @@ Rectangle {
             Layout.fillHeight: true
             Text {
                 objectName: "autoeq-empty"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter
@@ -138,6 +140,7 @@ Rectangle {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             elide: Text.ElideRight
                             text: row.modelData.name
@@ -145,6 +148,7 @@ Rectangle {
                             font.pixelSize: Theme.fontPx * 0.85
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: parent.width
                             elide: Text.ElideRight
                             text: row.modelData.source
@@ -190,6 +194,7 @@ Rectangle {
                                         color: Theme.accent
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         text: I18n.t(modelData.done)
                                         color: Theme.accent
                                         font.pixelSize: Theme.fontPx * 0.75

@@ -49,6 +49,7 @@ Rectangle {
                     Text {
                         id: heading
                         objectName: "bake-heading"
+                        textFormat: Text.PlainText
                         width: Math.min(implicitWidth, parent.width)
                         text: Kit.rowTexts("bake-title").label
                         wrapMode: Text.Wrap
@@ -62,6 +63,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "bake-rewrites"
+                        textFormat: Text.PlainText
                         // On the title's line it stands on the title's baseline.
                         topPadding: Math.max(0, heading.baselineOffset - countMetrics.ascent)
                         width: Math.min(implicitWidth, parent.width)
@@ -72,6 +74,7 @@ Rectangle {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: Kit.rowTexts("bake-intro").label
                     color: Theme.textMuted
@@ -80,6 +83,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "bake-formats"
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: Kit.rowTexts("bake-formats").label
                     color: Theme.textFaint
@@ -102,6 +106,7 @@ Rectangle {
                             color: modelData.checked ? Theme.accent : Theme.bgInput
                             border.color: Theme.border
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 visible: modelData.checked
                                 text: "✓"
@@ -113,6 +118,7 @@ Rectangle {
                             Layout.fillWidth: true
                             spacing: 1
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 text: modelData.label
@@ -120,6 +126,7 @@ Rectangle {
                                 font.pixelSize: Theme.fontPx
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 elide: Text.ElideRight
                                 objectName: "bake-detail-" + index
@@ -161,6 +168,7 @@ Rectangle {
             Text {
                 id: status
                 objectName: "bake-status"
+                textFormat: Text.PlainText
                 visible: view.bake !== null && view.bake.statusTone >= 0
                 Layout.fillWidth: true
                 text: view.bake ? view.bake.statusText : ""

@@ -59,6 +59,7 @@ FocusScope {
             }
             Text {
                 objectName: "bookmark-position"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 Layout.leftMargin: 92
                 text: view.dialog ? view.dialog.positionLine : ""
@@ -117,6 +118,7 @@ FocusScope {
                 Layout.leftMargin: 92
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: Kit.rowTexts("bookmark-hint-before").label
                     color: Theme.textMuted
@@ -127,6 +129,7 @@ FocusScope {
                     text: Kit.rowTexts("bookmark-hint-key").label
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: Kit.rowTexts("bookmark-hint-after").label
                     color: Theme.textMuted

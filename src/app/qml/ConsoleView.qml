@@ -26,6 +26,7 @@ Rectangle {
             spacing: 4
             CheckBoxMark { ticked: chip.ticked }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: chip.label
                 color: Theme.textFaint
@@ -52,6 +53,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "console-count"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, bar.width - chips.width - buttons.width - 2 * bar.spacing)
                 elide: Text.ElideRight
@@ -142,12 +144,14 @@ Rectangle {
             spacing: 8
             Text {
                 id: timeText
+                textFormat: Text.PlainText
                 text: parent.time
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx * 0.75
                 font.family: "monospace"
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width - timeText.width - 8
                 wrapMode: Text.Wrap
                 text: parent.text
@@ -185,6 +189,7 @@ Rectangle {
 
     Text {
         objectName: "console-empty"
+        textFormat: Text.PlainText
         anchors.centerIn: list
         visible: !list.visible
         text: page.consoleWindow ? page.consoleWindow.emptyText : ""

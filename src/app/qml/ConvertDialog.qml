@@ -30,6 +30,7 @@ Rectangle {
         spacing: 10
 
         Text {
+            textFormat: Text.PlainText
             text: Kit.rowTexts("convert-section-output").label
             objectName: "convert-section-output"
             color: Theme.textBright
@@ -46,6 +47,7 @@ Rectangle {
                 color: Theme.bgControl
                 border.color: Theme.border
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     x: 8
                     text: view.dialog ? view.dialog.formatLabel + "  ▾" : ""
@@ -71,6 +73,7 @@ Rectangle {
                     color: hover.hovered ? Theme.bgMenuHover : Theme.bgMenu
                     HoverHandler { id: hover }
                     Text {
+                        textFormat: Text.PlainText
                         x: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData
@@ -120,6 +123,7 @@ Rectangle {
         }
         Text {
             objectName: "convert-check"
+            textFormat: Text.PlainText
             visible: view.dialog !== null && view.dialog.custom
             Layout.leftMargin: 92
             Layout.fillWidth: true
@@ -131,6 +135,7 @@ Rectangle {
             wrapMode: Text.Wrap
         }
         Text {
+            textFormat: Text.PlainText
             visible: view.dialog !== null && view.dialog.custom
             Layout.leftMargin: 92
             Layout.fillWidth: true
@@ -145,6 +150,7 @@ Rectangle {
                 width: parent.width
                 Text {
                     objectName: "convert-destination"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: view.dialog ? view.dialog.destinationText : ""
                     color: view.dialog && view.dialog.hasDestination ? Theme.textBright : Theme.textFaint
@@ -193,6 +199,7 @@ Rectangle {
                 color: view.dialog && view.dialog.mirror ? Theme.accent : Theme.bgInput
                 border.color: Theme.border
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: view.dialog !== null && view.dialog.mirror
                     text: "✓"
@@ -201,6 +208,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 text: Kit.rowTexts("convert-dialog-mirror").label
                 color: Theme.text
                 font.pixelSize: Theme.fontPx
@@ -212,6 +220,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 6
             Text {
+                textFormat: Text.PlainText
                 text: Kit.rowTexts("convert-section-preview").label
                 color: Theme.textBright
                 font.pixelSize: Theme.fontPx
@@ -220,6 +229,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "convert-will-convert"
+                textFormat: Text.PlainText
                 text: view.dialog ? view.dialog.willConvertText : ""
                 color: Theme.textDim
                 font.pixelSize: Theme.fontPx
@@ -227,6 +237,7 @@ Rectangle {
         }
         Text {
             objectName: "convert-span-note"
+            textFormat: Text.PlainText
             visible: text.length > 0
             text: view.dialog ? view.dialog.spanNote : ""
             color: Theme.textFaint
@@ -261,6 +272,7 @@ Rectangle {
                 spacing: 8
                 Text {
                     objectName: "convert-preview-name"
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: preview.split[0]
                     text: modelData.label
                     color: Theme.textFaint
@@ -268,12 +280,14 @@ Rectangle {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.converts ? "→" : "·"
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx
                 }
                 Text {
                     objectName: "convert-preview-target"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: modelData.target
                     color: modelData.converts ? Theme.textBright : Theme.textFaint
@@ -289,6 +303,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "convert-status"
+                textFormat: Text.PlainText
                 visible: view.dialog !== null && !view.dialog.ready
                 Layout.fillWidth: true
                 text: view.dialog ? view.dialog.statusText : ""
@@ -302,9 +317,9 @@ Rectangle {
                 visible: view.dialog !== null && view.dialog.ready
                 Layout.fillWidth: true
                 spacing: 4
-                Text { anchors.verticalCenter: parent.verticalCenter; text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+                Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
                 KeyChip { anchors.verticalCenter: parent.verticalCenter; text: "Enter" }
-                Text { anchors.verticalCenter: parent.verticalCenter; text: "to convert"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+                Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; text: "to convert"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
             }
             DialogIconButton {
                 objectName: "convert-convert"

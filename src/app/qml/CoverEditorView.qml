@@ -122,6 +122,7 @@ FocusScope {
                                         }
                                         Text {
                                             objectName: "cover-slot-caption"
+                                            textFormat: Text.PlainText
                                             anchors.horizontalCenter: parent.horizontalCenter
                                             text: slotBox.modelData.tile === "remove" ? I18n.t("cover-editor-will-remove")
                                                 : slotBox.modelData.tile === "multiple" ? I18n.t("cover-editor-multiple")
@@ -143,6 +144,7 @@ FocusScope {
                                         color: Qt.rgba(Theme.bgRoot.r, Theme.bgRoot.g, Theme.bgRoot.b, 0.8)
                                         Text {
                                             id: replaceText
+                                            textFormat: Text.PlainText
                                             anchors.centerIn: parent
                                             text: I18n.t("cover-editor-replace")
                                             color: Theme.textBright
@@ -165,6 +167,7 @@ FocusScope {
                                     Layout.preferredHeight: Theme.fontPx * 0.75 + 12
                                     spacing: 6
                                     Text {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         text: slotBox.modelData.caption
                                         color: Theme.textMuted
@@ -207,6 +210,7 @@ FocusScope {
                                 width: parent.width
                                 spacing: 8
                                 Text {
+                                    textFormat: Text.PlainText
                                     Layout.fillWidth: true
                                     text: modelData.label
                                     color: Theme.textBright
@@ -214,6 +218,7 @@ FocusScope {
                                     elide: Text.ElideRight
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: modelData.duration.length > 0
                                     text: modelData.duration
                                     color: Theme.textMuted
@@ -251,6 +256,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "cover-editor-status"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: view.editor !== null && !view.editor.showHint
                     text: view.editor ? view.editor.statusText : ""

@@ -44,6 +44,7 @@ Rectangle {
                             Layout.preferredWidth: 1
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: I18n.t(modelData.id)
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.fontPx * 0.75
@@ -69,6 +70,7 @@ Rectangle {
 
             Text {
                 objectName: "cover-matcher-error"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 text: view.matcher ? view.matcher.errorLine : ""
                 color: Theme.textMuted
@@ -88,6 +90,7 @@ Rectangle {
                         spacing: 8
                         Text {
                             objectName: "cover-matcher-note"
+                            textFormat: Text.PlainText
                             text: !view.matcher ? ""
                                 : view.matcher.phase === "searching" ? I18n.t("cover-matcher-searching")
                                 : view.matcher.phase === "failed" ? view.matcher.failure
@@ -107,6 +110,7 @@ Rectangle {
                                  && view.matcher.tiles.length > 0
                         Text {
                             objectName: "cover-matcher-count"
+                            textFormat: Text.PlainText
                             text: view.matcher ? view.matcher.coverCount : ""
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
@@ -162,6 +166,7 @@ Rectangle {
                                             }
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             width: 132
                                             visible: modelData.title.length > 0
                                             text: modelData.title
@@ -170,6 +175,7 @@ Rectangle {
                                             elide: Text.ElideRight
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             width: 132
                                             text: modelData.info
                                             color: Theme.textMuted
@@ -207,6 +213,7 @@ Rectangle {
                 spacing: 8
                 Text {
                     objectName: "cover-matcher-blocked"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: view.matcher ? view.matcher.blockedReason : ""
                     color: Theme.warningText

@@ -29,6 +29,7 @@ Rectangle {
             Layout.margins: 12
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 text: "Duplicates"
                 color: Theme.textBright
                 font.pixelSize: Theme.fontPx * 1.2
@@ -45,6 +46,7 @@ Rectangle {
             }
             Text {
                 objectName: "dup-scanning"
+                textFormat: Text.PlainText
                 visible: page.finder !== null && page.finder.scanning
                 text: Kit.rowTexts("duplicates-scanning").label
                 color: Theme.textFaint
@@ -95,6 +97,7 @@ Rectangle {
                     color: hover.hovered ? Theme.bgMenuHover : Theme.bgMenu
                     HoverHandler { id: hover }
                     Text {
+                        textFormat: Text.PlainText
                         x: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: (page.finder && page.finder.policy === index ? "✓ " : "   ") +
@@ -118,6 +121,7 @@ Rectangle {
             Layout.margins: 12
             Text {
                 objectName: "dup-summary"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: page.finder ? page.finder.summaryText : ""
                 color: Theme.textFaint
@@ -136,6 +140,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 visible: text.length > 0
                 text: page.finder ? page.finder.emptyText : ""
@@ -209,6 +214,7 @@ Rectangle {
                             Layout.fillWidth: true
                             spacing: 1
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: modelData.header ? modelData.title : modelData.name
                                 color: Theme.text
@@ -216,6 +222,7 @@ Rectangle {
                                 elide: Text.ElideRight
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.fillWidth: true
                                 text: modelData.header ? modelData.sub : modelData.folder
                                 color: Theme.textFaint
@@ -225,6 +232,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "dup-albums-" + line.index
+                            textFormat: Text.PlainText
                             // Only a header row carries the fact; any other row (or none) reads as no line.
                             visible: text.length > 0
                             text: modelData.header === true && modelData.differentAlbums ? modelData.differentAlbums : ""
@@ -232,6 +240,7 @@ Rectangle {
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: modelData.header ? implicitWidth : 110
                             horizontalAlignment: Text.AlignRight
                             text: modelData.header ? modelData.copyCount : modelData.detail
@@ -261,12 +270,14 @@ Rectangle {
             Layout.bottomMargin: 8
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 text: page.finder ? page.finder.selectedText : ""
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx
             }
             Text {
+                textFormat: Text.PlainText
                 visible: page.finder !== null && !page.finder.trashing && text.length > 0
                 text: page.finder ? page.finder.resultNotice : ""
                 color: Theme.textFaint
@@ -274,6 +285,7 @@ Rectangle {
             }
             Text {
                 objectName: "dup-amber"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: page.finder ? page.finder.amberLine : ""
                 color: Theme.warningText

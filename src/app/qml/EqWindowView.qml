@@ -102,6 +102,7 @@ Rectangle {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: modelData.label
                                 color: Theme.text
                                 font.pixelSize: Theme.fontPx * 0.75
@@ -137,6 +138,7 @@ Rectangle {
         spacing: 8
         Text {
             objectName: stripRow.objectName + "-label"
+            textFormat: Text.PlainText
             Layout.preferredWidth: stripRow.labelWidth
             text: stripRow.label
             color: Theme.textMuted
@@ -155,6 +157,7 @@ Rectangle {
         }
         Text {
             objectName: stripRow.objectName + "-readout"
+            textFormat: Text.PlainText
             Layout.preferredWidth: 64
             horizontalAlignment: Text.AlignRight
             // In the language's number form; a percentage as the language writes one.
@@ -188,6 +191,7 @@ Rectangle {
                     color: current ? Theme.bgControl : "transparent"
                     Text {
                         id: tabText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: modelData
                         color: parent.current ? Theme.textBright : Theme.textMuted
@@ -215,6 +219,7 @@ Rectangle {
                 color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
                 Text {
                     id: badgeText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: page.eq ? page.eq.layoutBadge : ""
                     color: Theme.accent
@@ -330,6 +335,7 @@ Rectangle {
                     }
 
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: I18n.t("eq-help-text")
                         wrapMode: Text.WordWrap
@@ -370,6 +376,7 @@ Rectangle {
                                     radius: 7
                                     color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, band.alpha)
                                     Text {
+                                        textFormat: Text.PlainText
                                         anchors.centerIn: parent
                                         text: parent.band.label
                                         color: Theme.accent.hslLightness > 0.6 ? "#111111" : "#ffffff"
@@ -385,6 +392,7 @@ Rectangle {
                             Repeater {
                                 model: page.eq ? page.eq.axisLabels : []
                                 delegate: Text {
+                                    textFormat: Text.PlainText
                                     required property var modelData
                                     width: modelData.align === 0 ? 40 : implicitWidth
                                     x: modelData.align < 0 ? 0
@@ -438,6 +446,7 @@ Rectangle {
                     // The selected band's editor rows.
                     Text {
                         objectName: "eq-band-heading"
+                        textFormat: Text.PlainText
                         text: page.eq ? page.eq.bandHeading : ""
                         color: Theme.textBright
                         font.pixelSize: Theme.fontPx * 0.9
@@ -447,6 +456,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: page.bandLabels
                             text: I18n.t("eq-freq-label")
                             color: Theme.textMuted
@@ -500,6 +510,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 6
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: page.spatialLabels
                             text: I18n.t("eq-convolver-profile-label")
                             color: Theme.textMuted
@@ -538,6 +549,7 @@ Rectangle {
                         Layout.fillWidth: true
                         spacing: 6
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: page.spatialLabels
                             text: I18n.t("eq-convolver-mode-label")
                             color: Theme.textMuted
@@ -554,6 +566,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "eq-convolver-error"
+                        textFormat: Text.PlainText
                         visible: text.length > 0
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
@@ -586,6 +599,7 @@ Rectangle {
                         visible: page.eq !== null && page.eq.profileActive
                         Layout.fillWidth: true
                         Text {
+                            textFormat: Text.PlainText
                             text: I18n.t("eq-convolver-speakers-title")
                             color: Theme.textBright
                             font.pixelSize: Theme.fontPx * 0.9

@@ -51,6 +51,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 text: I18n.t("tag-genres-heading")
                 color: Theme.textBright
                 font.pixelSize: Theme.fontPx * 1.2
@@ -58,6 +59,7 @@ Rectangle {
             }
             Text {
                 objectName: "genre-progress"
+                textFormat: Text.PlainText
                 text: view.tagger ? view.tagger.count : ""
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx
@@ -81,6 +83,7 @@ Rectangle {
 
         Text {
             objectName: "genre-body-line"
+            textFormat: Text.PlainText
             visible: view.tagger !== null && !view.tagger.hasTarget
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -131,6 +134,7 @@ Rectangle {
                     spacing: 2
                     Text {
                         objectName: "genre-title"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: view.tagger ? view.tagger.title : ""
                         color: Theme.textBright
@@ -138,6 +142,7 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: view.tagger ? view.tagger.subtitle : ""
                         color: Theme.textDim
@@ -145,6 +150,7 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: view.tagger ? view.tagger.albumLine : ""
                         color: Theme.textDim
@@ -153,6 +159,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "genre-current"
+                        textFormat: Text.PlainText
                         text: view.tagger ? view.tagger.currentGenre : ""
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx
@@ -179,6 +186,7 @@ Rectangle {
                         ticked: view.tagger !== null && view.tagger.autoLookup
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: I18n.t("tag-genres-auto-lookup")
                         color: Theme.text
                         font.pixelSize: Theme.fontPx
@@ -187,6 +195,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "genre-lookup-status"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: view.tagger ? view.tagger.lookupStatus : ""
                     color: Theme.textFaint
@@ -209,6 +218,7 @@ Rectangle {
                     padding: 0
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: view.tagger ? view.tagger.suggestionNote : ""
                     color: Theme.textFaint
@@ -232,9 +242,9 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 12
                     Item { Layout.preferredWidth: 16 }
-                    Text { Layout.preferredWidth: 180; text: I18n.t("tag-genres-col-genre"); color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
-                    Text { Layout.preferredWidth: 114; text: I18n.t("tag-genres-col-match"); color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
-                    Text { Layout.fillWidth: true; text: I18n.t("tag-genres-col-why"); color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
+                    Text { textFormat: Text.PlainText; Layout.preferredWidth: 180; text: I18n.t("tag-genres-col-genre"); color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
+                    Text { textFormat: Text.PlainText; Layout.preferredWidth: 114; text: I18n.t("tag-genres-col-match"); color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
+                    Text { textFormat: Text.PlainText; Layout.fillWidth: true; text: I18n.t("tag-genres-col-why"); color: Theme.textDim; font.pixelSize: Theme.fontPx * 0.85 }
                 }
                 ListView {
                     objectName: "genre-suggestions"
@@ -264,13 +274,14 @@ Rectangle {
                             anchors.fill: parent
                             anchors.leftMargin: 4
                             spacing: 12
-                            Text { Layout.preferredWidth: 16; text: index + 1; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
-                            Text { Layout.preferredWidth: 180; text: modelData.name; color: Theme.text; font.pixelSize: Theme.fontPx; elide: Text.ElideRight }
+                            Text { textFormat: Text.PlainText; Layout.preferredWidth: 16; text: index + 1; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+                            Text { textFormat: Text.PlainText; Layout.preferredWidth: 180; text: modelData.name; color: Theme.text; font.pixelSize: Theme.fontPx; elide: Text.ElideRight }
                             Row {
                                 Layout.preferredWidth: 114
                                 spacing: 6
                                 Text {
                                     objectName: "genre-percent-" + index
+                                    textFormat: Text.PlainText
                                     width: 52
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: modelData.percent
@@ -289,7 +300,7 @@ Rectangle {
                                     }
                                 }
                             }
-                            Text { Layout.fillWidth: true; text: modelData.why; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.85; elide: Text.ElideRight }
+                            Text { textFormat: Text.PlainText; Layout.fillWidth: true; text: modelData.why; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.85; elide: Text.ElideRight }
                         }
                     }
                 }
@@ -304,6 +315,7 @@ Rectangle {
                     ticked: view.tagger !== null && view.tagger.albumToo
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: view.tagger ? view.tagger.albumTooLabel : ""
                     color: Theme.text
                     font.pixelSize: Theme.fontPx
@@ -342,6 +354,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "genre-footer"
+                textFormat: Text.PlainText
                 Layout.fillWidth: !writeBar.visible
                 text: view.tagger ? view.tagger.footer : ""
                 color: Theme.textFaint

@@ -119,12 +119,14 @@ Rectangle {
                 Text {
                     id: positionText
                     objectName: "goto-position"
+                    textFormat: Text.PlainText
                     text: card.goTo ? card.goTo.positionText : ""
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx * 0.875
                 }
                 Text {
                     objectName: "goto-duration"
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     text: card.goTo ? card.goTo.durationText : ""
                     color: Theme.textFaint
@@ -133,6 +135,7 @@ Rectangle {
             }
             Text {
                 objectName: "goto-nothing-playing"
+                textFormat: Text.PlainText
                 visible: card.goTo !== null && !card.goTo.playing
                 text: card.goTo ? card.goTo.nothingPlaying : ""
                 color: Theme.textFaint
@@ -140,6 +143,7 @@ Rectangle {
             }
             Text {
                 objectName: "goto-feedback"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 width: parent.width
                 elide: Text.ElideRight
@@ -150,6 +154,7 @@ Rectangle {
             Row {
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: Kit.rowTexts("goto-hint-before").label
                     color: Theme.textFaint
@@ -160,6 +165,7 @@ Rectangle {
                     text: Kit.rowTexts("goto-hint-key").label
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: Kit.rowTexts("goto-hint-after").label
                     color: Theme.textFaint

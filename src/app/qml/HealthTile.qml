@@ -38,6 +38,7 @@ Rectangle {
             }
             Text {
                 objectName: "health-tile-value"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.tile.value
                 color: Theme.textBright
@@ -47,6 +48,7 @@ Rectangle {
         }
         Text {
             objectName: "health-tile-title"
+            textFormat: Text.PlainText
             width: parent.width
             elide: Text.ElideRight
             text: card.tile.title
@@ -55,6 +57,7 @@ Rectangle {
         }
         Text {
             objectName: "health-tile-description"
+            textFormat: Text.PlainText
             width: Math.min(parent.width, 420)
             wrapMode: Text.Wrap
             text: card.tile.description
@@ -63,6 +66,7 @@ Rectangle {
         }
         Text {
             objectName: "health-tile-caption"
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: card.tile.caption
@@ -119,6 +123,7 @@ Rectangle {
                 Text {
                     id: runningText
                     objectName: "health-running"
+                    textFormat: Text.PlainText
                     visible: slot.running
                     anchors.verticalCenter: parent.verticalCenter
                     text: slot.modelData.label

@@ -72,6 +72,7 @@ Rectangle {
                             }
                             Text {
                                 objectName: "health-ring-percent"
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: page.overview.percent || ""
                                 color: Theme.textBright
@@ -81,6 +82,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "health-overview-complete"
+                            textFormat: Text.PlainText
                             width: 108
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
@@ -143,6 +145,7 @@ Rectangle {
                                     spacing: 8
                                     Text {
                                         objectName: "health-check-label"
+                                        textFormat: Text.PlainText
                                         Layout.preferredWidth: checks.labelColumn
                                         text: check.modelData.label
                                         color: Theme.text
@@ -166,6 +169,7 @@ Rectangle {
                                     }
                                     Text {
                                         objectName: "health-check-text"
+                                        textFormat: Text.PlainText
                                         Layout.preferredWidth: checks.textColumn
                                         horizontalAlignment: Text.AlignRight
                                         text: check.modelData.text

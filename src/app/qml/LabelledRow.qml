@@ -25,6 +25,7 @@ RowLayout {
     Text {
         id: labelText
         objectName: "labelled-row-label"
+        textFormat: Text.PlainText
         Layout.preferredWidth: row.labelColumn
         Layout.alignment: Qt.AlignVCenter
         text: row.label

@@ -42,6 +42,7 @@ Column {
 
     Text {
         objectName: "launcher-section-title"
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: section.title

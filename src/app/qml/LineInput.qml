@@ -68,6 +68,7 @@ Rectangle {
     }
     Text {
         objectName: "line-input-shown"
+        textFormat: Text.PlainText
         anchors.fill: field
         verticalAlignment: Text.AlignVCenter
         visible: box.cut
@@ -78,6 +79,7 @@ Rectangle {
     }
     Text {
         objectName: "line-input-placeholder"
+        textFormat: Text.PlainText
         anchors.fill: field
         verticalAlignment: Text.AlignVCenter
         visible: field.text.length === 0

@@ -71,12 +71,14 @@ FocusScope {
                 Layout.fillWidth: true
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     text: Kit.rowTexts("lyrics-edit-section").label
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.75
                 }
                 Item { Layout.fillWidth: true }
                 Text {
+                    textFormat: Text.PlainText
                     text: Kit.rowTexts("lyrics-edit-offset").label
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx * 0.75
@@ -93,6 +95,7 @@ FocusScope {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: Kit.rowTexts("lyrics-edit-offset-unit").label
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx * 0.75
@@ -113,6 +116,7 @@ FocusScope {
             Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
             Text {
                 objectName: "lyrics-edit-label"
+                textFormat: Text.PlainText
                 text: view.editor ? view.editor.label : ""
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx * 0.875
@@ -142,6 +146,7 @@ FocusScope {
                         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 48 / 255)
                     }
                     TextEdit {
+                        textFormat: TextEdit.PlainText
                         selectionColor: Theme.accent
                         selectedTextColor: Theme.textOnAccent
                         id: sheet
@@ -165,6 +170,7 @@ FocusScope {
             }
             Text {
                 objectName: "lyrics-edit-error"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 text: view.editor ? view.editor.error : ""
                 color: Theme.textFaint
@@ -212,6 +218,7 @@ FocusScope {
                 Text {
                     id: status
                     objectName: "lyrics-edit-status"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: view.editor ? view.editor.status : ""
                     color: Theme.warningText
@@ -232,10 +239,11 @@ FocusScope {
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     visible: view.editor !== null && view.editor.status.length === 0
                     spacing: 4
-                    Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    Text { textFormat: Text.PlainText; text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                     KeyChip { text: Elements.keyCap("ctrl-enter") }
-                    Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    Text { textFormat: Text.PlainText; text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                     Text {
+                        textFormat: Text.PlainText
                         visible: view.editor !== null && view.editor.hasPosition
                         text: Kit.rowTexts("lyrics-edit-hint-or").label
                         color: Theme.textFaint
@@ -246,6 +254,7 @@ FocusScope {
                         text: Elements.keyCap("shift-enter")
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: view.editor !== null && view.editor.hasPosition
                         text: Kit.rowTexts("lyrics-edit-hint-after-stamp").label
                         color: Theme.textFaint

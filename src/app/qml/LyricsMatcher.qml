@@ -35,6 +35,7 @@ Rectangle {
                 title: Kit.rowTexts("query-search").label
                 trailing: Text {
                     objectName: "lyrics-duration"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: view.matcher ? view.matcher.durationLabel : ""
                     color: Theme.textFaint
@@ -49,6 +50,7 @@ Rectangle {
                             Layout.fillWidth: true
                             spacing: 4
                             Text {
+                                textFormat: Text.PlainText
                                 text: Kit.rowTexts(modelData.id).label
                                 color: Theme.textFaint
                                 font.pixelSize: Theme.fontPx * 0.75
@@ -74,6 +76,7 @@ Rectangle {
 
             Text {
                 objectName: "lyrics-save-error"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 text: view.matcher ? view.matcher.saveError : ""
                 color: Theme.textFaint
@@ -89,6 +92,7 @@ Rectangle {
                     Layout.preferredHeight: matchesTitle.implicitHeight
                     Text {
                         id: matchesTitle
+                        textFormat: Text.PlainText
                         anchors.left: parent.left
                         text: Kit.rowTexts("matcher-section-matches").label
                         color: Theme.textMuted
@@ -96,6 +100,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "lyrics-match-count"
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         visible: text.length > 0
                         text: view.matcher ? view.matcher.matchCount : ""
@@ -116,6 +121,7 @@ Rectangle {
                         spacing: 8
                         Text {
                             objectName: "lyrics-notice"
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: !view.matcher ? ""
                                   : view.matcher.phase === "searching" ? "Searching..."
@@ -163,6 +169,7 @@ Rectangle {
                                     RowLayout {
                                         spacing: 8
                                         Text {
+                                            textFormat: Text.PlainText
                                             Layout.fillWidth: true
                                             text: modelData.title
                                             color: Theme.textBright
@@ -171,18 +178,21 @@ Rectangle {
                                         }
                                         Text {
                                             objectName: "candidate-tag"
+                                            textFormat: Text.PlainText
                                             text: modelData.tag
                                             color: Theme.textFaint
                                             font.pixelSize: Theme.fontPx * 0.75
                                         }
                                         Text {
                                             objectName: "candidate-percent"
+                                            textFormat: Text.PlainText
                                             text: modelData.percent
                                             color: modelData.bright ? Theme.textBright : Theme.textFaint
                                             font.pixelSize: Theme.fontPx * 0.75
                                         }
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         visible: modelData.meta.length > 0
                                         text: modelData.meta
@@ -233,6 +243,7 @@ Rectangle {
                                     Repeater {
                                         model: view.matcher ? view.matcher.previewLines : []
                                         Text {
+                                            textFormat: Text.PlainText
                                             width: lines.width
                                             height: modelData.length > 0 ? implicitHeight : 10
                                             text: modelData
@@ -244,6 +255,7 @@ Rectangle {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 visible: !preview.visible
                                 text: Kit.rowTexts("lyrics-matcher-pick-preview").label
@@ -266,6 +278,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "lyrics-blocked"
+                textFormat: Text.PlainText
                 text: view.matcher ? view.matcher.blockedReason : ""
                 color: Theme.warningText
                 font.pixelSize: Theme.fontPx * 0.75

@@ -104,6 +104,7 @@ Rectangle {
             width: list.width
             Text {
                 id: captionText
+                textFormat: Text.PlainText
                 visible: list.captionShown
                 objectName: "menu-caption"
                 leftPadding: 12
@@ -149,6 +150,7 @@ Rectangle {
                     }
                     Text {
                         id: headingText
+                        textFormat: Text.PlainText
                         visible: row.heading
                         x: 12
                         y: 8
@@ -171,6 +173,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "label"
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.label
                             color: Theme.text
@@ -186,6 +189,7 @@ Rectangle {
                         spacing: 8
                         Text {
                             objectName: "hint"
+                            textFormat: Text.PlainText
                             visible: text.length > 0
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.modelData.hint.length > 0 ? row.modelData.hint : row.modelData.trail

@@ -158,6 +158,7 @@ Rectangle {
                     anchors.centerIn: parent
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: bar.status.updateText || ""
                         color: Theme.textOnAccent
@@ -186,6 +187,7 @@ Rectangle {
         Text {
             id: label
             objectName: "library-status"
+            textFormat: Text.PlainText
             readonly property string selection: ""
             visible: text.length > 0
             anchors.verticalCenter: parent.verticalCenter
@@ -213,6 +215,7 @@ Rectangle {
                 color: Theme.accent
                 Text {
                     id: pillText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: bar.status.activity
                     color: Theme.textOnAccent
@@ -300,6 +303,7 @@ Rectangle {
                     Text {
                         id: tasksText
                         objectName: "tasks-chip-text"
+                        textFormat: Text.PlainText
                         visible: text.length > 0
                         anchors.verticalCenter: parent.verticalCenter
                         text: bar.status.tasksText || ""

@@ -36,6 +36,7 @@ Rectangle {
 
             Text {
                 objectName: "milkdrop-picker-current"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 elide: Text.ElideRight
                 text: page.picker ? page.picker.presetName : ""
@@ -67,6 +68,7 @@ Rectangle {
             }
             Text {
                 objectName: "milkdrop-picker-host"
+                textFormat: Text.PlainText
                 text: page.picker ? page.picker.hostText : ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75
@@ -106,6 +108,7 @@ Rectangle {
             spacing: 10
             Text {
                 objectName: "milkdrop-picker-empty-text"
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: I18n.t("milkdrop-empty")
                 color: Theme.textFaint

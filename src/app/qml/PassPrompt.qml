@@ -54,6 +54,7 @@ Item {
             spacing: 10
             Text {
                 objectName: "pass-prompt-title"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: layer.prompt ? layer.prompt.title : ""
                 color: Theme.textBright
@@ -63,6 +64,7 @@ Item {
             }
             Text {
                 objectName: "pass-prompt-text"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: layer.prompt ? layer.prompt.body : ""
                 color: Theme.textFaint
@@ -75,6 +77,7 @@ Item {
                 width: parent.width
                 spacing: 12
                 Text {
+                    textFormat: Text.PlainText
                     text: layer.prompt ? layer.prompt.workersLabel : ""
                     color: Theme.text
                     font.pixelSize: Theme.fontPx
@@ -89,6 +92,7 @@ Item {
                 }
                 Text {
                     objectName: "pass-workers-value"
+                    textFormat: Text.PlainText
                     text: layer.prompt ? layer.prompt.workers : ""
                     color: Theme.text
                     font.pixelSize: Theme.fontPx
@@ -107,6 +111,7 @@ Item {
                     color: layer.prompt && layer.prompt.scopeAll ? Theme.accent : Theme.bgInput
                     border.color: Theme.border
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: layer.prompt !== null && layer.prompt.scopeAll
                         text: "✓"
@@ -115,6 +120,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: layer.prompt ? layer.prompt.scopeLabel : ""
                     color: Theme.text
@@ -125,6 +131,7 @@ Item {
             }
             Text {
                 objectName: "pass-estimate"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: layer.prompt ? layer.prompt.estimateText : ""
                 color: layer.prompt && layer.prompt.estimateAmber ? Theme.warningText : Theme.textFaint
@@ -133,6 +140,7 @@ Item {
             }
             Text {
                 objectName: "pass-blocked-note"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 width: parent.width
                 text: layer.prompt ? layer.prompt.blockedNote : ""
@@ -142,6 +150,7 @@ Item {
             }
             Text {
                 objectName: "pass-kanji-note"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 width: parent.width
                 text: layer.prompt ? layer.prompt.kanjiNote : ""

@@ -63,6 +63,7 @@ FocusScope {
                 spacing: 4
                 // The hint and the Save label read in English in every language.
                 Text {
+                    textFormat: Text.PlainText
                     text: "Press"
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.85
@@ -71,6 +72,7 @@ FocusScope {
                     text: "Enter"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     text: "to save"
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.85
@@ -78,6 +80,7 @@ FocusScope {
             }
             Text {
                 objectName: "playlist-name-not-savable"
+                textFormat: Text.PlainText
                 visible: !view.dialog || !view.dialog.savable
                 Layout.leftMargin: 92
                 Layout.fillWidth: true

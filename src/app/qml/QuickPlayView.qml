@@ -93,6 +93,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "quick-play-placeholder"
+                    textFormat: Text.PlainText
                     anchors.fill: parent
                     verticalAlignment: Text.AlignVCenter
                     visible: field.text.length === 0
@@ -149,6 +150,7 @@ FocusScope {
                     anchors.centerIn: parent
                     spacing: 6
                     Text {
+                        textFormat: Text.PlainText
                         text: root.prompt ? root.prompt.scopeLabel : ""
                         color: Theme.text
                         font.pixelSize: Theme.fontPx * 0.85
@@ -197,6 +199,7 @@ FocusScope {
                 : 30
             Text {
                 objectName: "quick-play-empty"
+                textFormat: Text.PlainText
                 visible: root.prompt !== null && root.prompt.total === 0 && !root.prompt.busy
                 anchors.verticalCenter: parent.verticalCenter
                 x: 12
@@ -256,6 +259,7 @@ FocusScope {
                         Column {
                             Layout.fillWidth: true
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 text: line.reading.length > 0 ? line.title + " (" + line.reading + ")"
                                                               : line.title
@@ -264,6 +268,7 @@ FocusScope {
                                 font.pixelSize: Theme.fontPx
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 visible: root.prompt.showSubtitle && line.subtitle.length > 0
                                 text: line.subtitle
@@ -274,6 +279,7 @@ FocusScope {
                         }
                         Text {
                             objectName: "quick-play-right"
+                            textFormat: Text.PlainText
                             visible: line.isGroup || root.prompt.showDuration
                             text: line.trailing
                             color: Theme.textMuted
@@ -297,6 +303,7 @@ FocusScope {
                 bottomPadding: 8
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     text: Kit.rowTexts("quick-play-syntax-title").label
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.85
@@ -312,6 +319,7 @@ FocusScope {
                             color: Theme.bgControl
                             Text {
                                 id: example
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: modelData.example
                                 color: Theme.text
@@ -319,6 +327,7 @@ FocusScope {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.text
                             color: Theme.textSecondary
@@ -365,6 +374,7 @@ FocusScope {
                         color: Theme.bgControl
                         Text {
                             id: chipText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: modelData
                             color: Theme.textSecondary
@@ -392,6 +402,7 @@ FocusScope {
             Rectangle { width: parent.width; height: 1; color: Theme.border }
             Text {
                 objectName: "quick-play-status"
+                textFormat: Text.PlainText
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.prompt ? root.prompt.status : ""

@@ -83,6 +83,7 @@ FocusScope {
                                 color: chipHover.hovered ? Theme.bgControlHover : Theme.bgControl
                                 Text {
                                     id: chipText
+                                    textFormat: Text.PlainText
                                     anchors.centerIn: parent
                                     text: modelData
                                     color: Theme.textMuted
@@ -105,6 +106,7 @@ FocusScope {
                 Layout.fillHeight: true
                 trailing: Text {
                     objectName: "rename-will-move"
+                    textFormat: Text.PlainText
                     text: view.rename ? view.rename.countText : ""
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.75
@@ -130,6 +132,7 @@ FocusScope {
                         height: 24 * Theme.textScale
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: (parent.width - 24) / 2
                             text: current
                             color: Theme.text
@@ -137,6 +140,7 @@ FocusScope {
                             elide: Text.ElideMiddle
                         }
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: 16
                             horizontalAlignment: Text.AlignHCenter
                             text: willMove ? "→" : "·"
@@ -145,6 +149,7 @@ FocusScope {
                         }
                         Text {
                             objectName: "rename-outcome-" + index
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: outcome
                             color: kind === 0 ? Theme.textBright : Theme.textFaint
@@ -176,6 +181,7 @@ FocusScope {
                 spacing: 8
                 Text {
                     objectName: "rename-progress"
+                    textFormat: Text.PlainText
                     visible: view.rename !== null && view.rename.moving
                     text: view.rename ? view.rename.progressText : ""
                     color: Theme.warningText
@@ -183,6 +189,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "rename-note"
+                    textFormat: Text.PlainText
                     visible: view.rename !== null && !view.rename.moving && view.rename.noteTone > 0
                     Layout.fillWidth: true
                     text: view.rename ? view.rename.note : ""

@@ -34,6 +34,7 @@ ColumnLayout {
             Text {
                 id: nameText
                 objectName: "chord-row-label"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: row.label
                 elide: Text.ElideRight
@@ -41,6 +42,7 @@ ColumnLayout {
                 font.pixelSize: Theme.fontPx * 0.875
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: row.description !== undefined && row.description !== null
@@ -60,6 +62,7 @@ ColumnLayout {
             spacing: 4
             Text {
                 objectName: "not-bound"
+                textFormat: Text.PlainText
                 visible: row.extra.chips.length === 0
                 text: row.extra.notBound
                 color: Theme.textFaint
@@ -85,6 +88,7 @@ ColumnLayout {
                         spacing: 4
                         Text {
                             objectName: "chip-text"
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: chip.modelData.text
                             color: Theme.text
@@ -107,6 +111,7 @@ ColumnLayout {
         }
         Text {
             objectName: "recording"
+            textFormat: Text.PlainText
             visible: row.extra.recording
             text: row.extra.recordingText
             color: Theme.text
@@ -137,6 +142,7 @@ ColumnLayout {
     LayoutRepeater {
         model: row.extra.clashes
         Text {
+            textFormat: Text.PlainText
             required property string modelData
             objectName: "clash"
             Layout.fillWidth: true

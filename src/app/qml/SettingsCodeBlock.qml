@@ -8,12 +8,14 @@ ColumnLayout {
     required property var host
     spacing: 4
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         text: host.label
         color: Theme.text
         font.pixelSize: Theme.fontPx * 0.875
     }
     Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: text.length > 0
         text: host.description !== undefined && host.description !== null

@@ -46,6 +46,7 @@ Rectangle {
             spacing: 12
             Text {
                 objectName: "confirm-title"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: confirmLayer.view.title !== undefined ? confirmLayer.view.title : ""
                 wrapMode: Text.Wrap
@@ -56,6 +57,7 @@ Rectangle {
             LayoutRepeater {
                 model: confirmLayer.view.lines !== undefined ? confirmLayer.view.lines : []
                 Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     Layout.fillWidth: true
                     text: modelData
@@ -66,6 +68,7 @@ Rectangle {
             }
             Text {
                 objectName: "confirm-body"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: confirmLayer.view.body !== undefined ? confirmLayer.view.body : ""
                 wrapMode: Text.Wrap
@@ -75,6 +78,7 @@ Rectangle {
             LayoutRepeater {
                 model: confirmLayer.view.after !== undefined ? confirmLayer.view.after : []
                 Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     Layout.fillWidth: true
                     text: modelData
@@ -95,6 +99,7 @@ Rectangle {
             LayoutRepeater {
                 model: confirmLayer.view.closing !== undefined ? confirmLayer.view.closing : []
                 Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     Layout.fillWidth: true
                     text: modelData

@@ -19,6 +19,7 @@ ColumnLayout {
             // Cut at the left, so the folder's own name stays in sight.
             Text {
                 objectName: "folder-path"
+                textFormat: Text.PlainText
                 text: host.extra.path
                 elide: Text.ElideLeft
                 width: Math.min(implicitWidth, pathCell.width
@@ -39,6 +40,7 @@ ColumnLayout {
         }
         Text {
             objectName: "folder-tracks"
+            textFormat: Text.PlainText
             Layout.preferredWidth: Math.max(columns.tracks, Math.ceil(implicitWidth))
             horizontalAlignment: Text.AlignRight
             text: host.extra.tracks
@@ -47,6 +49,7 @@ ColumnLayout {
         }
         Text {
             objectName: "folder-albums"
+            textFormat: Text.PlainText
             Layout.preferredWidth: Math.max(columns.albums, Math.ceil(implicitWidth))
             horizontalAlignment: Text.AlignRight
             text: host.extra.albums
@@ -55,6 +58,7 @@ ColumnLayout {
         }
         Text {
             objectName: "folder-size"
+            textFormat: Text.PlainText
             Layout.preferredWidth: Math.max(columns.size, Math.ceil(implicitWidth))
             horizontalAlignment: Text.AlignRight
             text: host.extra.size
@@ -93,6 +97,7 @@ ColumnLayout {
             Text {
                 id: command
                 objectName: "portal-command"
+                textFormat: Text.PlainText
                 x: 6
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 12

@@ -76,6 +76,7 @@ Column {
     }
     Text {
         objectName: "input-hint"
+        textFormat: Text.PlainText
         width: parent.width
         visible: host.extra.hint !== undefined
         text: visible ? host.extra.hint : ""
@@ -85,6 +86,7 @@ Column {
     }
     Text {
         objectName: "input-note"
+        textFormat: Text.PlainText
         width: parent.width
         visible: host.extra.note !== undefined
         text: visible ? host.extra.note : ""

@@ -62,6 +62,7 @@ Item {
             Text {
                 id: nameText
                 objectName: "list-row-name"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: host.label
                 elide: Text.ElideRight
@@ -70,6 +71,7 @@ Item {
             }
             Text {
                 objectName: "byline"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 elide: Text.ElideRight
                 visible: host.extra.byline !== undefined
@@ -87,6 +89,7 @@ Item {
             color: Theme.bgControl
             Text {
                 id: badgeText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: parent.visible ? host.extra.badge : ""
                 color: Theme.textFaint
@@ -95,6 +98,7 @@ Item {
         }
         Text {
             objectName: "kind"
+            textFormat: Text.PlainText
             visible: host.extra.kind !== undefined
             text: visible ? host.extra.kind : ""
             color: Theme.textFaint
@@ -118,6 +122,7 @@ Item {
                 }
                 Text {
                     id: chipText
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: modelData.label
                     color: modelData.active ? Theme.textOnAccent : Theme.textFaint

@@ -76,6 +76,7 @@ Column {
                             border.color: Theme.border
                         }
                         Text {
+                            textFormat: Text.PlainText
                             width: cell.width - 30
                             anchors.verticalCenter: parent.verticalCenter
                             elide: Text.ElideRight

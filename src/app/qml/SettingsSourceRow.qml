@@ -22,6 +22,7 @@ RowLayout {
         spacing: 0
         Text {
             objectName: host.extra.name !== undefined ? host.extra.name : "source-title"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: host.extra.title
             elide: Text.ElideRight
@@ -36,6 +37,7 @@ RowLayout {
         }
         Text {
             objectName: "source-state"
+            textFormat: Text.PlainText
             visible: host.extra.chip !== true
             Layout.fillWidth: true
             text: host.extra.state
@@ -54,6 +56,7 @@ RowLayout {
             border.color: Theme.border
             Text {
                 id: chipText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: host.extra.state
                 color: Theme.textMuted
@@ -63,6 +66,7 @@ RowLayout {
     }
     Text {
         objectName: "source-tracks"
+        textFormat: Text.PlainText
         Layout.preferredWidth: Math.max(columns.tracks, Math.ceil(implicitWidth))
         horizontalAlignment: Text.AlignRight
         text: host.extra.tracks
@@ -71,6 +75,7 @@ RowLayout {
     }
     Text {
         objectName: "source-albums"
+        textFormat: Text.PlainText
         Layout.preferredWidth: Math.max(columns.albums, Math.ceil(implicitWidth))
         horizontalAlignment: Text.AlignRight
         text: host.extra.albums
@@ -79,6 +84,7 @@ RowLayout {
     }
     Text {
         objectName: "source-size"
+        textFormat: Text.PlainText
         Layout.preferredWidth: Math.max(columns.size, Math.ceil(implicitWidth))
         horizontalAlignment: Text.AlignRight
         text: host.extra.size

@@ -20,6 +20,7 @@ Rectangle {
         spacing: 2
         Text {
             objectName: "station-name"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: host.label
             elide: Text.ElideRight
@@ -28,6 +29,7 @@ Rectangle {
         }
         Text {
             objectName: "station-url"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: host.extra.url
             elide: Text.ElideMiddle

@@ -42,6 +42,7 @@ ColumnLayout {
         Text {
             id: labelText
             objectName: "value-label"
+            textFormat: Text.PlainText
             y: valueColumn.buttonsBelow ? 0 : (parent.height - height) / 2
             width: valueColumn.buttonsBelow ? parent.width
                  : Math.max(parent.width - tail.width - 6, Math.min(implicitWidth, 80))
@@ -59,6 +60,7 @@ ColumnLayout {
             // grew after the line was laid out too).
             Text {
                 objectName: "value"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: valueColumn.hasValue && !valueColumn.valueBelow
                 text: valueColumn.hasValue ? host.extra.value : ""
@@ -81,6 +83,7 @@ ColumnLayout {
             Text {
                 id: afterText
                 objectName: "value-after"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: host.extra.after !== undefined
                 text: visible ? host.extra.after : ""
@@ -91,6 +94,7 @@ ColumnLayout {
     }
     Text {
         objectName: "value-below"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: valueColumn.valueBelow
         text: visible ? host.extra.value : ""
@@ -100,6 +104,7 @@ ColumnLayout {
     }
     Text {
         objectName: "value-text"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: text.length > 0
         text: host.description !== undefined ? host.description : ""

@@ -162,6 +162,7 @@ Item {
                 }
                 Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }
                 Text {
+                    textFormat: Text.PlainText
                     text: entry.label
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.8125
@@ -176,6 +177,7 @@ Item {
         id: noteLine
         Text {
             objectName: "note"
+            textFormat: Text.PlainText
             text: entry.label
             wrapMode: Text.Wrap
             color: entry.toneColor(entry.extra.tone)
@@ -198,6 +200,7 @@ Item {
             LayoutRepeater {
                 model: entry.extra.labels
                 Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     required property int index
                     Layout.fillWidth: index === 0
@@ -228,6 +231,7 @@ Item {
             spacing: 8
             Text {
                 objectName: "dialog-title"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: entry.label
                 elide: Text.ElideRight
@@ -260,6 +264,7 @@ Item {
             spacing: 8
             Text {
                 objectName: "pattern"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: entry.label
                 elide: Text.ElideRight
@@ -285,6 +290,7 @@ Item {
         RowLayout {
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 visible: entry.extra.label !== undefined
                 Layout.fillWidth: visible
                 text: visible ? entry.extra.label : ""
@@ -597,6 +603,7 @@ Item {
                 spacing: 2
                 Text {
                     objectName: "account-status"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.label
                     wrapMode: Text.Wrap
@@ -605,6 +612,7 @@ Item {
                 }
                 Text {
                     objectName: "account-description"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     visible: text.length > 0
                     text: entry.description !== undefined && entry.description !== null
@@ -642,6 +650,7 @@ Item {
             // order: that note stands for the editor's "every slot reads zero".
             Text {
                 objectName: "shader-legacy-note"
+                textFormat: Text.PlainText
                 visible: entry.extra.legacy !== undefined
                 width: parent.width
                 text: entry.extra.legacy !== undefined ? entry.extra.legacy : ""
@@ -730,6 +739,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.label
                     elide: Text.ElideRight
@@ -745,6 +755,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: entry.description !== undefined ? entry.description : ""

@@ -153,6 +153,7 @@ Rectangle {
                             color: Theme.textMuted
                         }
                         Text {
+                            textFormat: Text.PlainText
                             text: modelData.label
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
@@ -260,6 +261,7 @@ Rectangle {
 
     Text {
         objectName: "settings-no-matches"
+        textFormat: Text.PlainText
         anchors.centerIn: body
         visible: view.settings !== null && view.settings.noMatches.length > 0
         text: view.settings ? view.settings.noMatches : ""

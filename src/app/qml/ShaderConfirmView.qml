@@ -62,6 +62,7 @@ FocusScope {
                     spacing: 12
                     Text {
                         objectName: "shader-confirm-question"
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: I18n.t("shader-confirm-question")
                         wrapMode: Text.Wrap

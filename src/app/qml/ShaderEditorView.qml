@@ -67,6 +67,7 @@ FocusScope {
             spacing: 2
             Text {
                 objectName: "shader-editor-title"
+                textFormat: Text.PlainText
                 width: parent.width
                 elide: Text.ElideRight
                 text: view.editor ? view.editor.title : ""
@@ -76,6 +77,7 @@ FocusScope {
             }
             Text {
                 objectName: "shader-editor-origin"
+                textFormat: Text.PlainText
                 width: parent.width
                 elide: Text.ElideMiddle
                 text: view.editor ? view.editor.originLine : ""
@@ -122,6 +124,7 @@ FocusScope {
                         else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
                     }
                     TextEdit {
+                        textFormat: TextEdit.PlainText
                         selectionColor: Theme.accent
                         selectedTextColor: Theme.textOnAccent
                         id: code
@@ -168,6 +171,7 @@ FocusScope {
                             width: hints.width
                             spacing: 2
                             Text {
+                                textFormat: Text.PlainText
                                 text: section.modelData.title
                                 color: Theme.textSecondary
                                 font.pixelSize: Theme.fontPx * 0.75
@@ -175,6 +179,7 @@ FocusScope {
                             }
                             Text {
                                 objectName: "shader-editor-signals-empty"
+                                textFormat: Text.PlainText
                                 visible: section.modelData.empty !== undefined
                                 text: visible ? section.modelData.empty : ""
                                 color: Theme.textFaint
@@ -200,6 +205,7 @@ FocusScope {
                                         y: 3
                                         width: parent.width - 8 - (meter.visible ? meter.width + 6 : 0)
                                         Text {
+                                            textFormat: Text.PlainText
                                             width: parent.width
                                             elide: Text.ElideRight
                                             text: row.modelData.label
@@ -207,6 +213,7 @@ FocusScope {
                                             font.pixelSize: Theme.fontPx * 0.75
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             width: parent.width
                                             elide: Text.ElideRight
                                             visible: row.modelData.second !== undefined
@@ -216,6 +223,7 @@ FocusScope {
                                             font.pixelSize: Theme.fontPx * 0.7
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             width: parent.width
                                             wrapMode: Text.Wrap
                                             visible: row.modelData.third !== undefined
@@ -254,6 +262,7 @@ FocusScope {
             spacing: 2
             Text {
                 objectName: "shader-editor-status-title"
+                textFormat: Text.PlainText
                 width: parent.width
                 text: view.editor ? view.editor.statusTitle : ""
                 color: view.toneColor(view.editor ? view.editor.statusTone : "")
@@ -262,6 +271,7 @@ FocusScope {
             Repeater {
                 model: view.editor ? view.editor.statusLines : []
                 Text {
+                    textFormat: Text.PlainText
                     required property string modelData
                     width: parent.width
                     elide: Text.ElideRight
@@ -273,6 +283,7 @@ FocusScope {
             }
             Text {
                 objectName: "shader-editor-notice"
+                textFormat: Text.PlainText
                 width: parent.width
                 visible: text.length > 0
                 wrapMode: Text.Wrap

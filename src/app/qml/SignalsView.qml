@@ -62,6 +62,7 @@ Rectangle {
                             width: parent.width
                             spacing: 8
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.preferredWidth: 120
                                 elide: Text.ElideRight
                                 text: {
@@ -131,6 +132,7 @@ Rectangle {
                                 color: Theme.textFaint
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: I18n.t("signals-about-toggle")
                                 color: Theme.textFaint
                                 font.pixelSize: Theme.fontPx * 0.75
@@ -163,6 +165,7 @@ Rectangle {
                             }
                             Text {
                                 objectName: "signals-blurb-marked"
+                                textFormat: Text.PlainText
                                 width: parent.width - 16
                                 wrapMode: Text.Wrap
                                 text: I18n.t("signals-blurb-marked")
@@ -174,6 +177,7 @@ Rectangle {
                             model: ["signals-blurb-what", "signals-blurb-total",
                                     "signals-blurb-shared"]
                             delegate: Text {
+                                textFormat: Text.PlainText
                                 required property string modelData
                                 width: parent.width
                                 wrapMode: Text.Wrap
@@ -205,6 +209,7 @@ Rectangle {
             }
             Text {
                 id: note
+                textFormat: Text.PlainText
                 x: 12
                 y: 8
                 width: parent.width - 24

@@ -49,6 +49,7 @@ FocusScope {
         Text {
             id: labelText
             objectName: "form-label"
+            textFormat: Text.PlainText
             Layout.preferredWidth: view.labelColumn
             text: parent.label
             color: Theme.textMuted
@@ -67,6 +68,7 @@ FocusScope {
 
         Text {
             objectName: "smart-heading"
+            textFormat: Text.PlainText
             Layout.margins: 14
             text: view.dialog ? view.dialog.title : ""
             color: Theme.textBright
@@ -117,6 +119,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "smart-warning"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     Layout.leftMargin: 72
                     Layout.fillWidth: true
@@ -164,6 +167,7 @@ FocusScope {
                                     ticked: view.dialog !== null && view.dialog.descending
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Kit.rowTexts("smart-playlist-descending").label
                                     color: Theme.text
@@ -193,6 +197,7 @@ FocusScope {
                 RowLayout {
                     Layout.fillWidth: true
                     Text {
+                        textFormat: Text.PlainText
                         text: Kit.rowTexts("smart-playlist-matched-tracks").label
                         color: Theme.textBright
                         font.pixelSize: Theme.fontPx
@@ -201,6 +206,7 @@ FocusScope {
                     Item { Layout.fillWidth: true }
                     Text {
                         objectName: "smart-count"
+                        textFormat: Text.PlainText
                         text: view.dialog ? view.dialog.countLine : ""
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.85
@@ -224,12 +230,14 @@ FocusScope {
                             height: 22
                             spacing: 12
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: parent.title
                                 color: Theme.textBright
                                 font.pixelSize: Theme.fontPx
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: parent.artist
                                 color: Theme.textMuted
@@ -243,6 +251,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "smart-no-matches"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: !matches.visible
                         text: Kit.rowTexts("smart-playlist-no-matches").label
@@ -272,6 +281,7 @@ FocusScope {
                     visible: view.dialog !== null && view.dialog.savable
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: Kit.rowTexts("hint-press").label
                         color: Theme.textMuted
@@ -282,6 +292,7 @@ FocusScope {
                         text: Kit.rowTexts("hint-key-enter").label
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: Kit.rowTexts("bookmark-hint-after").label
                         color: Theme.textMuted
@@ -290,6 +301,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "smart-name-to-save"
+                    textFormat: Text.PlainText
                     visible: view.dialog === null || !view.dialog.savable
                     text: Kit.rowTexts("smart-playlist-name-to-save").label
                     color: Theme.textMuted
@@ -349,6 +361,7 @@ FocusScope {
                             opacity: modelData.checked ? 1 : 0
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.label
                             color: Theme.text

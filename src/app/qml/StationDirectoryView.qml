@@ -55,6 +55,7 @@ Rectangle {
 
             Text {
                 objectName: "directory-message"
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 anchors.margins: 12
                 visible: page.directory !== null && page.directory.body !== "results"
@@ -129,6 +130,7 @@ Rectangle {
                                     color: Theme.textMuted
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: I18n.t("directory-added")
                                     color: Theme.textMuted
@@ -142,6 +144,7 @@ Rectangle {
                             Layout.alignment: Qt.AlignVCenter
                             spacing: 2
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 text: hit.name
                                 elide: Text.ElideRight
@@ -149,6 +152,7 @@ Rectangle {
                                 font.pixelSize: Theme.fontPx
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 text: hit.detail
                                 elide: Text.ElideRight

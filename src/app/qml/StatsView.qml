@@ -19,6 +19,7 @@ Rectangle {
     color: Theme.bgElevated
 
     component EmptyNote: Text {
+        textFormat: Text.PlainText
         property string note
         objectName: "stats-empty"
         text: note
@@ -59,6 +60,7 @@ Rectangle {
             color: Theme.textFaint
         }
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: picture.empty && thumb.round
             text: thumb.initial
@@ -86,6 +88,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "stats-rank"
+                textFormat: Text.PlainText
                 Layout.preferredWidth: 20
                 horizontalAlignment: Text.AlignRight
                 text: rankRow.row.rank
@@ -104,6 +107,7 @@ Rectangle {
                 spacing: 3
                 Text {
                     objectName: "stats-row-title"
+                    textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight
                     text: rankRow.row.title || ""
@@ -111,6 +115,7 @@ Rectangle {
                     font.pixelSize: Theme.fontPx * 0.875
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
                     elide: Text.ElideRight
@@ -134,6 +139,7 @@ Rectangle {
             }
             Text {
                 objectName: "stats-row-plays"
+                textFormat: Text.PlainText
                 // A column of its own width, so every row's bar ends in line.
                 Layout.preferredWidth: 44
                 horizontalAlignment: Text.AlignRight
@@ -186,6 +192,7 @@ Rectangle {
                 width: parent.width
                 spacing: 8
                 Text {
+                    textFormat: Text.PlainText
                     text: I18n.t("stats-range-label")
                     color: Theme.text
                     font.pixelSize: Theme.fontPx * 0.8125
@@ -222,6 +229,7 @@ Rectangle {
                                     color: choiceArea.containsMouse ? Theme.bgMenuHover
                                                                     : "transparent"
                                     Text {
+                                        textFormat: Text.PlainText
                                         anchors.verticalCenter: parent.verticalCenter
                                         x: 8
                                         text: parent.modelData
@@ -261,6 +269,7 @@ Rectangle {
                 width: column.width
                 Text {
                     objectName: "stats-library-held"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: page.stats ? page.stats.memoryText : ""
                     color: Theme.textMuted
@@ -288,12 +297,14 @@ Rectangle {
                                 y: 8
                                 Text {
                                     objectName: "stats-card-value"
+                                    textFormat: Text.PlainText
                                     text: modelData.value
                                     color: Theme.textBright
                                     font.pixelSize: Theme.fontPx * 1.25
                                     font.weight: 600
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: modelData.label
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
@@ -343,12 +354,14 @@ Rectangle {
                         Text {
                             id: startText
                             objectName: "stats-chart-start"
+                            textFormat: Text.PlainText
                             text: page.stats ? page.stats.startLabel : ""
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                         Text {
                             objectName: "stats-chart-hover"
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: chart.hovered >= 0
                             // Read with the bars, so a new range's figures relabel it.
@@ -359,6 +372,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "stats-chart-end"
+                            textFormat: Text.PlainText
                             anchors.right: parent.right
                             text: page.stats ? page.stats.endLabel : ""
                             color: Theme.textMuted
@@ -367,6 +381,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "stats-chart-caption"
+                        textFormat: Text.PlainText
                         text: page.stats ? page.stats.barsCaption : ""
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
@@ -426,9 +441,7 @@ Rectangle {
                             playId: "top-track-" + index
                             playTip: I18n.t("stats-play-this-track")
                             onPlay: page.stats.playListen(0, index)
-                            ToolTip.visible: modelData.tooltip.length > 0 && trackHover.hovered
-                            ToolTip.text: modelData.tooltip
-                            HoverHandler { id: trackHover }
+                            Tooltip { text: modelData.tooltip; tipId: "" }
                         }
                     }
                 }
@@ -508,6 +521,7 @@ Rectangle {
                                 spacing: 2
                                 Text {
                                     objectName: "genre-name"
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     elide: Text.ElideRight
                                     text: card.modelData.name
@@ -516,6 +530,7 @@ Rectangle {
                                     font.weight: 600
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: card.modelData.plays
                                     color: card.look.ink
                                     font.pixelSize: Theme.fontPx * 0.75
@@ -562,8 +577,7 @@ Rectangle {
                             width: parent.width
                             height: 32
                             HoverHandler { id: recentHover }
-                            ToolTip.visible: modelData.tooltip.length > 0 && recentHover.hovered
-                            ToolTip.text: modelData.tooltip
+                            Tooltip { text: modelData.tooltip; tipId: "" }
                             RowLayout {
                                 anchors.fill: parent
                                 spacing: 8
@@ -586,12 +600,14 @@ Rectangle {
                                         }
                                         Text {
                                             objectName: "recent-title"
+                                            textFormat: Text.PlainText
                                             text: recentRow.modelData.title
                                             color: Theme.textBright
                                             font.pixelSize: Theme.fontPx * 0.875
                                         }
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         visible: text.length > 0
                                         width: parent.width
                                         elide: Text.ElideRight
@@ -615,6 +631,7 @@ Rectangle {
                                 }
                                 Text {
                                     objectName: "recent-ago"
+                                    textFormat: Text.PlainText
                                     text: recentRow.modelData.ago
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
@@ -651,6 +668,7 @@ Rectangle {
                 width: parent.width - 32
                 spacing: 12
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: I18n.t("listens-clear-title")
@@ -660,6 +678,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "stats-clear-body"
+                    textFormat: Text.PlainText
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: page.stats ? page.stats.clearBody : ""

@@ -26,6 +26,7 @@ Column {
                 color: Theme.textMuted
             }
             Text {
+                textFormat: Text.PlainText
                 text: page.rev >= 0 && page.editor ? page.editor.additionalTitle() : ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75
@@ -47,6 +48,7 @@ Column {
         visible: !!page.editor && page.editor.additionalExpanded
         width: parent.width
         Text {
+            textFormat: Text.PlainText
             visible: text.length > 0
             topPadding: 4
             bottomPadding: 4
@@ -66,6 +68,7 @@ Column {
                     height: 34
                     spacing: 12
                     Text {
+                        textFormat: Text.PlainText
                         Layout.preferredWidth: 180
                         text: tagRow.row ? tagRow.row.key : ""
                         elide: Text.ElideRight
@@ -87,6 +90,7 @@ Column {
                             onEdited: (t) => page.editor.setRowInput(tagRow.index, t)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             visible: tagRow.row !== undefined && !tagRow.row.hasInput
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width
@@ -97,12 +101,14 @@ Column {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: text.length > 0
                         text: tagRow.row ? tagRow.row.conflict : ""
                         color: Theme.warningText
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: text.length > 0
                         text: tagRow.row ? tagRow.row.partial : ""
                         color: Theme.textMuted
@@ -168,6 +174,7 @@ Column {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: page.rev >= 0 && page.editor ? page.editor.addedConflict(addedRow.index) : ""
                     color: Theme.warningText

@@ -30,6 +30,7 @@ Rectangle {
             Text {
                 id: findLabel
                 objectName: "replace-label"
+                textFormat: Text.PlainText
                 Layout.preferredWidth: panel.labelColumn
                 text: page.editor ? page.editor.text("tags-editor-replace-find") : ""
                 color: Theme.textMuted
@@ -73,6 +74,7 @@ Rectangle {
             Text {
                 id: withLabel
                 objectName: "replace-label"
+                textFormat: Text.PlainText
                 Layout.preferredWidth: panel.labelColumn
                 text: page.editor ? page.editor.text("tags-editor-replace-with") : ""
                 color: Theme.textMuted
@@ -99,6 +101,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             text: page.editor ? page.editor.text("tags-editor-replace-help") : ""
@@ -117,6 +120,7 @@ Rectangle {
                 height: 20
                 spacing: 12
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: modelData.old
@@ -124,8 +128,9 @@ Rectangle {
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx
                 }
-                Text { text: "→"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
+                Text { textFormat: Text.PlainText; text: "→"; color: Theme.textFaint; font.pixelSize: Theme.fontPx }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: modelData.new.length > 0 ? modelData.new : "-"
@@ -137,6 +142,7 @@ Rectangle {
         }
         Text {
             objectName: "replace-status"
+            textFormat: Text.PlainText
             text: page.rev >= 0 && page.editor ? page.editor.replaceStatus() : ""
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * 0.75

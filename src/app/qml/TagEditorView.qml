@@ -134,6 +134,7 @@ FocusScope {
             spacing: 8
             Text {
                 objectName: "field-label"
+                textFormat: Text.PlainText
                 Layout.preferredWidth: view.labelColumn
                 text: view.editor ? view.editor.fieldLabel(fieldRow.field) : ""
                 color: Theme.textMuted
@@ -169,6 +170,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "field-summary-" + fieldRow.field
+                    textFormat: Text.PlainText
                     visible: !fieldRow.editable
                     anchors.verticalCenter: parent.verticalCenter
                     text: view.rev >= 0 && view.editor ? view.editor.fieldSummary(fieldRow.field) : ""
@@ -228,6 +230,7 @@ FocusScope {
                 Text {
                     id: heading
                     objectName: "tags-heading"
+                    textFormat: Text.PlainText
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, parent.width -
@@ -312,6 +315,7 @@ FocusScope {
                         Layout.fillWidth: true
                         spacing: 8
                         Text {
+                            textFormat: Text.PlainText
                             Layout.preferredWidth: 84
                             text: view.editor ? view.editor.text("tags-editor-guess-pattern-label") : ""
                             color: Theme.textMuted
@@ -341,6 +345,7 @@ FocusScope {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: "%artist% %albumartist% %album% %title% %track% %disc% %year% %date% %genre% %comment% %station% %source% %format%"
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
@@ -348,6 +353,7 @@ FocusScope {
                         wrapMode: Text.WordWrap
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: view.editor ? view.editor.text("tags-editor-guess-help") : ""
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
@@ -358,6 +364,7 @@ FocusScope {
                             Layout.fillWidth: true
                             spacing: 12
                             Text {
+                                textFormat: Text.PlainText
                                 Layout.preferredWidth: 280
                                 text: modelData.name
                                 elide: Text.ElideRight
@@ -365,6 +372,7 @@ FocusScope {
                                 font.pixelSize: Theme.fontPx
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 visible: modelData.noMatch
                                 text: view.editor ? view.editor.text("tags-editor-guess-no-match") : ""
                                 color: Theme.textMuted
@@ -374,8 +382,8 @@ FocusScope {
                                 model: modelData.pairs
                                 delegate: Row {
                                     spacing: 4
-                                    Text { text: modelData.label; color: Theme.textMuted; font.pixelSize: Theme.fontPx }
-                                    Text { text: modelData.value; color: Theme.text; font.pixelSize: Theme.fontPx }
+                                    Text { textFormat: Text.PlainText; text: modelData.label; color: Theme.textMuted; font.pixelSize: Theme.fontPx }
+                                    Text { textFormat: Text.PlainText; text: modelData.value; color: Theme.text; font.pixelSize: Theme.fontPx }
                                 }
                             }
                             Item { Layout.fillWidth: true }
@@ -383,6 +391,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "guess-status"
+                        textFormat: Text.PlainText
                         text: guessBar.visible && !!view.editor && view.rev >= 0 ? view.editor.guessStatus() : ""
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
@@ -452,6 +461,7 @@ FocusScope {
                                 color: Theme.bgPanel
                                 border.color: Theme.border
                                 Text {
+                                    textFormat: Text.PlainText
                                     x: 6
                                     width: parent.width - 12
                                     anchors.verticalCenter: parent.verticalCenter
@@ -610,6 +620,7 @@ FocusScope {
                         }
                         Text {
                             objectName: "cell-text-" + cell.row + "-" + cell.column
+                            textFormat: Text.PlainText
                             anchors.fill: cellInput
                             verticalAlignment: Text.AlignVCenter
                             visible: !cell.stars && cell.cut
@@ -619,6 +630,7 @@ FocusScope {
                             font: cellInput.font
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.fill: cellInput
                             verticalAlignment: Text.AlignVCenter
                             visible: !cell.stars && cellInput.text.length === 0 && cell.placeholder.length > 0
@@ -664,6 +676,7 @@ FocusScope {
                         color: !modelData.section && menuHover.hovered ? Theme.bgMenuHover : "transparent"
                         HoverHandler { id: menuHover }
                         Text {
+                            textFormat: Text.PlainText
                             x: 8
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.section ? modelData.label : (modelData.checked ? "✓ " : "   ") + modelData.label
@@ -692,6 +705,7 @@ FocusScope {
                 spacing: 8
                 Text {
                     objectName: "tag-editor-status"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     Layout.fillWidth: true
                     // Wrapped beside the buttons, so that a long notice or
@@ -714,9 +728,9 @@ FocusScope {
                     visible: !!view.editor && view.editor.loaded && view.editor.footerStatus.length === 0
                     spacing: 4
                     // Fixed English words in every language, as in every editor's footer.
-                    Text { text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    Text { textFormat: Text.PlainText; text: "Press"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                     KeyChip { text: "Enter" }
-                    Text { text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
+                    Text { textFormat: Text.PlainText; text: "to save"; color: Theme.textFaint; font.pixelSize: Theme.fontPx * 0.75 }
                 }
                 Item { Layout.fillWidth: true }
                 DialogIconButton {

@@ -6,6 +6,7 @@ import Zyv.Kit
 // A small text button of the rows: accent while active, else muted.
 Text {
     id: link
+    textFormat: Text.PlainText
     property bool active: false
     signal clicked()
     leftPadding: 4

@@ -40,6 +40,7 @@ Rectangle {
                     spacing: 8
                     Text {
                         objectName: "tag-matcher-tagging"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: view.matcher ? view.matcher.tagging : ""
                         color: Theme.textFaint
@@ -59,6 +60,7 @@ Rectangle {
                                 Layout.alignment: Qt.AlignBottom
                                 spacing: 4
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: I18n.t(modelData.id)
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
@@ -94,6 +96,7 @@ Rectangle {
 
             Text {
                 objectName: "tag-matcher-write-message"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 text: view.matcher ? view.matcher.writeMessage : ""
                 color: Theme.textMuted
@@ -106,6 +109,7 @@ Rectangle {
                 Layout.fillHeight: true
                 trailing: Text {
                     objectName: "tag-matcher-count"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: view.matcher ? view.matcher.matchCount : ""
                     color: Theme.text
@@ -121,6 +125,7 @@ Rectangle {
                         spacing: 8
                         Text {
                             objectName: "tag-matcher-notice"
+                            textFormat: Text.PlainText
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: !view.matcher ? ""
                                   : view.matcher.phase === "searching" ? I18n.t("tags-matcher-searching")
@@ -169,6 +174,7 @@ Rectangle {
                                     RowLayout {
                                         spacing: 8
                                         Text {
+                                            textFormat: Text.PlainText
                                             Layout.fillWidth: true
                                             text: modelData.title
                                             color: Theme.textBright
@@ -176,17 +182,20 @@ Rectangle {
                                             elide: Text.ElideRight
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             text: modelData.provider
                                             color: Theme.textMuted
                                             font.pixelSize: Theme.fontPx * 0.75
                                         }
                                         Text {
+                                            textFormat: Text.PlainText
                                             text: modelData.percent
                                             color: modelData.bright ? Theme.textBright : Theme.textMuted
                                             font.pixelSize: Theme.fontPx * 0.75
                                         }
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         visible: modelData.meta.length > 0
                                         text: modelData.meta
@@ -215,6 +224,7 @@ Rectangle {
                             Layout.fillHeight: true
                             Text {
                                 objectName: "tag-matcher-pick"
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 visible: view.matcher !== null && view.matcher.picked < 0
                                 text: I18n.t("tags-matcher-pick-match")
@@ -269,6 +279,7 @@ Rectangle {
                                                 Text {
                                                     id: compareLabel
                                                     objectName: "compare-label"
+                                                    textFormat: Text.PlainText
                                                     Layout.preferredWidth: compareColumn.labelColumn
                                                     text: modelData.label
                                                     color: Theme.textMuted
@@ -277,6 +288,7 @@ Rectangle {
                                                 }
                                                 Text {
                                                     objectName: "compare-current"
+                                                    textFormat: Text.PlainText
                                                     Layout.fillWidth: true
                                                     Layout.preferredWidth: 1
                                                     text: modelData.current
@@ -285,6 +297,7 @@ Rectangle {
                                                     elide: Text.ElideRight
                                                 }
                                                 Text {
+                                                    textFormat: Text.PlainText
                                                     Layout.preferredWidth: 14
                                                     text: "→"
                                                     color: Theme.textFaint
@@ -292,6 +305,7 @@ Rectangle {
                                                 }
                                                 Text {
                                                     objectName: "compare-value"
+                                                    textFormat: Text.PlainText
                                                     Layout.fillWidth: true
                                                     Layout.preferredWidth: 1
                                                     text: modelData.value
@@ -348,6 +362,7 @@ Rectangle {
                 spacing: 8
                 Text {
                     objectName: "tag-matcher-blocked"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: view.matcher ? view.matcher.blockedReason : ""
                     color: Theme.warningText

@@ -70,6 +70,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "repair-scan-progress"
+                        textFormat: Text.PlainText
                         visible: view.repair !== null && view.repair.scanning
                         text: view.repair ? view.repair.scanProgress : ""
                         color: Theme.textMuted
@@ -88,6 +89,7 @@ FocusScope {
                     spacing: 8
                     Text {
                         objectName: "repair-scope-label"
+                        textFormat: Text.PlainText
                         // As wide as the word is drawn, and never narrower than 56 px.
                         Layout.preferredWidth: Math.max(56, Math.ceil(implicitWidth))
                         text: I18n.t("tags-repair-label-scope")
@@ -109,6 +111,7 @@ FocusScope {
                                  : scopeHover.hovered ? Theme.bgControlHover : Theme.bgControl
                             Text {
                                 id: scopeText
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: index === 0 ? I18n.t("tags-repair-whole-library")
                                                   : (view.repair ? view.repair.scopeText : "")
@@ -138,6 +141,7 @@ FocusScope {
                     visible: view.repair !== null && view.repair.rowCount > 0
                     Text {
                         objectName: "repair-count"
+                        textFormat: Text.PlainText
                         text: view.repair ? view.repair.countText : ""
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
@@ -156,6 +160,7 @@ FocusScope {
                     height: Math.max(0, files.height - 30)
                     Text {
                         objectName: "repair-empty"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         visible: view.repair !== null && view.repair.rowCount === 0
                         text: view.repair ? view.repair.emptyText : ""
@@ -195,6 +200,7 @@ FocusScope {
                                     Layout.fillWidth: true
                                     spacing: 1
                                     Text {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         text: name
                                         color: Theme.textBright
@@ -202,6 +208,7 @@ FocusScope {
                                         elide: Text.ElideMiddle
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         Layout.fillWidth: true
                                         visible: detail.length > 0
                                         text: detail
@@ -263,6 +270,7 @@ FocusScope {
                         }
                         Text {
                             objectName: "repair-status"
+                            textFormat: Text.PlainText
                             text: view.repair ? view.repair.statusText : ""
                             color: view.repair && view.repair.repairing ? Theme.textMuted : Theme.warningText
                             font.pixelSize: Theme.fontPx * 0.75
@@ -270,6 +278,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "repair-result"
+                        textFormat: Text.PlainText
                         visible: text.length > 0
                         text: view.repair ? view.repair.resultMessage : ""
                         color: Theme.textMuted
@@ -277,6 +286,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "repair-error"
+                        textFormat: Text.PlainText
                         visible: text.length > 0
                         Layout.maximumWidth: parent.Layout.maximumWidth
                         text: view.repair ? view.repair.errorMessage : ""

@@ -12,6 +12,7 @@ Row {
     spacing: 4
     CheckBoxMark { ticked: sw.ticked; anchors.verticalCenter: parent.verticalCenter }
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         text: sw.label
         color: Theme.textMuted

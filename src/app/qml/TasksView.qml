@@ -71,6 +71,7 @@ Rectangle {
                                 Text {
                                     id: titleText
                                     objectName: "task-title"
+                                    textFormat: Text.PlainText
                                     anchors.left: kindIcon.right
                                     anchors.leftMargin: 8
                                     anchors.right: button.left
@@ -111,6 +112,7 @@ Rectangle {
                             }
                             Text {
                                 objectName: "task-status"
+                                textFormat: Text.PlainText
                                 visible: slot.row !== null && slot.row.running
                                          && text.length > 0
                                 width: parent.width
@@ -121,6 +123,7 @@ Rectangle {
                             }
                             Text {
                                 objectName: "task-current"
+                                textFormat: Text.PlainText
                                 visible: slot.row !== null && slot.row.running
                                          && text.length > 0
                                 width: parent.width
@@ -132,6 +135,7 @@ Rectangle {
                             Repeater {
                                 model: slot.row && !slot.row.running ? slot.row.lines : []
                                 delegate: Text {
+                                    textFormat: Text.PlainText
                                     required property string modelData
                                     objectName: "task-line"
                                     width: body.width
@@ -143,6 +147,7 @@ Rectangle {
                             }
                             Text {
                                 objectName: "task-note"
+                                textFormat: Text.PlainText
                                 visible: text.length > 0
                                 width: parent.width
                                 wrapMode: Text.Wrap
@@ -165,6 +170,7 @@ Rectangle {
 
             Text {
                 objectName: "tasks-no-library"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 width: parent.width
                 wrapMode: Text.Wrap

@@ -53,6 +53,7 @@ FocusScope {
             }
             Text {
                 objectName: "track-title-error"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 Layout.fillWidth: true
                 text: view.titleWindow ? view.titleWindow.error : ""
@@ -88,6 +89,7 @@ FocusScope {
                 }
                 Text {
                     objectName: "track-title-reason"
+                    textFormat: Text.PlainText
                     visible: !view.titleWindow || !view.titleWindow.savable
                     text: view.titleWindow && view.titleWindow.saving ? I18n.t("track-title-saving")
                                                                       : I18n.t("track-title-not-savable")

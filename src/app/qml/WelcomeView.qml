@@ -69,7 +69,7 @@ Rectangle {
             Row {
                 spacing: 8
                 Icon { path: card.icon; color: Theme.text; size: Theme.fontPx; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: card.title; color: Theme.textBright; font.pixelSize: Theme.fontPx * 0.875 }
+                Text { textFormat: Text.PlainText; text: card.title; color: Theme.textBright; font.pixelSize: Theme.fontPx * 0.875 }
             }
             ColumnLayout {
                 id: lines
@@ -79,6 +79,7 @@ Rectangle {
         }
     }
     component Note: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx * 0.8125
@@ -109,12 +110,14 @@ Rectangle {
                 spacing: 4
                 Text {
                     objectName: "welcome-stage-title"
+                    textFormat: Text.PlainText
                     text: page.welcome ? page.welcome.stageTitle : ""
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx * 1.125
                 }
                 Text {
                     objectName: "welcome-stage-lead"
+                    textFormat: Text.PlainText
                     text: page.welcome ? page.welcome.stageLead : ""
                     color: Theme.text
                     font.pixelSize: Theme.fontPx * 0.875
@@ -143,6 +146,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: Kit.rowTexts("settings-application-check-updates").label
                         color: Theme.text
                         font.pixelSize: Theme.fontPx * 0.875
@@ -387,6 +391,7 @@ Rectangle {
                                     spacing: 2
                                     Text {
                                         objectName: "welcome-tile-name"
+                                        textFormat: Text.PlainText
                                         width: parent.width
                                         text: tile.modelData.name
                                         color: Theme.text
@@ -395,6 +400,7 @@ Rectangle {
                                     }
                                     Text {
                                         objectName: "welcome-tile-by"
+                                        textFormat: Text.PlainText
                                         visible: tile.modelData.by.length > 0
                                         text: tile.modelData.by
                                         color: Theme.textFaint
@@ -406,6 +412,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "welcome-shelf-caption"
+                        textFormat: Text.PlainText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: Kit.rowTexts("welcome-shelf-caption").label

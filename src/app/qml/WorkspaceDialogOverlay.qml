@@ -83,6 +83,7 @@ Item {
 
             Text {
                 objectName: "dialog-title"
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: overlay.open ? overlay.dialog.title : ""
@@ -99,6 +100,7 @@ Item {
                     spacing: 12
                     Text {
                         objectName: "dialog-line:" + index
+                        textFormat: Text.PlainText
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: modelData

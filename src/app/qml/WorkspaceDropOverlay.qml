@@ -162,6 +162,7 @@ DropArea {
                                 color: Theme.text
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: I18n.t(modelData.id)
                                 color: Theme.text

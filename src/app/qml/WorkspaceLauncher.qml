@@ -47,6 +47,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "launcher-title"
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: I18n.t("workspace-launcher-title")
@@ -55,6 +56,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "launcher-hint"
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -64,6 +66,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "launcher-notice"
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -98,6 +101,7 @@ Rectangle {
                 Text {
                     id: help
                     objectName: "launcher-need-help"
+                    textFormat: Text.PlainText
                     y: 4
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: I18n.t("workspace-launcher-need-help")

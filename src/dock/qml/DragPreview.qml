@@ -16,6 +16,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: preview.title
         color: Theme.text

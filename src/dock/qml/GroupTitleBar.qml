@@ -28,6 +28,7 @@ Rectangle {
         }
         Text {
             objectName: "tab"
+            textFormat: Text.PlainText
             width: Math.max(4 * DockStyle.rem,
                             titleRow.width - titlePrefix.width - titleSuffix.width - 8)
             anchors.verticalCenter: parent.verticalCenter

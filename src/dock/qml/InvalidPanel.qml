@@ -9,6 +9,7 @@ Item {
 
     Text {
         objectName: "invalid-panel-notice"
+        textFormat: Text.PlainText
         anchors.fill: parent
         anchors.margins: 12
         horizontalAlignment: Text.AlignHCenter

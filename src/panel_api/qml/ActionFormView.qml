@@ -132,6 +132,7 @@ Rectangle {
                                                     }
                                                 }
                                                 Text {
+                                                    textFormat: Text.PlainText
                                                     text: modelData
                                                     color: Theme.text
                                                     font.pixelSize: Theme.fontPx * 0.75

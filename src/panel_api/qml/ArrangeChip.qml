@@ -31,6 +31,7 @@ Rectangle {
         }
         Text {
             objectName: "chip-label"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label
             wrapMode: Text.NoWrap

@@ -195,6 +195,7 @@ Item {
                         color: Theme.textFaint
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: I18n.t("arrange-add-row")
                         color: Theme.textFaint

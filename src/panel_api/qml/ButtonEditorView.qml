@@ -32,6 +32,7 @@ SectionFrame {
 
         Text {
             objectName: "button-editor-empty"
+            textFormat: Text.PlainText
             visible: (view.model.emptyText || "").length > 0
             text: view.model.emptyText || ""
             color: Theme.textMuted
@@ -77,6 +78,7 @@ SectionFrame {
                             }
                             Text {
                                 objectName: "button-title"
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: card.modelData.title
                                 color: Theme.textMuted
@@ -151,6 +153,7 @@ SectionFrame {
                         visible: card.modelData.unfolded && card.modelData.previews.length > 0
                         spacing: 4
                         Text {
+                            textFormat: Text.PlainText
                             text: view.model.previewText || ""
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.8125
@@ -179,6 +182,7 @@ SectionFrame {
                                         onActivated: view.panel.previewClick(card.modelData.id, look)
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         text: preview.modelData.label
                                         color: Theme.textMuted
@@ -199,6 +203,7 @@ SectionFrame {
                             width: cardColumn.width
                             spacing: 6
                             Text {
+                                textFormat: Text.PlainText
                                 text: block.modelData.title
                                 color: Theme.text
                                 font.pixelSize: Theme.fontPx * 0.8125
@@ -270,6 +275,7 @@ SectionFrame {
                                         onEditingFinished: view.panel.tipDone()
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         anchors.fill: parent
                                         anchors.leftMargin: 6
                                         verticalAlignment: Text.AlignVCenter

@@ -30,6 +30,7 @@ Column {
                     ticked: row.on
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.label
                     color: row.on ? Theme.text : Theme.textMuted

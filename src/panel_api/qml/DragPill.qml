@@ -16,6 +16,7 @@ Rectangle {
     color: Theme.bgControl
     Text {
         id: text
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: TrackCells.dragText(pill.label, pill.count)
         color: Theme.text

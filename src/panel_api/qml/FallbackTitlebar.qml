@@ -31,6 +31,7 @@ Rectangle {
             height: parent.height
             Text {
                 objectName: "titlebar-text"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 text: bar.title

@@ -99,6 +99,7 @@ QtObject {
                 Text {
                     id: name
                     objectName: "file-row-name"
+                    textFormat: Text.PlainText
                     x: cells.nameX
                     y: cells.firstLine
                     width: Math.max(0, (cells.stacked ? cells.width : cells.width - cells.gap - cells.detailsWidth) - x)
@@ -110,6 +111,7 @@ QtObject {
                 Text {
                     id: size
                     objectName: "file-row-size"
+                    textFormat: Text.PlainText
                     visible: !entry.folderRows
                     x: cells.stacked ? cells.nameX : cells.width - cells.detailsWidth
                     y: cells.stacked ? cells.firstLine + name.height : cells.firstLine
@@ -123,6 +125,7 @@ QtObject {
                 Text {
                     id: date
                     objectName: "file-row-date"
+                    textFormat: Text.PlainText
                     x: !cells.stacked ? cells.width - cells.dateWidth
                        : size.visible && size.text.length > 0 ? size.x + size.width + cells.gap
                        : cells.nameX

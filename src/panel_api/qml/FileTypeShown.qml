@@ -5,6 +5,7 @@ import QtQuick
 // own text field cuts it off mid-word. Its owner sets the box and makes this
 // the box's content.
 Text {
+    textFormat: Text.PlainText
     property Item box
 
     objectName: "file-type-shown"

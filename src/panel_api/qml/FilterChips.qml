@@ -35,6 +35,7 @@ Flow {
                 y: 1
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: chip.label
                     color: Theme.text
@@ -64,6 +65,7 @@ Flow {
         color: "transparent"
         Text {
             id: clearText
+            textFormat: Text.PlainText
             x: 4
             y: 1
             text: I18n.t("filter-clear")

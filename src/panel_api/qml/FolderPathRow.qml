@@ -20,6 +20,7 @@ ColumnLayout {
         Label {
             id: caption
             objectName: "folder-path-label"
+            textFormat: Text.PlainText
         }
         TextField {
             id: field
@@ -34,6 +35,7 @@ ColumnLayout {
     Label {
         id: note
         objectName: "folder-path-problem"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         visible: text.length > 0
         wrapMode: Text.Wrap

@@ -111,6 +111,7 @@ Item {
             anchors.centerIn: parent
             Text {
                 objectName: "chip-name"
+                textFormat: Text.PlainText
                 visible: chipBox.named
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: chipBox.named ? chipBox.chip.name : ""
@@ -120,6 +121,7 @@ Item {
             }
             Text {
                 objectName: "chip-time"
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: chipBox.chip.time !== undefined ? chipBox.chip.time : ""
                 font.pixelSize: Theme.fontPx * (chipBox.named ? 0.75 : 0.875)

@@ -73,6 +73,7 @@ FocusScope {
                             onTextEdited: if (view.dialog) view.dialog.edited(text)
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.fill: nameInput
                             verticalAlignment: Text.AlignVCenter
                             visible: nameInput.text.length === 0
@@ -84,6 +85,7 @@ FocusScope {
                     }
                     Text {
                         objectName: "panel-rename-note"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: I18n.t("panel-rename-note")
                         wrapMode: Text.Wrap

@@ -85,6 +85,7 @@ FocusScope {
                                 onTextEdited: if (view.dialog) view.dialog.edited(text)
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.fill: nameInput
                                 verticalAlignment: Text.AlignVCenter
                                 visible: nameInput.text.length === 0
@@ -115,6 +116,7 @@ FocusScope {
                     RowLayout {
                         Layout.fillWidth: true
                         Text {
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             text: I18n.t("preset-save-scope")
                             color: Theme.textBright
@@ -130,6 +132,7 @@ FocusScope {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: I18n.t("preset-save-scope.description")
                         wrapMode: Text.Wrap
@@ -166,6 +169,7 @@ FocusScope {
                 rowSpacing: 8
                 Text {
                     objectName: "preset-save-warning"
+                    textFormat: Text.PlainText
                     visible: view.dialog !== null && view.dialog.warning.length > 0
                     Layout.fillWidth: true
                     text: view.dialog ? view.dialog.warning : ""

@@ -16,6 +16,7 @@ Column {
         Repeater {
             model: host.notes
             Text {
+                textFormat: Text.PlainText
                 required property string modelData
                 width: parent.width
                 text: modelData
@@ -43,6 +44,7 @@ Column {
                 Repeater {
                     model: host.code
                     Text {
+                        textFormat: Text.PlainText
                         required property string modelData
                         text: modelData
                         color: Theme.textMuted
@@ -51,6 +53,7 @@ Column {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: host.codeMore.length > 0
                     text: host.codeMore
                     color: Theme.textFaint

@@ -83,6 +83,7 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             Text {
                                 objectName: "role-label"
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 elide: Text.ElideRight
                                 text: cell.swatch.label
@@ -183,6 +184,7 @@ Column {
                         visible: index !== linkMenu.own
                         Text {
                             objectName: "link-group"
+                            textFormat: Text.PlainText
                             visible: grid.firstOffered(link.index, linkMenu.own)
                             text: link.target.group
                             color: Theme.textMuted
@@ -190,6 +192,7 @@ Column {
                         }
                         Text {
                             objectName: "link-label"
+                            textFormat: Text.PlainText
                             width: 160
                             text: (linkMenu.swatch && linkMenu.swatch.link === link.target.token
                                    ? "✓ " : "   ") + link.target.label
@@ -213,6 +216,7 @@ Column {
         }
     }
     Text {
+        textFormat: Text.PlainText
         width: grid.width
         wrapMode: Text.Wrap
         text: "Overrides recolor just this panel and hold still under song theming; a link follows another app color instead, moving with the theme. Reset a swatch or clear its hex field to follow the app palette again"

@@ -66,6 +66,7 @@ Column {
                 }
                 Text {
                     id: fieldLabel
+                    textFormat: Text.PlainText
                     x: fieldMark.width + 8
                     width: parent.width - x - (moves.visible ? moves.width + 8 : 0)
                     anchors.verticalCenter: parent.verticalCenter

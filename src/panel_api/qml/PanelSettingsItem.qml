@@ -131,6 +131,7 @@ Item {
                     }
                     Text {
                         objectName: "result-page-label"
+                        textFormat: Text.PlainText
                         text: entry.pageTitle
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.8125
@@ -288,6 +289,7 @@ Item {
                     spacing: 4
                     Text {
                         objectName: "card-label"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: entry.label
                         color: Theme.text
@@ -394,6 +396,7 @@ Item {
                 Column {
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width
                         // An error shows as it was reported.
                         visible: entry.rowId !== "shader-panel-compile-error"
@@ -404,6 +407,7 @@ Item {
                     }
                     Text {
                         objectName: "note-description"
+                        textFormat: Text.PlainText
                         width: parent.width
                         visible: entry.description !== undefined && entry.description !== null
                         text: visible ? entry.description : ""
@@ -662,6 +666,7 @@ Item {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.fill: parent
                                 anchors.leftMargin: 6
                                 verticalAlignment: Text.AlignVCenter
@@ -673,6 +678,7 @@ Item {
                         }
                         Text {
                             objectName: "text-unit"
+                            textFormat: Text.PlainText
                             visible: textRow.sized
                             anchors.verticalCenter: parent.verticalCenter
                             text: entry.unit
@@ -682,6 +688,7 @@ Item {
                     }
                     Text {
                         objectName: "text-error"
+                        textFormat: Text.PlainText
                         visible: entry.notes.length > 0
                         width: 220
                         wrapMode: Text.Wrap
@@ -737,6 +744,7 @@ Item {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         visible: entry.unit.length > 0
                         text: entry.unit

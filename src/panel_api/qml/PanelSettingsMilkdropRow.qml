@@ -13,6 +13,7 @@ Column {
     readonly property bool paired: host.rowId === "milkdrop-roots"
     spacing: 6
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         visible: host.rowId === "milkdrop-current" || host.rowId === "milkdrop-empty"
         text: host.label
@@ -22,6 +23,7 @@ Column {
     }
     Text {
         objectName: "note-description"
+        textFormat: Text.PlainText
         width: parent.width
         visible: host.description !== undefined && host.description !== null
         text: visible ? host.description : ""
@@ -41,6 +43,7 @@ Column {
             spacing: 8
             Text {
                 objectName: host.rowId + "-line-" + line.index
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: line.modelData
                 color: line.index === 0 || lines.paired ? Theme.text : Theme.textMuted

@@ -69,6 +69,7 @@ Column {
         }
         Text {
             objectName: "shader-save-hint"
+            textFormat: Text.PlainText
             width: parent.width
             text: host.form ? host.form.hint : ""
             color: Theme.textMuted

@@ -215,6 +215,7 @@ Rectangle {
 
     Text {
         objectName: "settings-no-matches"
+        textFormat: Text.PlainText
         anchors.centerIn: body
         visible: view.settings !== null && view.settings.noMatches.length > 0
         text: view.settings ? view.settings.noMatches : ""
@@ -224,6 +225,7 @@ Rectangle {
     }
     Text {
         objectName: "settings-closed"
+        textFormat: Text.PlainText
         anchors.centerIn: body
         visible: view.settings !== null && view.settings.closed
         text: view.settings ? view.settings.closedText : ""

@@ -367,6 +367,7 @@ KitPopup {
                         }
                         Text {
                             objectName: "label"
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             text: row.label
                             // A header names the entries under it.

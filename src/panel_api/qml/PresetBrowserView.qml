@@ -64,6 +64,7 @@ Column {
                     }
                     Text {
                         objectName: "milkdrop-filter-placeholder"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         visible: filter.text.length === 0
                         text: I18n.t("milkdrop-filter-presets")
@@ -136,6 +137,7 @@ Column {
                         color: !crumb.last && crumbArea.containsMouse ? Theme.bgControl : "transparent"
                         Text {
                             id: crumbText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: crumb.modelData.label
                             color: crumb.last ? Theme.text : Theme.textMuted
@@ -163,6 +165,7 @@ Column {
 
         Text {
             objectName: "milkdrop-preset-count"
+            textFormat: Text.PlainText
             text: root.browser.countText
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * 0.75

@@ -113,6 +113,7 @@ Item {
                         height: 18
                         Text {
                             objectName: "cell-name"
+                            textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: parent.left
                             anchors.right: tile.folder ? folderCount.left : star.left
@@ -125,6 +126,7 @@ Item {
                         }
                         Text {
                             id: folderCount
+                            textFormat: Text.PlainText
                             visible: tile.folder
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.right: parent.right

@@ -21,6 +21,7 @@ Item {
         }
         Text {
             objectName: "option-chip-label"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label
             color: Theme.textFaint

@@ -61,6 +61,7 @@ Item {
         Text {
             id: nameText
             objectName: "row-name"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: row.folder ? chevron.right : parent.left
             anchors.leftMargin: row.folder ? 4 : 0
@@ -80,6 +81,7 @@ Item {
         Text {
             id: countText
             objectName: "row-count"
+            textFormat: Text.PlainText
             visible: row.folder
             anchors.verticalCenter: parent.verticalCenter
             anchors.left: nameText.right

@@ -87,6 +87,7 @@ Item {
             spacing: 8
             Text {
                 objectName: "rating-label"
+                textFormat: Text.PlainText
                 Layout.preferredWidth: 24
                 horizontalAlignment: Text.AlignRight
                 text: control.label

@@ -50,6 +50,7 @@ T.Popup {
 
         Text {
             objectName: "replace-file-question-text"
+            textFormat: Text.PlainText
             width: card.width - 26
             text: question.text
             wrapMode: Text.Wrap

@@ -22,6 +22,7 @@ AccentRail {
         HeaderBar {
             objectName: "route-block-header"
             start: Text {
+                textFormat: Text.PlainText
                 text: I18n.t("route-header")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75

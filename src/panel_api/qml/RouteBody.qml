@@ -42,6 +42,7 @@ FillColumn {
     }
     Text {
         objectName: "route-signal-gone"
+        textFormat: Text.PlainText
         visible: body.gone
         text: I18n.t("route-signal-gone")
         color: Theme.textMuted
@@ -56,6 +57,7 @@ FillColumn {
         gate: body.view.markerPosition !== undefined ? body.view.markerPosition : 0
     }
     Text {
+        textFormat: Text.PlainText
         visible: !body.gone
         text: I18n.t("route-shared-note")
         color: Theme.textFaint
@@ -72,6 +74,7 @@ FillColumn {
         }
     }
     Text {
+        textFormat: Text.PlainText
         text: I18n.t("route-range-note")
         color: Theme.textFaint
         font.pixelSize: Theme.fontPx * 0.75

@@ -18,6 +18,7 @@ Rectangle {
 
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: chip.text
         color: chip.selected ? Theme.textOnAccent : Theme.text

@@ -15,6 +15,7 @@ FillColumn {
 
     Text {
         objectName: "route-editor-empty"
+        textFormat: Text.PlainText
         visible: list.emptyNoteShown && list.editor !== null && list.editor.routeCount === 0
         text: list.editor ? list.editor.emptyNote : ""
         color: Theme.textMuted
@@ -31,6 +32,7 @@ FillColumn {
     }
     Text {
         objectName: "route-editor-full"
+        textFormat: Text.PlainText
         visible: list.editor !== null && list.editor.fullNote.length > 0
         text: list.editor ? list.editor.fullNote : ""
         color: Theme.textMuted

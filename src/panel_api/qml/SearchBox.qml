@@ -85,6 +85,7 @@ Item {
         }
         Text {
             objectName: "search-placeholder"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             visible: input.text.length === 0
             text: root.box ? root.box.placeholder : ""

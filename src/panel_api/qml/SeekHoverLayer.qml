@@ -39,6 +39,7 @@ Item {
             Text {
                 id: text
                 objectName: "seek-hover-time"
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: hover.label
                 color: Theme.text

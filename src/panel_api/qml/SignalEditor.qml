@@ -58,6 +58,7 @@ FillColumn {
     }
     Text {
         objectName: "signal-aggregate-note"
+        textFormat: Text.PlainText
         visible: form.aggregate && form.view.note !== undefined && form.view.note.length > 0
         text: visible ? form.view.note : ""
         color: Theme.textMuted

@@ -22,6 +22,7 @@ SectionFrame {
         spacing: 12
         Text {
             objectName: "signals-empty"
+            textFormat: Text.PlainText
             visible: !list.host || list.host.signalIds.length === 0
             text: I18n.t("signals-empty")
             color: Theme.textMuted

@@ -35,6 +35,7 @@ FillColumn {
                 }
                 Text {
                     objectName: "signal-label"
+                    textFormat: Text.PlainText
                     visible: !row.view.renaming
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.view.label !== undefined ? row.view.label : ""

@@ -16,6 +16,7 @@ Row {
     }
     Text {
         objectName: "slot-readout-value"
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         width: 28
         text: readout.text

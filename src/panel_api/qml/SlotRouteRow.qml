@@ -36,6 +36,7 @@ AccentRail {
                     }
                     Text {
                         objectName: "slot-route-slot"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: block.view.slotText !== undefined ? block.view.slotText : ""
                         color: Theme.text
@@ -43,6 +44,7 @@ AccentRail {
                     }
                     Text {
                         objectName: "slot-route-signal"
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: block.view.signalText !== undefined ? block.view.signalText : ""
                         color: Theme.textMuted
@@ -105,6 +107,7 @@ AccentRail {
                 }
                 Text {
                     objectName: "slot-route-signal-gone"
+                    textFormat: Text.PlainText
                     visible: block.view.gone === true
                     text: I18n.t("route-slot-signal-gone")
                     color: Theme.textMuted
@@ -118,6 +121,7 @@ AccentRail {
                 }
                 Text {
                     objectName: "slot-route-no-signals"
+                    textFormat: Text.PlainText
                     visible: block.view.poolEmpty === true
                     text: I18n.t("route-no-signals-yet")
                     color: Theme.textMuted

@@ -15,6 +15,7 @@ RowLayout {
     clip: true
     Text {
         objectName: "source-label"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.minimumWidth: 0
         elide: Text.ElideRight

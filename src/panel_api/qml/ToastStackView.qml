@@ -103,6 +103,7 @@ Item {
                                 }
                                 Text {
                                     objectName: "toast-headline"
+                                    textFormat: Text.PlainText
                                     width: parent.width - Theme.fontPx - 8
                                     text: slot.title.length > 0 ? slot.title : slot.message
                                     color: Theme.textBright
@@ -112,6 +113,7 @@ Item {
                             }
                             Text {
                                 objectName: "toast-message"
+                                textFormat: Text.PlainText
                                 visible: slot.title.length > 0
                                 x: 24
                                 width: parent.width - 24

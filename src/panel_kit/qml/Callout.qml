@@ -62,6 +62,7 @@ Item {
                 Text {
                     id: title
                     objectName: "callout-title"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, Math.max(0, content.width - Theme.fontPx - 8))
                     text: callout.title
@@ -95,6 +96,7 @@ Item {
                     model: callout.inline ? [] : callout.lines
                     Text {
                         objectName: "callout-line"
+                        textFormat: Text.PlainText
                         width: parent.width
                         text: modelData
                         color: Theme.textMuted
@@ -115,6 +117,7 @@ Item {
                 model: callout.inline ? callout.lines : []
                 Text {
                     objectName: "callout-line"
+                    textFormat: Text.PlainText
                     width: Math.min(implicitWidth, flow.width)
                     text: modelData
                     color: Theme.textMuted

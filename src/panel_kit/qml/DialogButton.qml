@@ -28,6 +28,7 @@ FocusControl {
     Text {
         id: text
         objectName: "button-label"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: button.label
         color: button.primary ? Theme.textOnAccent : button.textColor

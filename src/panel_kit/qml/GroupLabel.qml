@@ -5,6 +5,7 @@ import Zyv.Kit
 // comes before.
 Text {
     objectName: "group-label"
+    textFormat: Text.PlainText
     topPadding: 8
     color: Theme.textMuted
     font.pixelSize: Theme.fontPx * 0.75

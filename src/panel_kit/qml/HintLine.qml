@@ -51,6 +51,7 @@ Flow {
             height: line.lineHeight
             Text {
                 id: word
+                textFormat: Text.PlainText
                 x: -parent.pulled
                 visible: !modelData.chip
                 anchors.verticalCenter: parent.verticalCenter

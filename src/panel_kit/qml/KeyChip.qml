@@ -18,6 +18,7 @@ Rectangle {
     Text {
         id: label
         objectName: "key-chip-text"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: chip.text
         color: Theme.text

@@ -47,6 +47,7 @@ FocusScope {
     }
 
     Text {
+        textFormat: Text.PlainText
         x: input.x
         y: input.y
         width: input.width

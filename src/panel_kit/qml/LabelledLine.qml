@@ -25,6 +25,7 @@ RowLayout {
     }
     Text {
         objectName: "line-label"
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         Layout.preferredWidth: 0
         Layout.minimumWidth: 0

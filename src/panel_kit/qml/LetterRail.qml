@@ -65,6 +65,7 @@ Item {
             model: rail.shown ? rail.entries : []
             Text {
                 id: letter
+                textFormat: Text.PlainText
                 readonly property int offset: {
                     let s = 0
                     for (let i = 0; i < index && i < rail.lengths.length; ++i) s += rail.lengths[i]

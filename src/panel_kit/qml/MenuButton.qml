@@ -43,6 +43,7 @@ Item {
         }
         Text {
             objectName: "button-label"
+            textFormat: Text.PlainText
             visible: button.label.length > 0
             Layout.fillWidth: true
             Layout.minimumWidth: 0

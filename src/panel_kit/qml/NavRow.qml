@@ -41,6 +41,7 @@ FocusControl {
         }
         Text {
             objectName: "nav-label"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
             color: row.muted ? Theme.textMuted : Theme.text

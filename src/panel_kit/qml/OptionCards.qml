@@ -63,6 +63,7 @@ ColumnLayout {
                     }
                     Text {
                         objectName: "card-title"
+                        textFormat: Text.PlainText
                         text: modelData.title
                         color: Theme.text
                         font.pixelSize: Theme.fontPx
@@ -70,6 +71,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "card-description"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     leftPadding: 18
                     text: modelData.description

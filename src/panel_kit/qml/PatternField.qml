@@ -71,6 +71,7 @@ ColumnLayout {
                         Text {
                             id: tipHeader
                             objectName: "placeholder-tip-header"
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: I18n.t("tags-guess-placeholders")
                             color: Theme.textMuted
@@ -80,6 +81,7 @@ ColumnLayout {
                         Text {
                             id: tipTitleText
                             objectName: "placeholder-tip-title"
+                            textFormat: Text.PlainText
                             width: parent.width
                             text: field.tipTitle
                             color: Theme.text
@@ -90,6 +92,7 @@ ColumnLayout {
                             model: field.help
                             Text {
                                 objectName: "placeholder-tip-line"
+                                textFormat: Text.PlainText
                                 width: tipColumn.width
                                 text: modelData
                                 color: Theme.textMuted
@@ -101,6 +104,7 @@ ColumnLayout {
                     // Measures the widest help line.
                     Text {
                         id: tipHelpWidth
+                        textFormat: Text.PlainText
                         visible: false
                         text: field.help.join("\n")
                         font.pixelSize: Theme.fontPx * 0.75
@@ -121,6 +125,7 @@ ColumnLayout {
 
     Text {
         objectName: "pattern-tokens"
+        textFormat: Text.PlainText
         visible: field.placeholders.length > 0
         Layout.fillWidth: true
         text: field.tipTitle
@@ -132,6 +137,7 @@ ColumnLayout {
         model: field.help
         Text {
             objectName: "pattern-help"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: modelData
             color: Theme.textFaint
@@ -142,6 +148,7 @@ ColumnLayout {
 
     Text {
         objectName: "pattern-note"
+        textFormat: Text.PlainText
         visible: field.note !== undefined && field.note !== null
         Layout.fillWidth: true
         text: visible ? field.note.text : ""

@@ -27,6 +27,7 @@ FocusControl {
     }
     Text {
         objectName: "picker-caption"
+        textFormat: Text.PlainText
         anchors.left: parent.left
         anchors.right: chevron.left
         anchors.leftMargin: 8

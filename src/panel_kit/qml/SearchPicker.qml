@@ -212,6 +212,7 @@ Item {
                                     clip: true
                                     Text {
                                         objectName: "row-label"
+                                        textFormat: Text.PlainText
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: row.label
                                         wrapMode: Text.NoWrap
@@ -246,6 +247,7 @@ Item {
                         width: parent.width - 8
                         height: 66
                         Text {
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: picker.emptyText
                             color: Theme.textMuted

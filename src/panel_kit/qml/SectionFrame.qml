@@ -48,6 +48,7 @@ Item {
                 }
                 Text {
                     objectName: "section-title-text"
+                    textFormat: Text.PlainText
                     text: frame.title
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.75

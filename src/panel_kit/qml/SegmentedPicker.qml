@@ -67,6 +67,7 @@ Flow {
             Text {
                 id: label
                 objectName: "segment-label"
+                textFormat: Text.PlainText
                 visible: !segment.hasIcon
                 anchors.centerIn: parent
                 text: segment.hasIcon ? "" : modelData.label

@@ -46,6 +46,7 @@ Item {
             // cut through a word.
             Text {
                 objectName: "select-label"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 text: field.label

@@ -20,6 +20,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             text: block.label
             color: Theme.text
@@ -38,6 +39,7 @@ ColumnLayout {
 
     Text {
         objectName: "description"
+        textFormat: Text.PlainText
         visible: block.description !== undefined && block.description !== null
         Layout.fillWidth: true
         text: visible ? block.description : ""

@@ -60,6 +60,7 @@ Item {
         Text {
             id: labelText
             objectName: "label"
+            textFormat: Text.PlainText
             width: line.stacked ? line.width : line.width - 12 - holder.width
             y: line.stacked ? 0 : Math.round((line.height - height) / 2)
             text: row.label
@@ -80,6 +81,7 @@ Item {
     Text {
         id: descriptionText
         objectName: "description"
+        textFormat: Text.PlainText
         visible: row.description !== undefined && row.description !== null
         y: line.height + 2
         width: parent.width

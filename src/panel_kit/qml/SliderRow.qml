@@ -88,6 +88,7 @@ RowLayout {
         Text {
             id: readoutText
             objectName: "readout"
+            textFormat: Text.PlainText
             anchors.fill: parent
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter

@@ -48,6 +48,7 @@ FocusControl {
         }
         Text {
             objectName: "button-label"
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: button.label
             color: button.primary ? Theme.textOnAccent : button.textColor

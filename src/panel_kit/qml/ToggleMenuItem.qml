@@ -36,6 +36,7 @@ MenuItem {
             }
             Text {
                 objectName: "menu-item-label"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: item.label
                 color: Theme.text
@@ -70,6 +71,7 @@ MenuItem {
             }
             Text {
                 objectName: "menu-item-label"
+                textFormat: Text.PlainText
                 text: item.label
                 color: Theme.text
                 font.pixelSize: Theme.fontPx

@@ -30,6 +30,7 @@ T.ToolTip {
         spacing: 8
         Text {
             objectName: "tooltip-text"
+            textFormat: Text.PlainText
             width: card.tip.maxWidth > 0
                    ? Math.min(implicitWidth, card.tip.maxWidth - 2 * card.tip.cardPadding)
                    : implicitWidth
@@ -40,6 +41,7 @@ T.ToolTip {
         }
         Text {
             objectName: "tooltip-binding"
+            textFormat: Text.PlainText
             visible: card.tip.binding.length > 0
             text: card.tip.binding
             color: Theme.textMuted

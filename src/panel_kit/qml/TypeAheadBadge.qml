@@ -25,6 +25,7 @@ Rectangle {
     Text {
         id: phrase
         objectName: "type-ahead-phrase"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: badge.typed
         color: Theme.text

@@ -80,6 +80,7 @@ Rectangle {
                         keys.forceActiveFocus()
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     visible: parent.text === ""
                     text: I18n.t("query-search")
@@ -101,6 +102,7 @@ Rectangle {
         Rectangle { width: parent.width; height: 1; color: Theme.border }
         Text {
             id: statusText
+            textFormat: Text.PlainText
             x: 8; y: 4
             width: parent.width - 16
             elide: Text.ElideRight
@@ -212,6 +214,7 @@ Rectangle {
 
         Text {
             objectName: "art-empty"
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: 12
             visible: view.count === 0

@@ -10,6 +10,7 @@ Column {
     width: Math.min(implicitWidth, 304)
     Text {
         objectName: "badge-note-headline"
+        textFormat: Text.PlainText
         width: Math.min(implicitWidth, 304)
         text: card ? card.content.headline : ""
         color: Theme.text
@@ -20,6 +21,7 @@ Column {
         model: card ? card.content.lines : []
         Text {
             objectName: "badge-note-line" + index
+            textFormat: Text.PlainText
             width: Math.min(implicitWidth, 304)
             text: modelData
             color: Theme.textMuted

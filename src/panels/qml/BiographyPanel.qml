@@ -127,6 +127,7 @@ Rectangle {
         }
         Text {
             objectName: "biography-message"
+            textFormat: Text.PlainText
             text: view.panel ? view.panel.message : ""
             color: Theme.textFaint
             font.pixelSize: Theme.fontPx
@@ -275,11 +276,13 @@ Rectangle {
                     visible: !!view.panel && view.panel.listeners.length > 0
                     spacing: 12
                     Text {
+                        textFormat: Text.PlainText
                         text: view.panel ? view.panel.listeners : ""
                         color: Theme.textFaint
                         font.pixelSize: view.smallPx
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: view.panel ? view.panel.plays : ""
                         color: Theme.textFaint
                         font.pixelSize: view.smallPx
@@ -324,6 +327,7 @@ Rectangle {
                     topPadding: 4
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         text: I18n.t("biography-top-tracks-heading")
                         color: Theme.textFaint
                         font.pixelSize: view.smallPx
@@ -340,6 +344,7 @@ Rectangle {
                     topPadding: 4
                     spacing: 2
                     Text {
+                        textFormat: Text.PlainText
                         text: I18n.t("biography-similar-heading")
                         color: Theme.textFaint
                         font.pixelSize: view.smallPx
@@ -365,6 +370,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "biography-source"
+                    textFormat: Text.PlainText
                     visible: !!view.panel && view.panel.hasSource
                     topPadding: 4
                     text: I18n.t("biography-from-lastfm")
@@ -397,6 +403,7 @@ Rectangle {
         border.width: 1
         Text {
             id: noticeText
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             width: parent.width - 16
             elide: Text.ElideRight
@@ -448,6 +455,7 @@ Rectangle {
                         HoverHandler { id: choiceHover }
                         Text {
                             id: choiceText
+                            textFormat: Text.PlainText
                             x: 8
                             anchors.verticalCenter: parent.verticalCenter
                             text: choice.label
@@ -493,6 +501,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "biography-flag"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.panel ? view.panel.flag : ""
@@ -507,6 +516,7 @@ Rectangle {
             }
             Text {
                 objectName: "biography-name"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.panel ? view.panel.name : ""
                 color: Theme.textBright
@@ -515,6 +525,7 @@ Rectangle {
         }
         Text {
             objectName: "biography-years"
+            textFormat: Text.PlainText
             visible: text.length > 0
             text: view.panel ? view.panel.years : ""
             color: Theme.textFaint
@@ -550,6 +561,7 @@ Rectangle {
             spacing: 4
             Text {
                 id: label
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 color: pill.active ? Theme.textOnAccent : pill.faint ? Theme.textFaint : Theme.textSecondary
                 font.pixelSize: view.smallPx
@@ -634,9 +646,7 @@ Rectangle {
                         cursorShape: Qt.PointingHandCursor
                         onClicked: view.panel.playUnknownTopTrack(track.index, 0, Qt.point(-1, -1))
                     }
-                    ToolTip.visible: failureArea.containsMouse
-                    ToolTip.delay: 500
-                    ToolTip.text: track.modelData.failure
+                    Tooltip { text: track.modelData.failure; tipId: "" }
                 }
                 Icon {
                     objectName: "biography-top-play-" + track.index
@@ -681,6 +691,7 @@ Rectangle {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 width: 18
                 anchors.verticalCenter: parent.verticalCenter
                 text: (track.index + 1) + "."
@@ -689,6 +700,7 @@ Rectangle {
             }
             Text {
                 id: titleText
+                textFormat: Text.PlainText
                 width: parent.width - 36 - 18 - 24 - (countText.visible ? countText.width + 8 : 0)
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
@@ -698,6 +710,7 @@ Rectangle {
             }
             Text {
                 id: countText
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 text: track.modelData.count

@@ -91,6 +91,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "bookmark-label"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: line.label || ""
@@ -98,12 +99,14 @@ Rectangle {
                     font.pixelSize: Theme.fontPx
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: text !== ""
                     text: line.position || ""
                     color: Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.875
                 }
                 Text {
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 72
                     horizontalAlignment: Text.AlignRight
                     text: line.age || ""
@@ -135,6 +138,7 @@ Rectangle {
 
     Text {
         objectName: "bookmarks-empty"
+        textFormat: Text.PlainText
         visible: view.panel.empty
         anchors.fill: parent; anchors.margins: 16
         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter

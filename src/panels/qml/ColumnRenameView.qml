@@ -17,6 +17,7 @@ Rectangle {
         anchors.margins: 16
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             text: view.rename.sectionTitle
             color: Theme.textBright
             font.pixelSize: Theme.fontPx * 0.875
@@ -43,6 +44,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.WordWrap
             text: view.rename.note

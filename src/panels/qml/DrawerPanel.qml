@@ -175,6 +175,7 @@ Rectangle {
                         color: view.panel && view.panel.pinned ? Theme.accent : Theme.textFaint
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: view.across
                         anchors.verticalCenter: parent.verticalCenter
                         text: view.panel ? view.panel.drawerTitle : ""

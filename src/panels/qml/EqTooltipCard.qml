@@ -12,6 +12,7 @@ Column {
         model: card ? card.content.rows : []
         Text {
             objectName: "eq-tooltip-row" + index
+            textFormat: Text.PlainText
             width: Math.min(implicitWidth, 264)
             text: modelData.text
             color: modelData.muted ? Theme.textMuted : Theme.text

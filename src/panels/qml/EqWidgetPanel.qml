@@ -60,6 +60,7 @@ Rectangle {
                     Text {
                         id: badgeText
                         objectName: "eq-badge-text"
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: view.panel ? String(view.panel.badgeCount) : ""
                         color: Theme.readableTextOn(badge.color)

@@ -84,6 +84,7 @@ Rectangle {
                         radius: 6
                         color: kindArea.containsMouse ? Theme.bgControlHover : "transparent"
                         Text {
+                            textFormat: Text.PlainText
                             anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 4
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
@@ -149,6 +150,7 @@ Rectangle {
                         Drag.hotSpot.y: height / 2
                         Text {
                             id: previewText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: modelData.label
                             color: Theme.text
@@ -166,6 +168,7 @@ Rectangle {
                            : modelData.allSelected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                            : "transparent"
                     Text {
+                        textFormat: Text.PlainText
                         x: 8; width: Math.max(0, parent.width - 24 - allCount.width); height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
@@ -174,6 +177,7 @@ Rectangle {
                     }
                     Text {
                         id: allCount
+                        textFormat: Text.PlainText
                         anchors.right: parent.right; anchors.rightMargin: 8; height: parent.height
                         verticalAlignment: Text.AlignVCenter
                         text: modelData.count; color: Theme.textMuted
@@ -223,6 +227,7 @@ Rectangle {
                         Text {
                             id: valueLabel
                             objectName: "label"
+                            textFormat: Text.PlainText
                             x: 8; width: Math.max(0, parent.width - 24 - valueCount.width); height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
@@ -234,6 +239,7 @@ Rectangle {
                         Tooltip { objectName: "value-tip"; tipId: ""; text: valueLabel.truncated ? model.label : "" }
                         Text {
                             id: valueCount
+                            textFormat: Text.PlainText
                             anchors.right: parent.right; anchors.rightMargin: 8; height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             text: model.count; color: Theme.textMuted
@@ -263,6 +269,7 @@ Rectangle {
                     Rectangle { width: parent.width; height: 1; color: Theme.border }
                     Text {
                         id: footerText
+                        textFormat: Text.PlainText
                         x: 8; y: 4
                         width: Math.max(0, parent.width - 16)
                         text: modelData.hidden
@@ -309,6 +316,7 @@ Rectangle {
         width: Math.min(implicitWidth, parent.width - 24)
         spacing: 12
         Text {
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, view.width - 24)
             horizontalAlignment: Text.AlignHCenter

@@ -176,6 +176,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "folder-tree-name"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     elide: Text.ElideRight
                     text: line.name
@@ -188,6 +189,7 @@ Rectangle {
                     color: Theme.accent
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: text !== ""
                     text: line.rowKind === 2 ? line.duration : line.count
                     color: Theme.textMuted
@@ -253,6 +255,7 @@ Rectangle {
 
     Text {
         objectName: "folder-tree-empty"
+        textFormat: Text.PlainText
         visible: view.panel.empty
         anchors.fill: parent; anchors.margins: 16
         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter

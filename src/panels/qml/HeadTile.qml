@@ -52,6 +52,7 @@ Item {
                    : "transparent"
         }
         Text {
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.margins: 6
             visible: root.card

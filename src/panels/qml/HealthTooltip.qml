@@ -14,6 +14,7 @@ Column {
 
     Text {
         objectName: "health-tooltip-heading"
+        textFormat: Text.PlainText
         text: root.content.heading || ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx * 0.75
@@ -28,6 +29,7 @@ Column {
             spacing: 12
             Text {
                 objectName: "label"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: modelData.label
                 color: modelData.counted ? Theme.textBright : Theme.textFaint
@@ -35,6 +37,7 @@ Column {
             }
             Text {
                 objectName: "missing"
+                textFormat: Text.PlainText
                 text: modelData.missing
                 color: Theme.text
                 font.pixelSize: Theme.fontPx * 0.75

@@ -35,6 +35,7 @@ Rectangle {
             }
             Text {
                 objectName: "percent"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !!view.panel && view.panel.showPercent
                 text: view.panel ? view.panel.percentText : ""

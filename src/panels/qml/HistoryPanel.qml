@@ -54,6 +54,7 @@ Rectangle {
         }
         Text {
             objectName: "history-status"
+            textFormat: Text.PlainText
             visible: text !== ""
             anchors.left: chips.left; anchors.leftMargin: chips.childrenRect.width + 8
             anchors.right: parent.right; anchors.rightMargin: 8
@@ -97,6 +98,7 @@ Rectangle {
 
         Text {
             objectName: "history-empty"
+            textFormat: Text.PlainText
             visible: list.count === 0
             anchors.centerIn: parent
             color: Theme.textFaint
@@ -253,6 +255,7 @@ Rectangle {
                         HoverHandler { id: choiceHover }
                         Text {
                             id: choiceText
+                            textFormat: Text.PlainText
                             x: 8
                             anchors.verticalCenter: parent.verticalCenter
                             text: choice.label

@@ -21,6 +21,7 @@ Row {
     }
     Text {
         objectName: "library-tab-caption"
+        textFormat: Text.PlainText
         visible: text.length > 0
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, 240)

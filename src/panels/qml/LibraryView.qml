@@ -112,6 +112,7 @@ Rectangle {
         Text {
             id: caption
             objectName: "library-caption"
+            textFormat: Text.PlainText
             anchors.right: parent.right; anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: view.panel.caption
@@ -172,6 +173,7 @@ Rectangle {
                                          + (headerCell.sortControl ? 6 + sortControl.width + 2 : 8)
                     spacing: 4
                     Text {
+                        textFormat: Text.PlainText
                         width: parent.width - (sortIcon.visible ? sortIcon.width + parent.spacing : 0)
                         height: parent.height
                         verticalAlignment: Text.AlignVCenter
@@ -408,6 +410,7 @@ Rectangle {
                 Repeater {
                     model: slot.row && slot.row.kind === 0 ? view.sight.count : 0
                     Text {
+                        textFormat: Text.PlainText
                         readonly property int column: view.sight.first + index
                         readonly property var col: view.panel.columns[column] || ({})
                         readonly property var cell: slot.row && slot.row.cells ? slot.row.cells[column] : undefined
@@ -442,6 +445,7 @@ Rectangle {
                         Text {
                             id: cellMark
                             objectName: "cell-mark"
+                            textFormat: Text.PlainText
                             visible: parent.mark !== ""
                             x: parent.width + 1
                             height: parent.height
@@ -515,6 +519,7 @@ Rectangle {
                 Text {
                     id: rightText
                     objectName: "head-right"
+                    textFormat: Text.PlainText
                     readonly property real room: parent.width - leftText.x - anchors.rightMargin - 16
                     visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
                     anchors.right: parent.right
@@ -533,6 +538,7 @@ Rectangle {
                 Text {
                     id: leftText
                     objectName: "head-text"
+                    textFormat: Text.PlainText
                     visible: !!slot.row && slot.row.kind !== 0
                     x: slot.row && slot.row.kind === 1 ? (slot.row.contentLeft || 0) + 4 + slot.artLeft : 8
                     width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0)
@@ -760,6 +766,7 @@ Rectangle {
             spacing: 8
             Text {
                 objectName: "library-empty-title"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -769,6 +776,7 @@ Rectangle {
             }
             Text {
                 objectName: "library-empty-note"
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

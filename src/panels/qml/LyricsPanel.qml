@@ -43,6 +43,7 @@ Rectangle {
         visible: view.face === "none" || view.face === "loading"
         Text {
             objectName: "lyrics-no-track"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: view.face === "none"
             text: view.panel ? view.panel.notice : ""
@@ -85,6 +86,7 @@ Rectangle {
             y: (emptyFace.height - height) / 2
             Text {
                 objectName: "lyrics-notice"
+                textFormat: Text.PlainText
                 text: view.panel ? view.panel.notice : ""
                 color: view.panel && view.panel.noticeIsName ? Theme.textBright : Theme.textFaint
                 font.pixelSize: Theme.fontPx
@@ -110,6 +112,7 @@ Rectangle {
         Text {
             id: pinned
             objectName: "lyrics-pinned-title"
+            textFormat: Text.PlainText
             visible: text !== ""
             width: parent.width
             topPadding: 12; leftPadding: 12; rightPadding: 12; bottomPadding: 8
@@ -143,6 +146,7 @@ Rectangle {
                         height: modelData === "" ? view.lineH / 2 : plainText.height
                         Text {
                             id: plainText
+                            textFormat: Text.PlainText
                             visible: parent.modelData !== ""
                             width: parent.width
                             text: parent.modelData
@@ -273,6 +277,7 @@ Rectangle {
                     Component {
                         id: word
                         Text {
+                            textFormat: Text.PlainText
                             required property int index
                             required property string modelData
                             readonly property real reveal: view.panel.wordReveals.length > index

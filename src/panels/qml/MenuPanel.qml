@@ -169,6 +169,7 @@ Rectangle {
                         width: list.width
                         Text {
                             id: captionText
+                            textFormat: Text.PlainText
                             visible: list.captionShown
                             objectName: "menu-caption"
                             leftPadding: 12; rightPadding: 12; topPadding: 4; bottomPadding: 4
@@ -206,6 +207,7 @@ Rectangle {
                                     color: Theme.border
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     visible: row.heading
                                     x: 12
                                     y: 8
@@ -228,6 +230,7 @@ Rectangle {
                                         color: Theme.textMuted
                                     }
                                     Text {
+                                        textFormat: Text.PlainText
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: row.modelData.label
                                         color: Theme.text
@@ -244,6 +247,7 @@ Rectangle {
                                     spacing: 8
                                     Text {
                                         objectName: "hint"
+                                        textFormat: Text.PlainText
                                         visible: text.length > 0
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: row.modelData.hint || row.modelData.trail || ""

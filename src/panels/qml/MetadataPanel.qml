@@ -104,6 +104,7 @@ Rectangle {
 
                     Text {
                         objectName: "metadata-message"
+                        textFormat: Text.PlainText
                         visible: view.face === "message"
                         text: view.panel && view.face === "message" ? view.panel.title : ""
                         color: Theme.textFaint
@@ -173,6 +174,7 @@ Rectangle {
                                 y: view.table ? 3 : 0
                                 spacing: 8
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: view.labelWidth
                                     text: row.modelData.label
                                     color: Theme.textMuted
@@ -211,6 +213,7 @@ Rectangle {
                                 spacing: 8
                                 width: form.width
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: 84
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: editRow.modelData.label
@@ -237,6 +240,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "metadata-romanize-note"
+                            textFormat: Text.PlainText
                             visible: text.length > 0
                             topPadding: 4
                             width: form.width
@@ -247,6 +251,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "metadata-error-note"
+                            textFormat: Text.PlainText
                             visible: text.length > 0
                             topPadding: 4
                             width: form.width
@@ -302,6 +307,7 @@ Rectangle {
         Text {
             id: main
             objectName: valueText.valueId
+            textFormat: Text.PlainText
             width: Math.min(implicitWidth, valueText.maxWidth - (readingText.visible ? readingText.width : 0))
             color: valueText.color
             font.pixelSize: valueText.size
@@ -328,6 +334,7 @@ Rectangle {
         Text {
             id: readingText
             objectName: valueText.objectName.length > 0 ? valueText.objectName + "-reading" : ""
+            textFormat: Text.PlainText
             visible: valueText.reading.length > 0
             width: Math.min(implicitWidth, valueText.maxWidth / 2)
             text: " (" + valueText.reading + ")"
@@ -363,6 +370,7 @@ Rectangle {
                         required property string modelData
                         required property int index
                         Text {
+                            textFormat: Text.PlainText
                             visible: part.index > 0
                             text: "; "
                             color: Theme.textMuted
@@ -370,6 +378,7 @@ Rectangle {
                         }
                         Text {
                             objectName: value.entry.query > 0 && value.entry.partIds
+                            textFormat: Text.PlainText
                                         ? (value.entry.partIds[part.index] || "") : ""
                             width: Math.min(implicitWidth, value.maxWidth - (partReading.visible ? partReading.width : 0))
                             text: part.modelData
@@ -386,6 +395,7 @@ Rectangle {
                         }
                         Text {
                             id: partReading
+                            textFormat: Text.PlainText
                             visible: !!value.entry.reading && part.index === 0
                             width: Math.min(implicitWidth, value.maxWidth / 2)
                             text: visible ? " (" + value.entry.reading + ")" : ""
@@ -417,6 +427,7 @@ Rectangle {
                         color: Theme.bgControl
                         Text {
                             id: chipText
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             text: chip.modelData
                             color: Theme.textSecondary
@@ -431,6 +442,7 @@ Rectangle {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: value.entry.kind === "list" ? value.entry.note : ""
                     color: Theme.textFaint
@@ -444,6 +456,7 @@ Rectangle {
             }
             Text {
                 id: none
+                textFormat: Text.PlainText
                 visible: value.entry.kind === "empty"
                 text: value.entry.kind === "empty" ? value.entry.text : ""
                 color: Theme.textFaint

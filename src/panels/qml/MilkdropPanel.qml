@@ -72,6 +72,7 @@ Rectangle {
         Text {
             id: overlay
             objectName: "milkdrop-overlay"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: view.panel ? view.panel.overlayText : ""
             color: Theme.text

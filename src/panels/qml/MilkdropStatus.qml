@@ -36,6 +36,7 @@ Item {
         Text {
             id: titleText
             objectName: "milkdrop-status-title"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -47,6 +48,7 @@ Item {
         }
         Text {
             objectName: "milkdrop-status-detail"
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

@@ -26,6 +26,7 @@ Rectangle {
         Text {
             id: chipText
             objectName: "output-badge-text"
+            textFormat: Text.PlainText
             anchors.fill: parent
             anchors.leftMargin: 8
             anchors.rightMargin: 8
@@ -48,6 +49,7 @@ Rectangle {
 
     Text {
         objectName: "output-headline"
+        textFormat: Text.PlainText
         visible: view.detail === 1
         anchors.verticalCenter: parent.verticalCenter
         x: 12

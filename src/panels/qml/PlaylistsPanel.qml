@@ -84,6 +84,7 @@ Rectangle {
         spacing: 8
         Text {
             objectName: "playlists-empty"
+            textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textFaint
@@ -104,7 +105,7 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: 6
                 Icon { path: "icons/download.svg"; size: 14; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: I18n.t("playlists-import"); color: Theme.text; font.pixelSize: Theme.fontPx * 0.875 }
+                Text { textFormat: Text.PlainText; text: I18n.t("playlists-import"); color: Theme.text; font.pixelSize: Theme.fontPx * 0.875 }
             }
             MouseArea {
                 id: emptyImport
@@ -239,6 +240,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "title"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(0, parent.width - 14 - 8 - (line.favourite ? 21 : 0) - (line.smart ? 21 : 0)
                                     - countText.implicitWidth - 8 - buttons.width - 8)
@@ -252,6 +254,7 @@ Rectangle {
                 Text {
                     id: countText
                     objectName: "count"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: line.detail
                     color: Theme.textMuted
@@ -374,6 +377,7 @@ Rectangle {
                                 color: Theme.textMuted
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width - 16
                                 elide: Text.ElideRight
                                 text: modelData.text
@@ -428,11 +432,9 @@ Rectangle {
                 }
             }
 
-            ToolTip {
-                objectName: "playlists-unknown-tooltip"
-                visible: line.track && line.unknown && hover.hovered
-                delay: 500
-                text: I18n.t("history-unknown-row")
+            Tooltip {
+                text: line.track && line.unknown ? I18n.t("history-unknown-row") : ""
+                tipId: ""
             }
 
             // Tracks dragged from another panel go before this line's
@@ -545,6 +547,7 @@ Rectangle {
         Rectangle { width: parent.width; height: 1; color: Theme.border }
         Text {
             id: statusText
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             x: 8
             width: parent.width - 16
@@ -578,6 +581,7 @@ Rectangle {
                 x: 4; y: 4
                 width: parent.width - 8
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: I18n.t("history-play-from")
                     color: Theme.textMuted
@@ -595,7 +599,7 @@ Rectangle {
                         height: 26
                         radius: 4
                         color: pickArea.containsMouse ? Theme.bgControlHover : "transparent"
-                        Text { anchors.verticalCenter: parent.verticalCenter; x: 6; text: label; color: Theme.text; font.pixelSize: Theme.fontPx }
+                        Text { textFormat: Text.PlainText; anchors.verticalCenter: parent.verticalCenter; x: 6; text: label; color: Theme.text; font.pixelSize: Theme.fontPx }
                         MouseArea {
                             id: pickArea
                             anchors.fill: parent

@@ -143,7 +143,7 @@ Rectangle {
                 width: chipText.implicitWidth + 16; height: chipText.implicitHeight + 8
                 radius: 4
                 color: Theme.bgControl
-                Text { id: chipText; anchors.centerIn: parent; color: Theme.text; font.pixelSize: Theme.fontPx }
+                Text { id: chipText; textFormat: Text.PlainText; anchors.centerIn: parent; color: Theme.text; font.pixelSize: Theme.fontPx }
             }
             MouseArea {
                 id: rowMouse
@@ -217,6 +217,7 @@ Rectangle {
 
     Text {
         objectName: "queue-message"
+        textFormat: Text.PlainText
         visible: text !== ""
         anchors.top: playing.bottom; anchors.bottom: parent.bottom
         width: parent.width

@@ -46,6 +46,7 @@ Rectangle {
                 color: Theme.accent
                 Text {
                     id: count
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: view.panel ? view.panel.badge : ""
                     color: Theme.textOnAccent
@@ -116,6 +117,7 @@ Rectangle {
             width: 264
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 text: card.model.heading || ""
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75
@@ -128,6 +130,7 @@ Rectangle {
                     spacing: 8
                     Text {
                         objectName: "tooltip-title"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: modelData.title
                         elide: Text.ElideRight
@@ -135,6 +138,7 @@ Rectangle {
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: modelData.artist.length > 0
                         Layout.maximumWidth: 110
                         text: modelData.artist
@@ -146,6 +150,7 @@ Rectangle {
             }
             Text {
                 objectName: "tooltip-more"
+                textFormat: Text.PlainText
                 visible: (card.model.more || "").length > 0
                 text: card.model.more || ""
                 color: Theme.textMuted

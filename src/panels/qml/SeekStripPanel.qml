@@ -61,6 +61,7 @@ Item {
 
                         Text {
                             id: label
+                            textFormat: Text.PlainText
                             visible: !piece.isStrip && !piece.isFiller && piece.modelData !== "divider"
                             anchors.verticalCenter: parent.verticalCenter
                             font.pixelSize: Theme.fontPx * 0.75
@@ -180,6 +181,7 @@ Item {
                             Text {
                                 id: songText
                                 objectName: piece.isStrip ? "song-tip-text" : ""
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 font.pixelSize: Theme.fontPx * 0.75
                                 color: Theme.text
@@ -206,6 +208,7 @@ Item {
                             border.color: Theme.border
                             Text {
                                 id: hoverLabel
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 font.pixelSize: Theme.fontPx * 0.875
                                 color: Theme.text

@@ -45,6 +45,7 @@ Rectangle {
                 spacing: 2
                 Text {
                     objectName: "shader-panel-note-title"
+                    textFormat: Text.PlainText
                     width: parent.width
                     horizontalAlignment: view.panel && view.panel.noteCentred ? Text.AlignHCenter
                                                                               : Text.AlignLeft
@@ -57,6 +58,7 @@ Rectangle {
                 Repeater {
                     model: view.panel ? view.panel.noteLines : []
                     Text {
+                        textFormat: Text.PlainText
                         required property string modelData
                         required property int index
                         objectName: "shader-panel-note-line-" + index

@@ -29,6 +29,7 @@ Rectangle {
             spacing: 1
             Text {
                 objectName: "source-entry-title"
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 elide: Text.ElideRight
                 text: entryRow.entry.title || ""
@@ -36,6 +37,7 @@ Rectangle {
                 font.pixelSize: Theme.fontPx * 0.875
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 elide: Text.ElideRight

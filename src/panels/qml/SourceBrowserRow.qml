@@ -22,6 +22,7 @@ Rectangle {
         anchors.leftMargin: 8; anchors.rightMargin: 8
         spacing: 8
         Text {
+            textFormat: Text.PlainText
             visible: listed.number !== undefined && listed.kind === "track"
             Layout.preferredWidth: 20
             horizontalAlignment: Text.AlignRight
@@ -48,6 +49,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 1
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 elide: Text.ElideRight
                 text: listed.title
@@ -55,6 +57,7 @@ Rectangle {
                 font.pixelSize: Theme.fontPx * 0.875
             }
             Text {
+                textFormat: Text.PlainText
                 Layout.fillWidth: true
                 visible: text.length > 0
                 elide: Text.ElideRight
@@ -111,6 +114,7 @@ Rectangle {
             color: Theme.textFaint
         }
         Text {
+            textFormat: Text.PlainText
             visible: listed.kind === "track" && (listed.duration || "").length > 0
             text: listed.duration || ""
             color: Theme.textMuted
@@ -127,6 +131,7 @@ Rectangle {
                 id: cellsOf
                 model: listed.cells
                 delegate: Text {
+                    textFormat: Text.PlainText
                     required property var modelData
                     width: 64
                     horizontalAlignment: Text.AlignRight

@@ -30,6 +30,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 0
             Text {
+                textFormat: Text.PlainText
                 Layout.topMargin: 8; Layout.leftMargin: 8; Layout.bottomMargin: 4
                 text: I18n.t("source-browser-now-playing")
                 color: Theme.textMuted
@@ -51,6 +52,7 @@ Rectangle {
                     spacing: 2
                     Text {
                         objectName: "source-back-label"
+                        textFormat: Text.PlainText
                         text: host.panel.backChip
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
@@ -81,6 +83,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.rightMargin: 4
             Text {
+                textFormat: Text.PlainText
                 Layout.topMargin: 8; Layout.leftMargin: 8; Layout.bottomMargin: 4
                 text: I18n.t("source-browser-up-next")
                 color: Theme.textMuted
@@ -129,12 +132,14 @@ Rectangle {
                     spacing: 0
                     Text {
                         objectName: "source-next-word"
+                        textFormat: Text.PlainText
                         text: I18n.t("source-browser-up-next")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                     Text {
                         objectName: "source-next-title"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         text: compact.entry.title || ""
@@ -142,6 +147,7 @@ Rectangle {
                         font.pixelSize: Theme.fontPx * 0.8125
                     }
                     Text {
+                        textFormat: Text.PlainText
                         visible: (compact.entry.subtitle || "").length > 0
                         Layout.fillWidth: true
                         elide: Text.ElideRight

@@ -68,6 +68,7 @@ Item {
         }
         Text {
             id: titleText
+            textFormat: Text.PlainText
             width: tileItem.tileWidth
             elide: Text.ElideRight
             text: tileItem.tile.title || ""
@@ -76,6 +77,7 @@ Item {
         }
         Text {
             id: subText
+            textFormat: Text.PlainText
             width: tileItem.tileWidth
             elide: Text.ElideRight
             text: tileItem.tile.subtitle || ""

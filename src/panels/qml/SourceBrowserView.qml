@@ -56,6 +56,7 @@ Rectangle {
         spacing: 8
         Item { Layout.fillHeight: true }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: I18n.t("source-browser-pick")
             color: Theme.text
@@ -63,6 +64,7 @@ Rectangle {
         }
         Text {
             objectName: "source-picker-none"
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             visible: view.panel.sources.length === 0
             text: I18n.t("source-browser-no-sources")
@@ -113,6 +115,7 @@ Rectangle {
                     }
                     Text {
                         id: markText
+                        textFormat: Text.PlainText
                         visible: view.panel.sourceIcon.length === 0
                         anchors.fill: parent
                         verticalAlignment: Text.AlignVCenter
@@ -173,6 +176,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "source-crumb" + index
+                            textFormat: Text.PlainText
                             // The results of the location's own search lead
                             // nowhere else: that crumb is plain text.
                             readonly property bool leads: modelData.target >= 0
@@ -269,6 +273,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "source-sorted-note"
+                    textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: view.panel.sortedNote
                     color: Theme.textFaint
@@ -359,6 +364,7 @@ Rectangle {
 
                 Text {
                     objectName: "source-empty"
+                    textFormat: Text.PlainText
                     visible: view.panel.empty && !view.panel.loading && view.panel.notice.length === 0
                     anchors.centerIn: parent
                     text: I18n.t("source-browser-empty")
@@ -452,6 +458,7 @@ Rectangle {
                                     }
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     anchors.left: parent.left; anchors.leftMargin: 8
                                     anchors.bottom: parent.bottom; anchors.bottomMargin: 4
                                     text: slotItem.title
@@ -592,6 +599,7 @@ Rectangle {
         Text {
             id: viewLabel
             objectName: "chip-label"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: viewChip.label
             color: viewChip.chosen ? Theme.textBright
@@ -611,6 +619,7 @@ Rectangle {
         Text {
             id: fieldLabel
             objectName: "chip-label"
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: fieldChip.label
             color: fieldChip.hovered ? Theme.text : fieldChip.chosen ? Theme.accent : Theme.textMuted

@@ -52,6 +52,7 @@ Rectangle {
             }
             Text {
                 objectName: "label"
+                textFormat: Text.PlainText
                 visible: text.length > 0
                 text: mark.modelData.text
                 font.pixelSize: Theme.fontPx * mark.modelData.textScale

@@ -52,6 +52,7 @@ Rectangle {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
         Text {
             id: noticeText
+            textFormat: Text.PlainText
             // Placed, not filled: the line's height follows the text's.
             x: 8; y: 8; width: parent.width - 16
             text: view.panel.notice
@@ -70,12 +71,14 @@ Rectangle {
         spacing: 8
         Item { Layout.fillHeight: true }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: I18n.t("stations-empty-title")
             color: Theme.text
             font.pixelSize: Theme.fontPx * 1.125
         }
         Text {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -162,6 +165,7 @@ Rectangle {
                         spacing: 8
                         Text {
                             objectName: "station-name"
+                            textFormat: Text.PlainText
                             Layout.fillWidth: true
                             elide: Text.ElideRight
                             text: line.name
@@ -170,6 +174,7 @@ Rectangle {
                         }
                         Text {
                             objectName: "station-clocks"
+                            textFormat: Text.PlainText
                             visible: line.clocks.length > 0
                             text: line.clocks
                             color: Theme.textFaint
@@ -179,6 +184,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "station-details"
+                        textFormat: Text.PlainText
                         Layout.fillWidth: true
                         visible: text.length > 0
                         elide: Text.ElideRight

@@ -15,6 +15,7 @@ ColumnLayout {
 
     Text {
         objectName: "stats-tooltip-title"
+        textFormat: Text.PlainText
         text: view.content.title || ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx * 0.75
@@ -30,6 +31,7 @@ ColumnLayout {
             Layout.minimumWidth: 134
             Text {
                 objectName: "label"
+                textFormat: Text.PlainText
                 text: modelData.label
                 color: modelData.current ? Theme.textBright : Theme.textSecondary
                 font.pixelSize: Theme.fontPx * 0.75
@@ -39,6 +41,7 @@ ColumnLayout {
                 spacing: 8
                 Text {
                     objectName: "change"
+                    textFormat: Text.PlainText
                     visible: modelData.change !== undefined
                     text: modelData.change || ""
                     color: Theme.textFaint
@@ -46,6 +49,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "count"
+                    textFormat: Text.PlainText
                     text: modelData.count
                     color: Theme.text
                     font.pixelSize: Theme.fontPx * 0.75

@@ -37,6 +37,7 @@ Rectangle {
             }
             Text {
                 objectName: "stats-count"
+                textFormat: Text.PlainText
                 visible: !!view.panel && view.panel.showCount
                 text: view.panel ? view.panel.countText : ""
                 color: view.countColour
@@ -55,6 +56,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "stats-change-text"
+                    textFormat: Text.PlainText
                     visible: text.length > 0
                     text: view.panel ? view.panel.changeText : ""
                     color: view.chipColour

@@ -54,6 +54,7 @@ Rectangle {
             model: view.pieces
             delegate: Text {
                 id: piece
+                textFormat: Text.PlainText
                 required property string modelData
                 required property int index
                 readonly property bool isSpacer: modelData === "spacer"

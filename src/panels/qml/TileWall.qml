@@ -262,6 +262,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "wall-search-placeholder"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     visible: parent.text === ""
                     text: I18n.t("query-search")
@@ -284,6 +285,7 @@ Rectangle {
         Rectangle { width: parent.width; height: 1; color: Theme.border }
         Text {
             id: statusText
+            textFormat: Text.PlainText
             x: 8; y: 4
             width: parent.width - 16
             elide: Text.ElideRight
@@ -441,6 +443,7 @@ Rectangle {
 
     Text {
         objectName: "wall-empty"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         width: Math.max(0, keys.width - 24)
         horizontalAlignment: Text.AlignHCenter
@@ -467,6 +470,7 @@ Rectangle {
             width: Math.max(0, parent.width - 24)
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -475,6 +479,7 @@ Rectangle {
                 font.pixelSize: Theme.fontPx * 1.125
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

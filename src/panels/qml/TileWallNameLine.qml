@@ -37,6 +37,7 @@ Item {
     Text {
         id: nameText
         objectName: "wall-name"
+        textFormat: Text.PlainText
         readonly property real spare: nameLine.width - nameLine.nameWidth - nameLine.tailWidth
         x: nameLine.align === 1 ? spare / 2 : nameLine.align === 2 ? spare : 0
         width: nameLine.nameWidth
@@ -52,6 +53,7 @@ Item {
     Text {
         id: tail
         objectName: "wall-reading"
+        textFormat: Text.PlainText
         visible: nameLine.shown
         x: nameText.x + nameText.width
         width: nameLine.tailWidth

@@ -98,6 +98,7 @@ Item {
         // that reads on it.
         Text {
             objectName: "wall-card-label"
+            textFormat: Text.PlainText
             readonly property bool gradientCard: cell.t.face === 2 && !cover.empty
             visible: card.visible || gradientCard
             anchors.centerIn: parent

@@ -14,6 +14,7 @@ ColumnLayout {
 
     Text {
         objectName: "totals-title"
+        textFormat: Text.PlainText
         text: view.content.title || ""
         color: Theme.textMuted
         font.pixelSize: Theme.fontPx * 0.75
@@ -29,6 +30,7 @@ ColumnLayout {
             Layout.minimumWidth: 134
             Text {
                 objectName: "label"
+                textFormat: Text.PlainText
                 text: modelData.label
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontPx * 0.75
@@ -37,6 +39,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "value"
+                textFormat: Text.PlainText
                 text: modelData.value
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontPx * 0.75

@@ -37,6 +37,7 @@ Rectangle {
             spacing: 4
             Text {
                 objectName: "label"
+                textFormat: Text.PlainText
                 text: chip.chipData.label || ""
                 color: view.toneColor(chip.chipData.tone)
                 font.pixelSize: Theme.fontPx * 0.75
@@ -68,6 +69,7 @@ Rectangle {
         spacing: 8
         Text {
             objectName: "track-info-idle-text"
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.minimumWidth: 0
             text: view.panel ? view.panel.idleText : ""
@@ -196,6 +198,7 @@ Rectangle {
                     id: measureRepeater
                     model: runItem.seg.groups
                     delegate: Text {
+                        textFormat: Text.PlainText
                         required property var modelData
                         text: modelData.text
                         font.pixelSize: runItem.fontPx
@@ -214,6 +217,7 @@ Rectangle {
                         Repeater {
                             model: runItem.seg.groups
                             delegate: Text {
+                                textFormat: Text.PlainText
                                 required property int index
                                 required property var modelData
                                 readonly property bool moving: !!view.panel && view.panel.marquee

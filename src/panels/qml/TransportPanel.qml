@@ -270,6 +270,7 @@ Rectangle {
             }
             Text {
                 objectName: "volume-popup-percent"
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.panel ? view.panel.percentText : ""
                 color: Theme.textMuted

@@ -87,6 +87,7 @@ Rectangle {
                 // row cuts the box, the text ends in "…" at the panel's edge.
                 Text {
                     objectName: "readout"
+                    textFormat: Text.PlainText
                     visible: piece.modelData === "percent"
                     anchors.left: parent.left
                     anchors.top: parent.top

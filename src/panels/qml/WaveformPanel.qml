@@ -35,6 +35,7 @@ Rectangle {
 
     Text {
         objectName: "waveform-unavailable"
+        textFormat: Text.PlainText
         visible: !!view.panel && view.panel.face === 2
         anchors.centerIn: parent
         color: Theme.textFaint
@@ -80,6 +81,7 @@ Rectangle {
         border.color: Theme.border
         Text {
             id: hoverLabel
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             font.pixelSize: Theme.fontPx * 0.875
             color: Theme.text
@@ -112,6 +114,7 @@ Rectangle {
 
     Text {
         objectName: "waveform-streaming"
+        textFormat: Text.PlainText
         visible: view.hasBadge
         anchors.top: parent.top
         anchors.right: parent.right
