@@ -9,6 +9,7 @@
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/icons/shadow_provider.h"
 #include "panel_kit/loads/loaded_images.h"
+#include "panel_kit/loads/local_loads.h"
 #include "panel_kit/theme/appearance.h"
 
 // Generated with the module; a static library's registration would otherwise
@@ -21,6 +22,7 @@ void install_kit(QQmlEngine& engine) {
     static std::once_flag registered;
     std::call_once(registered, [] { qml_register_types_Zyv_Kit(); });
     const QString modules = QStringLiteral("qrc:/qt/qml");
+    refuse_network_loads(engine);
     if (!engine.importPathList().contains(modules)) engine.addImportPath(modules);
     if (!engine.imageProvider(QLatin1String(kIconProviderId)))
         engine.addImageProvider(QLatin1String(kIconProviderId), new TintedIconProvider);

@@ -66,6 +66,8 @@ public:
         std::erase(detail::expected_warnings(), &expected_);
         EXPECT_GT(expected_.seen, 0) << "no QML warning with " << expected_.text.toStdString();
     }
+    /// How many came so far, for a test that waits on the engine's report.
+    int seen() const { return expected_.seen; }
     ExpectQmlWarning(const ExpectQmlWarning&) = delete;
     ExpectQmlWarning& operator=(const ExpectQmlWarning&) = delete;
 
