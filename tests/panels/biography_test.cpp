@@ -7,7 +7,9 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -112,7 +114,8 @@ TEST(BiographyConfig, WrongFormsFailWithTheirExactError) {
         const char* error;
     };
     for (const Case& k : {
-             Case{R"("poster")", R"(invalid type: string "poster", expected struct BiographyConfig)"},
+             Case{R"("poster")",
+                  R"(invalid type: string "poster", expected struct BiographyConfig)"},
              Case{R"({"top_tracks_count": -1})", "invalid value: integer `-1`, expected u64"},
              Case{R"({"cycle_secs": 2.5})", "invalid type: floating point `2.5`, expected u64"},
              Case{R"({"header_height": null})", "invalid type: unit value, expected f32"},
@@ -199,8 +202,9 @@ TEST(BiographyTexts, CountsFlagsYearsAndText) {
         std::uint64_t n;
         std::string text;
     };
-    const std::vector<Count> counts{{0, "0"},       {999, "999"},     {1000, "1k"}, {1234, "1.2k"},
-                                    {123456, "123k"}, {2500000, "2.5M"}, {1000000, "1M"}};
+    const std::vector<Count> counts{{0, "0"},       {999, "999"},     {1000, "1k"},
+                                    {1234, "1.2k"}, {123456, "123k"}, {2500000, "2.5M"},
+                                    {1000000, "1M"}};
     for (const Count& c : counts) EXPECT_EQ(compact_count(c.n), c.text) << c.n;
     {
         // A decimal-comma desktop still reads "1.2k", and "1k" without ",0".
@@ -244,6 +248,42 @@ TEST(BiographyTexts, CountsFlagsYearsAndText) {
               "[More](https://x.test/more%20%28a%29)");
     const std::string kana = "ヒカル";                                // 3 bytes a character
     EXPECT_EQ(bio_markdown(kana, {{1, 3, "https://x.test"}}), kana);  // splits a character
+}
+
+// What the sheet draws of a biography is the text it was given: markup,
+// entities and Markdown's own signs in a web answer stay characters, and
+// nothing in it becomes an image to load.
+TEST(BiographyTexts, OutsideTextIsDrawnLiterally) {
+    const std::vector<std::string> texts = {
+        "Probe <b>bold</b> <i>it</i> &amp; Co",
+        "<img src=\"http://127.0.0.1:9/x.png\"> and <a href=\"http://127.0.0.1:9/\">here</a>",
+        "![pixel](http://127.0.0.1:9/y.png) [site](http://127.0.0.1:9/)",
+        "&#60;b&#62; &lt;i&gt; &copy; &nbsp;",
+        "# not a heading",
+        "1. not a list",
+        "Title\n===",
+        "> not a quote",
+        "*stars* _under_ `tick` ~~strike~~ a|b",
+        "<!-- hidden --> <script>x</script>",
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text);
+        // The parser the sheet's Text uses for its Markdown form.
+        QTextDocument doc;
+        doc.setMarkdown(QString::fromStdString(bio_markdown(text, {})));
+        // A single line break is a space in Markdown, as in every paragraph.
+        std::string drawn = text;
+        std::ranges::replace(drawn, '\n', ' ');
+        EXPECT_EQ(doc.toPlainText().toStdString(), drawn);
+        EXPECT_FALSE(doc.toHtml().contains(QLatin1String("<img")));
+    }
+    // A link's text is drawn literally too, and keeps its address.
+    const std::string linked = "see <b>&amp;</b>";
+    QTextDocument doc;
+    doc.setMarkdown(
+        QString::fromStdString(bio_markdown(linked, {{4, linked.size(), "https://x.test/a"}})));
+    EXPECT_EQ(doc.toPlainText().toStdString(), linked);
+    EXPECT_TRUE(doc.toHtml().contains(QLatin1String("href=\"https://x.test/a\"")));
 }
 
 class BiographyRig : public panel_api::testing::LibraryRig {
@@ -419,7 +459,8 @@ TEST_F(BiographyRig, ResolvesTheArtistAndLandsOnlyTheNewestLookup) {
     // Off the credits, no credit chip is in force; a click still picks one.
     ASSERT_EQ(panel->credit_chips().size(), 2);
     for (const auto& chip : panel->credit_chips())
-        EXPECT_FALSE(chip.toMap()["active"].toBool()) << chip.toMap()["name"].toString().toStdString();
+        EXPECT_FALSE(chip.toMap()["active"].toBool())
+            << chip.toMap()["name"].toString().toStdString();
     panel->pickCredit(0);
     EXPECT_TRUE(panel->trail_chips().isEmpty());
     EXPECT_TRUE(panel->credit_chips()[0].toMap()["active"].toBool());
@@ -719,9 +760,9 @@ TEST_F(BiographyRig, SettingsRowsFollowTheOptionsAndTheSearch) {
         EXPECT_EQ(std::count(found.begin(), found.end(), "source-track"), 1) << word;
     }
     // The switches carry no keywords: their descriptions are what a search finds.
-    EXPECT_EQ(ids("TheAudioDB"), (std::vector<std::string>{"biography-header-banner",
-                                                            "biography-header-fanart",
-                                                            "biography-profile"}));
+    EXPECT_EQ(ids("TheAudioDB"),
+              (std::vector<std::string>{"biography-header-banner", "biography-header-fanart",
+                                        "biography-profile"}));
     EXPECT_EQ(ids("crossfade"), std::vector<std::string>{"biography-cycle"});
     const auto interval = section("timer")->rows.front();
     ASSERT_EQ(interval.choices.size(), 5u);

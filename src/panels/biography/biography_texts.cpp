@@ -21,11 +21,18 @@ bool boundary(const std::string& text, std::size_t at) {
     return at >= text.size() || base::utf8::floor_boundary(text, at) == at;
 }
 
+// Every sign Markdown reads as markup, entities and setext underlines
+// included, and the full stop that makes "1." a list: a web answer's text is
+// drawn as it came.
 void escape_into(std::string& out, std::string_view text) {
-    static constexpr std::string_view kSpecial = "!#()*+-<>[\\]_`{|}~";
+    static constexpr std::string_view kSpecial = "!#&()*+-<=>[\\]_`{|}~";
+    char before = 0;
     for (char c : text) {
-        if (kSpecial.find(c) != std::string_view::npos) out += '\\';
+        if (kSpecial.find(c) != std::string_view::npos ||
+            (c == '.' && before >= '0' && before <= '9'))
+            out += '\\';
         out += c;
+        before = c;
     }
 }
 
