@@ -265,6 +265,36 @@ TEST_F(Components, TransportRow) {
     EXPECT_EQ(test::find_named(three, "transport-back")->x(), 0) << "no gap where the dice is not";
 }
 
+// A window title and a dragged track's text holding markup are drawn as written: no tag
+// styles them and no image they name loads.
+TEST_F(Components, MarkupInATitleOrADraggedTrackIsDrawnAsWritten) {
+    const QString awkward = QStringLiteral(
+        R"(zyv - <i>My</i> &amp; Lyrics <img src="http://127.0.0.1:9/x.png"> <b>b</b>)");
+    const struct {
+        const char* qml;
+        const char* holder;
+        const char* property;
+        const char* text_item;  // the holder's Text, or nullptr for its first child
+        QString shown;
+    } cases[] = {
+        {"FallbackTitlebar { width: 600 }", "fallback-titlebar", "title", "titlebar-text", awkward},
+        {"DragPill { count: 1 }", "drag-pill", "label", nullptr, awkward},
+        {"DragPill { count: 3 }", "drag-pill", "label", nullptr, awkward + " +2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qml);
+        auto root = make(c.qml);
+        ASSERT_TRUE(root);
+        auto* holder = test::find_named(root.get(), c.holder);
+        ASSERT_TRUE(holder);
+        holder->setProperty(c.property, awkward);
+        test::grab_window(qobject_cast<QQuickWindow*>(root.get()));
+        auto* text =
+            c.text_item ? test::find_named(holder, c.text_item) : holder->childItems().value(0);
+        EXPECT_EQ(test::drawn_as_written_fault(text, c.shown), "");
+    }
+}
+
 TEST_F(Components, TrackRowCells) {
     auto root = make(R"(
         Column {

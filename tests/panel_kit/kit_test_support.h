@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -177,6 +179,24 @@ inline double seen_contrast(QQuickItem* text) {
     seen.setRgbF(float(mix(ink.redF(), ground->redF())), float(mix(ink.greenF(), ground->greenF())),
                  float(mix(ink.blueF(), ground->blueF())));
     return contrast_ratio(seen, *ground);
+}
+
+/// What is wrong with a text item said to show `text` as written, empty when nothing is: it
+/// holds that text, in the plain form, and lays out as wide as those characters (a text taken
+/// as markup drops its tags and decodes its entities, so it comes out narrower).
+inline std::string drawn_as_written_fault(QQuickItem* item, const QString& text) {
+    if (!item) return "no item";
+    const QString held = item->property("text").toString();
+    if (held != text) return "holds \"" + held.toStdString() + "\"";
+    if (const int format = item->property("textFormat").toInt(); format != 0)
+        return "text format " + std::to_string(format) + ", not plain";
+    const qreal wide = QFontMetricsF(item->property("font").value<QFont>()).horizontalAdvance(text);
+    const qreal drawn = item->implicitWidth() - item->property("leftPadding").toReal() -
+                        item->property("rightPadding").toReal();
+    if (std::abs(drawn - wide) > 2)
+        return "drawn " + std::to_string(drawn) + " px wide, the characters take " +
+               std::to_string(wide);
+    return {};
 }
 
 /// What is wrong with a footer's key hint beside its buttons, empty when

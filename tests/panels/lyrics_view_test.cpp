@@ -45,10 +45,11 @@ protected:
         };
         d.is_marked = [](const library::LyricsKey&) { return false; };
         d.lrclib_enabled = [] { return true; };
-        d.target = [](const library::TrackLocation& at, const std::optional<services::LiveTitle>&) {
+        d.target = [this](const library::TrackLocation& at,
+                          const std::optional<services::LiveTitle>&) {
             services::LyricsRequest r;
             r.identity = {library::LyricsKeyKind::File, at.path};
-            r.facts = {"Ann", "Song", "", 200};
+            r.facts = {"Ann", title, "", 200};
             return std::optional<services::LyricsRequest>(r);
         };
         d.now_playing = [this]() -> std::optional<services::NowPlaying> {
@@ -112,6 +113,7 @@ protected:
     std::map<std::string, std::string> store;
     std::vector<double> seeks;
     std::string path = "/m/a.flac";
+    std::string title = "Song";
     double position = 0, clock = 10;
 };
 
@@ -211,6 +213,42 @@ TEST_F(LyricsView, TheNoteWithoutATrackTakesThePanelsFont) {
     const auto font = note->property("font").value<QFont>();
     EXPECT_EQ(font.family().toStdString(), "DejaVu Serif");
     EXPECT_EQ(font.weight(), QFont::Bold);
+}
+
+// A song's name and plain lyrics holding markup are drawn as written, on the pinned header,
+// on the sheet's lines and as the empty face's name: no tag styles them, no image loads.
+TEST_F(LyricsView, MarkupInTheSongsNameAndItsLinesIsDrawnAsWritten) {
+    const std::string awkward =
+        R"(<i>My</i> &amp; Lyrics <img src="http://127.0.0.1:9/x.png"> <b>bold</b>)";
+    title = awkward;
+    store[path] = "First line\n" + awkward + "\n";
+    LyricsConfig c;
+    c.show_title = true;
+    c.show_name = true;
+    auto panel = make(c);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    settle();
+    ASSERT_EQ(panel->face().toStdString(), "plain");
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->grabWindow();
+    const QString written = QString::fromStdString(awkward);
+    EXPECT_EQ(
+        test::drawn_as_written_fault(test::find_named(root.get(), "lyrics-pinned-title"), written),
+        "");
+    EXPECT_EQ(
+        test::drawn_as_written_fault(test::find_named(root.get(), "lyrics-plain-line-1"), written),
+        "");
+    save(window, "lyrics-markup-plain");
+
+    // A track without lyrics shows its name instead of the notice.
+    path = "/m/b.flac";
+    panel->render();
+    settle();
+    ASSERT_EQ(panel->face().toStdString(), "empty");
+    window->grabWindow();
+    EXPECT_EQ(test::drawn_as_written_fault(test::find_named(root.get(), "lyrics-notice"), written),
+              "");
 }
 
 }  // namespace

@@ -142,10 +142,12 @@ Rectangle {
                     model: view.panel ? view.panel.plainLines : []
                     delegate: Item {
                         required property string modelData
+                        required property int index
                         width: plainColumn.width - 24
                         height: modelData === "" ? view.lineH / 2 : plainText.height
                         Text {
                             id: plainText
+                            objectName: "lyrics-plain-line-" + parent.index
                             textFormat: Text.PlainText
                             visible: parent.modelData !== ""
                             width: parent.width
