@@ -122,10 +122,10 @@ TEST(MigrationLadder, LibraryLadderNamesAndRescanFlags) {
                            "idx-tracks-rg-source", "artist-meta", "album-meta", "track-meta",
                            "bookmarks", "remote-rows", "listen-origin", "plugin-membership",
                            "listen-source", "plugin-saved", "plugin-go-to", "plugin-album-artist",
-                           "comment", "listen-tallies"};
+                           "comment", "listen-tallies", "kept-track-ids"};
     const std::set<int> rescan = {1, 4, 5, 11, 12, 26};
     const auto ladder = library_ladder();
-    ASSERT_EQ(ladder.size(), 27u);
+    ASSERT_EQ(ladder.size(), 28u);
     for (std::size_t i = 0; i < ladder.size(); ++i) {
         EXPECT_EQ(ladder[i].name, names[i]);
         EXPECT_EQ(ladder[i].needs_rescan, rescan.count(static_cast<int>(i + 1)) == 1) << names[i];

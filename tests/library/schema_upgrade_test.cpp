@@ -8,6 +8,8 @@
 #include <set>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "library/store/library_db.h"
 #include "library/support/schema_fixture.h"
 #include "library/support/temp_dir.h"
@@ -230,6 +232,31 @@ TEST(SchemaUpgrade, ACurrentFileGetsTheIndexesItLacks) {
     // Opening it again finds nothing left to do.
     ASSERT_TRUE(migrate_library_db(*conn));
     expect_final_schema(*conn);
+}
+
+// An upgraded file hands out no id that a row still names: the fixture's
+// listens and playlist entries name the missing track 99, and its track 4
+// is deleted before the next file is added.
+TEST(SchemaUpgrade, NoIdStillNamedIsGivenToANewTrack) {
+    TempDir dir;
+    const auto path = dir / "library.db";
+    {
+        auto fixture = sqlite::Connection::open(path, {.wal = false, .foreign_keys = false});
+        ASSERT_TRUE(fixture);
+        create_schema(*fixture, 27);  // the version before ids were kept
+        fill_rows(*fixture, 27);
+    }
+    auto conn = open_library_connection(path);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(migrate_library_db(*conn));
+    const char* add =
+        "INSERT INTO tracks (path, title, artist, album, genre, year, track_no, duration_ms, "
+        "size, mtime) VALUES ('/new{}.flac', 't', 'a', 'b', 'g', 2000, 1, 1000, 1, 1)";
+    ASSERT_TRUE(conn->exec(fmt::format(fmt::runtime(add), 1)));
+    EXPECT_EQ(conn->last_insert_rowid(), 100);
+    ASSERT_TRUE(conn->exec("DELETE FROM tracks WHERE id >= 4"));
+    ASSERT_TRUE(conn->exec(fmt::format(fmt::runtime(add), 2)));
+    EXPECT_EQ(conn->last_insert_rowid(), 101);
 }
 
 TEST(SchemaUpgrade, DeletingATrackCascadesOnlyToVectorsAndCueRanges) {

@@ -11,7 +11,7 @@
 namespace zyv::library {
 
 /// Schema version of a fully migrated library.db.
-inline constexpr int kLibrarySchemaVersion = 27;
+inline constexpr int kLibrarySchemaVersion = 28;
 
 /// Opens (creating when missing) library.db: WAL, synchronous NORMAL,
 /// foreign keys on, 5 s busy timeout. Never migrates. Call on the thread that

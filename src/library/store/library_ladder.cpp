@@ -1,4 +1,4 @@
-// The 27 steps of library.db. A step's position is its schema version, so
+// The 28 steps of library.db. A step's position is its schema version, so
 // the order below is part of the file format: never reorder or remove a step.
 
 #include <array>
@@ -7,6 +7,7 @@
 #include "library/embeddings/embedding_schema.h"
 #include "library/listens/listen_tallies.h"
 #include "library/store/baseline.h"
+#include "library/store/kept_track_ids.h"
 #include "library/store/library_db.h"
 
 namespace zyv::library {
@@ -200,8 +201,8 @@ base::Result<> plugin_album_artist(Transaction& tx) {
     return st->run();
 }
 
-const std::array<MigrationStep, 27>& ladder() {
-    static const std::array<MigrationStep, 27> steps = {
+const std::array<MigrationStep, 28>& ladder() {
+    static const std::array<MigrationStep, 28> steps = {
         MigrationStep{"baseline", create_tracks_baseline, true},
         two_batches("snapshot-paths", kSnapshotPlaylistPaths, kSnapshotListenPaths),
         batch("genre-meta", kGenreMeta),
@@ -253,6 +254,7 @@ const std::array<MigrationStep, 27>& ladder() {
         MigrationStep{"plugin-album-artist", plugin_album_artist, false},
         batch("comment", "ALTER TABLE tracks ADD COLUMN comment TEXT NOT NULL DEFAULT '';", true),
         MigrationStep{"listen-tallies", create_listen_tallies, false},
+        MigrationStep{"kept-track-ids", keep_track_ids, false},
     };
     return steps;
 }

@@ -309,8 +309,9 @@ TEST(TalliesStep, CountsTheListensAlreadyStored) {
     {
         auto fixture = sqlite::Connection::open(path, {.wal = false, .foreign_keys = false});
         ASSERT_TRUE(fixture);
-        testing_support::create_schema(*fixture, kLibrarySchemaVersion - 1);
-        testing_support::fill_rows(*fixture, kLibrarySchemaVersion - 1);
+        // The file as it was before the tallies' own step, the 27th.
+        testing_support::create_schema(*fixture, 26);
+        testing_support::fill_rows(*fixture, 26);
     }
     auto conn = open_library_connection(path);
     ASSERT_TRUE(conn);

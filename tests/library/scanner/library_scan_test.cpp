@@ -10,8 +10,13 @@
 
 #include <tbb/task_arena.h>
 
+#include "library/listens/history_writes.h"
+#include "library/listens/track_merge.h"
+#include "library/playlists/playlist_entries.h"
+#include "library/playlists/playlist_records.h"
 #include "library/scanner/audio_fixtures.h"
 #include "library/scanner/folder_walk.h"
+#include "library/scanner/maintenance_statements.h"
 #include "library/support/library_fixture.h"
 
 namespace zyv::library {
@@ -251,6 +256,89 @@ TEST_F(LibraryScan, PlaylistEntriesFollowAFileWhoseRowWasReplaced) {
     EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id = " + std::to_string(old_id)), 0);
     EXPECT_EQ(integer("SELECT COUNT(*) FROM playlist_tracks p JOIN tracks t ON t.id = p.track_id"),
               1);
+}
+
+// A folder removed from the library and added back (or moved) gets new rows,
+// and the scan numbers them in walk order: the playlist entries and listens of
+// the old rows must come back to the same songs, never to the file that took
+// an old row's place in that order.
+class FolderComesBack : public LibraryScan {
+protected:
+    void SetUp() override {
+        LibraryScan::SetUp();
+        // "Brook" and "Cinder" first; "Alder" later, so it has the highest id
+        // but comes first in a new walk.
+        audio("Brook.flac", {"Brook", "Wren", "Hills", 1});
+        audio("Cinder.flac", {"Cinder", "Wren", "Hills", 2});
+        ASSERT_EQ(scan().read, 2u);
+        audio("Alder.flac", {"Alder", "Moss", "Low", 1});
+        ASSERT_EQ(scan().read, 1u);
+        const auto list = create_playlist(conn(), "Evening Mix", 1);
+        ASSERT_TRUE(list);
+        playlist_ = *list;
+        const std::int64_t ids[] = {id_of("Cinder"), id_of("Brook")};
+        ASSERT_TRUE(add_to_playlist(conn(), playlist_, ids, 2));
+        for (int i = 0; i < 3; ++i) {
+            NewListen l{"Cinder",        "Wren",  "Hills", "", (music_ / "Cinder.flac").string(),
+                        id_of("Cinder"), 1000 + i};
+            ASSERT_TRUE(record_listen(conn(), l));
+        }
+        old_ids_ = text("SELECT group_concat(id) FROM (SELECT id FROM tracks ORDER BY id)");
+    }
+    std::int64_t id_of(const std::string& title) {
+        return integer("SELECT id FROM tracks WHERE title = '" + title + "'");
+    }
+    // The playlist as shown: "title@file name" per entry, in order.
+    std::string shown() {
+        auto entries = playlist_entries(conn(), playlist_);
+        EXPECT_TRUE(entries);
+        std::string out;
+        for (const auto& e : entries ? *entries : std::vector<PlaylistEntry>{})
+            out += (out.empty() ? "" : " ") + e.title + "@" +
+                   std::filesystem::path(e.path).filename().string();
+        return out;
+    }
+    std::string listened() {
+        return text(
+            "SELECT group_concat(t.title || '@' || substr(l.path, length(l.path) - 10), ' ') "
+            "FROM listens l JOIN tracks t ON t.id = l.track_id");
+    }
+    std::uint32_t plays_of(const std::string& title) {
+        const std::int64_t ids[] = {id_of(title)};
+        auto counts = listen_counts(conn(), ids);
+        EXPECT_TRUE(counts);
+        return counts && counts->contains(ids[0]) ? counts->at(ids[0]) : 0;
+    }
+    std::int64_t playlist_ = 0;
+    std::string old_ids_;
+};
+
+TEST_F(FolderComesBack, RemovedAndAddedBackTheEntriesAndPlaysStayWithTheirSongs) {
+    ASSERT_EQ(shown(), "Cinder@Cinder.flac Brook@Brook.flac");
+    ASSERT_TRUE(remove_folder_tracks(conn(), music_));
+    ASSERT_EQ(integer("SELECT COUNT(*) FROM tracks"), 0);
+    EXPECT_EQ(scan().read, 3u);
+    // No file took an id an entry or a listen still names.
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id IN (" + old_ids_ + ")"), 0);
+    EXPECT_EQ(shown(), "Cinder@Cinder.flac Brook@Brook.flac");
+    EXPECT_EQ(listened(), "Cinder@Cinder.flac Cinder@Cinder.flac Cinder@Cinder.flac");
+    EXPECT_EQ(plays_of("Cinder"), 3u);
+    EXPECT_EQ(plays_of("Alder"), 0u);
+}
+
+TEST_F(FolderComesBack, AMovedFolderTakesTheEntriesAndPlaysByTheirTags) {
+    const fs::path moved = music_.parent_path() / "moved";
+    fs::rename(music_, moved);
+    ASSERT_TRUE(remove_folder_tracks(conn(), music_));
+    music_ = moved;
+    EXPECT_EQ(scan().read, 3u);
+    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE id IN (" + old_ids_ + ")"), 0);
+    EXPECT_EQ(shown(), "Cinder@Cinder.flac Brook@Brook.flac");
+    EXPECT_EQ(text("SELECT group_concat(path, ' ') FROM playlist_tracks ORDER BY position"),
+              (moved / "Cinder.flac").string() + " " + (moved / "Brook.flac").string());
+    EXPECT_EQ(listened(), "Cinder@Cinder.flac Cinder@Cinder.flac Cinder@Cinder.flac");
+    EXPECT_EQ(plays_of("Cinder"), 3u);
+    EXPECT_EQ(plays_of("Alder"), 0u);
 }
 
 // Each music folder is scanned on its own: the cue-track rows of one folder

@@ -16,7 +16,8 @@ struct Versioned {
 
 constexpr int kNever = 1000;
 
-// `tracks` before step 8 rebuilt it, then after.
+// `tracks` before step 8 rebuilt it, then after (step 28 rebuilt it once
+// more, with the same columns).
 const Versioned kTracksOld[] = {
     {"id", "INTEGER PRIMARY KEY", 0, 8},
     {"source", "TEXT NOT NULL DEFAULT 'local'", 0, 8},
@@ -43,7 +44,8 @@ const Versioned kTracksOld[] = {
     {"rg_album_gain", "REAL", 5, 8},
     {"rg_album_peak", "REAL", 5, 8},
     {"rg_source", "INTEGER", 6, 8},
-    {"id", "INTEGER PRIMARY KEY", 8, kNever},
+    {"id", "INTEGER PRIMARY KEY", 8, 28},
+    {"id", "INTEGER PRIMARY KEY AUTOINCREMENT", 28, kNever},
     {"source", "TEXT NOT NULL DEFAULT 'local'", 8, kNever},
     {"path", "TEXT NOT NULL", 8, kNever},
     {"sub", "INTEGER NOT NULL DEFAULT 0", 8, kNever},
