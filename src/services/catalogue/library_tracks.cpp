@@ -73,6 +73,34 @@ std::string local_path_text(std::string_view text, const std::filesystem::path& 
     return library::path_text(base / std::filesystem::path(std::string(text)));
 }
 
+// The other names of an existing file the library may hold it under: its real
+// path, and that path spelled below each root whose real folder holds it (a
+// root reached through a symbolic link keeps the link in its paths).
+std::vector<std::string> other_spellings(const std::string& path,
+                                         const std::vector<std::filesystem::path>& roots) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path real = fs::canonical(fs::path(path), ec);
+    if (ec) return {};
+    std::vector<std::string> out;
+    auto keep = [&](const fs::path& p) {
+        std::string text = library::path_text(p);
+        if (text != path && std::find(out.begin(), out.end(), text) == out.end())
+            out.push_back(std::move(text));
+    };
+    keep(real);
+    for (const fs::path& root : roots) {
+        const fs::path real_root = fs::canonical(root, ec);
+        if (ec) continue;
+        auto [r, f] = std::mismatch(real_root.begin(), real_root.end(), real.begin(), real.end());
+        if (r != real_root.end() || f == real.end()) continue;
+        fs::path spelled = root;
+        for (; f != real.end(); ++f) spelled /= *f;
+        keep(spelled);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<RowIndex> Library::strict_row(TrackId id) const {
@@ -343,7 +371,14 @@ std::optional<TrackId> Library::resolve_entry_text(std::string_view text,
     auto id =
         entry_track_id(*store_, library::TrackLocation{library::source_name(source), path, sub});
     if (!id) return std::nullopt;
-    return *id;
+    if (*id || source != "local" || !valid_text(path)) return *id;
+    // The same file named through a symbolic link is the same track.
+    for (const std::string& other : other_spellings(path, roots_)) {
+        auto found = entry_track_id(
+            *store_, library::TrackLocation{library::source_name(source), other, sub});
+        if (found && *found) return *found;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::optional<std::pair<std::string, TrackId>>> Library::catalog_match_artist_titles(

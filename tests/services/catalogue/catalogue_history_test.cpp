@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "library/support/library_fixture.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
@@ -75,6 +77,39 @@ TEST_F(CatalogueHistory, EntryTextsResolveByTheirForm) {
     EXPECT_TRUE(created);
     EXPECT_EQ(lib->catalog_playlist_track_ids(id), (std::vector<TrackId>{rel, abs, rel}));
     EXPECT_EQ(events_, std::vector<LibraryEvent>{LibraryEvent::PlaylistsChanged});
+}
+
+// A file is the same track whichever path names it: the library's root is a
+// symbolic link to the real folder, or the entry names the file through a
+// link to a folder the library holds by its real path.
+TEST_F(CatalogueHistory, AnEntryThroughASymbolicLinkNamesTheLibrarysFile) {
+    const fs::path home = db_path().parent_path();
+    const fs::path real = home / "disk" / "music";
+    fs::create_directories(real / "Wren");
+    fs::create_directories(home / "other");
+    fs::create_symlink(real, home / "Music");
+    fs::create_symlink(real / "Wren", home / "other" / "wren-link");
+    for (const char* name : {"Brook.flac", "Wren/Cinder.flac"}) std::ofstream(real / name) << "x";
+    const auto brook = add({.path = (home / "Music" / "Brook.flac").string()});
+    const auto cinder = add({.path = (real / "Wren" / "Cinder.flac").string()});
+    set_library_settings({home / "Music", real / "Wren"}, false);
+    auto lib = open();
+    struct Case {
+        std::string text;
+        fs::path base;
+        std::optional<TrackId> expected;
+    };
+    const Case cases[] = {
+        {(real / "Brook.flac").string(), {}, brook},
+        {"Brook.flac", real, brook},
+        {"../Brook.flac", real / "Wren", brook},
+        {(home / "Music" / "Brook.flac").string(), {}, brook},
+        {(home / "other" / "wren-link" / "Cinder.flac").string(), {}, cinder},
+        {"wren-link/Cinder.flac", home / "other", cinder},
+        {(real / "Missing.flac").string(), {}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lib->resolve_entry_text(c.text, c.base), c.expected) << c.text;
 }
 
 TEST_F(CatalogueHistory, InsertingBeforeAnAnchorAndEventsOnlyForChanges) {
