@@ -445,7 +445,8 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
     }
 }
 
-// A file chooser asked with a prompt is headed by it; without one it has none.
+// A file chooser asked with a prompt is headed by it; without one by the
+// common "Open", never by nothing.
 TEST_F(Windows, AFileChooserIsHeadedByItsPrompt) {
     QQuickWindow* window = open_tool_window(QSizeF(720, 520));
     ASSERT_TRUE(window);
@@ -453,7 +454,8 @@ TEST_F(Windows, AFileChooserIsHeadedByItsPrompt) {
         QObject* chooser =
             pick_file_to_open([](std::optional<std::filesystem::path>) {}, {}, prompt);
         ASSERT_TRUE(chooser);
-        EXPECT_EQ(chooser->property("title").toString().toStdString(), prompt);
+        EXPECT_EQ(chooser->property("title").toString().toStdString(),
+                  prompt.empty() ? "Open" : prompt);
         QMetaObject::invokeMethod(chooser, "reject");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

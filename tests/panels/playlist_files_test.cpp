@@ -220,6 +220,8 @@ TEST_F(PlaylistFileDialogs, ACancelledDialogImportsAndWritesNothing) {
     playlists_->import_playlist();
     QObject* dialog = chooser();
     ASSERT_TRUE(dialog);
+    // Each dialog is headed by what it is for.
+    EXPECT_EQ(dialog->property("title").toString(), "Import Playlist");
     QPointer<QObject> asked(dialog);
     QMetaObject::invokeMethod(dialog, "reject");
     EXPECT_TRUE(gone(asked)) << "an answered dialog goes";
@@ -227,6 +229,7 @@ TEST_F(PlaylistFileDialogs, ACancelledDialogImportsAndWritesNothing) {
                                 playlists::ExportFormat::m3u);
     dialog = chooser();
     ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->property("title").toString(), "Export Playlist");
     asked = dialog;
     QMetaObject::invokeMethod(dialog, "reject");
     EXPECT_TRUE(gone(asked));

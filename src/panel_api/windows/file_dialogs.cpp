@@ -1001,7 +1001,10 @@ QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& fil
     // From the home folder, not wherever the program was started.
     QVariantMap properties = file_properties(false, filters);
     properties.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath()));
-    if (!prompt.empty()) properties.insert(QStringLiteral("title"), QString::fromStdString(prompt));
+    // Headed as the save dialog is, by the caller's words or the common ones.
+    properties.insert(
+        QStringLiteral("title"),
+        QString::fromStdString(prompt.empty() ? i18n::tr("file-chooser-open") : prompt));
     return open_chooser(std::move(properties), {}, std::move(answer));
 }
 

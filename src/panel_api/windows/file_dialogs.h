@@ -33,7 +33,7 @@ std::vector<FileFilter> image_file_types();
 
 /// Asks for one existing file, from the home folder: files only, a single
 /// choice, the types of `filters` (none: any file), accepted with "Open";
-/// `prompt` heads the dialog (empty: none).
+/// `prompt` heads the dialog (empty: the common "Open").
 /// Returns the open dialog, which ends itself once it has answered; null
 /// when none could be made, after logging why and answering none.
 QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters = {},

@@ -27,7 +27,8 @@ std::vector<panel_api::FileFilter> playlist_file_types() {
 playlists::PlaylistsPanelDeps playlist_file_dialogs() {
     playlists::PlaylistsPanelDeps deps;
     deps.pick_import = [](panel_api::FileAnswer done) {
-        panel_api::pick_file_to_open(std::move(done), playlist_file_types());
+        panel_api::pick_file_to_open(std::move(done), playlist_file_types(),
+                                     i18n::tr("playlists-import-tooltip"));
     };
     deps.pick_export = [](std::optional<std::filesystem::path> folder, std::string name,
                           panel_api::FileAnswer done) {
