@@ -1,5 +1,6 @@
 #include "core/settings/audio.h"
 
+#include "core/json/json_in.h"
 #include "core/json/path_text.h"
 #include "core/settings/paths.h"
 
@@ -75,7 +76,14 @@ const Fields<CaptureSettings>& CaptureSettings::fields() {
     using R = CaptureSettings;
     static const Fields<R> f = {
         field("enabled", &R::enabled),
-        field("folder", &R::folder),
+        // The default folder lies in the data folder; when that folder's name
+        // is no text the key is left out, which reads back as the default,
+        // instead of failing the whole file.
+        field("folder", &R::folder,
+              {.omit_if =
+                   [](const R& r) {
+                       return !is_valid_utf8(r.folder.native()) && r.folder == captures_dir();
+                   }}),
         field("pattern", &R::pattern),
         field("album", &R::album),
     };

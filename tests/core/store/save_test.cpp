@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "core/json/json_in.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "core/store/store_fixture.h"
@@ -313,6 +314,30 @@ TEST_F(Save, ANameThatIsNotUtf8IsLeftOutOfItsFileAndTheRestIsSaved) {
         c.put(want, good);
         EXPECT_EQ(c.names(load_settings()), c.names(want));
     }
+}
+
+// A data folder (or music folder) whose name is not UTF-8 puts the default
+// capture folder under a name no text holds: settings.json is still written,
+// without that key, and reads back with every value and the default folder.
+TEST_F(Save, ADefaultCaptureFolderThatIsNotUtf8StillLetsTheSettingsBeSaved) {
+    const fs::path dirs = testing::temp_home() / "config" / "user-dirs.dirs";
+    ASSERT_FALSE(fs::exists(dirs));
+    write_text(dirs, "XDG_MUSIC_DIR=\"$HOME/\xff\xfe Music\"\n");
+    ASSERT_FALSE(is_valid_utf8(captures_dir().native()));
+    {
+        StoreLog log;
+        update_settings([](Settings& s) { s.app_font_size = 21.0f; });
+        EXPECT_TRUE(fs::exists(settings_path()));
+        const Settings back = load_settings();
+        EXPECT_EQ(back.app_font_size, 21.0f);
+        EXPECT_EQ(back.capture.folder, captures_dir());
+        EXPECT_EQ(log.warnings(), std::vector<std::string>{});
+        // A folder of the user's own that no text holds is still named as left out.
+        update_settings([](Settings& s) { s.capture.folder = "/m/\xff other"; });
+        EXPECT_EQ(load_settings().capture.folder, captures_dir());
+        EXPECT_EQ(log.warnings().size(), 1u);
+    }
+    fs::remove(dirs);
 }
 
 // A pooled shader whose file name is not UTF-8 loses only that file: the
