@@ -250,6 +250,26 @@ TEST_P(TagEditorPage, AnAddedTagRowHasItsRemoveButton) {
               QString::fromStdString(i18n::tr("tags-editor-will-remove")));
 }
 
+// Add on a folded Additional Tags section unfolds it: the key input that
+// takes the typing is on screen, not typed into out of sight.
+TEST_P(TagEditorPage, AddingATagRowShowsTheKeyInputItFocuses) {
+    TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
+    editor.apply_loaded({read("Song")});
+    ASSERT_FALSE(editor.additional_expanded());
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    QQuickItem* add = item("add-tag");
+    ASSERT_TRUE(add);
+    QMetaObject::invokeMethod(add, "activated");
+    QQuickItem* key = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (key = item("added-key-0")) != nullptr; }));
+    ASSERT_TRUE(test::wait_until([&] {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused && key->isAncestorOf(focused);
+    }));
+    EXPECT_TRUE(key->isVisible());
+    EXPECT_TRUE(editor.additional_expanded());
+}
+
 // A save whose files cannot be written (their folder is not there) names
 // the first that failed in the footer, where the notice of the left-out
 // format stood; the tip gives the notice and the left-out file after it.
@@ -370,8 +390,7 @@ TEST(TagEditorReplaceLabels, ReadWholeInEveryLanguage) {
     for (const auto& locale : i18n::LOCALES) {
         SCOPED_TRACE(locale.code);
         i18n::select_locale(std::string(locale.code));
-        TagEditorController editor({{"One", "/m/one.flac", 0}, {"Two", "/m/two.flac", 0}},
-                                   nullptr);
+        TagEditorController editor({{"One", "/m/one.flac", 0}, {"Two", "/m/two.flac", 0}}, nullptr);
         editor.apply_loaded({read("Song"), read("Tune")});
         QString errors;
         auto window =

@@ -516,6 +516,8 @@ void TagEditor::toggle_row_remove(std::size_t row) {
 void TagEditor::add_tag_row() {
     if (saving_ || !loaded()) return;
     added_.push_back({});
+    // The new row's key input takes the focus: a folded section would hide it.
+    additional_expanded_ = true;
 }
 
 void TagEditor::set_added(std::size_t row, std::string key, std::string value) {
