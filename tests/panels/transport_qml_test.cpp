@@ -1045,6 +1045,57 @@ TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {
 }
 
 // The rating piece draws the shared rating control with the track's rating
+// "(queue finished)" ends the first row once the queue has run out with its
+// last entry still shown, and only then: a station that cannot be reached
+// stops the player on it with tracks still queued after it.
+TEST_F(TransportQml, TrackInfoSaysTheQueueFinishedOnlyWhenNothingFollows) {
+    namespace ti = track_info;
+    ti::TrackInfoDeps deps;
+    deps.lookup = [](const services::ItemKey&) { return std::nullopt; };
+    auto panel = std::make_shared<ti::TrackInfoPanel>(*dock::find_panel_kind("track info"), context,
+                                                      ti::track_info_default(), deps);
+    auto text = [&] {
+        std::string out;
+        for (const auto& row : panel->rows())
+            for (const auto& seg : row.segments)
+                if (const auto* run = std::get_if<ti::TextRun>(&seg))
+                    for (const auto& g : run->groups) out += g.text + "|";
+        return out;
+    };
+    const auto path = (dir / "01 Short.wav").string();
+    const auto song = (dir / "02 Song.wav").string();
+    for (const auto& [file, seconds] : {std::pair{path, "0.2"}, std::pair{song, "30"}})
+        ASSERT_TRUE(
+            zyv::playback::testing::run_tool({"sox", "-n", "-r", "8000", "-c", "1", "-b", "16",
+                                              file, "synth", seconds, "sine", "330"}));
+    const services::ItemKey station{"http://127.0.0.1:9/live", "radio", 0};
+    // A queue on repeat never finishes (an earlier case may have left it so).
+    while (player->loop_mode() != 0) player->cycle_loop_mode();
+
+    // A song plays; Next goes to the station, which cannot be reached, and
+    // a song is still queued after it.
+    player->play_items({services::testing::local(song), station, services::testing::local(path)},
+                       0);
+    ASSERT_TRUE(test::wait_until([&] { return player->is_playing(); }, 15000));
+    player->next_track();
+    ASSERT_TRUE(
+        test::wait_until([&] { return player->stream_refusal() && player->queue_ended(); }, 15000));
+    ASSERT_TRUE(test::wait_until([&] { return text().find("/live") != std::string::npos; }))
+        << "the station's row shows: " << text();
+    EXPECT_EQ(text().find("(queue finished)"), std::string::npos) << text();
+
+    player->play_items({services::testing::local(path)}, 0);
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            auto np = player->now_playing();
+            return np && np->item.path == path && player->queue_ended();
+        },
+        15000));
+    ASSERT_TRUE(test::wait_until([&] {
+        return text().find("(queue finished)") != std::string::npos;
+    })) << text();
+}
+
 // on the 0-100 scale; without a record the control is faint and has no track.
 TEST_F(TransportQml, TheTrackInfoRatingPieceDrawsTheRatingControl) {
     engine = std::make_unique<QQmlEngine>();

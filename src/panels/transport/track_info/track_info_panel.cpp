@@ -174,8 +174,10 @@ void TrackInfoPanel::compose() {
     std::optional<std::string> plugin_icon;
     if (np->source_kind == services::SourceKind::plugin && context_.plugins)
         plugin_icon = context_.plugins->owner_icon(np->item.source);
-    rows_ = build_info_rows(items, texts, source_badge(np->source_kind, plugin_icon),
-                            player->queue_ended());
+    // The engine also stands idle on a station it could not reach; the queue
+    // has finished only when nothing is queued after what it shows.
+    const bool finished = player->queue_ended() && next_facts().count == 0;
+    rows_ = build_info_rows(items, texts, source_badge(np->source_kind, plugin_icon), finished);
 
     const bool stream = np->live || np->source_kind == services::SourceKind::radio;
     const auto status = player->output_status();
