@@ -449,6 +449,31 @@ TEST_F(FolderTree, DimAndHideFollowTheSharedSearch) {
     EXPECT_EQ(q->rows_generation(), before);
 }
 
+// The folder scope the tree set goes with it once it is closed: nothing
+// else shows it. A scope set again from elsewhere since stays.
+TEST_F(FolderTree, AClosedTreeTakesItsFolderScopeWithIt) {
+    seed();
+    open();
+    using F = zyv::library::FilterField;
+    zyv::library::FilterSet years;
+    years.fields.push_back({F::Year, {"0"}});
+    query.set_filter(years);
+    auto p = panel();
+    p->toggle_folder_scope(root() + "/Music/Rock");
+    ASSERT_EQ(zyv::library::filter_values_for(*query.filter(), F::Folder).size(), 1u);
+    p.reset();
+    EXPECT_TRUE(zyv::library::filter_values_for(*query.filter(), F::Folder).empty());
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), F::Year),
+              std::vector<std::string>{"0"});
+
+    query.set_filter(years);
+    p = panel();
+    p->toggle_folder_scope(root() + "/Music/Rock");
+    query.toggle_filter_value(F::Folder, root() + "/Music/Jazz");
+    p.reset();
+    EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), F::Folder).size(), 2u);
+}
+
 TEST_F(FolderTree, EmptyLibrarySaysSo) {
     open();
     auto p = panel();

@@ -322,6 +322,48 @@ TEST_F(GridPanels, ChangingTheArtistGroupingDropsItsFacetFirst) {
     EXPECT_TRUE(artists->picked().empty());
 }
 
+// What a wall's picks put into the shared filter (a right-click over a
+// tile picks it) goes with the wall: once it is closed nothing shows the
+// picks, and every list following the shared search stays narrowed to them.
+// Values another panel has put there since are not the wall's to take.
+TEST_F(GridPanels, AClosedWallTakesTheFilterItsPicksMadeWithIt) {
+    using F = zyv::library::FilterField;
+    // Another facet's values, which leave every tile in place.
+    zyv::library::FilterSet albums;
+    albums.fields.push_back({F::Album, {}});
+    for (int i = 0; i < 6; ++i) albums.fields[0].values.push_back("Album " + std::to_string(i));
+    const auto check = [&](const char* what, F facet, auto make) {
+        SCOPED_TRACE(what);
+        query.set_filter(albums);
+        auto wall = make();
+        ASSERT_TRUE(landed(*wall));
+        ASSERT_GE(wall->tiles().size(), 2u);
+        wall->tile_menu(1, 0);
+        ASSERT_FALSE(zyv::library::filter_values_for(*query.filter(), facet).empty());
+        wall.reset();
+        EXPECT_TRUE(zyv::library::filter_values_for(*query.filter(), facet).empty());
+        EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), F::Album),
+                  albums.fields[0].values)
+            << "the rest of the filter stays";
+
+        // Values put there from elsewhere since are not the wall's.
+        wall = make();
+        ASSERT_TRUE(landed(*wall));
+        qobject_cast<WallModel*>(wall->wall())->press(0, false, false);
+        query.toggle_filter_value(facet, "Elsewhere");
+        const auto kept = zyv::library::filter_values_for(*query.filter(), facet);
+        wall.reset();
+        EXPECT_EQ(zyv::library::filter_values_for(*query.filter(), facet), kept);
+        query.set_filter({});
+    };
+    check("artist grid", F::AlbumArtist, [&] {
+        return std::make_shared<ArtistGridPanel>(kind("artist grid"), context, ArtistGridConfig{});
+    });
+    check("genre grid", F::Genre, [&] {
+        return std::make_shared<GenreGridPanel>(kind("genre grid"), context, GenreGridConfig{});
+    });
+}
+
 TEST_F(GridPanels, KeysMoveThePicksAndTypingJumps) {
     GridPanel albums(kind("album grid"), context, GridConfig{});
     ASSERT_TRUE(landed(albums));

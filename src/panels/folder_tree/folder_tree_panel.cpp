@@ -84,6 +84,13 @@ FolderTreePanel::FolderTreePanel(const dock::PanelKind& kind, panel_api::PanelCo
     });
 }
 
+FolderTreePanel::~FolderTreePanel() {
+    if (!context_.query) return;
+    // Told first: the query's announcement must not reach this half-gone panel.
+    disconnect(context_.query, nullptr, this, nullptr);
+    scope_claim_.release(context_.query);
+}
+
 QUrl FolderTreePanel::view_source() const {
     return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/FolderTreeView.qml"));
 }
@@ -371,6 +378,8 @@ void FolderTreePanel::toggle_folder_scope(const std::string& path) {
     const bool scoped = values.size() == 1 && values.front() == path;
     library::clear_filter_column(filter, library::FilterField::Folder);
     if (!scoped) library::toggle_filter_value(filter, library::FilterField::Folder, path);
+    scope_claim_.note(library::FilterField::Folder,
+                      library::filter_values_for(filter, library::FilterField::Folder));
     context_.query->set_filter(std::move(filter));
 }
 

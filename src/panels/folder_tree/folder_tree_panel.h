@@ -23,6 +23,7 @@
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/track_ui/track_drag.h"
 #include "panel_kit/nav/type_ahead.h"
+#include "panels/common/facet_claim.h"
 #include "panels/folder_tree/folder_tree_config.h"
 #include "panels/folder_tree/folder_tree_model.h"
 #include "panels/queue/queue_panel.h"
@@ -53,6 +54,8 @@ public:
         std::string_view name, const panel_kit::SettingsSearch& search) override;
     FolderTreePanel(const dock::PanelKind& kind, panel_api::PanelContext context,
                     FolderTreeConfig config);
+    /// The folder scope it set goes with it: nothing else shows it.
+    ~FolderTreePanel() override;
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
@@ -186,6 +189,7 @@ Q_SIGNALS:
     void scrollTo(int row, bool glide);
 
 private:
+    FacetClaim scope_claim_;
     std::size_t row_count() const override { return rows_.size(); }
     QVariant row_data(std::size_t row, int role) const override;
     QHash<int, QByteArray> role_names() const override;

@@ -33,6 +33,7 @@
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
+#include "panels/common/facet_claim.h"
 #include "panels/common/playing_track.h"
 #include "panels/grid/grid_nav.h"
 #include "panels/grid/scroll_menu.h"
@@ -197,6 +198,14 @@ public:
         panel_kit::on_language_change(this, [this] { redraw(); });
     }
 
+    ~WallPanel() override {
+        if (!context_.query) return;
+        // Told first: the query's announcement must not reach this half-gone
+        // panel, whose kind has already gone.
+        QObject::disconnect(context_.query, nullptr, this, nullptr);
+        facet_claim_.release(context_.query);
+    }
+
     QUrl view_source() const override {
         return QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/TileWall.qml"));
     }
@@ -267,6 +276,7 @@ public:
         zyv::library::FilterEntry entry{*facet, {}};
         for (const std::size_t i : positions)
             if (i < tiles_.size()) entry.values.push_back(tile_name(i));
+        facet_claim_.note(*facet, entry.values);
         if (!entry.values.empty()) f.fields.push_back(std::move(entry));
         context_.query->set_filter(std::move(f));
     }
@@ -430,6 +440,7 @@ public:
     }
     /// Takes the wall's facet out of the shared filter.
     void drop_own_facet() {
+        facet_claim_.forget();
         const auto facet = own_facet();
         if (facet && context_.query && context_.query->filter()) {
             zyv::library::FilterSet f = *context_.query->filter();
@@ -531,6 +542,9 @@ public:
     }
 
 protected:
+    /// What the picks last put into the shared filter, which goes with the
+    /// wall; a kind that clears its facet itself forgets it.
+    FacetClaim facet_claim_;
     /// The most rows one tile gives when its tracks are taken.
     static constexpr std::size_t kTileTracks = 1000;
     /// The most tracks a play hands the player.

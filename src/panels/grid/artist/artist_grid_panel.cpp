@@ -104,6 +104,7 @@ void ArtistGridPanel::set_group_mode(std::uint8_t mode) {
     const auto group = mode == 1 ? ArtistGroup::artist : ArtistGroup::album_artist;
     if (config().group == group) return;
     // The old grouping's picks leave the shared filter before the regroup.
+    facet_claim_.forget();
     if (context_.query && context_.query->filter()) {
         zyv::library::FilterSet f = *context_.query->filter();
         zyv::library::clear_filter_column(f, artist_facet(config().group));
