@@ -277,6 +277,46 @@ test('queue order holds for ends in a row and an end after now', { timeout: 2000
   }
 });
 
+// A stop keeps the queue and its cursor; the next edit starts a new engine on
+// them, and that engine publishes its queue before it has opened the entry
+// at the cursor. An edit read in that moment must still go around the
+// stopped entry: a race, so it is tried many times.
+test('after a stop, next and now land right behind the stopped entry', { timeout: 60000 }, async () => {
+  const client = await connect(['--socket', socketPath]);
+  try {
+    const found = await call(client, 'search_library', { query: 'roadside' });
+    const [p1, p2, p3] = [...found.tracks].sort((x, y) => x.track_no - y.track_no).map((t) => t.path);
+    const batch = [p3, p1, p3];
+    for (const mode of ['next', 'now']) {
+      for (let round = 0; round < 15; round += 1) {
+        await call(client, 'add_to_queue', { items: [p1, p2], mode: 'now' });
+        await until(client, 'now_playing', {}, (a) => a.playing && a.track?.path === p1, 'now');
+        assert.equal((await call(client, 'transport', { action: 'next' })).track?.path, p2);
+        await call(client, 'transport', { action: 'stop' });
+        const before = await call(client, 'get_queue');
+        const at = before.cursor;
+        assert.equal(before.entries[at].path, p2);
+        await call(client, 'add_to_queue', { items: batch, mode });
+        const after = await call(client, 'get_queue');
+        const paths = after.entries.map((e) => e.path);
+        const was = before.entries.map((e) => e.path);
+        const names = (list) => list.map((p) => path.basename(p, '.flac')).join(' ');
+        const what = `${mode}, round ${round}: cursor ${at} of [${names(was)}] became [${names(paths)}]`;
+        // The stopped entry stays where it was, once, with the batch right behind it.
+        assert.deepEqual(paths, [...was.slice(0, at + 1), ...batch, ...was.slice(at + 1)], what);
+        if (mode === 'now') {
+          const playing = await until(client, 'now_playing', {}, (a) => a.playing, 'the batch playing');
+          assert.equal(playing.track.path, batch[0], what);
+          assert.equal((await call(client, 'get_queue')).cursor, at + 1, what);
+        }
+      }
+    }
+    await call(client, 'transport', { action: 'stop' });
+  } finally {
+    await client.close();
+  }
+});
+
 // What a JavaScript client sends as it stands: half a surrogate pair in a
 // text, and an argument too long for one line of the control socket.
 test('odd arguments get their answers', { timeout: 20000 }, async () => {

@@ -75,6 +75,9 @@ EngineState::EngineState(EngineInit init, std::shared_ptr<EngineShared> sh, std:
     for (std::size_t i = 0; i < n; ++i) order.push_back(OrderItem{i, i, entry_is_live(entries[i])});
     next_id = n;
     start_position = n == 0 ? 0 : std::min(init.start_position, n - 1);
+    // The first publication, made before the start entry is open, already
+    // names it: an edit read from it lands around the entry about to play.
+    current_position = start_position;
     live_buffer_secs = std::max<std::uint32_t>(init.live_buffer_secs, 30);
     stage_rate = output_rate;
     last_tags_publish = clock->now();
