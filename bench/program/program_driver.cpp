@@ -504,4 +504,78 @@ Spread spread_of(std::vector<double> v) {
     return {v.front(), median, v.back()};
 }
 
+namespace {
+
+bool pulse_answers(const std::string& socket) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socket.c_str(), sizeof addr.sun_path - 1);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+Pulse::Pulse(const fs::path& own) {
+    if (const char* given = std::getenv("PULSE_SERVER")) {
+        server = given;
+        return;
+    }
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string socket = std::string(run) + "/pulse/native";
+        if (pulse_answers(socket)) {
+            server = "unix:" + socket;
+            return;
+        }
+    }
+    const fs::path run_dir = own / "pulse-run";
+    fs::create_directories(run_dir);
+    fs::permissions(run_dir, fs::perms::owner_all);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.starts_with("HOME=") || v.starts_with("XDG_RUNTIME_DIR=")) continue;
+        env.emplace_back(v);
+    }
+    env.push_back("HOME=" + (own / "pulse-home").string());
+    env.push_back("XDG_RUNTIME_DIR=" + run_dir.string());
+    auto envp = argv_of(env);
+    std::vector<std::string> args = {"pulseaudio",
+                                     "-n",
+                                     "--daemonize=no",
+                                     "--exit-idle-time=-1",
+                                     "-L",
+                                     "module-null-sink",
+                                     "-L",
+                                     "module-native-protocol-unix",
+                                     "--system=false",
+                                     "--disallow-exit"};
+    auto argv = argv_of(args);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) die("pulseaudio could not be started");
+    const std::string socket = (run_dir / "pulse" / "native").string();
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (!pulse_answers(socket)) {
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) die("pulseaudio ended at its start");
+        if (Clock::now() > deadline) die("pulseaudio did not listen");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    server = "unix:" + socket;
+}
+
+Pulse::~Pulse() {
+    if (pid == 0) return;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
 }  // namespace zyv::bench

@@ -83,6 +83,19 @@ struct Display {
     pid_t xvfb = 0;
 };
 
+/// A PulseAudio server with a null sink, for a program that plays through
+/// ALSA's pulse plugin at the sink's pace: PULSE_SERVER when set, else the
+/// user's own when it answers, else one of our own under `own`, stopped when
+/// the object goes.
+struct Pulse {
+    explicit Pulse(const fs::path& own);
+    ~Pulse();
+    Pulse(const Pulse&) = delete;
+    Pulse& operator=(const Pulse&) = delete;
+    pid_t pid = 0;
+    std::string server;  // "unix:<socket>"
+};
+
 /// One line-based JSON-RPC client on the program's control socket.
 class Control {
 public:

@@ -203,6 +203,23 @@ base::Result<int> installed_format(void* handle) {
 
 namespace {
 
+// Waits until the device takes `frames` without blocking; false when a flush
+// was asked for meanwhile. A device in a state that takes no wait (an xrun, a
+// suspend) answers at once, and the write that follows reports it.
+bool room_or_flush(snd_pcm_t* pcm, const EngineShared& shared, std::size_t frames,
+                   std::chrono::nanoseconds period_time) {
+    const int slice_ms = int(std::max<std::int64_t>(
+        std::chrono::ceil<std::chrono::milliseconds>(period_time).count(), 1));
+    for (;;) {
+        if (shared.flush_request.load() != shared.flush_ack.load()) return false;
+        const snd_pcm_sframes_t avail = snd_pcm_avail_update(pcm);
+        if (avail < 0 || std::size_t(avail) >= frames) return true;
+        // Not started yet (it starts once its buffer is full): the write fills it.
+        if (snd_pcm_state(pcm) == SND_PCM_STATE_PREPARED) return true;
+        if (snd_pcm_wait(pcm, slice_ms) < 0) return true;
+    }
+}
+
 template <class S>
 void run_writer(WriterState& w) {
     auto* pcm = static_cast<snd_pcm_t*>(w.pcm.get());
@@ -281,6 +298,13 @@ void run_writer(WriterState& w) {
         std::size_t written = 0;
         int failures = 0;
         while (written < period) {
+            // A device can take no audio for a long while (a sound server
+            // starting a stream again after a pause held it for two seconds),
+            // and the engine waits for this thread to take up a flush before
+            // a jump or seek sounds: wait for room a period at a time, and
+            // drop what is left of this period, audio from before the flush,
+            // when one comes.
+            if (!room_or_flush(pcm, shared, period - written, period_time)) break;
             snd_pcm_sframes_t n = snd_pcm_writei(pcm, buffer.data() + written * channels, period - written);
             if (n > 0) {
                 written += std::size_t(n);
