@@ -15,6 +15,11 @@
 // the home folder as its Copy button copies it, for the zyv named by
 // ZYV_PROGRAM (the host is not in zyv's folder). SIGTERM quits as the program
 // would; the host also gets it when the process that started it ends.
+//
+// ZYV_HOST_RUNTIME_DIR names a runtime folder to listen in as a desktop
+// session's zyv does (XDG_RUNTIME_DIR); ZYV_HOST_OUTPUT names an ALSA device
+// to play through at its own pace instead of memory audio. A copy of the host
+// with a file named "portable" beside it runs portable, as zyv would there.
 
 #include <QCoreApplication>
 
@@ -98,7 +103,10 @@ bool point_home_at(const fs::path& home) {
     ::unsetenv("XDG_DATA_HOME");
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (home / "cache").c_str(), 1);
-    ::unsetenv("XDG_RUNTIME_DIR");
+    if (const char* runtime = std::getenv("ZYV_HOST_RUNTIME_DIR"))
+        ::setenv("XDG_RUNTIME_DIR", runtime, 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
     return true;
 }
 
@@ -160,6 +168,7 @@ int main(int argc, char** argv) {
         s.watch_library = false;  // new files arrive only through a rescan
         s.ai_enabled = true;
         s.mcp_enabled = true;
+        if (const char* device = std::getenv("ZYV_HOST_OUTPUT")) s.output.device = device;
     });
 
     if (argc == 5 && !install_plugin(argv[3], argv[4])) {
@@ -167,7 +176,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const fs::path data = zyv::core::data_dir();
-    auto services = zyv::workspace::create_workspace_services(data, &app, {memory_outputs()});
+    zyv::workspace::ServiceOptions options;
+    if (!std::getenv("ZYV_HOST_OUTPUT")) options = {memory_outputs()};
+    auto services = zyv::workspace::create_workspace_services(data, &app, std::move(options));
     const fs::path socket = zyv::ipc::control_socket_path(data);
     std::error_code ec;
     if (!fs::exists(socket, ec)) {
