@@ -45,6 +45,44 @@ QVariantList runs_of(const std::string& text, std::vector<Highlight> highlights)
     return out;
 }
 
+/// The box with the chosen corners rounded (bits as ThumbView::corners).
+QPainterPath rounded_corners(const QRectF& box, qreal radius, int corners) {
+    QPainterPath path;
+    if ((corners & 15) == 15) {
+        path.addRoundedRect(box, radius, radius);
+        return path;
+    }
+    const qreal r = std::min({radius, box.width() / 2, box.height() / 2});
+    const qreal d = 2 * r;
+    const qreal l = box.left(), t = box.top(), rt = box.right(), b = box.bottom();
+    auto round = [&](int bit) { return (corners & bit) != 0 && r > 0; };
+    path.moveTo(round(1) ? l + r : l, t);
+    if (round(2)) {
+        path.lineTo(rt - r, t);
+        path.arcTo(rt - d, t, d, d, 90, -90);
+    } else {
+        path.lineTo(rt, t);
+    }
+    if (round(4)) {
+        path.lineTo(rt, b - r);
+        path.arcTo(rt - d, b - d, d, d, 0, -90);
+    } else {
+        path.lineTo(rt, b);
+    }
+    if (round(8)) {
+        path.lineTo(l + r, b);
+        path.arcTo(l, b - d, d, d, 270, -90);
+    } else {
+        path.lineTo(l, b);
+    }
+    if (round(1)) {
+        path.lineTo(l, t + r);
+        path.arcTo(l, t, d, d, 180, -90);
+    }
+    path.closeSubpath();
+    return path;
+}
+
 }  // namespace
 
 QVariantMap head_row_value(const HeadRow& row) {
@@ -90,6 +128,17 @@ void ThumbView::set_image(const QImage& image) {
     image_ = image;
     scaled_ = QImage();
     grey_image_ = QImage();
+    Q_EMIT changed();
+    repaint_.request(*this);
+}
+
+void ThumbView::set_image_value(const QVariant& image) {
+    set_image(image.metaType() == QMetaType::fromType<QImage>() ? image.value<QImage>() : QImage());
+}
+
+void ThumbView::set_corners(int corners) {
+    if (corners == corners_) return;
+    corners_ = corners;
     Q_EMIT changed();
     repaint_.request(*this);
 }
@@ -152,11 +201,9 @@ void ThumbView::paint(QPainter* painter) {
     }
     QImage picture = grey_ ? grey_image_ : scaled_;
     picture.setDevicePixelRatio(dpr);
-    if (radius_ > 0) {
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(0, 0, width(), height()), radius_, radius_);
+    if (radius_ > 0 && (corners_ & 15) != 0) {
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setClipPath(clip);
+        painter->setClipPath(rounded_corners(QRectF(0, 0, width(), height()), radius_, corners_));
     }
     painter->drawImage(QPointF(0, 0), picture);
 }

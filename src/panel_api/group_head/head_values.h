@@ -29,8 +29,14 @@ QVariantMap album_row_value(const AlbumRowLayout& row);
 class ThumbView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE set_image NOTIFY changed)
+    /// A picture, or anything else for none: a list of pictures being
+    /// replaced hands a cell undefined, which shows nothing rather than
+    /// failing the binding and keeping the old picture.
+    Q_PROPERTY(QVariant image READ image_value WRITE set_image_value NOTIFY changed)
     Q_PROPERTY(qreal radius READ radius WRITE set_radius NOTIFY changed)
+    /// Which corners the radius rounds: 1 top left, 2 top right, 4 bottom
+    /// right, 8 bottom left (a mosaic's cell rounds only its outer one).
+    Q_PROPERTY(int corners READ corners WRITE set_corners NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     /// Draw the picture in grayscale (its grey copy is made once per picture).
     Q_PROPERTY(bool grey READ grey WRITE set_grey NOTIFY changed)
@@ -38,8 +44,12 @@ public:
     explicit ThumbView(QQuickItem* parent = nullptr);
     QImage image() const { return image_; }
     void set_image(const QImage& image);
+    QVariant image_value() const { return image_; }
+    void set_image_value(const QVariant& image);
     qreal radius() const { return radius_; }
     void set_radius(qreal radius);
+    int corners() const { return corners_; }
+    void set_corners(int corners);
     bool empty() const { return image_.isNull(); }
     bool grey() const { return grey_; }
     void set_grey(bool on);
@@ -59,6 +69,7 @@ private:
     QImage scaled_;      // the drawn part at the drawn size, in device pixels
     QImage grey_image_;  // made from `scaled_` on first need, dropped with it
     qreal radius_ = 0;
+    int corners_ = 15;
     bool grey_ = false;
 };
 

@@ -2,74 +2,98 @@ import QtQuick
 import Zyv.Kit
 import Zyv.PanelApi
 
-// The art tile of a library header block, from the panel's tile value: a
-// cover or portrait (a placeholder without one), or a genre's face: its
-// cover, a mosaic of four, tinted or grey, or a card in the genre's colours
-// with its name.
+// The art tile of a library header block, from the panel's tile value: its
+// `kind` says what shows. "cover": one picture over the whole square (the
+// placeholder while it is missing); "mosaic": four cells in a 2 × 2 mosaic,
+// each rounded at its outer corner only, a missing cover a plain cell;
+// "card": the genre's colours with its emblem; "placeholder": the note.
+// A tinted face lays the genre's colour over the covers.
 Item {
     id: root
     property var tile: null
+    readonly property string kind: root.tile && root.tile.kind ? root.tile.kind : "placeholder"
     readonly property var images: root.tile && root.tile.images ? root.tile.images : []
-    readonly property bool card: !!root.tile && root.tile.card === true
-    readonly property bool genre: !!root.tile && root.tile.first !== undefined
+    readonly property real radius: root.tile ? root.tile.radius : 0
+    readonly property bool grey: !!root.tile && root.tile.grey === true
 
     Rectangle {
         id: square
         anchors.fill: parent
-        radius: root.tile ? root.tile.radius : 0
-        color: root.card ? root.tile.first : Theme.bgControl
-        gradient: root.card && !Qt.colorEqual(root.tile.first, root.tile.second) ? cardGradient : null
-        clip: true
-        Gradient {
-            id: cardGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: root.tile && root.tile.first ? root.tile.first : "transparent" }
-            GradientStop { position: 1; color: root.tile && root.tile.second ? root.tile.second : "transparent" }
-        }
-        // One picture over the whole square, or four in a 2 × 2 mosaic.
-        Grid {
+        radius: root.radius
+        color: root.kind === "cover" || root.kind === "placeholder" ? Theme.bgControl : "transparent"
+
+        ThumbView {
+            id: cover
+            objectName: "head-tile-image"
             anchors.fill: parent
-            visible: !root.card
-            columns: root.images.length >= 4 ? 2 : 1
+            visible: root.kind === "cover"
+            // A list being replaced may be shorter for a moment: the view
+            // takes the undefined it then reads as no picture.
+            image: root.images[0]
+            grey: root.grey
+            radius: root.radius
+        }
+        Item {
+            id: mosaic
+            objectName: "head-tile-mosaic"
+            anchors.fill: parent
+            visible: root.kind === "mosaic"
             Repeater {
-                model: root.images.length >= 4 ? 4 : Math.min(1, root.images.length)
-                ThumbView {
-                    objectName: "head-tile-image"
-                    width: root.images.length >= 4 ? square.width / 2 : square.width
-                    height: width
-                    image: root.images[index]
-                    grey: !!root.tile && root.tile.grey === true
-                    radius: root.images.length >= 4 ? 0 : square.radius
+                model: 4
+                Item {
+                    id: cell
+                    required property int index
+                    // 1 top left, 2 top right, 8 bottom left, 4 bottom right.
+                    readonly property int corner: [1, 2, 8, 4][index]
+                    objectName: "head-tile-cell-" + index
+                    x: (index % 2) * mosaic.width / 2
+                    y: Math.floor(index / 2) * mosaic.height / 2
+                    width: mosaic.width / 2
+                    height: mosaic.height / 2
+                    KitRect {
+                        anchors.fill: parent
+                        visible: cellImage.empty
+                        color: Theme.bgElevated
+                        topLeftRadius: cell.corner === 1 ? root.radius : 0
+                        topRightRadius: cell.corner === 2 ? root.radius : 0
+                        bottomRightRadius: cell.corner === 4 ? root.radius : 0
+                        bottomLeftRadius: cell.corner === 8 ? root.radius : 0
+                    }
+                    ThumbView {
+                        id: cellImage
+                        anchors.fill: parent
+                        image: root.images[cell.index]
+                        grey: root.grey
+                        radius: root.radius
+                        corners: cell.corner
+                    }
                 }
             }
         }
         Rectangle {
+            objectName: "head-tile-tint"
             anchors.fill: parent
-            visible: !!root.tile && root.tile.tint === true && !root.card
-            radius: square.radius
-            color: root.tile && root.tile.first
-                   ? Qt.rgba(root.tile.first.r, root.tile.first.g, root.tile.first.b, root.tile.tintAlpha)
-                   : "transparent"
+            visible: !!root.tile && root.tile.tint === true
+                     && (root.kind === "cover" || root.kind === "mosaic")
+            radius: root.radius
+            color: visible ? Qt.rgba(root.tile.first.r, root.tile.first.g, root.tile.first.b,
+                                     root.tile.tintAlpha)
+                           : "transparent"
         }
-        Text {
-            textFormat: Text.PlainText
+        NameTile {
+            objectName: "head-tile-card"
             anchors.fill: parent
-            anchors.margins: 6
-            visible: root.card
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-            text: root.tile && root.tile.name ? root.tile.name : ""
-            color: root.tile && root.tile.pattern ? root.tile.pattern : Theme.text
-            font.pixelSize: Theme.fontPx * 0.9
-            font.bold: true
+            visible: root.kind === "card"
+            name: visible ? (root.tile.name || "") : ""
+            second: visible && root.tile.gradient === true ? root.tile.second : "transparent"
+            angle: visible ? (root.tile.angle || 0) : 0
+            radius: root.radius
         }
         Icon {
             objectName: "head-tile-placeholder"
             anchors.centerIn: parent
-            visible: !root.card && root.images.length === 0
-            path: root.genre ? "icons/tag.svg" : "icons/music.svg"
+            visible: root.kind === "placeholder" || (root.kind === "cover" && cover.empty)
+            path: "icons/music.svg"
             size: 16
             color: Theme.textFaint
         }

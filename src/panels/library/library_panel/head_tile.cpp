@@ -20,6 +20,21 @@ using columns::GroupBy;
 using columns::Headers;
 using panel_kit::qt_text;
 
+namespace {
+
+/// What the tile view draws for a look (HeadTile.qml).
+QString tile_kind_name(panel_api::TileLook::Kind kind) {
+    switch (kind) {
+        case panel_api::TileLook::Kind::Cover: return QStringLiteral("cover");
+        case panel_api::TileLook::Kind::Mosaic: return QStringLiteral("mosaic");
+        case panel_api::TileLook::Kind::Card: return QStringLiteral("card");
+        case panel_api::TileLook::Kind::Placeholder: break;
+    }
+    return QStringLiteral("placeholder");
+}
+
+}  // namespace
+
 bool LibraryPanel::head_tile_shown() const {
     return config().headers == Headers::expanded && config().group_by != GroupBy::year &&
            config().header_art;
@@ -90,9 +105,9 @@ QVariant LibraryPanel::head_tile_value(std::size_t group, std::uint8_t line) con
         artist && config().portrait_circle ? t.size * 0.5 : double(looks_.art_rounding);
     QVariantList images;
     auto thumb = [&](const std::string& path) {
-        if (!context_.thumbs) return;
-        if (auto look = context_.thumbs->thumbnail(path); look.picture)
-            images.push_back(look.picture->image);
+        if (!context_.thumbs) return QImage();
+        auto look = context_.thumbs->thumbnail(path);
+        return look.picture ? look.picture->image : QImage();
     };
     const bool known = projection_current() && group < table_.view.groups.size();
     if (config().group_by == GroupBy::genre) {
@@ -104,24 +119,37 @@ QVariant LibraryPanel::head_tile_value(std::size_t group, std::uint8_t line) con
             in.name = std::string(zyv::library::track_row(*table_.projection, g.first_row).genre);
         }
         in.light = design::palette_is_light();
+        // The group's covers count whether or not their thumbnails are in
+        // yet: one still loading is a missing cell, not a smaller mosaic.
+        std::vector<QImage> pictures;
         if (face == panel_api::TileFace::mosaic || face == panel_api::TileFace::tinted) {
-            for (const auto& path : group_cover_paths(group)) thumb(path);
-            in.cover_count = std::uint32_t(images.size());
+            const auto& paths = group_cover_paths(group);
+            in.cover_count = std::uint32_t(paths.size());
+            for (std::size_t k = 0; k < paths.size() && k < 4; ++k) {
+                pictures.push_back(thumb(paths[k]));
+                in.covers.push_back(!pictures.back().isNull());
+            }
         }
         const auto look = panel_api::render_tile_face(in);
-        m[QStringLiteral("card")] = look.kind == panel_api::TileLook::Kind::Card;
+        m[QStringLiteral("kind")] = tile_kind_name(look.kind);
         m[QStringLiteral("grey")] = look.grayscale;
         m[QStringLiteral("tint")] = look.tint;
         m[QStringLiteral("tintAlpha")] = look.tint_alpha;
         m[QStringLiteral("first")] = panel_kit::to_qcolor(look.first);
-        m[QStringLiteral("second")] =
-            panel_kit::to_qcolor(look.gradient ? look.second : look.first);
+        m[QStringLiteral("second")] = panel_kit::to_qcolor(look.second);
+        m[QStringLiteral("gradient")] = look.gradient;
+        m[QStringLiteral("angle")] = look.angle;
         m[QStringLiteral("name")] = qt_text(in.name);
-        m[QStringLiteral("pattern")] = panel_kit::to_qcolor(look.pattern);
-        if (look.kind == panel_api::TileLook::Kind::Cover && images.size() > 1)
-            images = {images.front()};
+        const std::size_t shown = look.kind == panel_api::TileLook::Kind::Mosaic  ? 4
+                                  : look.kind == panel_api::TileLook::Kind::Cover ? 1
+                                                                                  : 0;
+        for (std::size_t k = 0; k < shown && k < pictures.size(); ++k)
+            images.push_back(pictures[k]);
     } else if (const auto art = group_art(group); !art.isNull()) {
+        m[QStringLiteral("kind")] = QStringLiteral("cover");
         images.push_back(art);
+    } else {
+        m[QStringLiteral("kind")] = QStringLiteral("placeholder");
     }
     m[QStringLiteral("images")] = images;
     return m;
