@@ -95,6 +95,8 @@ protected:
         core::set_plugins_enabled(true);
         std::error_code ec;
         std::filesystem::remove(core::plugin_data_dir(kShelf) / "requests.log", ec);
+        // Left by a shorter-page case that stopped half way.
+        std::filesystem::remove(core::plugin_data_dir(kShelf) / "short.root", ec);
         sp::testing::install_fixture(kShelf);
         ASSERT_TRUE(sp::testing::approve_and_load(kShelf));
         context.library = rig().catalogue;
