@@ -1121,6 +1121,67 @@ TEST_F(Panels, HeaderFiguresRunTogetherJoinedByBars) {
     EXPECT_GT(seen, 0);
 }
 
+// The header lines come from the one group head rule: a group without a
+// name shows its album alone, or "Unknown" once when it has no album either.
+class UnnamedGroups : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        add({.path = "/m/1.flac", .title = "One", .artist = "", .album = "Blue", .year = 1999});
+        add({.path = "/m/2.flac", .title = "Two", .artist = "", .album = "", .year = 0});
+        add({.path = "/m/3.flac",
+             .title = "Three",
+             .artist = "Cid",
+             .album = "Red",
+             .year = 2005,
+             .extra = "genre = 'Jazz'"});
+        open_catalogue();
+        context.library = catalogue.get();
+        context.query = &query;
+        context.selection = &selection;
+    }
+    panel_api::query::SharedQuery query;
+    services::Selection selection;
+    panel_api::PanelContext context;
+};
+
+TEST_F(UnnamedGroups, AGroupWithoutANameShowsItsAlbumOrUnknownOnce) {
+    using library::columns::GroupBy;
+    using library::columns::HeadPiece;
+    struct Case {
+        GroupBy group;
+        std::vector<HeadPiece> pieces;
+        std::set<std::string> lines;  // left text, two spaces, right text
+    };
+    const std::vector<HeadPiece> both{HeadPiece::artist, HeadPiece::album, HeadPiece::spacer,
+                                      HeadPiece::year};
+    const Case cases[] = {
+        {GroupBy::album, both, {"Blue|1999", "Unknown|", "Cid  Red|2005"}},
+        {GroupBy::album,
+         {HeadPiece::artist, HeadPiece::spacer, HeadPiece::year},
+         {"Unknown|1999", "Unknown|", "Cid|2005"}},
+        {GroupBy::genre, both, {"Unknown|", "Jazz|"}},
+        {GroupBy::year, both, {"Unknown|", "1999|", "2005|"}},
+    };
+    for (const auto& c : cases) {
+        LibraryConfig config;
+        config.headers = library::columns::Headers::compact;
+        config.header_compact = c.pieces;
+        config.group_by = c.group;
+        auto p = std::make_unique<LibraryPanel>(kind("library"), context, config);
+        ASSERT_TRUE(wait_for([&] { return p->table().projection != nullptr; }));
+        p->setViewport(0, 2000);
+        std::set<std::string> lines;
+        for (const auto& slot : p->qml_slots()) {
+            const auto m = slot.toMap();
+            if (m.value("kind").toInt() != int(K::Header)) continue;
+            lines.insert(
+                (m.value("text").toString() + "|" + m.value("right").toString()).toStdString());
+        }
+        EXPECT_EQ(lines, c.lines) << int(c.group);
+    }
+}
+
 TEST_F(Panels, RowHeightsFollowTheTextScale) {
     design::set_app_font_size(20);
     auto p = library_panel();

@@ -396,69 +396,55 @@ std::pair<std::string, std::string> LibraryPanel::header_line(
         (config().headers != Headers::compact && line >= head_.lines.size()))
         return {};
     const auto r = zyv::library::track_row(*table_.projection, g.first_row);
-    const std::string name(r.album_artist.empty() ? r.artist : r.album_artist);
+    // The group's head data, drawn by the one head rule every grouped list
+    // uses: the group's name stands in the artist piece.
+    panel_api::GroupHeadData d;
     const bool album = config().group_by == GroupBy::album;
-    auto piece_text = [&](columns::HeadPiece p) -> std::string {
-        using P = columns::HeadPiece;
-        switch (p) {
-            case P::artist:
-                switch (config().group_by) {
-                    case GroupBy::album:
-                    case GroupBy::artist: return name;
-                    case GroupBy::genre: return std::string(r.genre);
-                    case GroupBy::year: return r.year ? std::to_string(r.year) : std::string();
-                }
-                return name;
-            case P::album: return album ? std::string(r.album) : std::string();
-            case P::year: return album && r.year ? std::to_string(r.year) : std::string();
-            case P::genre: return album ? std::string(r.genre) : std::string();
-            case P::quality: {
-                if (!album) return {};
-                std::optional<std::string> codec;
-                if (g.codec && *g.codec < table_.projection->codec_pool.names.size())
-                    codec = table_.projection->codec_pool.names[*g.codec];
-                return panel_api::quality_text(codec, g.bitrate_min, g.bitrate_max,
+    switch (config().group_by) {
+        case GroupBy::album:
+        case GroupBy::artist:
+            d.artist = std::string(r.album_artist.empty() ? r.artist : r.album_artist);
+            break;
+        case GroupBy::genre: d.artist = std::string(r.genre); break;
+        case GroupBy::year: d.artist = r.year ? std::to_string(r.year) : std::string(); break;
+    }
+    if (album) {
+        d.album = std::string(r.album);
+        d.year = std::uint16_t(r.year);
+        if (!r.genre.empty()) d.genre = std::string(r.genre);
+        std::optional<std::string> codec;
+        if (g.codec && *g.codec < table_.projection->codec_pool.names.size())
+            codec = table_.projection->codec_pool.names[*g.codec];
+        auto quality = panel_api::quality_text(codec, g.bitrate_min, g.bitrate_max,
                                                g.bit_depth.value_or(0), g.sample_rate.value_or(0));
-            }
-            case P::tracks: return panel_api::head_tracks_text(g.count);
-            case P::time: return panel_api::head_time_text(g.total_ms);
-            default: return {};
-        }
-    };
-    // Pieces before the first spacer or divider go left, the others right.
-    // Genre, quality, count and time run together as one faint text, as
-    // every group head draws them; the other pieces stand apart.
+        if (!quality.empty()) d.quality = std::move(quality);
+    }
+    d.tracks = std::uint32_t(g.count);
+    d.duration_ms = std::uint64_t(g.total_ms);
+    // The art piece keeps its place; its picture is drawn beside the line.
+    d.art = config().group_by == GroupBy::year ? panel_api::GroupHeadData::Art::None
+                                               : panel_api::GroupHeadData::Art::Placeholder;
+    std::vector<panel_api::HeadPiece> head;
+    for (auto p : pieces) head.push_back(panel_api::HeadPiece(std::uint8_t(p)));
+    const auto row =
+        panel_api::render_group_head(head, d, {}, config().headers == Headers::expanded);
+    // Items before the first spacer or divider go left, the others right.
     std::string left, right;
-    std::vector<std::string> pending;
     bool past = false;
-    auto add = [&](std::string t) {
-        std::string& side = past ? right : left;
-        if (!side.empty()) side += "  ";
-        side += t;
-    };
-    auto flush = [&] {
-        if (pending.empty()) return;
-        add(panel_api::head_faint_run(pending));
-        pending.clear();
-    };
-    for (auto p : pieces) {
-        using P = columns::HeadPiece;
-        if (p == P::genre || p == P::quality || p == P::tracks || p == P::time) {
-            if (auto t = piece_text(p); !t.empty()) pending.push_back(std::move(t));
-            continue;
-        }
-        flush();
-        if (p == P::spacer || p == P::divider) {
+    for (const auto& item : row.items) {
+        using Kind = panel_api::HeadItem::Kind;
+        if (item.kind == Kind::Spacer || item.kind == Kind::Divider) {
             past = true;
             continue;
         }
-        if (p == P::art) {
+        if (item.kind == Kind::Art) {
             if (art_right && !*art_right) *art_right = past;
             continue;
         }
-        if (auto t = piece_text(p); !t.empty()) add(std::move(t));
+        std::string& side = past ? right : left;
+        if (!side.empty()) side += "  ";
+        side += item.text;
     }
-    flush();
     return {left, right};
 }
 
