@@ -198,6 +198,16 @@ test('rescan, search, queue, play and status through zyv-mcp', { timeout: 40000 
     assert.equal(section.track.title, 'Second Wind');
     assert.ok(section.ab?.b === 3 && section.ab.a <= 1 && section.ab.a > 0.5, JSON.stringify(section.ab));
     assert.equal((await call(client, 'ab_repeat', { action: 'clear' })).ab, null);
+    // A refused section says what is wrong with it and sets nothing.
+    for (const [a, b, text] of [
+      [-5, 3, "a section's positions are seconds into the track: 0 or more (-32000)"],
+      [3, -0.5, "a section's positions are seconds into the track: 0 or more (-32000)"],
+      [1, 1.1, 'a section needs two positions in seconds at least 0.25 apart (-32000)'],
+    ]) {
+      const refusedAb = await client.callTool({ name: 'ab_repeat', arguments: { action: 'set', a, b } });
+      assert.deepEqual([refusedAb.isError, refusedAb.content[0].text], [true, text], `a ${a}, b ${b}`);
+    }
+    assert.equal((await call(client, 'now_playing')).ab, null);
     // The three-press cycle: A, then B a moment later, which loops at once.
     const marked = await call(client, 'ab_repeat', { action: 'mark' });
     assert.deepEqual(Object.keys(marked.ab ?? {}), ['a']);

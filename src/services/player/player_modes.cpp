@@ -412,7 +412,9 @@ void Player::set_sleep_timer(std::optional<std::chrono::nanoseconds> duration) {
 
 base::Result<> Player::set_ab_loop(double a, double b) {
     if (!now_playing()) return base::fail("nothing is playing");
-    if (!std::isfinite(a) || !std::isfinite(b) || a < 0 || b < 0 || std::abs(a - b) < kAbMinimum)
+    if (!std::isfinite(a) || !std::isfinite(b) || a < 0 || b < 0)
+        return base::fail("a section's positions are seconds into the track: 0 or more");
+    if (std::abs(a - b) < kAbMinimum)
         return base::fail(fmt::format("a section needs two positions in seconds at least {} apart", kAbMinimum));
     if (ab_marker_) ab_marker_->asked = true;
     send_engine_command(playback::cmd::SetAbLoop{true, std::min(a, b), std::max(a, b)});
