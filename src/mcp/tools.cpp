@@ -92,7 +92,7 @@ Json input_schema(std::string_view name) {
         return schema({{"items", items}, {"mode", with_enum("string", {"end", "next", "now"})}}, {"items"});
     }
     if (name == "start_task") return schema({{"pass", with_enum("string", passes)}}, {"pass"});
-    // Job handles start at 0, so 0 must be accepted.
+    // Plugin job numbers start at 1.
     if (name == "stop_task")
         return schema({{"pass", with_enum("string", passes)}, {"job", with_minimum("integer", 1)}});
     if (name == "plugin_browse")

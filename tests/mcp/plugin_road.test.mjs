@@ -192,6 +192,18 @@ test('an MCP client reaches the plugin through zyv-mcp', { timeout: 40000 }, asy
     const { tools } = await client.listTools();
     assert.deepEqual(tools.find((t) => t.name === 'stop_task').inputSchema.properties.job,
       { type: 'integer', minimum: 1 });
+    // A job that is no job number is told both forms a stop takes.
+    const usage = 'invalid params: stop takes {"job": <number>} for a plugin job, or {"pass": "acoustic" | '
+      + '"replaygain" | "tempo" | "sortnames" | "romanize"} (-32602)';
+    for (const [args, text] of [
+      [{ job: -1 }, usage], [{ job: '1' }, usage], [{ job: 1.5 }, usage], [{ job: null }, usage],
+      [{ job: 99 }, 'no plugin job 99 is running (-32000)'],
+      [{ pass: 'later' }, 'invalid params: takes {"pass": "acoustic" | "replaygain" | "tempo" | "sortnames" | '
+        + '"romanize"} (-32602)'],
+    ]) {
+      const stopped = await client.callTool({ name: 'stop_task', arguments: args });
+      assert.deepEqual([stopped.isError, stopped.content[0].text], [true, text], JSON.stringify(args));
+    }
   } finally {
     await client.close();
   }

@@ -24,6 +24,10 @@ namespace passes = services::passes;
 
 constexpr std::string_view kPassUsage =
     "takes {\"pass\": \"acoustic\" | \"replaygain\" | \"tempo\" | \"sortnames\" | \"romanize\"}";
+// A stop names a plugin job or a pass; a `job` that is no job number is told both.
+constexpr std::string_view kStopUsage =
+    "stop takes {\"job\": <number>} for a plugin job, or {\"pass\": "
+    "\"acoustic\" | \"replaygain\" | \"tempo\" | \"sortnames\" | \"romanize\"}";
 
 // Read from the running pass's own record at each call.
 std::optional<Json> progress_of(PassKind kind) {
@@ -268,6 +272,8 @@ ipc::IpcAnswer stop_task_command(const Json& params) {
         }
     }
     auto kind = parse_pass_name(params);
+    if (!kind && params.is_object() && params.contains("job"))
+        return ipc::answer_error(ipc::invalid_params(kStopUsage));
     if (!kind) return ipc::answer_error(kind.error());
     if (!passes::pass_status_slots().request_stop(*kind))
         return refuse(fmt::format("the {} pass isn't running", passes::pass_name(*kind)));
