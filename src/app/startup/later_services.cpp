@@ -3,12 +3,14 @@
 
 #include "app/startup/later_services.h"
 
+#include <QThreadPool>
+
 #include "app/actions/action_handlers.h"
-#include "app/backdrop_visual/backdrop_visual.h"
 #include "app/actions/app_actions.h"
+#include "app/backdrop_visual/backdrop_visual.h"
 #include "app/eq_window/eq_window.h"
-#include "app/milkdrop_picker/picker_window.h"
 #include "app/keymap/keymap.h"
+#include "app/milkdrop_picker/picker_window.h"
 #include "app/preset_sources/kind_presets.h"
 #include "app/quick_play/quick_play_target.h"
 #include "app/settings_window/integrations_page.h"
@@ -27,9 +29,11 @@
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_services.h"
 #include "base/log.h"
+#include "core/settings/paths.h"
 #include "net/providers/switches.h"
 #include "plugins/process/search_path.h"
 #include "services/acoustic/acoustic_model.h"
+#include "services/artists/artist_files.h"
 #include "services/passes/acoustic_pass.h"
 #include "services/passes/sortnames_pass.h"
 #include "services/sources/accounts.h"
@@ -78,6 +82,12 @@ void push_provider_switches(const core::Settings& settings) {
 }
 void open_saved_sources(const core::Settings&) {
     services::sources::open_saved_sources();
+}
+void tidy_caches() {
+    QThreadPool::globalInstance()->start([] {
+        if (const auto n = services::artists::remove_stale_write_temps(core::artists_dir()))
+            base::log_info("zyv", "removed {} unfinished artist cache file(s)", n);
+    });
 }
 
 // The model catalogue's part of start-up: the stored choice put in force

@@ -38,6 +38,9 @@ void set_program_folders(const std::vector<std::filesystem::path>& folders);
 void select_acoustic_model(const core::Settings& settings);
 void push_provider_switches(const core::Settings& settings);
 void open_saved_sources(const core::Settings& settings);
+// Caches: the temporary files that a write cut off by a crash left, removed
+// off the UI thread.
+void tidy_caches();
 
 // Workspace: the size a just-applied layout asks the next window for.
 std::optional<WindowSize> take_pending_window_size();

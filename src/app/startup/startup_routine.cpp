@@ -114,6 +114,7 @@ bool StartupRoutine::run() {
     integrations::tray::sync_tray_in_background();
     later::push_provider_switches(settings);
     later::open_saved_sources(settings);
+    later::tidy_caches();
     refresh_desktop_entry(appimage_path(), user_data_home(), built_in_asset);
     updater::updater_startup_pass();
     updates::check_updates_at_start();

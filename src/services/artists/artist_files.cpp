@@ -1,6 +1,9 @@
 #include "services/artists/artist_files.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <atomic>
 #include <chrono>
@@ -98,6 +101,43 @@ void write_cache_file(const fs::path& path, std::string_view bytes) {
     fs::path temp = path;
     temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++writes);
     (void)base::write_file_atomic(path, temp, bytes);
+}
+
+namespace {
+
+// The process id of a name ending in ".tmp-<pid>-<n>", none for any other.
+std::optional<pid_t> temp_writer(std::string_view name) {
+    const auto at = name.rfind(".tmp-");
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = name.substr(at + 5);
+    const auto dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+    const auto digits = [](std::string_view t) {
+        return t.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)) || dash > 9)
+        return std::nullopt;
+    return pid_t(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool process_gone(pid_t pid) {
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+std::size_t remove_stale_write_temps(const fs::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
+        const auto pid = temp_writer(it->path().filename().native());
+        if (!pid || !process_gone(*pid)) continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
 }
 
 bool cache_file_exists(const fs::path& path) {

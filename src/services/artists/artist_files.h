@@ -82,6 +82,11 @@ std::optional<std::string> read_cache_file(const std::filesystem::path& path);
 /// through a temporary file of this writer's own beside it, so a crash or a
 /// second writer never leaves a cut-short file. Failures are ignored.
 void write_cache_file(const std::filesystem::path& path, std::string_view bytes);
+/// Removes, anywhere below `folder`, the temporary files write_cache_file
+/// left when its process ended between the write and the rename: names
+/// ending in ".tmp-<pid>-<n>" whose process is gone. A running process's
+/// own are kept. Returns how many went. Any thread; failures are skipped.
+std::size_t remove_stale_write_temps(const std::filesystem::path& folder);
 /// Whether the file's metadata can be read (an empty file exists).
 bool cache_file_exists(const std::filesystem::path& path);
 

@@ -4,6 +4,9 @@
 
 #include <QImage>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <thread>
 
@@ -192,6 +195,35 @@ TEST(CacheFiles, RacingPortraitCallsKeepThePortrait) {
         ASSERT_TRUE(std::filesystem::exists(thumb));
         EXPECT_GT(std::filesystem::file_size(thumb), 0u) << "round " << round;
     }
+}
+
+// A write cut off between its temporary file and the rename leaves the
+// temporary file; the next start removes those of writers that are gone and
+// keeps a running writer's and every other name.
+TEST(WriteTemps, OnlyThoseOfEndedWritersAreRemoved) {
+    ArtistRig rig;
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const auto tmp = [](pid_t pid, int n) {
+        return ".tmp-" + std::to_string(pid) + "-" + std::to_string(n);
+    };
+    const std::vector<std::string> stale = {"a.json" + tmp(ended, 3),
+                                            "tracks/b.json" + tmp(ended, 12)};
+    const std::vector<std::string> kept = {"a.json",
+                                           "a.img" + tmp(::getpid(), 1),
+                                           "a.bg" + tmp(::getppid(), 2),
+                                           "c.json.tmp",
+                                           "c.json.tmp-" + std::to_string(ended) + "-x",
+                                           "c.json.tmp--4"};
+    for (const auto& name : stale) write_all(rig.folder() / name, "cut");
+    for (const auto& name : kept) write_all(rig.folder() / name, "whole");
+    EXPECT_EQ(remove_stale_write_temps(rig.folder()), stale.size());
+    for (const auto& name : stale)
+        EXPECT_FALSE(std::filesystem::exists(rig.folder() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(rig.folder() / name)) << name;
+    EXPECT_EQ(remove_stale_write_temps(rig.folder() / "missing"), 0u);
 }
 
 }  // namespace
