@@ -79,6 +79,10 @@ Color name_base_color(std::string_view name, const GenreAlias& alias, bool light
     return color_from_hsl(base_hue(*h), tone(light).saturation, l, 1.0f);
 }
 
+int name_gradient_angle(std::uint64_t seed) {
+    return int((seed >> 45) % 360);
+}
+
 std::pair<Color, Color> name_color(std::string_view name, const GenreAlias& alias, bool light) {
     const auto h = name_hash(name, alias);
     if (!h) {

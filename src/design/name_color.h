@@ -22,6 +22,10 @@ using GenreAlias = std::function<std::string(std::string_view)>;
 std::optional<std::uint64_t> name_hash(std::string_view name, const GenreAlias& alias);
 std::uint64_t name_hash_or_zero(std::string_view name, const GenreAlias& alias);
 
+/// The angle of a name's gradient card from its seed (the name's hash, 0
+/// for none), in whole degrees: 0 runs towards the top, turning clockwise.
+int name_gradient_angle(std::uint64_t seed);
+
 /// The name's base colour in the given mode (`light` true for the light theme).
 Color name_base_color(std::string_view name, const GenreAlias& alias, bool light);
 /// (base, companion): the companion is a nearby hue and lightness for gradients.

@@ -105,5 +105,19 @@ TEST(NameColor, HslConversionOfPrimaries) {
     for (const auto& c : cases) EXPECT_EQ(color_hex(color_from_hsl(c.h, c.s, c.l, 1.0f)), c.hex);
 }
 
+// The angle takes the seed's top 19 bits alone, in whole degrees below 360.
+TEST(NameColor, GradientAngleFromTheSeedsTopBits) {
+    struct Case {
+        std::uint64_t seed;
+        int degrees;
+    };
+    const Case cases[] = {{0, 0},
+                          {17ull << 45, 17},
+                          {(17ull << 45) | ((1ull << 45) - 1), 17},
+                          {400ull << 45, 40},
+                          {~0ull, int(((1ull << 19) - 1) % 360)}};
+    for (const auto& c : cases) EXPECT_EQ(name_gradient_angle(c.seed), c.degrees) << c.seed;
+}
+
 }  // namespace
 }  // namespace zyv::design

@@ -765,6 +765,11 @@ TEST_F(GridPanels, GenreFacesSampleDistinctAlbumsAndPaintTheirCards) {
     EXPECT_FALSE(sampled.count(ids[1])) << "a second track of One";
     EXPECT_FALSE(sampled.count(ids[2])) << "no album name";
     EXPECT_EQ(genres.wall_cover_count(*soul), 4);
+    // No cover is in yet (there is no thumbnail service): still a mosaic,
+    // of four clear cells the tile's ground shows through.
+    const QImage mosaic = genres.wall_cover(*soul);
+    ASSERT_FALSE(mosaic.isNull()) << "four albums are a mosaic whichever covers are in";
+    EXPECT_EQ(mosaic.pixelColor(mosaic.width() / 4, mosaic.height() / 4).alpha(), 0);
 
     // The gradient card runs from the name's colour to its companion: the
     // corners at the two ends of the gradient line carry them.

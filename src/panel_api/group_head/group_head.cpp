@@ -165,7 +165,7 @@ TileLook render_tile_face(const TileInput& in) {
     look.first = first;
     look.second = second;
     look.seed = design::name_hash_or_zero(in.name, {});
-    look.angle = float((look.seed >> 45) % 360);
+    look.angle = float(design::name_gradient_angle(look.seed));
     look.pattern = design::readable_text_on(first);
     const bool covers = in.cover_count > 0;
     auto covers_look = [&] {

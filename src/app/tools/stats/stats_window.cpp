@@ -109,7 +109,7 @@ GenreCardLook genre_card_look(std::string_view name, bool light) {
     look.to = to;
     look.ink = design::readable_text_on(from);
     look.seed = design::name_hash_or_zero(name, {});
-    look.angle = int((look.seed >> 45) % 360);
+    look.angle = design::name_gradient_angle(look.seed);
     return look;
 }
 

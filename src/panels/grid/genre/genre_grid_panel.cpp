@@ -94,11 +94,13 @@ constexpr int kFace = 256;  // px of the pictures made here; the view scales the
 QImage GenreGridPanel::wall_cover(std::size_t index) {
     if (index >= tiles_.size()) return {};
     if (config().face == TileFace::gradient) return gradient_card(index);
+    if (config().face == TileFace::color) return {};  // the view draws the flat card
     const auto& sample = cover_sample(index);
     const QImage first = wall_cover_at(index, 0);
-    if (sample.size() < 4 || first.isNull()) return first;
-    // Four albums: a 2 x 2 mosaic; a cell whose cover is not made yet stays
-    // clear, so the tile's own ground shows there.
+    if (sample.size() < 4) return first;
+    // Four albums: a 2 x 2 mosaic, whichever covers are in yet; a cell whose
+    // cover is not made yet (the first one too) stays clear, so the tile's
+    // own ground shows there.
     QImage mosaic(kFace, kFace, QImage::Format_ARGB32_Premultiplied);
     mosaic.fill(Qt::transparent);
     QPainter painter(&mosaic);
@@ -124,7 +126,7 @@ QImage GenreGridPanel::gradient_card(std::size_t index) {
     const auto [base, accent] = design::name_color(name, {}, light);
     // The angle comes from the name, 0 degrees towards the top, turning
     // clockwise; the line spans the square's projection on it.
-    const double degrees = double((design::name_hash_or_zero(name, {}) >> 45) % 360);
+    const double degrees = design::name_gradient_angle(design::name_hash_or_zero(name, {}));
     const double a = degrees * std::numbers::pi / 180.0;
     const QPointF dir(std::sin(a), -std::cos(a));
     const double length = kFace * (std::abs(std::sin(a)) + std::abs(std::cos(a)));
