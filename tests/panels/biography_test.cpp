@@ -284,6 +284,15 @@ TEST(BiographyTexts, OutsideTextIsDrawnLiterally) {
         QString::fromStdString(bio_markdown(linked, {{4, linked.size(), "https://x.test/a"}})));
     EXPECT_EQ(doc.toPlainText().toStdString(), linked);
     EXPECT_TRUE(doc.toHtml().contains(QLatin1String("href=\"https://x.test/a\"")));
+    // An address that would end the link early stays one link, its text
+    // drawn as written.
+    QTextDocument broken;
+    broken.setMarkdown(QString::fromStdString(
+        bio_markdown(linked, {{4, linked.size(), "https://x.test/\n<img src=x.png`\\"}})));
+    EXPECT_EQ(broken.toPlainText().toStdString(), linked);
+    EXPECT_TRUE(broken.toHtml().contains(
+        QLatin1String("href=\"https://x.test/%0A%3Cimg%20src=x.png%60%5C\"")))
+        << broken.toHtml().toStdString();
 }
 
 class BiographyRig : public panel_api::testing::LibraryRig {

@@ -55,13 +55,13 @@ std::string bio_markdown(const std::string& text,
         out += '[';
         escape_into(out, std::string_view(text).substr(l.start, l.end - l.start));
         out += "](";
+        // Percent-encoded where the address would end early or stop being
+        // one: a link that fails to parse leaves its address as text.
         for (char c : l.url) {
-            if (c == ' ')
-                out += "%20";
-            else if (c == '(')
-                out += "%28";
-            else if (c == ')')
-                out += "%29";
+            const auto u = static_cast<unsigned char>(c);
+            if (u <= 0x20 || u == 0x7f ||
+                std::string_view("()<>\\`").find(c) != std::string_view::npos)
+                out += fmt::format("%{:02X}", u);
             else
                 out += c;
         }

@@ -13,7 +13,8 @@ namespace zyv::panels::biography {
 
 /// The text as Markdown: special characters escaped, each valid link (a
 /// range inside the text on character boundaries, not overlapping an earlier
-/// one) an inline link with spaces and parentheses of its URL escaped.
+/// one) an inline link with spaces, control characters, parentheses, angle
+/// brackets, backslashes and backticks of its URL percent-encoded.
 std::string bio_markdown(const std::string& text,
                          const std::vector<services::artists::BioLink>& links);
 
