@@ -128,8 +128,12 @@ void inputs_row(SettingsWindow& w, PageOut& out, panel_api::SettingRow* row, std
         if (cut == std::string::npos) return;
         on_subsonic_field_changed(w, id, encoded.substr(0, cut), encoded.substr(cut + 1));
     };
-    out.actions[row->id] = [&w](const std::string& press) {
-        if (press.starts_with("commit:")) apply_subsonic_changes(w);
+    out.actions[row->id] = [&w, id](const std::string& press) {
+        if (!press.starts_with("commit:")) return;
+        // A server still being added syncs at Add, or goes at Cancel: a sync
+        // started as a field is left would make Add's own sync refuse.
+        if (const auto* e = find_subsonic_editor(w, id); e && e->is_new) return;
+        apply_subsonic_changes(w);
     };
 }
 

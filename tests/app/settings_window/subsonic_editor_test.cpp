@@ -207,6 +207,11 @@ TEST_F(SubsonicEditors, ANewServerIsTypedTestedAddedAndSynced) {
     EXPECT_EQ(dialog_label("subsonic-status"), "Not connected");
     type("settings-integrations-subsonic-credentials", kSubsonicPassword, kPassword);
 
+    // The click on Add first takes the focus from the field typed last: a
+    // server still being added syncs at Add, not when a field is left.
+    w.press(dialog_key("settings-integrations-subsonic-credentials"),
+            QStringLiteral("commit:") + kSubsonicPassword);
+    EXPECT_FALSE(services::sources::source_sync_running());
     w.press(dialog_key("subsonic-dialog-head"), QStringLiteral("add"));
     EXPECT_FALSE(w.dialog_open());
     EXPECT_FALSE(editor(id)->is_new);
@@ -378,8 +383,7 @@ TEST_F(SubsonicEditors, SyncNowRunsOnceAndUseThisServerHidesTheFields) {
     const std::string key = *services::sources::account_source_key(home);
     // The album list held back, then two albums, each answered after half a
     // second: the progress timer fires while the sync runs.
-    fake.cue({{"library", a_library()},
-              {"delay", {{"getArtists", 2.0}, {"getAlbum", 0.5}}}});
+    fake.cue({{"library", a_library()}, {"delay", {{"getArtists", 2.0}, {"getAlbum", 0.5}}}});
     SettingsWindow& w = open();
     const std::uint64_t id = w.record().subsonic.editors.at(0).id;
     open_subsonic_dialog(w, id);
@@ -402,8 +406,8 @@ TEST_F(SubsonicEditors, SyncNowRunsOnceAndUseThisServerHidesTheFields) {
         w.rebuild();
         return dialog_label("subsonic-sync") == starting &&
                w.shown().extra(row_key(id)).value("state").toString().toStdString() == starting;
-    })) << dialog_label("subsonic-sync") << " / "
-        << w.shown().extra(row_key(id)).value("state").toString().toStdString();
+    })) << dialog_label("subsonic-sync")
+        << " / " << w.shown().extra(row_key(id)).value("state").toString().toStdString();
     // The progress shows on the row and in the dialog while it runs.
     bool progressed = false;
     ASSERT_TRUE(wait_until(
