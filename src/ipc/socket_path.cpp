@@ -94,6 +94,38 @@ std::filesystem::path control_socket_path(const std::filesystem::path& data_fold
     return ipc_socket_path(data_folder, ipc_socket_name(data_folder), SocketFolderEnv::from_process());
 }
 
+std::optional<std::string> private_runtime_folder(const std::string& folder, unsigned uid) {
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    if (st.st_uid != uid || (st.st_mode & 07777) != 0700) return std::nullopt;
+    return folder;
+}
+
+std::optional<std::string> user_runtime_folder() {
+    return private_runtime_folder("/run/user/" + std::to_string(::getuid()), ::getuid());
+}
+
+std::string default_data_folder(const std::optional<std::string>& data_home,
+                                const std::optional<std::string>& home) {
+    if (is_absolute(data_home)) return (std::filesystem::path(*data_home) / "zyv").native();
+    if (home) return (std::filesystem::path(*home) / ".local/share" / "zyv").native();
+    return "./zyv";
+}
+
+std::vector<std::filesystem::path> control_socket_candidates(
+    const std::filesystem::path& data_folder, const SocketFolderEnv& env,
+    const std::optional<std::string>& user_runtime) {
+    const std::string name = ipc_socket_name(data_folder);
+    std::vector<std::filesystem::path> out;
+    if (!is_absolute(env.runtime_dir) && user_runtime) {
+        SocketFolderEnv in_runtime = env;
+        in_runtime.runtime_dir = user_runtime;
+        out.push_back(ipc_socket_path(data_folder, name, in_runtime));
+    }
+    out.push_back(ipc_socket_path(data_folder, name, env));
+    return out;
+}
+
 void ensure_socket_folder(const std::filesystem::path& socket_path) {
     std::filesystem::path folder = socket_path.parent_path();
     if (folder.empty()) return;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zyv::ipc {
 
@@ -37,6 +38,26 @@ std::filesystem::path ipc_socket_path(const std::filesystem::path& data_folder,
 
 /// The control socket of a data folder (the process environment decides the folder).
 std::filesystem::path control_socket_path(const std::filesystem::path& data_folder);
+
+/// `folder` when it is a directory (not a link) owned by `uid` with mode 0700.
+std::optional<std::string> private_runtime_folder(const std::string& folder, unsigned uid);
+/// /run/user/<uid> of this process's user, when it is private to them.
+std::optional<std::string> user_runtime_folder();
+
+/// The data folder zyv uses when none is given: `data_home` (XDG_DATA_HOME)
+/// when absolute, else home/.local/share, joined with "zyv"; "./zyv" without
+/// either.
+std::string default_data_folder(const std::optional<std::string>& data_home,
+                                const std::optional<std::string>& home);
+
+/// Where a client looks for a data folder's control socket, in order. With an
+/// absolute runtime folder in `env`, the rule's path alone. Without one, first
+/// the same name in `user_runtime` (the user's private /run/user/<uid>): an MCP
+/// host starts its servers with a bare environment that drops XDG_RUNTIME_DIR,
+/// while the zyv of the user's session listens there; then the rule's path.
+std::vector<std::filesystem::path> control_socket_candidates(
+    const std::filesystem::path& data_folder, const SocketFolderEnv& env,
+    const std::optional<std::string>& user_runtime);
 
 /// Creates the socket's parent folder and missing ancestors with mode 0700.
 /// Folders that exist are left as they are; failures are ignored (the bind

@@ -34,15 +34,12 @@ std::string resolve_socket_path(const McpArgs& args, const FolderEnv& env) {
 }
 
 std::vector<std::string> socket_candidates(const McpArgs& args, const FolderEnv& env) {
+    if (args.socket) return {*args.socket};
+    const std::string data = args.data_folder ? *args.data_folder : default_data_dir(env);
     std::vector<std::string> out;
-    const bool runtime_set =
-        env.runtime_dir && !env.runtime_dir->empty() && (*env.runtime_dir)[0] == '/';
-    if (!args.socket && !runtime_set && env.user_runtime_dir) {
-        FolderEnv in_runtime = env;
-        in_runtime.runtime_dir = env.user_runtime_dir;
-        out.push_back(resolve_socket_path(args, in_runtime));
-    }
-    out.push_back(resolve_socket_path(args, env));
+    for (const auto& path : ipc::control_socket_candidates(
+             data, {env.runtime_dir, env.cache_home, env.home}, env.user_runtime_dir))
+        out.push_back(path.native());
     return out;
 }
 

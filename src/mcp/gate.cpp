@@ -18,13 +18,17 @@ GateResult mcp_gate(McpSession& session, std::string_view method, const Json& pa
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (!session.connection) {
             ConnectResult c = ipc_connect(session.socket_path);
-            // The first path's failure is the one told, unless a zyv answered elsewhere.
+            // Every place looked in is told, unless a zyv answered at one of them.
+            std::string looked = c.error;
             for (const auto& other : session.other_socket_paths) {
                 if (c.client || c.reached) break;
-                if (ConnectResult there = ipc_connect(other); there.client || there.reached)
-                    c = std::move(there);
+                ConnectResult there = ipc_connect(other);
+                looked += "; " + there.error;
+                if (there.client || there.reached) c = std::move(there);
             }
-            if (!c.client) return failed(c.error + ". Is zyv running, and on this data directory?");
+            if (!c.client)
+                return failed((c.reached ? c.error : looked) +
+                              ". Is zyv running, and on this data directory?");
             session.connection = std::move(c.client);
         }
         CallResult status = session.connection->call("ai.status", Json::object());

@@ -1,8 +1,5 @@
 #include "mcp/socket_path.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,13 +8,6 @@ namespace {
 
 bool absolute(const std::optional<std::string>& s) {
     return s && !s->empty() && (*s)[0] == '/';
-}
-
-std::string join(std::string_view folder, std::string_view name) {
-    std::string out(folder);
-    if (!out.empty() && out.back() != '/') out.push_back('/');
-    out.append(name);
-    return out;
 }
 
 }  // namespace
@@ -29,17 +19,8 @@ FolderEnv FolderEnv::from_process() {
     env.cache_home = socket.cache_home;
     env.home = socket.home;
     if (const char* v = std::getenv("XDG_DATA_HOME")) env.data_home = std::string(v);
-    if (!absolute(env.runtime_dir))
-        env.user_runtime_dir =
-            private_runtime_folder("/run/user/" + std::to_string(::getuid()), ::getuid());
+    if (!absolute(env.runtime_dir)) env.user_runtime_dir = ipc::user_runtime_folder();
     return env;
-}
-
-std::optional<std::string> private_runtime_folder(const std::string& folder, unsigned uid) {
-    struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-    if (st.st_uid != uid || (st.st_mode & 07777) != 0700) return std::nullopt;
-    return folder;
 }
 
 std::string ipc_socket_path(std::string_view data_folder, const FolderEnv& env) {
@@ -49,9 +30,7 @@ std::string ipc_socket_path(std::string_view data_folder, const FolderEnv& env) 
 }
 
 std::string default_data_dir(const FolderEnv& env) {
-    if (absolute(env.data_home)) return join(*env.data_home, "zyv");
-    if (env.home) return join(join(*env.home, ".local/share"), "zyv");
-    return "./zyv";
+    return ipc::default_data_folder(env.data_home, env.home);
 }
 
 }  // namespace zyv::mcp

@@ -28,8 +28,7 @@ struct FolderEnv {
     static FolderEnv from_process();
 };
 
-/// `folder` when it is a directory (not a link) owned by `uid` with mode 0700.
-std::optional<std::string> private_runtime_folder(const std::string& folder, unsigned uid);
+using ipc::private_runtime_folder;
 
 /// "zyv-ipc-<16 hex digits>.sock" in the runtime folder, else the data folder,
 /// else the cache folder's "zyv" when the data-folder path would not fit a

@@ -3,6 +3,7 @@
 
 #include "app/settings_window/mcp_page.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "ipc/socket_path.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
@@ -30,6 +32,20 @@ void copy_with_toast(const std::string& text) {
     panel_api::Toast toast;
     toast.message = i18n::tr("toast-copied");
     panel_api::show_toast_anywhere(std::move(toast));
+}
+
+// Whether zyv-mcp started by a host, with HOME alone of the variables it
+// reads and the arguments the configuration gives so far, looks where zyv
+// listens.
+bool found_by_host(const McpConfigInputs& in) {
+    const fs::path data = in.portable_data
+                              ? *in.portable_data
+                              : fs::path(ipc::default_data_folder(std::nullopt, in.home));
+    const auto looked = ipc::control_socket_candidates(data, {std::nullopt, std::nullopt, in.home},
+                                                       in.user_runtime);
+    const fs::path listening = in.listening->lexically_normal();
+    return std::any_of(looked.begin(), looked.end(),
+                       [&](const fs::path& p) { return p.lexically_normal() == listening; });
 }
 
 }  // namespace
@@ -56,6 +72,11 @@ std::string mcp_client_config(const McpConfigInputs& in) {
         args.emplace_back("--data-dir");
         args.push_back(in.portable_data->string());
     }
+    if (in.kind != startup::PackagingKind::Flatpak && in.listening && !found_by_host(in)) {
+        if (in.portable_data) args.resize(args.size() - 2);
+        args.emplace_back("--socket");
+        args.push_back(in.listening->string());
+    }
     core::Json entry = core::Json::object();
     entry["command"] = command;
     if (!args.empty()) entry["args"] = args;
@@ -75,6 +96,9 @@ McpConfigInputs mcp_config_inputs() {
     in.executable = startup::running_executable();
     in.appimage = startup::appimage_path();
     if (core::is_portable()) in.portable_data = core::data_dir();
+    in.listening = ipc::control_socket_path(core::data_dir());
+    in.home = ipc::SocketFolderEnv::from_process().home;
+    in.user_runtime = ipc::user_runtime_folder();
     return in;
 }
 

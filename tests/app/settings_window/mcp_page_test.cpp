@@ -15,6 +15,7 @@
 #include "core/json/json.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "ipc/socket_path.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "services/catalogue/catalogue_support.h"
 
@@ -22,6 +23,7 @@ namespace zyv::settings_window {
 namespace {
 
 using startup::PackagingKind;
+namespace fs = std::filesystem;
 
 TEST(McpConfig, CommandAndArgumentsFollowThePackaging) {
     struct Case {
@@ -82,6 +84,88 @@ TEST(McpConfig, CommandAndArgumentsFollowThePackaging) {
     }
 }
 
+// zyv-mcp started by a host gets HOME alone of the variables it reads, so it
+// looks in the user's private /run/user/<uid> and in the default data folder;
+// a zyv that listens anywhere else is named by its socket.
+TEST(McpConfig, TheSocketIsNamedWhenAHostsServerWouldLookElsewhere) {
+    const std::string home = "/home/u", run = "/run/user/1000";
+    const std::string usual = ipc::ipc_socket_name(home + "/.local/share/zyv");
+    const std::string usb = ipc::ipc_socket_name("/usb/zyv/data");
+    struct Case {
+        const char* name;
+        PackagingKind kind;
+        std::optional<fs::path> portable;
+        std::string listening;
+        std::optional<std::string> user_runtime;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"the desktop's runtime folder",
+         PackagingKind::Plain,
+         std::nullopt,
+         run + "/" + usual,
+         run,
+         {}},
+        {"no runtime folder",
+         PackagingKind::Plain,
+         std::nullopt,
+         home + "/.local/share/zyv/" + usual,
+         run,
+         {}},
+        {"another runtime folder",
+         PackagingKind::Plain,
+         std::nullopt,
+         "/tmp/session/" + usual,
+         run,
+         {"--socket", "/tmp/session/" + usual}},
+        {"the runtime folder is not the user's alone",
+         PackagingKind::Plain,
+         std::nullopt,
+         run + "/" + usual,
+         std::nullopt,
+         {"--socket", run + "/" + usual}},
+        {"another data folder",
+         PackagingKind::Plain,
+         std::nullopt,
+         run + "/" + ipc::ipc_socket_name("/data/zyv"),
+         run,
+         {"--socket", run + "/" + ipc::ipc_socket_name("/data/zyv")}},
+        {"portable",
+         PackagingKind::Plain,
+         fs::path("/usb/zyv/data"),
+         run + "/" + usb,
+         run,
+         {"--data-dir", "/usb/zyv/data"}},
+        {"portable in another runtime folder",
+         PackagingKind::Plain,
+         fs::path("/usb/zyv/data"),
+         "/tmp/session/" + usb,
+         run,
+         {"--socket", "/tmp/session/" + usb}},
+        {"appimage in another runtime folder",
+         PackagingKind::AppImage,
+         std::nullopt,
+         "/tmp/session/" + usual,
+         run,
+         {"--mcp", "--socket", "/tmp/session/" + usual}},
+        {"flatpak in another runtime folder",
+         PackagingKind::Flatpak,
+         std::nullopt,
+         "/tmp/session/" + usual,
+         run,
+         {"run", "--command=zyv-mcp", "com.quellmarrow.zyv"}},
+    };
+    for (const Case& c : cases) {
+        McpConfigInputs in{c.kind, "/opt/zyv/bin/zyv", fs::path("/a/zyv.AppImage"), c.portable};
+        in.listening = c.listening;
+        in.home = home;
+        in.user_runtime = c.user_runtime;
+        const core::Json entry =
+            core::Json::parse(mcp_client_config(in)).at("mcpServers").at("zyv");
+        EXPECT_EQ(entry.value("args", std::vector<std::string>{}), c.args) << c.name;
+    }
+}
+
 class McpPage : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,12 +216,15 @@ TEST_F(McpPage, CopyFollowsTheServerSwitchAndCopiesTheBareText) {
     ASSERT_EQ(copied.size(), 1u);
     EXPECT_EQ(copied[0], mcp_client_config());
     EXPECT_EQ(copied[0].find("```"), std::string::npos);
-    // This process is a plain build in the default data folder: the server
-    // beside it finds that folder's socket on its own, so nothing is passed,
-    // least of all this run's socket.
+    // This process keeps its data in XDG_DATA_HOME, where the server a host
+    // starts with HOME alone does not look: the copy names the socket this
+    // process listens on.
     ASSERT_FALSE(core::is_portable());
     const core::Json entry = core::Json::parse(copied[0]).at("mcpServers").at("zyv");
-    EXPECT_FALSE(entry.contains("args")) << copied[0];
+    EXPECT_EQ(
+        entry.value("args", std::vector<std::string>{}),
+        (std::vector<std::string>{"--socket", ipc::control_socket_path(core::data_dir()).string()}))
+        << copied[0];
 
     w->setValue(item(QStringLiteral("|settings-mcp-plugins"))->key, 1);
     EXPECT_TRUE(core::load_settings().mcp_plugins);
