@@ -44,6 +44,9 @@ WorkspaceWriter registered_writer() {
 
 std::atomic<bool> split_done{false};
 
+// Per state file: its dropped values were reported already, as it is now.
+using PartsQuiet = std::array<bool, kSettingsPartCount>;
+
 bool path_exists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(p, ec);
@@ -61,7 +64,8 @@ void reset_part(SettingsPart part, const fs::path& path, std::string_view text,
                 const base::Error& error) {
     auto key = failing_key_of_text<T>(text);
     warn_broken_once(path, text,
-                     fmt::format("{}: resetting {}: {}", label(part), path.string(), redacted_error(error, key)));
+                     fmt::format("{}: resetting {}: {}", label(part), path.string(),
+                                 redacted_error(error, key)));
     keep_broken_copy(path, text);
 }
 
@@ -81,12 +85,16 @@ std::optional<T> read_part(SettingsPart part, const T& defaults) {
 // windows, session and accounts: from their file, else from the whole old
 // top-level object.
 template <class T>
-void load_split_part(SettingsPart part, T& into, const Json& old) {
-    if (auto r = read_part<T>(part, into)) {
-        into = std::move(*r);
-        return;
+void load_split_part(SettingsPart part, T& into, const Json& old, const PartsQuiet& quiet) {
+    {
+        QuietDrops hush(quiet[std::size_t(part)]);
+        if (auto r = read_part<T>(part, into)) {
+            into = std::move(*r);
+            return;
+        }
     }
     if (old.is_null()) return;
+    QuietDrops hush(quiet[std::size_t(SettingsPart::preferences)]);
     auto r = from_value<T>(old);
     if (r) {
         into = std::move(*r);
@@ -143,8 +151,9 @@ Settings load_preferences(const std::optional<std::string>& text, Json& old) {
     fs::path path = settings_path();
     auto parsed = parse_json(*text);
     if (!parsed) {
-        warn_broken_once(path, *text,
-                         fmt::format("settings: resetting {}: {}", path.string(), parsed.error().message));
+        warn_broken_once(
+            path, *text,
+            fmt::format("settings: resetting {}: {}", path.string(), parsed.error().message));
         keep_broken_copy(path, *text);
         return default_settings();
     }
@@ -296,21 +305,27 @@ Settings load_settings() {
 
 namespace {
 
-Settings read_state_files() {
+Settings read_state_files(const PartsQuiet& quiet) {
+    const auto hush_of = [&quiet](SettingsPart part) { return quiet[std::size_t(part)]; };
     std::optional<std::string> text;
     if (auto t = base::read_file(settings_path())) {
         if (is_valid_utf8(*t)) {
             text = std::move(*t);
         } else {
             // Read as absent, so the next change of a preference replaces it.
-            warn_broken_once(settings_path(), *t,
-                             fmt::format("settings: resetting {}: stream did not contain valid UTF-8",
-                                         settings_path().string()));
+            warn_broken_once(
+                settings_path(), *t,
+                fmt::format("settings: resetting {}: stream did not contain valid UTF-8",
+                            settings_path().string()));
             keep_broken_copy(settings_path(), *t);
         }
     }
     Json old;
-    Settings s = load_preferences(text, old);
+    Settings s;
+    {
+        QuietDrops hush(hush_of(SettingsPart::preferences));
+        s = load_preferences(text, old);
+    }
 
     if (text) {
         data_dir();
@@ -325,19 +340,26 @@ Settings read_state_files() {
         }
     }
 
-    if (auto look = read_part<LookState>(SettingsPart::look, s.look)) {
+    std::optional<LookState> look;
+    {
+        QuietDrops hush(hush_of(SettingsPart::look));
+        look = read_part<LookState>(SettingsPart::look, s.look);
+    }
+    if (look) {
         s.look = std::move(*look);
     } else if (!old.is_null()) {
+        QuietDrops hush(hush_of(SettingsPart::preferences));
         s.look = look_from_old(old, std::move(s.look));
     }
-    load_split_part(SettingsPart::windows, s.windows, old);
-    load_split_part(SettingsPart::session, s.session, old);
-    load_split_part(SettingsPart::accounts, s.accounts, old);
-    if (auto presets = read_part<PresetsState>(SettingsPart::presets, PresetsState{})) {
-        s.presets = std::move(*presets);
-    } else {
-        s.presets = PresetsState{};
+    load_split_part(SettingsPart::windows, s.windows, old, quiet);
+    load_split_part(SettingsPart::session, s.session, old, quiet);
+    load_split_part(SettingsPart::accounts, s.accounts, old, quiet);
+    std::optional<PresetsState> presets;
+    {
+        QuietDrops hush(hush_of(SettingsPart::presets));
+        presets = read_part<PresetsState>(SettingsPart::presets, PresetsState{});
     }
+    s.presets = presets ? std::move(*presets) : PresetsState{};
 
     normalise_loaded(s, old);
     return s;
@@ -347,65 +369,58 @@ Settings read_state_files() {
 
 namespace {
 
-// The bytes of each state file, where its stamp alone cannot tell whether it
-// was written again: none for a file that cannot be read.
-using FileDigests = std::array<std::optional<base::Sha256Digest>, kSettingsPartCount>;
-
-FileDigests digest_state_files(const FileStamps& stamps) {
-    FileDigests out;
-    for (std::size_t i = 0; i < kSettingsPartCount; ++i)
-        if (auto text = base::read_file(stamps.files[i].path)) out[i] = base::sha256(*text);
-    return out;
-}
-
-// The files as they were when their dropped values were last reported. Files
-// changed within the racy window carry their digests, taken before they were
+// A state file as it was when its dropped values were last reported. A file
+// changed within the racy window carries its digest, taken before it was
 // decoded: a file that changes while it is read may be reported twice, never
 // not at all.
-struct ReportedFiles {
-    FileStamps stamps;
-    std::optional<FileDigests> digests;
+struct ReportedFile {
+    FileStamp stamp;
+    std::optional<base::Sha256Digest> digest;
     std::uint64_t sink = 0;
 };
 
 }  // namespace
 
 Settings read_settings_files() {
-    // Every service reads the settings at start: files read again as they
-    // were when their dropped values were reported are not reported again.
-    // The sink counts too: what the start-up's discarding sink swallowed is
-    // reported again once the log is installed.
+    // Every service reads the settings at start: a file read again as it was
+    // when its dropped values were reported is not reported again, whatever
+    // the other files did meanwhile (the session is written while music
+    // plays). The sink counts too: what the start-up's discarding sink
+    // swallowed is reported again once the log is installed.
     static std::mutex mutex;
-    static std::optional<ReportedFiles> reported;
+    static std::array<std::optional<ReportedFile>, kSettingsPartCount> reported;
     const FileStamps stamps = stamp_state_files();
     const std::uint64_t sink = base::log_sink_generation();
-    bool by_digest = !stamps.settled;
-    {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    PartsQuiet quiet{};
+    std::array<bool, kSettingsPartCount> racy{};
+    std::array<std::optional<base::Sha256Digest>, kSettingsPartCount> digests;
+    for (std::size_t i = 0; i < kSettingsPartCount; ++i) {
+        const auto& file = stamps.files[i];
+        racy[i] = file.exists && ns_of(now) - file.mtime_ns < kRacyNs;
+        bool by_digest = racy[i];
+        {
+            std::lock_guard lock(mutex);
+            if (reported[i] && reported[i]->digest) by_digest = true;
+        }
+        if (by_digest)
+            if (auto text = base::read_file(file.path)) digests[i] = base::sha256(*text);
         std::lock_guard lock(mutex);
-        if (reported && reported->digests) by_digest = true;
-    }
-    std::optional<FileDigests> digests;
-    if (by_digest) digests = digest_state_files(stamps);
-    bool quiet = false;
-    {
-        std::lock_guard lock(mutex);
-        if (reported && reported->stamps == stamps && reported->sink == sink &&
-            (!reported->digests || reported->digests == digests)) {
-            quiet = true;
-            // The same bytes, their stamps now settled: the stamps tell from
+        auto& seen = reported[i];
+        if (seen && seen->stamp == file && seen->sink == sink &&
+            (!seen->digest || seen->digest == digests[i])) {
+            quiet[i] = true;
+            // The same bytes, their stamp now settled: the stamp tells from
             // here on.
-            if (stamps.settled) reported->digests.reset();
+            if (!racy[i]) seen->digest.reset();
         }
     }
-    Settings s;
-    {
-        QuietDrops hush(quiet);
-        s = read_state_files();
-    }
-    if (!quiet) {
-        std::lock_guard lock(mutex);
-        reported = ReportedFiles{stamps, stamps.settled ? std::nullopt : digests, sink};
-    }
+    Settings s = read_state_files(quiet);
+    std::lock_guard lock(mutex);
+    for (std::size_t i = 0; i < kSettingsPartCount; ++i)
+        if (!quiet[i])
+            reported[i] = ReportedFile{stamps.files[i], racy[i] ? digests[i] : std::nullopt, sink};
     return s;
 }
 

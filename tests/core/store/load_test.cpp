@@ -128,7 +128,8 @@ TEST_F(Load, WrongTypedKeyIsNamedWithoutItsValue) {
 TEST_F(Load, ABrokenFileLeftAsItWasIsReportedOnce) {
     auto write_old = [&](const char* file, const char* text) {
         write_text(dir / file, text);
-        fs::last_write_time(dir / file, fs::file_time_type::clock::now() - std::chrono::seconds(30));
+        fs::last_write_time(dir / file,
+                            fs::file_time_type::clock::now() - std::chrono::seconds(30));
     };
     write_split_files();
     write_old("settings.json", R"({"crossfade_secs": [1]})");
@@ -164,13 +165,21 @@ TEST_F(Load, ADroppedValueLeftAsItWasIsReportedOnce) {
         write_text(dir / "settings.json", text);
         fs::last_write_time(dir / "settings.json",
                             fs::file_time_type::clock::now() - std::chrono::seconds(30));
-        for (const char* other : {"workspace.json", "windows.json", "session.json", "accounts.json",
-                                  "presets.json"})
-            fs::last_write_time(dir / other, fs::file_time_type::clock::now() - std::chrono::seconds(30));
+        for (const char* other :
+             {"workspace.json", "windows.json", "session.json", "accounts.json", "presets.json"})
+            fs::last_write_time(dir / other,
+                                fs::file_time_type::clock::now() - std::chrono::seconds(30));
     };
     write_old(R"({"replay_gain": {"mode": 3}, "fold_case": true})");
     testing::LenientLog log;
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(load_settings().fold_case);
+    EXPECT_EQ(log.lines().size(), 1u);
+    // Another state file written meanwhile, as the session is while music
+    // plays, does not hold the value: it is not reported again.
+    write_text(dir / "session.json", R"({"volume": 0.5})");
+    fs::last_write_time(dir / "session.json",
+                        fs::file_time_type::clock::now() - std::chrono::seconds(30));
+    EXPECT_FLOAT_EQ(load_settings().session.volume, 0.5f);
     EXPECT_EQ(log.lines().size(), 1u);
     write_old(R"({"replay_gain": {"mode": 4}, "fold_case": true})");
     load_settings();
@@ -205,7 +214,8 @@ TEST_F(Load, AFileWrittenJustNowIsReportedOnceAndAgainWhenRewritten) {
          [](StoreLog& log) {
              std::size_t n = 0;
              for (const auto& l : log.all())
-                 n += l.target == "zyv_core::settings::lenient" && l.text.starts_with(testing::kDropped);
+                 n += l.target == "zyv_core::settings::lenient" &&
+                      l.text.starts_with(testing::kDropped);
              return n;
          }},
     };
