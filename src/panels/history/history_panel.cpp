@@ -71,23 +71,6 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
             case UnknownRole: return false;
             case CellsRole: return QVariantList();
             case TooltipRole: return QString();
-            case HeadingRole: {
-                std::string text = run.artist;
-                if (line.kind == K::heading && !run.album.empty() &&
-                    panel_.config().headers != Headers::expanded)
-                    text += (text.empty() ? "" : " \u2014 ") + run.album;
-                if (run.year > 0) text += " (" + std::to_string(run.year) + ")";
-                return qt_text(text);
-            }
-            case DetailsRole: {
-                // album, genre, quality, tracks, time: the parts that are known.
-                std::string text;
-                for (const std::string* part : {&run.album, &run.genre, &run.quality})
-                    if (!part->empty()) text += (text.empty() ? "" : " \u00b7 ") + *part;
-                text += (text.empty() ? "" : " \u00b7 ") + panel_api::head_tracks_text(run.count);
-                text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
-                return qt_text(text);
-            }
             case HeadRowRole: return panel_.run_row_value(std::size_t(index.row()));
             case CoverRole: {
                 // The details line shows the cover of the run's first track.
@@ -128,8 +111,6 @@ QVariant HistoryRowsModel::data(const QModelIndex& index, int role) const {
             }
             return out;
         }
-        case HeadingRole:
-        case DetailsRole: return QString();
         case CoverRole: return {};
         default: return {};
     }
@@ -140,8 +121,7 @@ QHash<int, QByteArray> HistoryRowsModel::roleNames() const {
             {PlaysRole, "plays"},     {PlayedAtRole, "playedAt"}, {SelectedRole, "selected"},
             {PlayingRole, "playing"}, {UnknownRole, "unknown"},   {CellsRole, "cells"},
             {TooltipRole, "tooltip"}, {LiveRole, "live"},         {EntryRole, "entry"},
-            {HeadingRole, "heading"}, {DetailsRole, "details"},   {CoverRole, "cover"},
-            {HeadRowRole, "headRow"}};
+            {CoverRole, "cover"},     {HeadRowRole, "headRow"}};
 }
 
 void HistoryRowsModel::rebuilt() {

@@ -87,8 +87,6 @@ public:
         TooltipRole,
         LiveRole,
         EntryRole,
-        HeadingRole,
-        DetailsRole,
         CoverRole,
         HeadRowRole,  // the shared album head or meta row value of a run line
     };

@@ -148,8 +148,6 @@ Rectangle {
                 required property bool playing
                 required property var cells
                 required property string tooltip
-                required property string heading
-                required property string details
                 required property var cover
                 required property var headRow
                 readonly property bool run: kind !== "entry"

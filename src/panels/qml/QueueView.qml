@@ -102,8 +102,6 @@ Rectangle {
             required property int kind
             required property bool selected
             required property var cells
-            required property string heading
-            required property string details
             required property var entryId
             required property var cover
             required property var headRow

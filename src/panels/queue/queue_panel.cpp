@@ -101,10 +101,9 @@ QHash<int, QByteArray> QueueRowsModel::roleNames() const {
 
 QHash<int, QByteArray> QueuePanel::role_names() const {
     using R = QueueRowsModel::Role;
-    return {
-        {R::KindRole, "kind"},       {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
-        {R::CellsRole, "cells"},     {R::HeadingRole, "heading"},   {R::DetailsRole, "details"},
-        {R::EntryIdRole, "entryId"}, {R::CoverRole, "cover"},       {R::HeadRowRole, "headRow"}};
+    return {{R::KindRole, "kind"},      {R::SelectedRole, "selected"}, {R::TitleRole, "title"},
+            {R::CellsRole, "cells"},    {R::EntryIdRole, "entryId"},   {R::CoverRole, "cover"},
+            {R::HeadRowRole, "headRow"}};
 }
 
 void QueueRowsModel::reset_rows() {

@@ -96,8 +96,6 @@ public:
         SelectedRole,
         TitleRole,
         CellsRole,
-        HeadingRole,
-        DetailsRole,
         EntryIdRole,
         CoverRole,
         HeadRowRole,  // the shared album head or meta row value of a run line

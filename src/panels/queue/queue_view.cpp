@@ -278,22 +278,6 @@ QVariant QueuePanel::row_data(std::size_t row, int role) const {
                 return cover.picture->image;
             return {};
         }
-        case R::HeadingRole: {
-            if (r.kind == K::entry) return QString();
-            const auto& run = run_summary(r.index);
-            std::string text = run.artist;
-            if (!run.album.empty()) text += (text.empty() ? "" : " \u2014 ") + run.album;
-            if (run.year > 0) text += " (" + std::to_string(run.year) + ")";
-            return qt_text(text);
-        }
-        case R::DetailsRole: {
-            if (r.kind == K::entry) return QString();
-            const auto& run = run_summary(r.index);
-            std::string text = panel_api::head_tracks_text(run.count);
-            text += " \u00b7 " + i18n::format_clock(double(run.total_ms) / 1000.0);
-            if (!run.quality.empty()) text += " \u00b7 " + run.quality;
-            return qt_text(text);
-        }
         default: return {};
     }
 }
