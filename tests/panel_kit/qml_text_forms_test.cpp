@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zyv::panel_kit {
@@ -101,6 +102,17 @@ std::optional<std::string> binding(const Block& b, const std::string& name) {
     std::smatch m;
     if (!std::regex_search(b.own, m, re)) return std::nullopt;
     std::string v = m[1];
+    // A line that goes on with an operator continues the expression.
+    std::size_t at = std::size_t(m.position(0) + m.length(0));
+    for (;;) {
+        std::size_t next = b.own.find_first_not_of(" \t\n", at);
+        if (next == std::string::npos ||
+            std::string_view("?:+-*/&|.<>=!").find(b.own[next]) == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(b.own.find_first_of(";\n}", next), b.own.size());
+        v += " " + b.own.substr(next, end - next);
+        at = end;
+    }
     while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.pop_back();
     return v;
 }
@@ -237,6 +249,9 @@ TEST(QmlTextForms, TheCheckFindsEachWayATextIsLeftToGuess) {
         {"a TextEdit", "TextEdit { textFormat: TextEdit.PlainText }", {}},
         {"a styled Text nobody vouched for",
          "Text { textFormat: Text.StyledText }",
+         {"a.qml styles 1 text elements, 0 known"}},
+        {"a form going on on the next line",
+         "Text {\n  textFormat: Text.PlainText\n      ? a : b\n  text: name\n}",
          {"a.qml styles 1 text elements, 0 known"}},
         {"a rich form on a kit text component",
          "Item { KitLine { textFormat: Text.RichText } }",

@@ -378,8 +378,8 @@ Rectangle {
                         }
                         Text {
                             objectName: value.entry.query > 0 && value.entry.partIds
-                            textFormat: Text.PlainText
                                         ? (value.entry.partIds[part.index] || "") : ""
+                            textFormat: Text.PlainText
                             width: Math.min(implicitWidth, value.maxWidth - (partReading.visible ? partReading.width : 0))
                             text: part.modelData
                             color: Theme.text
