@@ -896,6 +896,47 @@ TEST_F(Windows, QtsOwnFileDialogRowsShowEachFilesSizeAndDateInTheLanguage) {
     panel_kit::I18n::follow_language();
 }
 
+// A folder and a file whose names hold markup are drawn as they are spelt, in the path bar's
+// crumb of the folder shown as in the list's row.
+TEST_F(Windows, QtsOwnFileDialogDrawsNamesHoldingMarkupAsSpelt) {
+    // A name holds no slash, so its tags are left open.
+    const char* awkward = "<b>Probe &amp; <i>Co";
+    const TempFolder folder({awkward});
+    ASSERT_FALSE(folder.path.empty());
+    make_file(folder.path / awkward / "<i>Song &amp;.flac", 100,
+              QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    QObject* chooser = pick_file_to_open([](std::optional<std::filesystem::path>) {});
+    ASSERT_TRUE(chooser);
+    QObject* own = own_dialog(window, "QQuickFileDialogImpl");
+    ASSERT_TRUE(own);
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("fileDialogListView"));
+    ASSERT_TRUE(list);
+    own->setProperty("currentFolder",
+                     QUrl::fromLocalFile(QString::fromStdString((folder.path / awkward).string())));
+    QQuickItem* row_name = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* row = test::find_named(list, "fileDialogDelegate0");
+        row_name = row ? test::find_named(row, "file-row-name") : nullptr;
+        return row_name && row_name->property("text").toString() == "<i>Song &amp;.flac";
+    }));
+    // The crumb of the folder shown is the last of the bar's.
+    QQuickItem* crumb_text = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        crumb_text = nullptr;
+        for (auto* t : own->findChildren<QQuickItem*>(QStringLiteral("folder-crumb-text")))
+            if (t->property("text").toString() == QString::fromUtf8(awkward)) crumb_text = t;
+        return crumb_text != nullptr;
+    })) << "no crumb of the program's own names the folder";
+    test::grab_window(window);
+    EXPECT_EQ(test::drawn_as_written_fault(crumb_text, QString::fromUtf8(awkward)), "");
+    EXPECT_EQ(test::drawn_as_written_fault(row_name, "<i>Song &amp;.flac"), "");
+    QMetaObject::invokeMethod(chooser, "reject");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete window;
+}
+
 // A row's name, size and date in the window's text size, each inside the
 // row and drawn within its own place, whatever the dialog's width: the long
 // name is cut short with an ellipsis rather than drawn under the size.

@@ -20,6 +20,24 @@ QtObject {
     property Item tabBefore
     property Item tabAfter
 
+    // The label of a path bar's crumb: its folder's name as it is spelt.
+    // Qt's own label takes a name holding markup for markup.
+    property Component crumbLabel: Component {
+        Text {
+            property Item crumb
+
+            objectName: "folder-crumb-text"
+            textFormat: Text.PlainText
+            text: crumb ? crumb.text : ""
+            font: crumb ? crumb.font : Qt.font({})
+            color: crumb && crumb.visualFocus ? crumb.palette.highlight
+                                              : crumb ? crumb.palette.windowText : Theme.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+
     property Component row: Component {
         DialogsQuickImpl.FileDialogDelegate {
             id: entry

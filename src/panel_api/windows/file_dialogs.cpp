@@ -278,6 +278,45 @@ void keep_shown_folder(QObject* own) {
     QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
 }
 
+// Qt's path bar labels its crumbs with its own button's label, which takes a folder name
+// holding markup for markup, and takes no other button once made: each crumb it makes is
+// given the program's label, which draws the name as it is spelt.
+class PlainCrumbs final : public QObject {
+    Q_OBJECT
+public:
+    PlainCrumbs(QQuickItem* bar, QQmlComponent* label) : QObject(bar), bar_(bar), label_(label) {
+        connect(bar, SIGNAL(countChanged()), this, SLOT(relabel()));
+        relabel();
+    }
+
+public Q_SLOTS:
+    void relabel() {
+        if (!label_) return;
+        const int count = bar_->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* crumb = nullptr;
+            QMetaObject::invokeMethod(bar_, "itemAt", Q_RETURN_ARG(QQuickItem*, crumb),
+                                      Q_ARG(int, i));
+            if (!crumb || !crumb->inherits("QQuickAbstractButton")) continue;
+            auto* shown = crumb->property("contentItem").value<QQuickItem*>();
+            if (shown && shown->objectName() == QLatin1String("folder-crumb-text")) continue;
+            QObject* made = label_->createWithInitialProperties(
+                {{QStringLiteral("crumb"), QVariant::fromValue(crumb)}});
+            auto* item = qobject_cast<QQuickItem*>(made);
+            if (!item) {
+                delete made;
+                continue;
+            }
+            item->setParent(crumb);
+            crumb->setProperty("contentItem", QVariant::fromValue(item));
+        }
+    }
+
+private:
+    QQuickItem* bar_;
+    QPointer<QQmlComponent> label_;
+};
+
 // Qt's own rows write a file's size and date in Qt's default locale, not the
 // program's language, at three quarters of a size, and lay the date over
 // the size in a narrow dialog. The list takes rows of the program's own,
@@ -312,6 +351,7 @@ void give_own_rows(QObject* own, QQuickItem* list, bool folders) {
     // no row outlives what it reads.
     rows->setParent(list);
     list->setProperty("delegate", rows->property("row"));
+    if (bar) new PlainCrumbs(bar, rows->property("crumbLabel").value<QQmlComponent*>());
 }
 
 // Qt's folder model reads the folder again on every change inside it (a
