@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "base/base64.h"
@@ -152,6 +153,19 @@ void discard_pending(base::Receiver<BroadcastBlock>& rx) {
     }
 }
 
+// Why the server has ended the source while no audio was sent, none while
+// it is still open. A server drops a source that stays quiet (Icecast after
+// its source timeout); without this look the drop went unsaid until the
+// next block, and the log still read as streaming.
+std::optional<std::string> server_ended(int fd) {
+    char byte;
+    const ssize_t n = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0) return std::string("the server closed the connection");
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+        return system_error(errno);
+    return std::nullopt;
+}
+
 void maybe_send_title(const core::BroadcastSettings& settings, const std::string& mount) {
     if (!g_title_dirty.exchange(false)) return;
     std::optional<std::string> title;
@@ -200,6 +214,8 @@ base::Result<> source_connection(const core::BroadcastSettings& settings, const 
         auto [status, block] = rx.recv_for(std::chrono::milliseconds(500));
         if (status == base::RecvStatus::Closed) return {};
         if (status == base::RecvStatus::Ok) current = std::move(block);
+        else if (auto ended = server_ended(socket.fd()))
+            return base::fail("connection lost: " + *ended);
     }
 }
 

@@ -214,6 +214,35 @@ TEST(BroadcastThread, ConnectsOnlyWhenAudioFlowsSendsTitlesAndReopensOnARateChan
     EXPECT_EQ(sources.load(), 1);
 }
 
+// A server drops a source that goes quiet (Icecast after its source
+// timeout): the drop is said and the source taken up again once audio flows,
+// instead of the log reading as streaming to a server that has let it go.
+TEST(BroadcastThread, AServerThatDropsAQuietSourceIsSaidToHaveLostIt) {
+    LogCapture log;
+    std::atomic<int> sources{0};
+    HttpServer server([&](const HttpRequest& req, HttpConn& conn) {
+        if (req.method != "PUT") return;
+        ++sources;
+        conn.write("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\n\r\n");
+        char buf[4096];
+        // The first audio, then the timeout's hang-up.
+        if (::recv(conn.fd(), buf, sizeof buf, 0) > 0) ::shutdown(conn.fd(), SHUT_RDWR);
+    });
+    const std::string port = std::to_string(server.port());
+    broadcast_start(settings_for(server.port()));
+    std::vector<float> block(4096 * 2, 0.25f);
+    broadcast_tap(block.data(), block.size(), 44100);
+    ASSERT_TRUE(wait_until(
+        [&] { return log.has("broadcast: streaming to 127.0.0.1:" + port + "/zyv at 192 kbps"); }));
+    // No more sound comes: the drop alone must be noticed.
+    EXPECT_TRUE(wait_until([&] {
+        return log.has(
+            "broadcast: connection lost: the server closed the connection; retrying in 5s");
+    }));
+    EXPECT_EQ(sources.load(), 1);
+    broadcast_start(std::nullopt);
+}
+
 TEST(BroadcastThread, ABlankHostStaysOffButReadsActive) {
     LogCapture log;
     auto s = settings_for(8000);
