@@ -46,8 +46,8 @@ TEST(NetworkLoads, RichTextImagesAndImageSourcesReachNoServer) {
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
     auto engine = test::make_kit_engine();
     // Both failed loads are reported by the engine itself.
-    test::ExpectQmlWarning image_failed(QStringLiteral("QML Image"));
-    test::ExpectQmlWarning text_failed(QStringLiteral("QML Text"));
+    test::ExpectQmlWarning image_failed(QStringLiteral("QML Image: network loads are off"));
+    test::ExpectQmlWarning text_failed(QStringLiteral("QML Text: network loads are off"));
     QString errors;
     const QString qml = QStringLiteral(
                             "import QtQuick\n"

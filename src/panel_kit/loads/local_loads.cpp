@@ -21,9 +21,10 @@ public:
         setRequest(request);
         setUrl(request.url());
         setOperation(op);
+        // Opened first: opening clears the error text.
+        QNetworkReply::open(QIODevice::ReadOnly);
         setError(ContentAccessDenied, QStringLiteral("network loads are off"));
         setFinished(true);
-        QNetworkReply::open(QIODevice::ReadOnly);
         QMetaObject::invokeMethod(
             this,
             [this] {
