@@ -2,47 +2,18 @@
 // rich text's markup or an image's source reaches no server.
 #include <gtest/gtest.h>
 
-#include <QHostAddress>
 #include <QQuickItem>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include "kit_test_support.h"
 #include "qml_warnings.h"
+#include "support/request_log_server.h"
 
 namespace zyv::panel_kit {
 namespace {
 
-// A web server on 127.0.0.1 that answers every request 404 and keeps the
-// request lines it read.
-class CountingServer {
-public:
-    CountingServer() {
-        EXPECT_TRUE(server_.listen(QHostAddress::LocalHost, 0));
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* s = server_.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    buffer_[s] += s->readAll();
-                    if (!buffer_[s].contains("\r\n\r\n")) return;
-                    requests_.push_back(buffer_[s].left(buffer_[s].indexOf("\r\n")).toStdString());
-                    s->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
-                    s->disconnectFromHost();
-                });
-                QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-    }
-    quint16 port() const { return server_.serverPort(); }
-    const std::vector<std::string>& requests() const { return requests_; }
-
-private:
-    QTcpServer server_;
-    std::map<QTcpSocket*, QByteArray> buffer_;
-    std::vector<std::string> requests_;
-};
-
 TEST(NetworkLoads, RichTextImagesAndImageSourcesReachNoServer) {
-    CountingServer server;
+    test::RequestLogServer server;
+    ASSERT_TRUE(server.listening());
     const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
     auto engine = test::make_kit_engine();
     // Both failed loads are reported by the engine itself.
@@ -66,7 +37,7 @@ TEST(NetworkLoads, RichTextImagesAndImageSourcesReachNoServer) {
     ASSERT_TRUE(test::wait_until([&] {
         return image->property("status").toInt() == 3 && text_failed.seen() > 0;  // Image.Error
     })) << "the loads did not end";
-    EXPECT_TRUE(server.requests().empty()) << server.requests().front();
+    EXPECT_TRUE(server.requests().empty()) << server.listed();
 }
 
 }  // namespace
