@@ -311,6 +311,7 @@ TEST_F(Views, AHeaderLinesArtPieceDrawsASquareBeforeItsText) {
     config.headers = library::columns::Headers::compact;
     using P = library::columns::HeadPiece;
     config.header_compact = {P::art, P::artist, P::spacer, P::year};
+    config.art_rounding = 7;
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
     auto root = show("LibraryView", &panel);
@@ -324,6 +325,13 @@ TEST_F(Views, AHeaderLinesArtPieceDrawsASquareBeforeItsText) {
     EXPECT_TRUE(art->isVisible());
     EXPECT_DOUBLE_EQ(art->width(), panel.looks().head_height * panel.text_scale() - 8);
     EXPECT_GE(text->x(), art->x() + art->width()) << "the name follows the art";
+    // Rounded as the panel's art is, and without a cover the note in it.
+    EXPECT_DOUBLE_EQ(art->property("radius").toDouble(), 7);
+    auto* note = test::find_named(art, "head-art-placeholder");
+    ASSERT_NE(note, nullptr) << "a missing cover shows the placeholder";
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->property("path").toString(), "icons/music.svg");
+    EXPECT_DOUBLE_EQ(note->property("size").toDouble(), 12);
 }
 
 TEST_F(Views, TheTrackAboutToPlayShowsASpinnerBeforeItsTitle) {

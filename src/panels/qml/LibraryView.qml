@@ -500,15 +500,24 @@ Rectangle {
                         y: slot.bandTop + (slot.bandHeight - size) / 2
                         width: size
                         height: size
-                        radius: 3
+                        radius: slot.inlineArt ? slot.inlineArt.radius : 0
                         color: view.Theme.bgControl
                         ThumbView {
+                            id: inlineThumb
                             anchors.fill: parent
                             radius: parent.radius
                             Binding on image {
                                 when: !!slot.inlineArt && !!slot.inlineArt.image
                                 value: slot.inlineArt ? slot.inlineArt.image : undefined
                             }
+                        }
+                        Icon {
+                            objectName: "head-art-placeholder"
+                            anchors.centerIn: parent
+                            visible: inlineThumb.empty
+                            path: "icons/music.svg"
+                            size: 12
+                            color: view.Theme.textFaint
                         }
                     }
                 }

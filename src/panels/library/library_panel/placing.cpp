@@ -369,9 +369,15 @@ void LibraryPanel::place_rows() {
             // height less 8 px, at the outer end of its side of the line.
             if (art_right && config().group_by != GroupBy::year) {
                 const QImage art = group_art(e.value);
+                const double side = std::max(0.0, h.head * h.scale - 8);
+                // Rounded as the block's tile is: a circle for a portrait
+                // when the panel draws them round.
+                const bool circle =
+                    config().group_by == GroupBy::artist && config().portrait_circle;
                 row[key.inline_art] = QVariantMap{
                     {QStringLiteral("right"), *art_right},
-                    {QStringLiteral("size"), std::max(0.0, h.head * h.scale - 8)},
+                    {QStringLiteral("size"), side},
+                    {QStringLiteral("radius"), circle ? side * 0.5 : double(looks_.art_rounding)},
                     {QStringLiteral("image"), art.isNull() ? QVariant() : QVariant(art)}};
             }
             row[key.text] = qt_text(parts.first);
