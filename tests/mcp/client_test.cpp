@@ -265,8 +265,11 @@ TEST_F(ClientTest, OtherSocketPathsAreTriedWhenNothingListens) {
     McpSession none;
     none.socket_path = nobody;
     none.other_socket_paths = {(folder / "also-nobody.sock").native()};
+    // Nothing anywhere: every place looked in is told, in order.
     EXPECT_EQ(mcp_gate(none, "transport.status", Json::object(), false).failure,
               "no zyv listening at " + nobody +
+                  ": No such file or directory (os error 2); no zyv listening at " +
+                  none.other_socket_paths[0] +
                   ": No such file or directory (os error 2). Is zyv running, and on this data "
                   "directory?");
 
