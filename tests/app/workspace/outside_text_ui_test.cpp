@@ -1,10 +1,11 @@
 // A library whose every tag, file name, playlist, station and bookmark name
 // holds markup (bold, italics, an entity, an image and a link on a web server
 // the test runs) shown in every built-in package, a panel of every built
-// kind, the tag and cover editors, every settings page, the tool windows, a
-// toast and the library row's menu: every text item holding one of those
-// texts draws it as plain text or with its markup escaped, and the server
-// receives no request. The test main fails it on any QML warning besides.
+// kind, a pop-out, the tag and cover editors, every settings page, the tool
+// windows, a toast and the library row's menu: every text item holding one
+// of those texts draws it as plain text or with its markup escaped, and the
+// server receives no request. The test main fails it on any QML warning
+// besides.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -49,7 +50,9 @@
 #include "library/stations/stations.h"
 #include "library/store/library_db.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/panel/panel_view.h"
 #include "panel_api/toast/toast.h"
+#include "panel_api/windows/panel_windows.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/catalog/panel_catalog.h"
@@ -468,9 +471,28 @@ TEST_F(OutsideText, TheLibraryRowMenuDrawsItLiterally) {
     call("debug.key", ipc::Json{{"keys", "escape escape"}, {"window", id}});
     EXPECT_TRUE(test::wait_until([&] { return !menu->property("visible").toBool(); }));
 }
-TEST_F(OutsideText, EditorsSettingsToolsAndToastsDrawItLiterally) {
+TEST_F(OutsideText, APopOutEditorsSettingsToolsAndAToastDrawItLiterally) {
     apply("(Default)");
     auto& context = workspace_of(window_)->context();
+    // The library panel popped out into a window of its own.
+    {
+        auto* view = test::find_named(window_, QStringLiteral("library-view"));
+        ASSERT_TRUE(view);
+        auto* panel = view->property("panel").value<panel_api::PanelView*>();
+        ASSERT_TRUE(panel);
+        QPointer<QQuickWindow> popped = qobject_cast<QQuickWindow*>(panel_kit::window_by_id(
+            panel_api::open_panel_window(panel->duplicate(), context, true)));
+        ASSERT_TRUE(popped);
+        ASSERT_TRUE(test::wait_until([&] { return popped->isExposed(); }));
+        ASSERT_TRUE(test::wait_until([&] {
+            Drawn own;
+            inspect(popped, own);
+            return own.literal > 0;
+        }));
+        const Drawn drawn = inspect_all();
+        EXPECT_TRUE(drawn.bad.empty()) << listed(drawn.bad);
+        close(popped);
+    }
     // The tag and cover editors of both tracks.
     for (const auto& open : {editors::tag_editor_opener, editors::cover_editor_opener}) {
         const auto before = panel_kit::registered_windows();
