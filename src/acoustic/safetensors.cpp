@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -24,9 +26,30 @@ std::string shape_text(std::span<const std::size_t> shape) {
 }
 
 std::size_t element_size(std::string_view dtype) {
+    if (dtype == "F64") return 8;
     if (dtype == "F32") return 4;
     if (dtype == "F16" || dtype == "BF16") return 2;
+    if (dtype == "F8_E4M3" || dtype == "F8_E5M2") return 1;
     return 0;
+}
+
+// An 8-bit float with `mantissa_bits` below `exponent_bits` and the usual bias.
+// E4M3 has no infinities: its all-ones pattern is NaN and the rest of its top
+// exponent are ordinary numbers; E5M2 keeps the IEEE meaning of the top one.
+float f8_to_float(std::uint8_t byte, int exponent_bits, int mantissa_bits) noexcept {
+    const int bias = (1 << (exponent_bits - 1)) - 1;
+    const int top = (1 << exponent_bits) - 1;
+    const int exponent = (byte >> mantissa_bits) & top;
+    const int mantissa = byte & ((1 << mantissa_bits) - 1);
+    const float sign = (byte & 0x80) ? -1.0f : 1.0f;
+    if (exponent_bits == 4 && exponent == top && mantissa == (1 << mantissa_bits) - 1)
+        return std::numeric_limits<float>::quiet_NaN();
+    if (exponent_bits == 5 && exponent == top)
+        return mantissa ? std::numeric_limits<float>::quiet_NaN()
+                        : sign * std::numeric_limits<float>::infinity();
+    const float fraction = float(mantissa) / float(1 << mantissa_bits);
+    if (exponent == 0) return sign * std::ldexp(fraction, 1 - bias);
+    return sign * std::ldexp(1.0f + fraction, exponent - bias);
 }
 
 }  // namespace
@@ -130,7 +153,7 @@ base::Result<std::vector<float>> SafeTensors::read(std::string_view name,
     const std::size_t width = element_size(e.dtype);
     if (width == 0)
         return base::fail(
-            fmt::format("tensor {} holds {} values, not F32, F16 or BF16", name, e.dtype));
+            fmt::format("tensor {} holds {} values, not a float type", name, e.dtype));
     std::size_t count = 1;
     for (std::size_t d : shape) count *= d;
     if (e.end - e.begin != count * width)
@@ -140,6 +163,16 @@ base::Result<std::vector<float>> SafeTensors::read(std::string_view name,
     std::vector<float> out(count);
     if (e.dtype == "F32") {
         std::memcpy(out.data(), bytes, count * 4);
+    } else if (e.dtype == "F64") {
+        for (std::size_t i = 0; i < count; ++i) {
+            double wide = 0;
+            std::memcpy(&wide, bytes + 8 * i, 8);
+            out[i] = float(wide);
+        }
+    } else if (width == 1) {
+        const bool e4m3 = e.dtype == "F8_E4M3";
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = e4m3 ? f8_to_float(bytes[i], 4, 3) : f8_to_float(bytes[i], 5, 2);
     } else {
         const bool bf16 = e.dtype == "BF16";
         for (std::size_t i = 0; i < count; ++i) {

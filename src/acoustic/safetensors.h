@@ -2,7 +2,8 @@
 // Our reader of safetensors weight files: an 8-byte little-endian header
 // length, a JSON header naming each tensor's type, shape and byte range, then
 // the raw data. The file is memory-mapped while open; tensors are copied out
-// as 32-bit floats (F16 and BF16 widened).
+// as 32-bit floats (F64 narrowed; F16, BF16 and the two 8-bit kinds widened).
+// Little-endian data, as the format defines and as every host we build for.
 
 #include <cstddef>
 #include <cstdint>
