@@ -167,6 +167,23 @@ TEST(SearchPicker, TheQmlStateAndItsModel) {
     search.moveDown();
     EXPECT_EQ(search.highlighted(), 1);
     EXPECT_EQ(search.valueAt(1).toString(), "hard-rock");
+
+    // The picker hands its list again on every render: an equal copy leaves
+    // the rows and the highlight where the user put them.
+    QSignalSpy resets(m, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy moved(&search, &SearchObject::highlightChanged);
+    search.setItems(QVariantList(items));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(moved.count(), 0);
+    EXPECT_EQ(search.highlighted(), 1);
+    // One keyword more is another list: it is taken and the highlight goes to the top.
+    items[2] = QVariantMap{{"label", "Rap"},
+                           {"value", "rap"},
+                           {"icon", "icons/mic.svg"},
+                           {"keywords", QStringList{"hip hop", "rhymes"}}};
+    search.setItems(items);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(search.highlighted(), 0);
 }
 
 TEST(FontChoices, DefaultFirstThenSortedNamesOnce) {

@@ -29,8 +29,12 @@ Search::Search(PickerItems items) : items_(std::move(items)) {
     refilter("");
 }
 
+bool Search::holds(const PickerItems& items) const {
+    return same_items(items_, items);
+}
+
 bool Search::set_items(PickerItems items) {
-    if (same_items(items_, items)) return false;
+    if (holds(items)) return false;
     items_ = std::move(items);
     refilter("");
     return true;

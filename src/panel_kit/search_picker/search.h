@@ -28,6 +28,8 @@ public:
     /// so the query and the highlight survive. Otherwise the query is
     /// cleared and every item matches. Whether anything changed.
     bool set_items(PickerItems items);
+    /// Whether `items` equals the stored list item by item.
+    bool holds(const PickerItems& items) const;
 
     /// Filters by `query` (every edit of the input); the highlight and the
     /// list go back to the first row.

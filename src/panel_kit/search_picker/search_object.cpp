@@ -75,11 +75,14 @@ void SearchObject::setItems(const QVariant& items) {
     else
         list = picker_items_of(items.toList());
     Q_EMIT itemsChanged();
+    // Every render hands the list again: an equal one must leave the open
+    // list's rows, scroll and highlight alone.
+    if (search_.holds(list)) return;
     const float before = search_.list_position();
     model_.begin_reset();
-    const bool changed = search_.set_items(std::move(list));
+    search_.set_items(std::move(list));
     model_.end_reset();
-    if (changed) after_filter(before);
+    after_filter(before);
 }
 
 void SearchObject::setQuery(const QString& query) {
