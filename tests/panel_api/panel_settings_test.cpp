@@ -940,6 +940,28 @@ std::vector<std::string> button_ids(const SettingRow& row) {
     return out;
 }
 
+// A panel without a shader shows Surface Shader off; its first click makes a
+// shader that is drawn, the next switches that one off.
+TEST(PanelSettingsController, SurfaceShaderIsOnOnlyForAShaderThatIsOn) {
+    (void)core::testing::kTempHomeReady;
+    i18n::select_locale(std::string("en-CA"));
+    auto view = std::make_shared<ViewOfTest>();
+    ASSERT_FALSE(view->chrome_.shader);
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kShaderPage));
+    const auto* toggle = row_of(c, "panel-surface-shader");
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->row.value, 0.f) << "no shader, nothing is drawn";
+    c.setValue(toggle->key, 1);
+    ASSERT_TRUE(view->chrome_.shader);
+    EXPECT_TRUE(view->chrome_.shader->enabled);
+    EXPECT_EQ(row_of(c, "panel-surface-shader")->row.value, 1.f);
+    c.setValue(row_of(c, "panel-surface-shader")->key, 0);
+    ASSERT_TRUE(view->chrome_.shader);
+    EXPECT_FALSE(view->chrome_.shader->enabled);
+    EXPECT_EQ(row_of(c, "panel-surface-shader")->row.value, 0.f);
+}
+
 // The Shader page through the window: its sections, the notice's lines and
 // answers, the source column's pick menu, actions and save form, and the
 // route list writing the panel's routes.

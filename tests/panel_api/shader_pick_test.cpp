@@ -471,7 +471,9 @@ TEST_F(ShaderPick, TheShaderPageKeepsTheRowsTheSearchFinds) {
 }
 
 TEST_F(ShaderPick, TheTogglesReportWhatTheyShowed) {
-    // No shader setting at all shows as the default setting: switched on.
+    // No shader setting at all shows switched off, though the page's default
+    // is on: the switch is on only for a real shader, so its first click asks
+    // for one that is drawn.
     zyv::core::PanelChrome none;
     zyv::core::PanelChrome off;
     off.shader = zyv::core::PanelShader{};
@@ -482,7 +484,7 @@ TEST_F(ShaderPick, TheTogglesReportWhatTheyShowed) {
         const char* what;
         const zyv::core::PanelChrome& chrome;
         const char* shown;
-    } cases[] = {{"no setting", none, "shader on"},
+    } cases[] = {{"no setting", none, "shader off"},
                  {"switched off", off, "shader off"},
                  {"switched on", on, "shader on"}};
     for (const auto& c : cases) {

@@ -51,8 +51,10 @@ ShaderPageFacts shader_page_facts(const core::PanelChrome& chrome, std::uint64_t
     ShaderPageFacts f;
     const core::PanelShader shader = chrome.shader.value_or(default_panel_shader());
     const auto effective = resolve_panel_shader(shader.name, shader.source);
-    // No setting reads as the default one, which is on.
-    f.shader_on = shader.enabled;
+    // The page works on the default setting when the panel has none, but its
+    // switch shows on only for a real shader that is on: the first click
+    // then makes one that is drawn.
+    f.shader_on = chrome.shader && chrome.shader->enabled;
     f.run_when_idle = shader.run_when_idle;
     if (!blank(effective) && !shader_source_approved(*effective)) {
         f.pending_source = *effective;
