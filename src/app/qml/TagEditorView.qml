@@ -547,9 +547,9 @@ FocusScope {
                         color: row % 2 === 0 ? "transparent" : Theme.bgPanel
                         border.color: cellInput.activeFocus ? Theme.accent : "transparent"
                         KeyContext.context: "TagField"
-                        KeyContext.actions: ["tag_editor::FieldTab", "tag_editor::FieldTabPrev", "tag_editor::Save"]
+                        // Enter is left to the window's Save, as in the form.
+                        KeyContext.actions: ["tag_editor::FieldTab", "tag_editor::FieldTabPrev"]
                         KeyContext.onTriggered: (action) => {
-                            if (action === "tag_editor::Save") return
                             const step = action === "tag_editor::FieldTab" ? 1 : -1
                             for (let c = cell.column + step; c >= 0 && c < table.shownColumns; c += step) {
                                 const item = table.itemAtCell(Qt.point(c, cell.row))

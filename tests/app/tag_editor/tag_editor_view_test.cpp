@@ -7,12 +7,15 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
+#include "app/actions/app_actions.h"
+#include "app/keymap/keymap.h"
 #include "app/tags/editor/tag_editor_controller.h"
 #include "app_view_support.h"
 #include "i18n/locales.h"
@@ -222,6 +225,37 @@ TEST_P(TagEditorPage, RatingCellsDrawStarsOnlyForARating) {
         })) << at;
         EXPECT_EQ(stars->isVisible(), cases[row].stars) << '"' << cases[row].text << '"';
         EXPECT_EQ(input->isVisible(), !cases[row].stars) << '"' << cases[row].text << '"';
+    }
+}
+
+// In the table (what two files open in) Enter saves from a focused cell, as
+// the footer says, and so does the keypad's Enter; Tab still moves along the
+// row. Nothing edited, the save stores the editor and asks to close.
+TEST_P(TagEditorPage, EnterInATableCellSaves) {
+    app_actions::register_app_actions();
+    keymap::build_key_bindings();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        TagEditorController editor({{"A", "/m/a.flac", 0}, {"B", "/m/b.flac", 0}}, nullptr);
+        editor.apply_loaded({read("a"), read("b")});
+        ASSERT_TRUE(editor.table_view());
+        ASSERT_NO_FATAL_FAILURE(show(editor));
+        QQuickItem* title = nullptr;
+        ASSERT_TRUE(test::wait_until([&] { return (title = item("cell-0-1")) != nullptr; }));
+        title->forceActiveFocus();
+        ASSERT_TRUE(title->hasActiveFocus());
+        QSignalSpy closing(&editor, &TagEditorController::closeRequested);
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QQuickItem* next = item("cell-0-2");
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(next->hasActiveFocus()) << "Tab moves to the next cell";
+        QTest::keyClick(window.get(), k.key, k.modifiers);
+        EXPECT_EQ(closing.count(), 1) << "Enter in a cell reached the window's Save";
+        window.reset();
     }
 }
 
