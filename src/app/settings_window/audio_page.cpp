@@ -171,7 +171,7 @@ void replaygain_section(SettingsWindow& w, const panel_kit::SettingsSearch& sear
                           if (!was && w.record().replaygain_coverage.missing > 0 &&
                               !services::passes::pass_status_slots().running(PassKind::replaygain) &&
                               w.seams().open_pass_prompt)
-                              w.seams().open_pass_prompt(PassKind::replaygain, false);
+                              w.seams().open_pass_prompt(PassKind::replaygain, false, true);
                       });
     // The line has no label: its words find it, not the texts of Level By.
     constexpr std::array<std::string_view, 4> kCoverageWords{"coverage", "measure", "missing",

@@ -120,7 +120,7 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
                 w.record().acoustic_auto = on;
                 core::update_settings([on](core::Settings& s) { s.acoustic_auto = on; });
                 if (on && w.seams().open_pass_prompt)
-                    w.seams().open_pass_prompt(PassKind::acoustic, false);
+                    w.seams().open_pass_prompt(PassKind::acoustic, false, true);
             });
         std::string text;
         const auto running = reading(PassKind::acoustic);
@@ -171,7 +171,7 @@ void acoustic_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
                       "icons/flask-conical.svg",
                       c.described < c.playable && !busy && !downloading &&
                           bool(w.seams().open_pass_prompt),
-                      [&w] { w.seams().open_pass_prompt(PassKind::acoustic, false); }});
+                      [&w] { w.seams().open_pass_prompt(PassKind::acoustic, false, false); }});
         }
     }
     b.into(out.sections);
@@ -195,6 +195,10 @@ void tempo_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
                           r.tempo_auto, [&w](bool on) {
                               w.record().tempo_auto = on;
                               core::update_settings([on](core::Settings& s) { s.tempo_auto = on; });
+                              // Turning it on offers to time what is missing first.
+                              if (on && w.record().tempo_coverage.missing > 0 &&
+                                  !reading(PassKind::tempo) && w.seams().open_pass_prompt)
+                                  w.seams().open_pass_prompt(PassKind::tempo, false, true);
                           });
         const auto running = reading(PassKind::tempo);
         const auto& c = r.tempo_coverage;
@@ -218,10 +222,10 @@ void tempo_section(SettingsWindow& w, const panel_kit::SettingsSearch& search, P
             b.button({"analyze-tempo",
                       i18n::tr("settings-common-analyze-missing", {{"total", num(c.missing)}}),
                       "icons/clock.svg", c.missing > 0 && !busy && prompt,
-                      [&w] { w.seams().open_pass_prompt(PassKind::tempo, false); }});
+                      [&w] { w.seams().open_pass_prompt(PassKind::tempo, false, false); }});
             b.button({"retry-tempo", i18n::tr("settings-library-tempo-retry"),
                       "icons/refresh-cw.svg", c.refused > 0 && !busy && prompt,
-                      [&w] { w.seams().open_pass_prompt(PassKind::tempo, true); }});
+                      [&w] { w.seams().open_pass_prompt(PassKind::tempo, true, false); }});
         }
     }
     b.into(out.sections);

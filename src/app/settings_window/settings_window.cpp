@@ -123,8 +123,10 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
         },
         this);
     if (!seams_.open_pass_prompt)
-        seams_.open_pass_prompt = [this](services::passes::PassKind kind, bool option) {
-            prompt_->open_prompt(kind, option);
+        seams_.open_pass_prompt = [this](services::passes::PassKind kind, bool option,
+                                         bool from_switch) {
+            prompt_->open_prompt(kind, option, from_switch,
+                                 [this](services::passes::PassKind k) { switch_off_pass_auto(k); });
         };
     if (auto* library = context_.library.data())
         QObject::connect(library, &services::Library::changed, this, [this] {
@@ -410,6 +412,26 @@ void SettingsWindow::refresh_folder_stats() {
 void SettingsWindow::refresh_analysis_counts() {
     refresh_pass_figures(*this);
     watch_passes();
+}
+
+void SettingsWindow::switch_off_pass_auto(services::passes::PassKind kind) {
+    using services::passes::PassKind;
+    switch (kind) {
+        case PassKind::acoustic:
+            record_.acoustic_auto = false;
+            core::update_settings([](core::Settings& s) { s.acoustic_auto = false; });
+            break;
+        case PassKind::tempo:
+            record_.tempo_auto = false;
+            core::update_settings([](core::Settings& s) { s.tempo_auto = false; });
+            break;
+        case PassKind::replaygain:
+            // The player owns the ReplayGain record and stores it.
+            if (auto* player = context_.player.data()) player->set_replaygain_auto(false);
+            break;
+        default: return;
+    }
+    rebuild();
 }
 
 void SettingsWindow::watch_passes() {

@@ -87,8 +87,11 @@ struct WindowSeams {
     /// The tool windows the Library page opens.
     std::function<void()> open_tag_repair, open_duplicates, open_bake;
     /// The pass prompt of a library pass (`option`: the tempo pass over the
-    /// refused tracks); empty: the window's own prompt.
-    std::function<void(services::passes::PassKind kind, bool option)> open_pass_prompt;
+    /// refused tracks; `from_switch`: opened by switching on the pass's
+    /// automatic setting, which its cancel switches back off); empty: the
+    /// window's own prompt.
+    std::function<void(services::passes::PassKind kind, bool option, bool from_switch)>
+        open_pass_prompt;
     /// The file picker (one file), answered like the folder picker.
     std::function<void(PathAnswer)> pick_file;
     /// The audio devices of a mode (ALSA cards when exclusive); empty: the
@@ -332,6 +335,9 @@ public:
     void start_storage_measure();
     /// Re-reads the workers, paces and coverage of the library passes.
     void refresh_analysis_counts();
+    /// The automatic setting of a pass switched back off, as a cancelled
+    /// prompt that its switch opened asks.
+    void switch_off_pass_auto(services::passes::PassKind kind);
     /// Follows running passes and downloads every 250 ms while any runs.
     void watch_passes();
     /// The workspace window the Workspace page acts on; the window builds

@@ -11,12 +11,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/actions/action_targets.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/settings_window/audio_page.h"
 #include "app/settings_window/page_dispatch.h"
 #include "app/settings_window/radio_page.h"
@@ -29,9 +31,9 @@
 #include "library/support/temp_dir.h"
 #include "net/fakes/fake_process.h"
 #include "playback/streams/icy.h"
+#include "services/capture/capture_service.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
-#include "services/capture/capture_service.h"
 #include "services/player/player.h"
 
 namespace zyv::settings_window {
@@ -242,7 +244,7 @@ struct AudioRig {
             if (exclusive) return std::vector<OutputDeviceOption>{{"hw:0,0", "Card 0"}};
             return std::vector<OutputDeviceOption>{{"pulse", "Pulse"}, {"usb", "USB DAC"}};
         };
-        seams.open_pass_prompt = [this](services::passes::PassKind kind, bool) {
+        seams.open_pass_prompt = [this](services::passes::PassKind kind, bool, bool) {
             prompts.push_back(kind);
         };
         QObject::connect(&player, &services::Player::changed, [this] { ++notices; });
@@ -490,6 +492,58 @@ TEST_F(SoundPagesTest, TheReplayGainSlidersFollowTheModeAndMeasuringNewFilesMayP
             EXPECT_EQ(it.head.buttons[0].id, "measure-replaygain");
             EXPECT_FALSE(it.head.buttons[0].enabled);
         }
+}
+
+// A prompt opened by switching a pass's automatic setting on switches it
+// back off when cancelled, on the page and in settings.json; a prompt the
+// same window opened otherwise leaves the setting alone.
+TEST_F(SoundPagesTest, CancellingAPromptItsAutomaticSwitchOpenedSwitchesItBackOff) {
+    using services::passes::PassKind;
+    core::update_settings([](core::Settings& s) {
+        s.acoustic_auto = false;
+        s.tempo_auto = false;
+    });
+    AudioRig rig;
+    rig.seams.open_pass_prompt = {};  // the window's own prompt
+    SettingsWindow w(rig.context(), rig.seams);
+    auto* prompt = qobject_cast<pass_prompt::PassPromptController*>(w.pass_prompt());
+    ASSERT_NE(prompt, nullptr);
+    w.record().acoustic_on = true;
+    w.record().tempo_on = true;
+    struct Case {
+        SettingsPage page;
+        QString row;
+        PassKind kind;
+        std::function<bool()> stored;
+    };
+    const std::vector<Case> cases = {
+        {SettingsPage::Audio, QStringLiteral("|settings-audio-replaygain-measure-new"),
+         PassKind::replaygain, [] { return core::load_settings().replay_gain.auto_; }},
+        {SettingsPage::Library, QStringLiteral("|settings-library-acoustic-auto"),
+         PassKind::acoustic, [] { return core::load_settings().acoustic_auto; }},
+        {SettingsPage::Library, QStringLiteral("|settings-library-tempo-auto"), PassKind::tempo,
+         [] { return core::load_settings().tempo_auto; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.toStdString());
+        // Something is missing, so turning the switch on offers to do it now.
+        w.record().replaygain_coverage = {0, 0, 120};
+        w.record().tempo_coverage.missing = 30;
+        w.selectPage(int(c.page));
+        w.setValue(item_key(w, c.row), 1);
+        ASSERT_TRUE(prompt->is_open());
+        EXPECT_EQ(prompt->prompt()->kind, c.kind);
+        EXPECT_TRUE(c.stored());
+        prompt->cancel();
+        EXPECT_FALSE(prompt->is_open());
+        EXPECT_FALSE(c.stored());
+        EXPECT_FALSE(extra_of(w, c.row).value("on").toBool());
+    }
+    // Opened other than by the switch, its cancel leaves the switch on.
+    rig.player.set_replaygain_auto(true);
+    prompt->openPrompt(int(PassKind::replaygain), false);
+    prompt->cancel();
+    EXPECT_TRUE(core::load_settings().replay_gain.auto_);
 }
 
 // ---- the Radio page
