@@ -782,6 +782,38 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     window.reset();
 }
 
+// A main window opening while the window shows the saved pool makes it live
+// at once, on that window's pool; that window closing brings the banner back.
+TEST_F(ToolViews, TheSignalsWindowGoesLiveAndBackAsAMainWindowComesAndGoes) {
+    panel_api::clear_workspace_windows();
+    signals_window::SignalsWindow controller(std::nullopt, true);
+    show("SignalsView", "signalsWindow", &controller);
+    ASSERT_FALSE(controller.live());
+    EXPECT_TRUE(named("signals-no-library")->isVisible());
+
+    auto workspace_view = std::make_unique<QObject>();
+    panel_api::PanelContext context;
+    context.signals = viz::signal_router_new({});
+    panel_api::add_workspace_window({7, workspace_view.get(), context});
+    ASSERT_TRUE(test::wait_until([&] { return controller.live(); }));
+    EXPECT_EQ(controller.pool(), context.signals);
+    EXPECT_TRUE(controller.live_view());
+    EXPECT_TRUE(test::wait_until([&] { return named("signals-live")->isVisible(); }));
+    EXPECT_FALSE(named("signals-no-library")->isVisible());
+    ASSERT_TRUE(named("spectrum-panel")) << "the live view is made";
+    controller.host()->addSignal();
+    EXPECT_EQ(context.signals->signal_snapshot().size(), 1u) << "edits land in its pool";
+
+    workspace_view.reset();
+    ASSERT_TRUE(test::wait_until([&] { return !controller.live(); }));
+    EXPECT_NE(controller.pool(), context.signals);
+    EXPECT_EQ(controller.live_view_object(), nullptr);
+    EXPECT_TRUE(named("signals-no-library")->isVisible());
+    EXPECT_FALSE(named("signals-live")->isVisible());
+    panel_api::clear_workspace_windows();
+    window.reset();
+}
+
 // With a main window's pool, the live strip shows a spectrum under the
 // meters, on which every band, onset and trigger signal's range is marked:
 // its name before the low edge, the open row's brighter, a removed

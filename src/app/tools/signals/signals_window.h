@@ -4,8 +4,9 @@
 // shows each signal's meter over a live spectrum of the playing audio (the
 // band signals' ranges marked on it) and a small transport;
 // without one it edits a pool made from the saved signals (saved as edits
-// land) and says why nothing moves. "About Signals" folds and is saved. UI
-// thread.
+// land) and says why nothing moves. It follows the main windows while open:
+// one that opens makes it live, the one it follows closing takes it back to
+// the saved pool. "About Signals" folds and is saved. UI thread.
 
 #include <QObject>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "panel_api/panel/panel_context.h"
+#include "panel_api/windows/window_id.h"
 
 class QQuickWindow;
 
@@ -31,19 +33,19 @@ namespace zyv::tools::signals_window {
 
 class SignalsWindow : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* host READ host_object CONSTANT)
-    Q_PROPERTY(QObject* player READ player_object CONSTANT)
+    Q_PROPERTY(QObject* host READ host_object NOTIFY liveChanged)
+    Q_PROPERTY(QObject* player READ player_object NOTIFY liveChanged)
     /// A main window's context: the live strip and transport show.
-    Q_PROPERTY(bool live READ live CONSTANT)
+    Q_PROPERTY(bool live READ live NOTIFY liveChanged)
     Q_PROPERTY(bool about READ about NOTIFY changed)
     /// The live strip's spectrum (null without a main window).
-    Q_PROPERTY(QObject* liveView READ live_view_object CONSTANT)
-    Q_PROPERTY(QUrl liveViewSource READ live_view_source CONSTANT)
+    Q_PROPERTY(QObject* liveView READ live_view_object NOTIFY liveChanged)
+    Q_PROPERTY(QUrl liveViewSource READ live_view_source NOTIFY liveChanged)
 
 public:
-    /// `context` is the first open main window's, or none.
+    /// `context` is the open main window `workspace`'s, or none.
     SignalsWindow(std::optional<panel_api::PanelContext> context, bool about,
-                  QObject* parent = nullptr);
+                  QObject* parent = nullptr, panel_api::WindowId workspace = panel_api::kNoWindow);
     ~SignalsWindow() override;
 
     QObject* host_object() const;
@@ -60,11 +62,19 @@ public:
 
     /// Folds or unfolds "About Signals" and saves it.
     Q_INVOKABLE void toggleAbout();
+    /// The window it draws in, which wears the followed workspace's palette.
+    void set_window(QQuickWindow* window);
 
 Q_SIGNALS:
     void changed();
+    /// It went live or back to the saved pool: a new host, player and view.
+    void liveChanged();
 
 private:
+    // Takes the context (none: the saved pool) and builds the host and view on it.
+    void attach(std::optional<panel_api::PanelContext> context, panel_api::WindowId workspace);
+    // A main window came or went.
+    void follow_workspaces();
     // The band, onset and trigger signals' ranges onto the live view, the
     // open rows' brighter.
     void mark_bands();
@@ -73,6 +83,8 @@ private:
     std::shared_ptr<viz::SignalRouter> pool_;
     panel_api::SignalsHost* host_ = nullptr;
     std::shared_ptr<panels::spectrum::SpectrumPanel> live_view_;
+    panel_api::WindowId workspace_ = panel_api::kNoWindow;
+    QPointer<QQuickWindow> window_;
     bool about_ = true;
 };
 
