@@ -109,6 +109,13 @@ std::string color_hex(Color color) {
                        channel_byte(color.b));
 }
 
+std::string color_argb_text(Color color) {
+    const unsigned alpha = channel_byte(color.a);
+    if (alpha == 255) return color_hex(color);
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", alpha, channel_byte(color.r),
+                       channel_byte(color.g), channel_byte(color.b));
+}
+
 std::optional<TokenGetter> token_getter(std::string_view name) {
     name = base::trim_white_space(name);
     for (const auto& t : kTokens)

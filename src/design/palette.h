@@ -56,6 +56,10 @@ std::optional<Color> parse_hex_color(std::string_view text);
 /// Lower-case "#rrggbb"; channels rounded half away from zero and clamped.
 /// Alpha is not written.
 std::string color_hex(Color color);
+/// A colour as the UI toolkit reads colour text: `color_hex` when opaque,
+/// else lower-case "#aarrggbb" (alpha first), so a translucent colour shown
+/// in a picker keeps its alpha.
+std::string color_argb_text(Color color);
 
 /// The getter of the token named `name` (trimmed, exact and case-sensitive).
 std::optional<TokenGetter> token_getter(std::string_view name);

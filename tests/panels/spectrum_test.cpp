@@ -598,6 +598,36 @@ TEST(SpectrumPage, SearchKeepsMatchingRows) {
 
 // ---- the overlays offscreen
 
+// With the page open, a theme switch that reaches the canvas shows the
+// colours that follow its palette at once: the base of a custom ramp that is
+// no hex colour is the new theme's faint text, still at alpha 0.4.
+TEST(SpectrumPage, AThemeSwitchWithThePageOpenShowsTheNewPalettesColours) {
+    SpectrumConfig c;
+    c.gradient = GradientMode::custom;
+    c.gradient_lo = "not a colour";
+    auto panel = make_panel(c);
+    const design::Palette dark = design::dark_palette(), light = design::light_palette();
+    panel->set_palette(dark, dark);
+    panel_api::PanelSettingsController settings(panel, nullptr);
+    settings.selectPage(int(panel_api::kFirstKindPage));
+    auto base = [&] {
+        for (const auto& it : settings.shown().items())
+            if (!it.section && it.row.id == "spectrum-gradient-base-color") return it.row.text;
+        return std::string();
+    };
+    auto faint = [](const design::Palette& p) {
+        design::Color f = p.text_faint;
+        f.a = 0.4f;
+        return design::color_argb_text(f);
+    };
+    ASSERT_NE(faint(light), faint(dark)) << "the two themes' faint texts differ";
+    EXPECT_EQ(base(), faint(dark));
+    EXPECT_EQ(QColor(QString::fromStdString(base())).alpha(), 102) << "alpha 0.4 is kept";
+    // What the canvas item hands the panel before it draws the next frame.
+    panel->set_palette(light, light);
+    EXPECT_EQ(base(), faint(light)) << "the open page follows the switch";
+}
+
 TEST(SpectrumQml, AxisLabelsSitOverTheCanvasAtTheirFractions) {
     SpectrumConfig c;
     c.labels = AxisLabels::freq;

@@ -4,6 +4,7 @@
 // over a download whose bytes the test lets arrive.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 
@@ -566,8 +567,8 @@ TEST(WaveformColours, BarTokensReadThePaletteAsStored) {
     const auto* row = row_of(page, "waveform-unplayed-bars");
     ASSERT_TRUE(row);
     ASSERT_NE(design::color_hex(stored.text_faint), design::color_hex(faded.text_faint));
-    EXPECT_EQ(row->text, design::color_hex(stored.text_faint))
-        << "the picker shows the stored colour";
+    EXPECT_EQ(row->text, design::color_argb_text(stored.text_faint))
+        << "the picker shows the stored colour, its alpha too";
 }
 
 TEST(WaveformPage, RowsFollowTheSwitches) {
@@ -675,9 +676,12 @@ TEST(WaveformPage, BarColoursLinkResetAndTypedColours) {
     page = waveform_settings_sections(*panel, all, p, p);
     const auto* base = row_of(page, "spectrum-gradient-base-color");
     ASSERT_TRUE(base);
-    design::Color faint = p.text_faint;
-    faint.a = 0.4f;
-    EXPECT_EQ(base->text, design::color_hex(faint)) << "a base that is no hex colour";
+    // A base that is no hex colour shows faint text at alpha 0.4, read as the
+    // picker reads its colour.
+    const QColor shown(QString::fromStdString(base->text));
+    ASSERT_TRUE(shown.isValid()) << base->text;
+    EXPECT_NEAR(shown.alphaF(), 0.4, 1.0 / 255) << base->text;
+    EXPECT_EQ(shown.name().toStdString(), design::color_hex(p.text_faint));
     base->set_text("accent");
     EXPECT_EQ(panel->config().gradient_lo, "accent") << "a gradient end takes hex colours only";
     base->set_text("22aa44");
@@ -699,6 +703,7 @@ TEST(WaveformPage, ShownValuesAndTheExpressionLine) {
         auto panel = page_panel(config);
         const auto page = waveform_settings_sections(*panel, all, p, p);
         EXPECT_EQ(row_of(page, "waveform-live-window")->value, c.shown) << c.live_secs;
+        EXPECT_TRUE(row_of(page, "waveform-live-window")->tight_unit) << "\"30s\", set tight";
         const auto* width = row_of(page, "waveform-bar-width");
         EXPECT_EQ(width->value, 45) << "clamped as the painter clamps it";
         EXPECT_GE(width->value, width->max) << "so the slider stands at its end";

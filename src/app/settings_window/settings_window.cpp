@@ -24,6 +24,7 @@
 #include "app/workspace/workspace.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
+#include "design/state/token_access.h"
 #include "dock/tree/dock_area.h"
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
@@ -31,8 +32,10 @@
 #include "panel_api/panel_settings/settings_page_request.h"
 #include "panel_api/query/search_input.h"
 #include "panel_api/windows/file_dialogs.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panel_kit/text/qt_text.h"
+#include "panel_kit/theme/window_theme_state.h"
 #include "playback/broadcast/broadcast.h"
 #include "services/catalogue/library.h"
 #include "services/player/backdrop.h"
@@ -151,6 +154,18 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
             },
             Qt::QueuedConnection);
     });
+    // A theme or language switched elsewhere (a key, the control socket, the
+    // Welcome window) shows at once: the pages write their colours and texts
+    // when they are built.
+    drawn_palette_ = design::current_palette(design::DrawContext{});
+    QObject::connect(panel_kit::WindowThemeState::detached(), &panel_kit::WindowThemeState::changed,
+                     this, [this] {
+                         const design::Palette now = design::current_palette(design::DrawContext{});
+                         if (drawn_palette_ == now) return;
+                         drawn_palette_ = now;
+                         rebuild();
+                     });
+    panel_kit::on_language_change(this, [this] { rebuild(); });
     refresh_folder_stats();
     refresh_analysis_counts();
     init_audio_page(*this);

@@ -431,6 +431,8 @@ private:
     std::uint64_t pass_starts_ = 0;  // listener id: passes started elsewhere
     QMetaObject::Connection dock_changes_;
     pass_prompt::PassPromptController* prompt_ = nullptr;  // the last drop-down made
+    /// The palette in force when a theme change last rebuilt the window.
+    std::optional<design::Palette> drawn_palette_;
     bool building_ = false;
     bool again_ = false;
     std::set<QString> held_sliders_;

@@ -229,6 +229,10 @@ public:
 Q_SIGNALS:
     /// The panel asks to be drawn again (its title or flags may have changed).
     void changed();
+    /// The colours the panel draws with moved (a theme switch reached the
+    /// place it is drawn): its settings pages, built from them, are built
+    /// again. Panels that take their colours from where they sit say so.
+    void paletteChanged();
 
 private:
     std::uint64_t id_;

@@ -25,6 +25,7 @@
 #include "panel_api/shaders/shader_pick.h"
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/panel_kind_title.h"
 #include "panel_kit/text/qt_text.h"
 #include "panel_kit/theme/window_theme_state.h"
@@ -136,15 +137,21 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
             if (record_.page == kShaderPage || searching()) rebuild();
         },
         Qt::QueuedConnection);
-    // A theme switched while the window is open: the swatches that follow the
-    // palette show the new one without another page being picked. The target
-    // palette is compared, so the ticks of the fade cost a comparison each.
+    // A theme switched while the window is open: every page's colours that
+    // follow the palette (the Appearance swatches, a kind's linked or
+    // fallback colours) show the new one without another page being picked.
+    // The target palette is compared, so the ticks of the fade cost a
+    // comparison each.
+    drawn_palette_ = palette_in_force();
     QObject::connect(panel_kit::WindowThemeState::detached(), &panel_kit::WindowThemeState::changed,
                      this, [this] {
-                         if (!record_.palette_seen || *record_.palette_seen == palette_in_force())
-                             return;
-                         if (record_.page == kAppearancePage || searching()) rebuild();
+                         const design::Palette now = palette_in_force();
+                         if (drawn_palette_ == now) return;
+                         drawn_palette_ = now;
+                         rebuild();
                      });
+    // The rows' texts and numbers are written in the language of the build.
+    panel_kit::on_language_change(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -215,6 +222,7 @@ QObject* PanelSettingsController::slot_editor() {
 
 PanelSettingsController::~PanelSettingsController() {
     QObject::disconnect(watch_);
+    QObject::disconnect(palette_watch_);
     QObject::disconnect(gone_);
     // Their sources read this window's panel and record.
     delete routes_;
@@ -224,8 +232,11 @@ PanelSettingsController::~PanelSettingsController() {
 
 void PanelSettingsController::watch(const std::shared_ptr<PanelView>& panel) {
     QObject::disconnect(watch_);
+    QObject::disconnect(palette_watch_);
     QObject::disconnect(gone_);
     watch_ = QObject::connect(panel.get(), &PanelView::changed, this, [this] { rebuild(); });
+    palette_watch_ =
+        QObject::connect(panel.get(), &PanelView::paletteChanged, this, [this] { rebuild(); });
     // The panel closed: the window stays and says so, with nothing left to
     // edit (every handler finds no panel). Asked after the current event, as
     // a preset's panel replacing this one is adopted in the same step that

@@ -226,7 +226,7 @@ private:
     SettingsItems items_;
     SettingsItems block_;
     query::SearchBox* search_ = nullptr;
-    QMetaObject::Connection watch_, gone_;
+    QMetaObject::Connection watch_, palette_watch_, gone_;
     SignalsHost* signals_ = nullptr;
     RouteEditor* routes_ = nullptr;
     SlotEditor* slots_ = nullptr;
@@ -234,6 +234,8 @@ private:
     std::map<QString, ArrangeEditorModel*> arrange_;
     /// Under a search, the pages that kept a row; the others' entries dim.
     std::vector<unsigned> matched_pages_;
+    /// The palette in force when a theme change last rebuilt the window.
+    std::optional<design::Palette> drawn_palette_;
     bool building_ = false;
     int revision_ = 0;
 };

@@ -225,7 +225,7 @@ void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
 
 void colour(SettingRow* row, design::Color shown, std::function<void(const std::string& hex)> set) {
     if (!row) return;
-    row->text = design::color_hex(shown);
+    row->text = design::color_argb_text(shown);
     row->set_text = [set = std::move(set)](const std::string& typed) {
         if (auto c = design::parse_hex_color(typed)) set(design::color_hex(*c));
     };

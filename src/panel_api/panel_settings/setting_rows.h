@@ -264,7 +264,8 @@ void followed_track_row(SectionBuilder& section, int mode, std::function<void(in
 /// A choice whose labels the caller already looked up.
 void choice_of(SettingRow* row, std::vector<SettingChoice> options, int value,
                std::function<void(int)> set);
-/// A colour row's picker showing `shown`; a pick reaches `set` as lower-case
+/// A colour row's picker showing `shown` (its alpha too, `color_argb_text`
+/// in `text`); a pick reaches `set` as lower-case
 /// "#rrggbb", a text that is no colour is ignored. Emptying the picker's hex
 /// field presses the row's `reset` when it has one.
 void colour(SettingRow* row, design::Color shown, std::function<void(const std::string& hex)> set);

@@ -21,8 +21,10 @@ public:
     /// the palette in force there stores them (no translucency), given
     /// before each render; until then the global palette.
     void set_palette(const design::Palette& palette, const design::Palette& stored) {
+        if (palette == palette_ && stored == stored_) return;
         palette_ = palette;
         stored_ = stored;
+        palette_moved();
     }
     const design::Palette& palette() const { return palette_; }
     const design::Palette& stored_palette() const { return stored_; }
@@ -51,6 +53,10 @@ public:
     virtual void pointer_up() {}
     /// Whether the canvas shows its own cursor (something can be dragged).
     virtual bool own_cursor() const { return false; }
+
+protected:
+    /// The palette handed in differs from the one before.
+    virtual void palette_moved() {}
 
 private:
     design::Palette palette_ = design::current_palette(design::DrawContext{});

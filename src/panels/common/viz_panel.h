@@ -48,6 +48,9 @@ public:
     bool holding() const { return hold_; }
 
 protected:
+    // The pages show the colours the canvas paints with.
+    void palette_moved() override { Q_EMIT this->paletteChanged(); }
+
     /// Takes the player's feed and wakes the canvas on every change of the
     /// player or of the panel. `Panel` declares the `wake()` signal.
     template <class Panel>

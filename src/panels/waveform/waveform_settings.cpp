@@ -128,6 +128,7 @@ std::vector<panel_api::SettingSection> waveform_settings_sections(
                     p->edit_config([v](WaveformConfig& r) { set_live_secs(r, v); });
             });
             row->unit = "s";
+            row->tight_unit = true;  // "30s"
         }
     if (c.live == LiveMode::motion)
         if (auto* row = live.add(Kind::Text, "waveform-live-expression", {"formula", "shape"})) {

@@ -50,6 +50,8 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/settings_page_request.h"
+#include "panel_kit/i18n/i18n.h"
+#include "panel_kit/theme/appearance.h"
 #include "romanize/dictionary/catalog.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/catalogue_support.h"
@@ -147,6 +149,53 @@ TEST_F(SettingsWindowTest, APageRequestIsTakenOnceAndAnUnknownKeyIsDropped) {
     w.rebuild();
     EXPECT_EQ(w.record().page, SettingsPage::Library);
     EXPECT_FALSE(panel_api::take_requested_settings_page());
+}
+
+// A theme or a language switched elsewhere (a key, the control socket)
+// shows in the open window at once: the palette it edits is the new theme's
+// and its rows' texts are in the new language, with no page picked again.
+TEST_F(SettingsWindowTest, AThemeOrLanguageSwitchedElsewhereShowsAtOnce) {
+    panel_kit::install_design_listener();  // theme switches reach the windows
+    const auto set_light = [](bool light) {
+        design::set_theme_light(light, design::Clock::now());
+        EXPECT_TRUE(wait_until([] { return !panel_kit::transition_driver_running(); },
+                               std::chrono::seconds(5)));
+    };
+    struct Restore {
+        std::function<void(bool)> set;
+        ~Restore() {
+            set(false);
+            i18n::select_locale(std::string("en-CA"));
+            panel_kit::I18n::follow_language();
+        }
+    } restore{set_light};
+    set_light(false);
+    SettingsWindow w({}, {});
+    ASSERT_EQ(w.record().page, SettingsPage::Appearance);
+    ASSERT_FALSE(w.record().editing_light);
+    const auto label_of = [&](const std::string& id) {
+        for (const auto& it : w.shown().items())
+            if (!it.section && it.row.id == id) return it.row.label;
+        return std::string();
+    };
+    std::string id;
+    for (const auto& it : w.shown().items())
+        if (!it.section && !it.row.label.empty()) {
+            id = it.row.id;
+            break;
+        }
+    ASSERT_FALSE(id.empty());
+    const std::string english = label_of(id);
+
+    set_light(true);
+    EXPECT_TRUE(w.record().editing_light) << "the palette edited is the light one";
+    EXPECT_EQ(w.record().palette, design::theme_palette(true));
+
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    const std::string german = label_of(id);
+    EXPECT_NE(german, english) << id;
+    EXPECT_EQ(german, i18n::tr(id)) << id;
 }
 
 TEST_F(SettingsWindowTest, SearchOverAllPagesDimsThePagesWithoutMatches) {
