@@ -897,10 +897,11 @@ TEST_F(Windows, QtsOwnFileDialogRowsShowEachFilesSizeAndDateInTheLanguage) {
 }
 
 // A folder and a file whose names hold markup are drawn as they are spelt, in the path bar's
-// crumb of the folder shown as in the list's row.
+// crumb of the folder shown as in the list's row; a crumb of the style, given an image in a
+// name, brought the program down.
 TEST_F(Windows, QtsOwnFileDialogDrawsNamesHoldingMarkupAsSpelt) {
-    // A name holds no slash, so its tags are left open.
-    const char* awkward = "<b>Probe &amp; <i>Co";
+    // A name holds no slash: its tags are left open and its image has a relative address.
+    const char* awkward = R"(<b>Probe &amp; <img src="x.png">)";
     const TempFolder folder({awkward});
     ASSERT_FALSE(folder.path.empty());
     make_file(folder.path / awkward / "<i>Song &amp;.flac", 100,

@@ -20,21 +20,36 @@ QtObject {
     property Item tabBefore
     property Item tabAfter
 
-    // The label of a path bar's crumb: its folder's name as it is spelt.
-    // Qt's own label takes a name holding markup for markup.
-    property Component crumbLabel: Component {
-        Text {
-            property Item crumb
+    // A crumb of the path bar: its folder's name as it is spelt. Qt's own
+    // crumb takes a name holding markup for markup, and one naming an image
+    // brings the program down.
+    property Component crumb: Component {
+        Button {
+            id: crumb
 
-            objectName: "folder-crumb-text"
-            textFormat: Text.PlainText
-            text: crumb ? crumb.text : ""
-            font: crumb ? crumb.font : Qt.font({})
-            color: crumb && crumb.visualFocus ? crumb.palette.highlight
-                                              : crumb ? crumb.palette.windowText : Theme.text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            required property int index
+            required property string folderName
+
+            objectName: "folder-crumb-" + index
+            text: folderName
+            flat: true
+            contentItem: Text {
+                objectName: "folder-crumb-text"
+                textFormat: Text.PlainText
+                text: crumb.folderName
+                font: crumb.font
+                color: crumb.visualFocus ? crumb.palette.highlight : crumb.palette.windowText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+
+            // Short folder names need no button of the style's 100 px.
+            Binding {
+                target: crumb.background
+                property: "implicitWidth"
+                value: 40
+            }
         }
     }
 

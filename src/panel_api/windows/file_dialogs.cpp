@@ -278,43 +278,85 @@ void keep_shown_folder(QObject* own) {
     QObject::connect(own, SIGNAL(currentFolderChanged(QUrl)), keeper, SLOT(entered()));
 }
 
-// Qt's path bar labels its crumbs with its own button's label, which takes a folder name
-// holding markup for markup, and takes no other button once made: each crumb it makes is
-// given the program's label, which draws the name as it is spelt.
-class PlainCrumbs final : public QObject {
+// Qt's path bar makes its crumbs from a button of the style, whose label takes a folder name
+// holding markup for markup and, for a name holding an image, fails on a text with no QML
+// context under it and brings the program down. It takes no other button once made, so the
+// bar is filled here instead, on every folder the dialog enters: a crumb of the program's
+// own per folder of the path, Qt's separators between them.
+class OwnCrumbs final : public QObject {
     Q_OBJECT
 public:
-    PlainCrumbs(QQuickItem* bar, QQmlComponent* label) : QObject(bar), bar_(bar), label_(label) {
-        connect(bar, SIGNAL(countChanged()), this, SLOT(relabel()));
-        relabel();
+    OwnCrumbs(QObject* dialog, QQuickItem* bar, QQmlComponent* crumb)
+        : QObject(bar), dialog_(dialog), bar_(bar), crumb_(crumb) {
+        QObject::disconnect(dialog, SIGNAL(currentFolderChanged(QUrl)), bar, nullptr);
+        connect(dialog, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(fill()));
+        fill();
     }
 
 public Q_SLOTS:
-    void relabel() {
-        if (!label_) return;
-        const int count = bar_->property("count").toInt();
-        for (int i = 0; i < count; ++i) {
-            QQuickItem* crumb = nullptr;
-            QMetaObject::invokeMethod(bar_, "itemAt", Q_RETURN_ARG(QQuickItem*, crumb),
-                                      Q_ARG(int, i));
-            if (!crumb || !crumb->inherits("QQuickAbstractButton")) continue;
-            auto* shown = crumb->property("contentItem").value<QQuickItem*>();
-            if (shown && shown->objectName() == QLatin1String("folder-crumb-text")) continue;
-            QObject* made = label_->createWithInitialProperties(
-                {{QStringLiteral("crumb"), QVariant::fromValue(crumb)}});
-            auto* item = qobject_cast<QQuickItem*>(made);
-            if (!item) {
-                delete made;
-                continue;
-            }
-            item->setParent(crumb);
-            crumb->setProperty("contentItem", QVariant::fromValue(item));
+    void fill() {
+        if (!crumb_ || !dialog_) return;
+        while (bar_->property("count").toInt() > 0) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(bar_, "itemAt", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, 0));
+            if (!item) break;
+            QMetaObject::invokeMethod(bar_, "removeItem", Q_ARG(QQuickItem*, item));
+            item->setParentItem(nullptr);
+            item->deleteLater();
         }
+        auto* separator = bar_->property("separatorDelegate").value<QQmlComponent*>();
+        const auto folders = crumb_paths(dialog_->property("currentFolder").toUrl().toLocalFile());
+        for (int i = 0; i < int(folders.size()); ++i) {
+            if (i > 0 && separator) add(separator, {});
+            const QString& folder = folders[std::size_t(i)];
+            const QString name = folder == u"/" ? folder : QFileInfo(folder).fileName();
+            auto* button =
+                add(crumb_, {{QStringLiteral("index"), i}, {QStringLiteral("folderName"), name}});
+            if (!button) continue;
+            connect(button, SIGNAL(clicked()), this, SLOT(picked()));
+            button->setProperty("zyvFolder", folder);
+        }
+        bar_->setProperty("currentIndex", bar_->property("count").toInt() - 1);
+        if (auto* list = bar_->property("contentItem").value<QQuickItem*>())
+            QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    }
+    void picked() {
+        if (QObject* button = sender(); button && dialog_)
+            dialog_->setProperty("currentFolder",
+                                 QUrl::fromLocalFile(button->property("zyvFolder").toString()));
     }
 
 private:
+    // "/", "/a", "/a/b" for /a/b.
+    static std::vector<QString> crumb_paths(const QString& folder) {
+        std::vector<QString> out;
+        if (folder.isEmpty()) return out;
+        out.push_back(QStringLiteral("/"));
+        QString at;
+        for (const QString& part : folder.split(u'/', Qt::SkipEmptyParts)) {
+            at += u'/' + part;
+            out.push_back(at);
+        }
+        return out;
+    }
+    QQuickItem* add(QQmlComponent* component, const QVariantMap& properties) {
+        QQmlContext* context = component->creationContext();
+        if (!context) context = qmlContext(bar_);
+        QObject* made = component->createWithInitialProperties(properties, context);
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (!item) {
+            delete made;
+            return nullptr;
+        }
+        item->setParent(bar_);
+        QMetaObject::invokeMethod(bar_, "addItem", Q_ARG(QQuickItem*, item));
+        return item;
+    }
+
+    QPointer<QObject> dialog_;
     QQuickItem* bar_;
-    QPointer<QQmlComponent> label_;
+    QPointer<QQmlComponent> crumb_;
 };
 
 // Qt's own rows write a file's size and date in Qt's default locale, not the
@@ -351,7 +393,7 @@ void give_own_rows(QObject* own, QQuickItem* list, bool folders) {
     // no row outlives what it reads.
     rows->setParent(list);
     list->setProperty("delegate", rows->property("row"));
-    if (bar) new PlainCrumbs(bar, rows->property("crumbLabel").value<QQmlComponent*>());
+    if (bar) new OwnCrumbs(own, bar, rows->property("crumb").value<QQmlComponent*>());
 }
 
 // Qt's folder model reads the folder again on every change inside it (a
