@@ -142,6 +142,14 @@ bool can_write_tags(const std::filesystem::path& path) {
     return probe_writable(path).has_value();
 }
 
+std::optional<std::string> format_refusal(const std::filesystem::path& path) {
+    auto probed = probe_writable(path);
+    if (probed) return std::nullopt;
+    const std::string& text = probed.error().message;
+    if (text.starts_with("open: ") || text.starts_with("probe: ")) return std::nullopt;
+    return text;
+}
+
 std::optional<std::string> tag_parse_problem(const std::filesystem::path& path) {
     try {
         const auto format = probe_writable(path);

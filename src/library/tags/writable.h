@@ -20,6 +20,10 @@ enum class WritableFormat : std::uint8_t { Flac, Mpeg, Mp4 };
 /// MP4 with absolute offsets is not supported: {}". Synchronous, any thread.
 base::Result<WritableFormat> probe_writable(const std::filesystem::path& path);
 bool can_write_tags(const std::filesystem::path& path);
+/// The refusal when the file opens but its format takes no tag writes (the
+/// "unrecognized format" and "writing … not supported" texts); none when it
+/// is writable or could not be opened or probed at all.
+std::optional<std::string> format_refusal(const std::filesystem::path& path);
 /// None when the file is not writable at all or its tags parse; else the
 /// reason ("open: {}", "parse: {}", "tag parser panicked on {}").
 std::optional<std::string> tag_parse_problem(const std::filesystem::path& path);

@@ -252,6 +252,64 @@ TEST_F(CoverEditorTest, ReadsChoicesAndSavesReportInTheFooter) {
     EXPECT_EQ(jobs[0].path, "/m/t2.flac");
 }
 
+// A file whose format takes no picture writes is left out and named; the
+// others read, show and save as if it had not been chosen, even when it is
+// the first.
+TEST_F(CoverEditorTest, AFileOfAFormatWithoutPictureWritesIsLeftOutAndNamed) {
+    TempDir dir;
+    const fs::path opus = dir / "07 Driftwood.opus", a = dir / "a.flac", b = dir / "b.flac";
+    ASSERT_TRUE(library::tag_testing::make_tone(opus, {{"title", "O"}}, {"-c:a", "libopus"}));
+    library::tag_testing::spit(dir / "red.png", text(red));
+    for (const auto& f : {a, b}) {
+        ASSERT_TRUE(library::tag_testing::make_tone(f, {{"title", "F"}}));
+        ASSERT_TRUE(library::tag_testing::python(
+            "import sys\nfrom mutagen.flac import FLAC, Picture\n"
+            "f = FLAC(sys.argv[1]); p = Picture(); p.type = 3; p.mime = 'image/png'\n"
+            "p.data = open(sys.argv[2], 'rb').read(); f.add_picture(p); f.save()\n",
+            {f.string(), (dir / "red.png").string()}));
+    }
+
+    CoverEditor editor({{"O", opus, 0, 0}, {"A", a, 0, 0}, {"B", b, 0, 0}}, {});
+    bool closed = false;
+    QObject::connect(&editor, &CoverEditor::closeRequested, [&] { closed = true; });
+    editor.start_read();
+    ASSERT_TRUE(wait_until([&] { return !editor.reading(); }))
+        << editor.status_text().toStdString();
+    EXPECT_EQ(editor.left_out(), (std::vector<std::string>{"07 Driftwood.opus"}));
+    ASSERT_EQ(editor.tracks().size(), 2u);
+    EXPECT_EQ(editor.tracks()[0].path, a);
+    EXPECT_EQ(editor.track_rows().size(), 2);
+    EXPECT_EQ(editor.status_text(),
+              "Left out, as pictures can't be written into their format yet: 07 Driftwood.opus");
+    // The two shared covers show, from the first file kept.
+    EXPECT_EQ(editor.slots()[0].current, Current::Image);
+
+    editor.set_front_cover(blue, "image/png");
+    editor.save();
+    EXPECT_EQ(editor.status_text(), "Saving 1/2...");
+    ASSERT_TRUE(wait_until([&] { return closed; }));
+    EXPECT_EQ(editor.done(), 2u);
+    for (const auto& f : {a, b}) {
+        const auto pictures = library::read_slot_pictures(f);
+        ASSERT_TRUE(pictures);
+        ASSERT_EQ(pictures->size(), 1u);
+        EXPECT_EQ((*pictures)[0].data, text(blue));
+    }
+}
+
+// The line names a few of the files left out and counts the rest.
+TEST_F(CoverEditorTest, TheLeftOutLineNamesAFewAndCountsTheRest) {
+    CoverEditor editor(tracks_named(6), {});
+    editor.apply_current_art({LeftOutFile{"x"}, FilePictures{}, LeftOutFile{"x"}, LeftOutFile{"x"},
+                              LeftOutFile{"x"}, LeftOutFile{"x"}});
+    EXPECT_FALSE(editor.reading());
+    EXPECT_FALSE(editor.show_hint());
+    EXPECT_EQ(editor.tracks().size(), 1u);
+    EXPECT_EQ(editor.status_text(),
+              "Left out, as pictures can't be written into their format yet: t0.flac, t2.flac, "
+              "t3.flac and 2 more");
+}
+
 TEST_F(CoverEditorTest, AChosenFileIsTakenByItsBytesNotItsName) {
     TempDir dir;
     library::tag_testing::spit(dir / "text.jpg", "not a picture at all");

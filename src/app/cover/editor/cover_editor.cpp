@@ -261,7 +261,7 @@ QString CoverEditor::status_text() const {
     if (saving_)
         return qt_text(i18n::tr("cover-editor-saving-progress",
                                 {{"done", n(std::min(done_ + 1, total_))}, {"total", n(total_)}}));
-    if (file_pictures_) return {};
+    if (file_pictures_) return qt_text(left_out_notice());
     // The editor never leaves reading after a failed read: once a later
     // message is cleared (an image picked for a slot), the read error shows
     // again, not a read that is not going on.
@@ -270,7 +270,20 @@ QString CoverEditor::status_text() const {
 }
 
 bool CoverEditor::show_hint() const {
-    return !status_ && !saving_ && file_pictures_;
+    return !status_ && !saving_ && file_pictures_ && left_out_.empty();
+}
+
+std::string CoverEditor::left_out_notice() const {
+    if (left_out_.empty()) return {};
+    // A few names in the line; the count of the rest after them.
+    constexpr std::size_t kNamed = 3;
+    std::string names;
+    for (std::size_t i = 0; i < left_out_.size() && i < kNamed; ++i)
+        names += (i > 0 ? ", " : "") + left_out_[i];
+    if (left_out_.size() > kNamed)
+        names = i18n::tr("cover-editor-left-out-more",
+                         {{"names", names}, {"count", n(left_out_.size() - kNamed)}});
+    return i18n::tr("cover-editor-left-out", {{"names", names}});
 }
 
 void CoverEditor::refresh() {
@@ -278,8 +291,12 @@ void CoverEditor::refresh() {
     Q_EMIT changed();
 }
 
-void CoverEditor::apply_current_art(std::vector<std::variant<FilePictures, std::string>> results) {
+void CoverEditor::apply_current_art(std::vector<ReadOutcome> results) {
+    // The files left out for their format go from the editor; the others
+    // are read and edited as if those had not been chosen.
+    std::vector<EditorTrack> kept;
     std::vector<FilePictures> lists;
+    std::vector<std::string> left_out;
     for (std::size_t i = 0; i < std::min(results.size(), tracks_.size()); ++i) {
         if (auto* error = std::get_if<std::string>(&results[i])) {
             status_ = file_error_text(tracks_[i].path, *error);
@@ -287,8 +304,16 @@ void CoverEditor::apply_current_art(std::vector<std::variant<FilePictures, std::
             refresh();
             return;
         }
+        if (std::holds_alternative<LeftOutFile>(results[i])) {
+            const fs::path name = tracks_[i].path.filename();
+            left_out.push_back(library::path_text(name.empty() ? tracks_[i].path : name));
+            continue;
+        }
+        kept.push_back(std::move(tracks_[i]));
         lists.push_back(std::move(std::get<FilePictures>(results[i])));
     }
+    tracks_ = std::move(kept);
+    left_out_ = std::move(left_out);
     cover_slots_from_pictures(slots_, lists);
     file_pictures_ = std::move(lists);
     refresh();

@@ -92,6 +92,13 @@ std::vector<SaveJob> build_save_jobs(const std::vector<EditorTrack>& tracks,
                                      const std::vector<FilePictures>& files,
                                      const std::array<CoverSlot, kSlotCount>& slots);
 
+/// A file whose format takes no picture writes: the editor leaves it out
+/// and names it, and edits the others.
+struct LeftOutFile {
+    std::string reason;
+};
+using ReadOutcome = std::variant<FilePictures, std::string, LeftOutFile>;
+
 /// "name: error", the file name or, without one, the whole path.
 std::string file_error_text(const std::filesystem::path& path, const std::string& error);
 
@@ -120,8 +127,8 @@ class CoverEditor : public QObject {
     Q_PROPERTY(bool searchOnlineShown READ search_online_shown CONSTANT)
     /// {caption, tile: "image"|"multiple"|"none"|"remove", image, remove, revert}.
     Q_PROPERTY(QVariantList slotRows READ slot_rows NOTIFY changed)
-    /// {label, duration}.
-    Q_PROPERTY(QVariantList trackRows READ track_rows CONSTANT)
+    /// {label, duration}; the files left out for their format go once read.
+    Q_PROPERTY(QVariantList trackRows READ track_rows NOTIFY changed)
     /// The footer's amber line; empty when the key hint shows.
     Q_PROPERTY(QString statusText READ status_text NOTIFY changed)
     Q_PROPERTY(bool showHint READ show_hint NOTIFY changed)
@@ -148,8 +155,13 @@ public:
 
     /// Starts reading every track's pictures.
     void start_read();
-    /// The read's results in track order: a picture list or an error.
-    void apply_current_art(std::vector<std::variant<FilePictures, std::string>> results);
+    /// The read's results in track order: a picture list, an error, or a
+    /// file left out for its format.
+    void apply_current_art(std::vector<ReadOutcome> results);
+    /// The names of the files left out for their format, in track order.
+    const std::vector<std::string>& left_out() const { return left_out_; }
+    /// The footer's standing line naming them; empty when none is left out.
+    std::string left_out_notice() const;
     /// A chosen image file for the slot, or none.
     void apply_chosen_image(std::optional<ChosenImage> image, int slot);
     /// The cover matcher's picture for the front slot.
@@ -185,6 +197,7 @@ private:
     std::optional<std::vector<FilePictures>> file_pictures_;
     std::optional<std::string> status_;
     std::optional<std::string> read_error_;
+    std::vector<std::string> left_out_;
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
     bool saving_ = false;

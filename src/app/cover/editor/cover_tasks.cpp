@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/cover/editor/cover_editor.h"
 #include "app/cover/editor/cover_editor_window.h"
@@ -21,6 +22,7 @@
 #include "i18n/messages.h"
 #include "library/sources/source_labels.h"
 #include "library/tag_writer/write_tags_atomic.h"
+#include "library/tags/writable.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "services/catalogue/library.h"
@@ -34,7 +36,7 @@ using tasks::off_thread;
 
 namespace fs = std::filesystem;
 
-using ReadResult = std::vector<std::variant<FilePictures, std::string>>;
+using ReadResult = std::vector<ReadOutcome>;
 
 struct SaveRun : std::enable_shared_from_this<SaveRun> {
     QPointer<CoverEditor> editor;
@@ -80,10 +82,18 @@ void CoverEditor::start_read() {
     off_thread<ReadResult>(
         [paths = std::move(paths)] {
             ReadResult results;
+            // The slots show the first edited file's pictures: their bytes are kept.
+            bool kept_one = false;
             for (std::size_t i = 0; i < paths.size(); ++i) {
+                // A format whose pictures cannot be written is not a file
+                // whose pictures cannot be read: it is left out, not fatal.
+                if (auto refused = library::format_refusal(paths[i])) {
+                    results.emplace_back(LeftOutFile{std::move(*refused)});
+                    continue;
+                }
                 auto read = library::read_slot_pictures(paths[i]);
                 if (read)
-                    results.emplace_back(keep_pictures(*read, i == 0));
+                    results.emplace_back(keep_pictures(*read, !std::exchange(kept_one, true)));
                 else
                     results.emplace_back(read.error().message);
             }
