@@ -74,6 +74,38 @@ TEST(MainWindow, AWindowMadeAtASizeIsLaidOutForItBeforeItShows) {
     delete window;
 }
 
+// A launcher taller than its window shows a scroll bar that stands without
+// a move; one that fits shows none.
+TEST(MainWindow, ALauncherTallerThanItsWindowShowsItsScrollBar) {
+    for (const QSize size : {QSize(900, 420), QSize(900, 1000)}) {
+        SCOPED_TRACE(size.height());
+        QQmlApplicationEngine engine;
+        auto* ws = new workspace::Workspace(workspace::LayoutChoice::empty(), {}, {});
+        QQuickWindow* window = create_workspace_window(engine, ws, size);
+        ASSERT_NE(window, nullptr);
+        ASSERT_FALSE(test::grab_first_frame(window).isNull());
+        std::vector<QQuickItem*> items;
+        collect_items(window->contentItem(), items);
+        QQuickItem *body = nullptr, *bar = nullptr;
+        for (QQuickItem* item : items) {
+            if (item->objectName() == "launcher-body") body = item;
+            if (item->objectName() == "launcher-scroll-bar") bar = item;
+        }
+        ASSERT_NE(body, nullptr);
+        ASSERT_NE(bar, nullptr);
+        const bool taller = body->height() + 48 > bar->height();
+        EXPECT_EQ(taller, size.height() < 500);
+        EXPECT_EQ(bar->property("scrolls").toBool(), taller);
+        QQuickItem* handle = nullptr;
+        for (QQuickItem* child : bar->childItems())
+            if (child->objectName() == "handle") handle = child;
+        ASSERT_NE(handle, nullptr);
+        // Shown at once and kept (its fade after a move is the bar's own).
+        EXPECT_EQ(handle->state() == "active", taller);
+        delete window;
+    }
+}
+
 // The engine of the main window knows the panel kinds' own C++ view types,
 // or a panel whose view uses one (the seek strip) fails to load in the program.
 TEST(MainWindow, TheEngineKnowsThePanelViewTypes) {

@@ -124,6 +124,14 @@ Rectangle {
                 }
             }
         }
+
+        // Long words (German) or a short window push the last chips below
+        // the foot: the bar says so, standing while there is more to see.
+        KitScrollBar {
+            objectName: "launcher-scroll-bar"
+            flickable: flick
+            autoHide: false
+        }
     }
 
     IconButton {
