@@ -909,6 +909,48 @@ public:
     bool is_visible() const override { return true; }
 };
 
+// A change of the shared query is built a moment later, once for a burst of
+// changes (a word typed), so each key echoes in its search box at once; and
+// only while the queue shows: docked in a tab not shown, it builds nothing
+// until its view says it shows.
+TEST_F(QueueOnPlayer, TheSharedQueryIsBuiltOnceABurstEndsAndOnlyWhileShown) {
+    QueueConfig c;
+    c.query_source = core::QuerySource::global;
+    auto p = playing_queue(c);
+    ASSERT_EQ(p->list_rows().size(), 5u);
+    auto generation = p->generation();
+    for (const char* text : {"n", "no", "noo", "noon"}) query.set_text(text);
+    EXPECT_EQ(p->generation(), generation) << "no rows are built while the keys come";
+    EXPECT_EQ(p->search_box().text(), "noon") << "the box shows the text at once";
+    ASSERT_TRUE(wait_for([&] { return !p->query_owed(); }));
+    EXPECT_EQ(p->generation(), generation + 1) << "one build for the four keys";
+    EXPECT_EQ(p->list_rows().size(), 1u);
+
+    // Docked in a tab not shown: nothing is built, whatever comes.
+    auto host = std::make_shared<HoldingHost>();
+    p->on_added_to(host);
+    p->setShown(false);
+    generation = p->generation();
+    query.set_text("");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(p->query_owed());
+    EXPECT_EQ(p->list_rows().size(), 1u);
+    // Shown, it catches up.
+    p->setShown(true);
+    ASSERT_TRUE(wait_for([&] { return !p->query_owed(); }));
+    EXPECT_EQ(p->generation(), generation + 1);
+    EXPECT_EQ(p->list_rows().size(), 5u);
+
+    // A docked panel no view has shown yet (a tab never opened) waits too.
+    auto hidden = std::make_unique<QueuePanel>(kind("queue"), context, c, queue::QueuePanelDeps{});
+    hidden->on_added_to(host);
+    ASSERT_TRUE(wait_for([&] { return hidden->entries().size() == 5; }));
+    query.set_text("noon");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hidden->query_owed());
+    EXPECT_EQ(hidden->list_rows().size(), 5u);
+}
+
 // Docked, a row's menu ends as every panel's does: a panel full of rows
 // can still be copied, popped out and closed from a right press on a row.
 TEST_F(Bookmarks, ARowMenuEndsWithDuplicatePopOutAndClose) {
@@ -2059,17 +2101,22 @@ TEST_F(HistoryPlays, TheRankedListsAreSearchedInMemory) {
     ASSERT_EQ(titles(), (std::vector<std::string>{"Noon", "Night", "Playing"}))
         << "album order of the local tracks never heard";
     const auto reloads = h->reloads();
-    query.set_text("pat");  // the shared query
+    const auto settled = [&] { return wait_for([&] { return !h->query_owed(); }); };
+    query.set_text("pat");  // the shared query, built a moment later
+    ASSERT_TRUE(settled());
     EXPECT_EQ(titles(), (std::vector<std::string>{"Playing"}));
     EXPECT_EQ(h->entries().size(), 3u) << "the loaded entries stay";
     query.set_text("nothing like it");
+    ASSERT_TRUE(settled());
     EXPECT_TRUE(h->lines().empty());
     EXPECT_EQ(h->qml_empty_text().toStdString(), i18n::tr("picker-no-matches"));
     query.set_text("");
+    ASSERT_TRUE(settled());
     EXPECT_EQ(titles().size(), 3u);
     EXPECT_EQ(h->reloads(), reloads) << "no query ran for the search";
     // Playing from a narrowed list queues only what it shows.
     query.set_text("ann");
+    ASSERT_TRUE(settled());
     ASSERT_EQ(titles(), (std::vector<std::string>{"Noon"}));
     h->play_entry(h->lines()[0].entry);
     ASSERT_TRUE(wait_for([&] { return playing_file() == "t2.wav"; }));

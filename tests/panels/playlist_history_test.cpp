@@ -51,6 +51,12 @@ using panels::testing::CatalogueForPlayer;
 
 class ListPanels : public panel_api::testing::LibraryRig {
 protected:
+    /// Waits until the panel has built its rows for the shared query, which
+    /// it does a moment after the query changed.
+    template <class Panel>
+    bool settled(const Panel& p) {
+        return wait_for([&] { return !p.query_owed(); });
+    }
     void SetUp() override {
         LibraryRig::SetUp();
         std::filesystem::remove(core::session_path());
@@ -147,11 +153,14 @@ TEST_F(ListPanels, HeadingsOpenAsConfiguredAndASearchOpensEveryPlaylist) {
               (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
     EXPECT_EQ(p->playlists()[1].count, 2);
     query.set_text("ann");
+    ASSERT_TRUE(settled(*p));
     EXPECT_EQ(shape(*p), (Strings{"h:Calm", "River", "Dusk", "h:Road", "Morning"}));
     EXPECT_EQ(p->config().expanded, std::vector<std::int64_t>{road}) << "narrowing opens nothing";
     query.set_text("nobody");
+    ASSERT_TRUE(settled(*p));
     EXPECT_TRUE(p->lines().empty());
     query.set_text("");
+    ASSERT_TRUE(settled(*p));
     EXPECT_EQ(shape(*p),
               (Strings{"h:Favourites", "h:Calm", "h:Road", "Morning", "Noon", "Evening"}));
 }
@@ -161,17 +170,22 @@ TEST_F(ListPanels, SearchKeystrokesKeepEachPlaylistsEntriesUntilTheyChange) {
     const auto calm = playlist("Calm", {1, 4});
     auto p = panel();
     EXPECT_EQ(p->entry_loads(), 0u) << "closed playlists are only counted";
-    for (const char* text : {"a", "an", "ann", "an", ""}) query.set_text(text);
+    for (const char* text : {"a", "an", "ann", "an", ""}) {
+        query.set_text(text);
+        ASSERT_TRUE(settled(*p));
+    }
     EXPECT_EQ(p->entry_loads(), 3u)
         << "each playlist (favourites too) read once for the whole search";
     EXPECT_GE(p->reloads(), 6u);
     // A play counted changes nothing listed; a playlist change reads again.
     Q_EMIT catalogue->library_event(services::LibraryEvent::PlayCountBumped);
     query.set_text("dusk");
+    ASSERT_TRUE(settled(*p));
     EXPECT_EQ(p->entry_loads(), 3u);
     catalogue->catalog_add_to_playlist(calm, {ids_[0]});
     EXPECT_EQ(p->entry_loads(), 6u);
     query.set_text("morning");
+    ASSERT_TRUE(settled(*p));
     EXPECT_EQ(shape(*p), (Strings{"h:Calm", "Morning", "h:Road", "Morning"}));
 }
 
@@ -433,6 +447,7 @@ TEST_F(ListPanels, PlayingAReversedPlaylistFromALineAndTheHistoryOfThosePlays) {
     EXPECT_EQ(never.size(), 3u) << "River, Evening and Dusk were never heard";
     EXPECT_EQ(std::count(never.begin(), never.end(), "Noon"), 0);
     h.set_search_text("dusk");
+    ASSERT_TRUE(settled(h));
     ASSERT_EQ(h.lines().size(), 1u);
     EXPECT_EQ(h.entries()[h.lines()[0].entry].title, "Dusk");
 }
@@ -1072,6 +1087,7 @@ TEST_F(ListPanels, TheRecentListPagesAndAReloadKeepsWhatWasRead) {
     EXPECT_FALSE(h.more());
     EXPECT_EQ(h.entries().back().last_played_at, 1000);
     h.set_search_text("dusk");  // the shared query: a fifth of the plays, from one page again
+    ASSERT_TRUE(settled(h));
     EXPECT_EQ(h.entries().size(), 240u);
     EXPECT_FALSE(h.more());
 }

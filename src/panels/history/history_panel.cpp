@@ -164,7 +164,7 @@ HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
                 [this] { now_playing_refresh(); });
     if (context_.query)
         connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
-            if (this->config().query_source == QuerySource::global) search_changed();
+            if (this->config().query_source == QuerySource::global) query_refresh_.request();
         });
     if (context_.selection) {
         selection_ids_ = context_.selection->ids();

@@ -25,6 +25,7 @@
 #include "panel_api/track_ui/track_cells.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panels/common/playing_track.h"
+#include "panels/common/shown_refresh.h"
 #include "panels/history/history_config.h"
 #include "panels/unknown_play/unknown_play.h"
 #include "services/thumbs/thumb_types.h"
@@ -232,6 +233,11 @@ public:
     }
     Q_INVOKABLE void chooseView(int view);
     Q_INVOKABLE void setSearchText(const QString& text) { set_search_text(text.toStdString()); }
+    /// The view reports whether it is on screen: a panel not shown builds
+    /// no rows for the shared query until it is.
+    Q_INVOKABLE void setShown(bool shown) { query_refresh_.set_shown(shown); }
+    /// Whether rows for a change of the shared query are still to be built.
+    bool query_owed() const { return query_refresh_.owed(); }
     /// The view's visible lines came within 50 of the end: the next page
     /// is read after this frame, once however often it is asked meanwhile.
     Q_INVOKABLE void reachedEnd();
@@ -256,6 +262,8 @@ private:
     panel_api::PanelContext context_;
     HistoryRowsModel* model_ = nullptr;
     std::uint64_t origin_ = 0;
+    ShownRefresh query_refresh_{[this] { return host() && !host()->expired(); },
+                                [this] { search_changed(); }};
     std::vector<zyv::library::HistoryRow> entries_;
     std::vector<HistoryLine> lines_;
     std::vector<panel_api::GroupSummary> runs_;

@@ -159,7 +159,7 @@ PlaylistsPanel::PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelCont
         });
     if (context_.query)
         connect(context_.query, &panel_api::query::SharedQuery::changed, this, [this] {
-            if (this->config().query_source == QuerySource::global) reload();
+            if (this->config().query_source == QuerySource::global) query_refresh_.request();
         });
     if (context_.selection) {
         selection_snapshot_ = context_.selection->ids();

@@ -27,6 +27,7 @@
 #include "panel_kit/gestures/idle_hold_off.h"
 #include "panels/playlists/playlist_exchange.h"
 #include "panels/common/playing_track.h"
+#include "panels/common/shown_refresh.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
 #include "panels/unknown_play/unknown_play.h"
@@ -297,6 +298,11 @@ public:
     /// The MIME text of a track drag dropped on line `row`.
     Q_INVOKABLE void dropTrackData(int row, const QString& text);
     Q_INVOKABLE void typeSearch(const QString& text) { set_search_text(text.toStdString()); }
+    /// The view reports whether it is on screen: a panel not shown builds
+    /// no rows for the shared query until it is.
+    Q_INVOKABLE void setShown(bool shown) { query_refresh_.set_shown(shown); }
+    /// Whether rows for a change of the shared query are still to be built.
+    bool query_owed() const { return query_refresh_.owed(); }
     Q_INVOKABLE void scrolled(qreal y) { set_scroll_y(y); }
     Q_INVOKABLE void importPlaylist() { import_playlist(); }
     Q_INVOKABLE void rightPressLine(int row) {
@@ -385,6 +391,8 @@ private:
     std::vector<std::string> drawn_columns_;  // from the catalogue, at each reload
     bool stripes_ = true;
     std::uint64_t origin_ = 0;
+    ShownRefresh query_refresh_{[this] { return host() && !host()->expired(); },
+                                [this] { reload(); }};
 
     std::unordered_set<std::int64_t> expanded_set_;
     std::vector<LoadedPlaylist> loaded_;

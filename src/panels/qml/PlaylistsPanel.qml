@@ -12,6 +12,16 @@ import Zyv.Panels
 Rectangle {
     id: view
     property var panel
+    // Whether the view is on screen, as its panel needs to know: a panel not
+    // shown (a tab behind another, a hidden window) leaves its rows for the
+    // shared query until it shows.
+    readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
+                                     && Window.visibility !== Window.Minimized
+    function reportShown(shown) { if (view.panel && view.panel.setShown) view.panel.setShown(shown) }
+    onOnScreenChanged: reportShown(onScreen)
+    onPanelChanged: reportShown(onScreen)
+    Component.onCompleted: reportShown(onScreen)
+    Component.onDestruction: reportShown(false)
     readonly property real pitch: view.panel ? (view.panel.rowHeight + view.panel.rowSpacing) * Theme.textScale : 30
     // The line a drag of entries would drop on now; -1 while none.
     property int dropRow: -1

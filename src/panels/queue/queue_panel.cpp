@@ -154,10 +154,7 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
         connect(context_.query.data(), &panel_api::query::SharedQuery::changed, this, [this] {
             if (this->config().query_source != QuerySource::global) return;
             search_box_.set_initial_text(context_.query->text());
-            resolve_query();
-            rebuild_rows();
-            redraw();
-            tell_owner();
+            query_refresh_.request();
         });
     if (context_.selection) {
         selection_ids_ = context_.selection->ids();

@@ -30,6 +30,7 @@
 #include "panel_api/track_ui/shown_rows.h"
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_api/track_ui/track_drag.h"
+#include "panels/common/shown_refresh.h"
 #include "panels/queue/queue_config.h"
 #include "services/thumbs/thumb_types.h"
 
@@ -256,6 +257,11 @@ public:
     Q_INVOKABLE void setSearchText(const QString& text) {
         search_box_.edited(text, int(text.size()));
     }
+    /// The view reports whether it is on screen: a panel not shown builds
+    /// no rows for the shared query until it is.
+    Q_INVOKABLE void setShown(bool shown) { query_refresh_.set_shown(shown); }
+    /// Whether rows for a change of the shared query are still to be built.
+    bool query_owed() const { return query_refresh_.owed(); }
 
 Q_SIGNALS:
     void drawn();
@@ -285,6 +291,13 @@ private:
     panel_api::query::SearchBox search_box_;
     std::uint64_t origin_ = 0;
     bool save_to_settings_ = false;
+    ShownRefresh query_refresh_{[this] { return host() && !host()->expired(); },
+                                [this] {
+                                    resolve_query();
+                                    rebuild_rows();
+                                    redraw();
+                                    tell_owner();
+                                }};
 
     std::optional<std::uint64_t> last_queue_revision_, last_tags_revision_;
     std::optional<services::ItemKey> last_playing_;
