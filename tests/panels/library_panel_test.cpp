@@ -1205,9 +1205,63 @@ TEST_F(Panels, RowHeightsFollowTheTextScale) {
     EXPECT_EQ(p->content_height(), content) << "a scale that is not finite is ignored";
 }
 
+// A panel without saved columns shows the seven default columns in the
+// width its view first has: the names give way in the shares of their
+// default widths, the figures keep theirs, so Kbps, Time and Rating show
+// without scrolling. Wider, the default widths stay; saved widths are the
+// user's and stay too.
+TEST_F(Panels, TheDefaultColumnsFitTheWidthThePanelFirstShowsIn) {
+    struct Case {
+        double viewport;
+        std::vector<float> widths;
+    };
+    const std::vector<Case> cases{
+        {2000, {44, 420, 220, 220, 64, 64, 110}},
+        {1142, {44, 420, 220, 220, 64, 64, 110}},
+        {870, {44, 287, 150, 150, 64, 64, 110}},
+        {400, {44, 72, 72, 72, 64, 64, 110}},  // no name below a readable start
+    };
+    const auto widths = [](const LibraryPanel& p) {
+        std::vector<float> out;
+        for (const auto& c : p.table().columns) out.push_back(c.width);
+        return out;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.viewport);
+        auto p = library_panel();
+        p->setViewportWidth(c.viewport);
+        EXPECT_EQ(widths(*p), c.widths);
+        if (c.viewport >= 500) {
+            EXPECT_LE(p->content_width(), c.viewport);
+        }
+        p->setViewportWidth(2000);
+        EXPECT_EQ(widths(*p), c.widths) << "fitted once, as the panel first shows";
+        EXPECT_EQ(p->state().column_layout.size(), 7u) << "and kept as its columns";
+
+        // Reset Columns fits them again into the width shown now.
+        p->setViewportWidth(c.viewport);
+        p->reset_library_columns();
+        EXPECT_EQ(widths(*p), c.widths);
+    }
+    LibraryConfig saved;
+    saved.column_layout = {{"title", 500, std::nullopt}, {"rating", 110, std::nullopt}};
+    auto p = library_panel(saved);
+    p->setViewportWidth(300);
+    EXPECT_EQ(widths(*p), (std::vector<float>{500, 110})) << "saved widths are the user's";
+}
+
 TEST_F(Panels, ColumnsWiderThanTheViewScrollSideways) {
-    auto p = library_panel();
-    // The seven default columns: 44 + 420 + 220 + 220 + 64 + 64 + 110.
+    // The seven default columns as saved: 44 + 420 + 220 + 220 + 64 + 64 + 110.
+    LibraryConfig config;
+    for (const auto& [key, width] : std::vector<std::pair<std::string, float>>{{"track", 44},
+                                                                               {"title", 420},
+                                                                               {"artist", 220},
+                                                                               {"album", 220},
+                                                                               {"bitrate", 64},
+                                                                               {"duration", 64},
+                                                                               {"rating", 110}})
+        config.column_layout.push_back({key, width, std::nullopt});
+    auto p = library_panel(config);
     EXPECT_EQ(p->content_width(), 1142);
     p->setViewportWidth(570);
     struct Step {

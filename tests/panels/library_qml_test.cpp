@@ -704,8 +704,24 @@ TEST_F(Views, AHeaderBlockKeepsItsGapsClearAndAFlushOneIsUntinted) {
         << "a flush header takes the list's ground";
 }
 
+// The seven default columns saved at their default widths (1142 px in
+// all): a panel without saved columns would fit them into its view.
+library::columns::LibraryConfig saved_default_columns() {
+    library::columns::LibraryConfig config;
+    for (const auto& [key, width] : std::vector<std::pair<std::string, float>>{{"track", 44},
+                                                                               {"title", 420},
+                                                                               {"artist", 220},
+                                                                               {"album", 220},
+                                                                               {"bitrate", 64},
+                                                                               {"duration", 64},
+                                                                               {"rating", 110}})
+        config.column_layout.push_back({key, width, std::nullopt});
+    return config;
+}
+
 TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
-    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context,
+                                saved_default_columns());
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
     auto root = show("LibraryView", &panel);
     ASSERT_TRUE(root);
@@ -730,7 +746,8 @@ TEST_F(Views, WideColumnsScrollSidewaysUnderAShiftWheel) {
 }
 
 TEST_F(Views, ATrackRowMakesTheCellsOfTheColumnsInSightOnly) {
-    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context,
+                                saved_default_columns());
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
     // 900 px show the number, title, artist and album columns (the album's
     // start); the kbps, time and rating columns lie past the body's width.
@@ -769,7 +786,8 @@ TEST_F(Views, ATrackRowMakesTheCellsOfTheColumnsInSightOnly) {
 // the rating column in sight, and lets it go when the column leaves: the rows
 // that have shown only header lines hold none.
 TEST_F(Views, OnlyTrackRowsWithTheRatingColumnInSightHoldARatingControl) {
-    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context,
+                                saved_default_columns());
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
     // 900 px leave the rating column (at 1032 px) past the body's width.
     auto root = show("LibraryView", &panel, 900);

@@ -110,6 +110,7 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
         if (spec.label) table_.labels[spec.key] = *spec.label;
     table_.label_locale = std::string(i18n::current_locale_code());
     table_.columns = columns::header_columns(c.column_layout, table_.sort, table_.labels);
+    fit_columns_ = c.column_layout.empty();
     table_.collapsed = c.collapsed;
     if (context_.library) {
         table_.projection_generation = context_.library->generation();

@@ -404,6 +404,10 @@ private:
     double viewport_ = 0;
     double scroll_x_ = 0;
     double viewport_width_ = 0;
+    // The default columns are still to be fitted into the first width the
+    // view reports (a panel built without saved columns, or reset to them).
+    bool fit_columns_ = false;
+    void fit_default_columns();
     SlotModel* slot_model_ = nullptr;
     std::uint64_t builds_started_ = 0;
     std::uint64_t similarity_fetches_ = 0;

@@ -107,6 +107,8 @@ void LibraryPanel::toggle_library_column(const std::string& key) {
 
 void LibraryPanel::reset_library_columns() {
     table_.columns = columns::header_columns({}, table_.sort, table_.labels);
+    fit_columns_ = true;
+    fit_default_columns();
     rebuild_columns();
     config_changed();
 }
