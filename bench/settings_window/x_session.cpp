@@ -20,11 +20,16 @@ struct XSession::State {
 
 namespace {
 
-Window titled_under(::Display* d, Window w, const std::string& title) {
+Window titled_under(::Display* d, Window w, const std::string& title, int min_width) {
     char* name = nullptr;
     if (XFetchName(d, w, &name) && name) {
-        const bool same = title == name;
+        bool same = title == name;
         XFree(name);
+        if (same && min_width > 0) {
+            XWindowAttributes a;
+            same =
+                XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width >= min_width;
+        }
         if (same) return w;
     }
     Window root = 0, parent = 0;
@@ -32,7 +37,8 @@ Window titled_under(::Display* d, Window w, const std::string& title) {
     unsigned int n = 0;
     if (!XQueryTree(d, w, &root, &parent, &children, &n)) return 0;
     Window found = 0;
-    for (unsigned int i = 0; i < n && !found; ++i) found = titled_under(d, children[i], title);
+    for (unsigned int i = 0; i < n && !found; ++i)
+        found = titled_under(d, children[i], title, min_width);
     if (children) XFree(children);
     return found;
 }
@@ -65,10 +71,12 @@ XSession::~XSession() {
     XCloseDisplay(s_->display);
 }
 
-unsigned long XSession::find_window(const std::string& title, std::chrono::milliseconds timeout) {
+unsigned long XSession::find_window(const std::string& title, std::chrono::milliseconds timeout,
+                                    int min_width) {
     const auto until = XClock::now() + timeout;
     do {
-        if (Window w = titled_under(s_->display, DefaultRootWindow(s_->display), title)) return w;
+        if (Window w = titled_under(s_->display, DefaultRootWindow(s_->display), title, min_width))
+            return w;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     } while (XClock::now() < until);
     return 0;

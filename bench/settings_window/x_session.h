@@ -23,8 +23,10 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     /// The top-level window titled `title`, waited for up to `timeout`; 0
-    /// when none came.
-    unsigned long find_window(const std::string& title, std::chrono::milliseconds timeout);
+    /// when none came. With `min_width`, only a window shown at least that
+    /// wide (a program may hold small unmapped windows of the same title).
+    unsigned long find_window(const std::string& title, std::chrono::milliseconds timeout,
+                              int min_width = 0);
     /// Whether `window` still exists under that title.
     bool window_titled(unsigned long window, const std::string& title);
     /// Follows the frames of `window` (one watched at a time).
