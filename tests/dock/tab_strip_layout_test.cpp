@@ -211,6 +211,46 @@ TEST(TabStripLayout, ATabCutAtTheEndKeepsItsFewLetters) {
     EXPECT_EQ(plain.tab_width, (std::vector<float>{166, 166, 100}));
 }
 
+// A row short of room by no more than the margins its tabs can give shows
+// every label whole: each tab gives margin alike, down to the whole-row
+// one, and no text is cut. Past that the row cuts as before.
+TEST(TabStripLayout, ARowShortByLessThanItsMarginsShowsEveryLabelWhole) {
+    // The row is 364 wide; tabs 2 apart, so four take 6 of gaps.
+    struct Case {
+        const char* name;
+        std::vector<float> tabs;
+        float give;  // per tab; negative: the margins are not enough
+        int selected = -1;
+    };
+    for (const Case& c : {
+             Case{"8 short each", {100, 110, 120, 60}, 8},
+             Case{"chosen gives margin too", {100, 110, 120, 60}, 8, 3},
+             Case{"at the whole-row margin", {100, 110, 120, 92}, 16},
+             Case{"a pixel past it", {100, 110, 120, 93}, -1},
+         }) {
+        SCOPED_TRACE(c.name);
+        TabStripInput in = bar(c.tabs);
+        in.min_label_widths = std::vector<float>(c.tabs.size(), 40);
+        in.selected = c.selected;
+        const TabStripLayout l = lay_out_tab_strip(in);
+        ASSERT_EQ(l.tab_width.size(), c.tabs.size());
+        bool cut = false;
+        for (std::size_t i = 0; i < c.tabs.size(); ++i) {
+            const TabLabelBox box = tab_label_box(l, 0, i, l.tab_width[i]);
+            cut = cut || box.cut != TabLabelBox::Cut::none ||
+                  box.width + 0.01f < c.tabs[i] - kTabTextMargin;
+            if (c.give >= 0) {
+                EXPECT_NEAR(l.tab_width[i], c.tabs[i] - c.give, 0.01) << i;
+                EXPECT_NEAR(l.label_inset[i], (kTabTextMargin - c.give) / 2, 0.01) << i;
+            }
+        }
+        EXPECT_EQ(cut, c.give < 0);
+        if (c.give >= 0) {
+            EXPECT_LE(l.tab_x.back() + l.tab_width.back(), l.view_width + 0.01f);
+        }
+    }
+}
+
 // The room the tab cut at the row's end gets follows the scroll: the tabs
 // in view before it give, at the offset the row is at; a tab that gave at
 // the start has its whole label back once the row is scrolled to where the

@@ -57,6 +57,26 @@ void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
     for (std::size_t j = first; j < cut; ++j) l.tab_width[j] -= take * spare_of(j) / spare;
 }
 
+// A row that is short of room by less than the margins the tabs can give
+// shows every label whole: each tab gives margin alike, down to the
+// whole-row one, and no text is cut (labels in long words or wide scripts
+// that only just miss the row). True when that made the row fit.
+bool fit_by_margins(TabStripLayout& l, const TabStripInput& in) {
+    const std::size_t n = l.tab_width.size();
+    if (n == 0) return false;
+    float tabs = in.gap * float(n - 1);
+    for (float w : l.tab_width) tabs += w;
+    const float over = tabs - l.view_width;
+    if (over <= 0) return true;
+    const float give = over / float(n);
+    if (give > kTabTextMargin - kWholeRowTabTextMargin) return false;
+    for (std::size_t j = 0; j < n; ++j) {
+        l.tab_width[j] -= give;
+        l.label_inset[j] = (kTabTextMargin - give) / 2;
+    }
+    return true;
+}
+
 }  // namespace
 
 TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
@@ -93,7 +113,7 @@ TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
     l.label_inset.assign(in.tab_widths.size(), kTabTextMargin / 2);
     if (in.min_label_widths.size() == in.tab_widths.size()) {
         l.min_label = in.min_label_widths;
-        fit_end_tab(l, in);
+        if (!fit_by_margins(l, in)) fit_end_tab(l, in);
     }
     float tabs = 0;
     for (std::size_t i = 0; i < l.tab_width.size(); ++i) {

@@ -53,6 +53,9 @@ inline constexpr float kTabTextMargin = 24;
 /// The least a crowded tab keeps between its label and its edges, both
 /// sides together.
 inline constexpr float kTightTabTextMargin = 12;
+/// The least a row takes when that shows every tab whole (no label cut, no
+/// scrolling): tighter than a crowded row that cuts anyway.
+inline constexpr float kWholeRowTabTextMargin = 8;
 inline constexpr float kSuffixSpacing = 2;
 inline constexpr float kSuffixEnd = 4;
 
