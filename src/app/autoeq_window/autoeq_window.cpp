@@ -23,6 +23,7 @@
 #include "i18n/reason_text.h"
 #include "panel_api/windows/file_dialogs.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/player/eq_control.h"
 
 namespace zyv::autoeq_window {
@@ -55,6 +56,8 @@ void off_thread(QObject* owner, std::function<T()> work, std::function<void(T)> 
 
 AutoEqWindow::AutoEqWindow(AutoEqSource source, QObject* parent)
     : QObject(parent), source_(std::move(source)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     connect(&services::EqSignals::instance(), &services::EqSignals::presets_changed, this, [this] {
         saved_names_ = eq_presets::list_eq_presets();
         Q_EMIT changed();

@@ -6,6 +6,7 @@
 #include "core/settings/paths.h"
 #include "i18n/messages.h"
 #include "i18n/reason_text.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
@@ -85,6 +86,8 @@ std::optional<BakeStatusLine> bake_status_line(const BakeDialogState& s) {
 BakeDialogController::BakeDialogController(QPointer<services::Library> catalogue,
                                            std::function<void()> closed, QObject* parent)
     : QObject(parent), catalogue_(std::move(catalogue)), closed_(std::move(closed)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     if (!catalogue_) {
         state_.error = "the library is not open";
         return;

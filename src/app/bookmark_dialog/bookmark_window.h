@@ -55,7 +55,7 @@ void apply_write(services::Library& library, const BookmarkWrite& write);
 
 class BookmarkWindow : public tasks::ArtPageController {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(QString positionLine READ position_line CONSTANT)
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)

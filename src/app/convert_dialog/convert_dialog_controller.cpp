@@ -7,6 +7,7 @@
 
 #include "i18n/messages.h"
 #include "panel_api/windows/file_dialogs.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/passes/convert/conversion.h"
 #include "services/passes/convert/ffmpeg.h"
@@ -25,6 +26,8 @@ using panel_kit::qt_text;
 ConvertDialogController::ConvertDialogController(ConvertPlan plan, std::function<void()> started,
                                                  QObject* parent)
     : QObject(parent), plan_(std::move(plan)), started_(std::move(started)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     if (plan_.custom) refresh_check(false);
 }
 

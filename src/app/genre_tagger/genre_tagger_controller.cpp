@@ -13,6 +13,7 @@
 #include "library/projection/genre_flags.h"
 #include "library/projection/row_view.h"
 #include "library/tags/edit_values.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/acoustic/acoustic_model.h"
 #include "services/catalogue/library.h"
@@ -41,6 +42,8 @@ GenreTaggerController::GenreTaggerController(QPointer<services::Library> library
 GenreTaggerController::GenreTaggerController(QPointer<services::Library> library,
                                              ArtistLookup lookup, QObject* parent)
     : QObject(parent), library_(std::move(library)), lookup_(std::move(lookup)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     // Every catalogue notice rebuilds the queue; a write made here or
     // anywhere else takes its tracks out of it.
     if (library_)

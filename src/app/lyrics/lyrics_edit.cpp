@@ -7,6 +7,7 @@
 #include "i18n/messages.h"
 #include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/player/player.h"
 #include "services/ui_job.h"
 
@@ -38,6 +39,8 @@ LyricsEditController::LyricsEditController(LyricsTarget target, LyricsEditIo io,
       key_(std::move(target.key)),
       io_(std::move(io)),
       position_(position ? std::move(position) : [] { return std::optional<double>{}; }) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     target.key = key_;
     label_ = lyrics_target_label(target);
     if (io_.initial_location) location_ = io_.initial_location(key_);

@@ -17,6 +17,7 @@
 #include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
 #include "net/providers/lookups.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/plugins/catalogue.h"
 #include "services/plugins/source_calls.h"
@@ -155,6 +156,8 @@ LyricsMatchController::LyricsMatchController(LyricsTarget target, LyricsProvider
       providers_(std::move(providers)),
       artist_(std::move(target.artist)),
       title_(std::move(target.title)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     if (target.duration)
         duration_ms_ = static_cast<std::uint32_t>(
             std::clamp(*target.duration * 1000.0, 0.0,

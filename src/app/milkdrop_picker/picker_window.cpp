@@ -14,6 +14,7 @@
 #include "i18n/messages.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::milkdrop_picker {
 
@@ -115,6 +116,8 @@ std::shared_ptr<PresetThumbnailSource> thumbnail_source(
 PickerWindow::PickerWindow(std::shared_ptr<PickerHost> host, bool favorites_only, bool nested,
                            std::shared_ptr<PresetThumbnailSource> thumbs, QObject* parent)
     : QObject(parent), host_(std::move(host)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     browser_.set_favorites_only(favorites_only);
     browser_.set_nested(nested);
     if (thumbs) browser_.set_thumbnail_service(std::move(thumbs));

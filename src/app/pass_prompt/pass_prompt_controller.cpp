@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "i18n/messages.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/ui_job.h"
 
@@ -16,7 +17,10 @@ using panel_kit::qt_text;
 
 PassPromptController::PassPromptController(QPointer<services::Library> catalogue,
                                            HostStep host_step, QObject* parent)
-    : QObject(parent), catalogue_(std::move(catalogue)), host_step_(std::move(host_step)) {}
+    : QObject(parent), catalogue_(std::move(catalogue)), host_step_(std::move(host_step)) {
+    // The texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
+}
 
 void PassPromptController::open_prompt(PassKind kind, bool option, bool from_switch,
                                        std::function<void(PassKind)> switch_off) {

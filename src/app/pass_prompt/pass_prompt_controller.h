@@ -31,9 +31,9 @@ class PassPromptController : public QObject {
     /// Why the pass cannot start (the chosen model's weights are missing).
     Q_PROPERTY(QString blockedNote READ blocked_note NOTIFY changed)
     Q_PROPERTY(bool confirmEnabled READ confirm_enabled NOTIFY changed)
-    Q_PROPERTY(QString cancelLabel READ cancel_label CONSTANT)
-    Q_PROPERTY(QString workersLabel READ workers_label CONSTANT)
-    Q_PROPERTY(QString scopeLabel READ scope_label CONSTANT)
+    Q_PROPERTY(QString cancelLabel READ cancel_label NOTIFY changed)
+    Q_PROPERTY(QString workersLabel READ workers_label NOTIFY changed)
+    Q_PROPERTY(QString scopeLabel READ scope_label NOTIFY changed)
 
 public:
     using HostStep = std::function<void()>;

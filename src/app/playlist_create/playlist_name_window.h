@@ -41,7 +41,7 @@ void apply_save(services::Library& library, const Mode& mode, const std::string&
 
 class PlaylistNameWindow : public tasks::ArtPageController {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString name READ name NOTIFY changed)
     Q_PROPERTY(bool savable READ savable NOTIFY changed)
 

@@ -10,6 +10,7 @@
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
 #include "services/thumbs/thumbs.h"
@@ -68,6 +69,8 @@ QuickPlay::QuickPlay(panel_api::PanelContext context, QObject* parent)
       context_(std::move(context)),
       config_(core::load_settings().look.bundle.appearance.quick_play),
       model_(new QuickPlayModel(*this)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     // A fresh provider after each change of the library keeps its years current.
     completions_.set_provider(panel_api::suggest::query_completions_for(context_.library));
     if (context_.library)

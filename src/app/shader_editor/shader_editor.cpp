@@ -18,6 +18,7 @@
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/actions/key_dispatcher.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/windows/window_registry.h"
 #include "services/player/backdrop.h"
 #include "services/player/player.h"
@@ -79,6 +80,8 @@ ShaderEditor::ShaderEditor(ShaderEditTarget target, panel_api::PanelContext cont
       target_(std::move(target)),
       context_(std::move(context)),
       checker_(std::move(checker)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     if (!checker_) {
         checker_ = [this](const std::string& text, const panel_api::ShaderOrigin& origin,
                           bool compile) -> std::optional<std::string> {

@@ -81,7 +81,7 @@ private:
 
 class SmartPlaylistWindow : public tasks::PageController {
     Q_OBJECT
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString query READ query CONSTANT)
     Q_PROPERTY(QString limit READ limit CONSTANT)

@@ -15,6 +15,7 @@
 #include "library/store/library_db.h"
 #include "library/text_trim.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -131,6 +132,8 @@ StationDirectory::StationDirectory(panel_api::PanelContext context, DirectoryDep
       context_(std::move(context)),
       deps_(std::move(deps)),
       model_(new DirectoryResults(*this)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     // A station saved elsewhere shows its mark after the catalogue's next load.
     if (context_.library)
         connect(context_.library.data(), &services::Library::library_event, this,

@@ -1,7 +1,8 @@
 #pragma once
 // What every dialog's controller offers the QML page bound to it: `changed`
-// asks the page to read its properties again, `closeRequested` asks the
-// window to close. Most pages also paint the now-playing art behind
+// asks the page to read its properties again (also after a switch of
+// language, for the texts it looks up), `closeRequested` asks the window to
+// close. Most pages also paint the now-playing art behind
 // themselves. UI thread.
 
 #include <QObject>
@@ -13,7 +14,7 @@ class PageController : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit PageController(QObject* parent = nullptr);
 
 Q_SIGNALS:
     void changed();

@@ -42,6 +42,7 @@
 #include "panel_api/toast/toast.h"
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/actions/key_dispatcher.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
@@ -204,6 +205,65 @@ TEST_F(ToolViews, ThePassPromptConfirmsByEitherEnterKey) {
         QTest::keyClick(window.get(), c.key, c.modifiers);
         EXPECT_EQ(prompt.is_open(), !c.confirms);
         if (prompt.is_open()) prompt.cancel();
+        window.reset();
+    }
+}
+
+// An open prompt or dialog reads its texts again after a switch of language
+// made elsewhere: the pass prompt's title and its Cancel, the go-to card's
+// line for nothing playing.
+TEST_F(ToolViews, OpenPromptsAndDialogsFollowALanguageSwitch) {
+    struct Restore {
+        ~Restore() {
+            i18n::select_locale(std::string("en-CA"));
+            panel_kit::I18n::follow_language();
+        }
+    } restore;
+    pass_prompt::PassPromptController prompt(nullptr);
+    prompt.open_prompt(pass_prompt::PassKind::replaygain, false);
+    go_to::GoTo go_to(panel_api::PanelContext{});
+    const struct {
+        const char* view;
+        QObject* controller;
+        std::vector<const char*> items;
+    } cases[] = {
+        {"PassPrompt { anchors.fill: parent; prompt: ctl }",
+         &prompt,
+         {"pass-prompt-title", "pass-cancel"}},
+        {"GoToCard { x: 20; y: 20; goTo: ctl }", &go_to, {"goto-nothing-playing"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        i18n::select_locale(std::string("en-CA"));
+        panel_kit::I18n::follow_language();
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+                                     "Window { width: 640; height: 480; property var ctl\n  ") +
+                              c.view + " }",
+                          QUrl("qrc:/zyv-test/LanguageCard.qml"));
+        window.reset(qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{"ctl", QVariant::fromValue(c.controller)}})));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        window->show();
+        const auto text_of = [&](const char* name) {
+            QQuickItem* item = named(name);
+            if (!item) return QString();
+            const QVariant label = item->property("label");
+            return label.isValid() ? label.toString() : item->property("text").toString();
+        };
+        std::vector<QString> english;
+        for (const char* name : c.items) {
+            english.push_back(text_of(name));
+            EXPECT_FALSE(english.back().isEmpty()) << name;
+        }
+        i18n::select_locale(std::string("de"));
+        panel_kit::I18n::follow_language();
+        for (std::size_t i = 0; i < c.items.size(); ++i)
+            EXPECT_TRUE(test::wait_until([&] {
+                const QString now = text_of(c.items[i]);
+                return !now.isEmpty() && now != english[i];
+            })) << c.items[i]
+                << " still reads " << english[i].toStdString();
         window.reset();
     }
 }

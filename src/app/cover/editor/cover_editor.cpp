@@ -16,6 +16,7 @@
 #include "library/projection/row_view.h"
 #include "library/store/track_queries.h"
 #include "net/providers/switches.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/catalogue/library.h"
 
@@ -205,7 +206,10 @@ std::vector<EditorTrack> resolve_editor_tracks(services::Library* library,
 
 CoverEditor::CoverEditor(std::vector<EditorTrack> tracks, QPointer<services::Library> library,
                          QObject* parent)
-    : QObject(parent), library_(std::move(library)), tracks_(std::move(tracks)) {}
+    : QObject(parent), library_(std::move(library)), tracks_(std::move(tracks)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
+}
 
 bool CoverEditor::search_online_shown() const {
     return net::cover_lookup_enabled();

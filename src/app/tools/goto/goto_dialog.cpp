@@ -8,6 +8,7 @@
 #include "i18n/messages.h"
 #include "i18n/time_texts.h"
 #include "panel_api/menu/position_menu.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/player/player.h"
 
@@ -21,6 +22,8 @@ using panel_kit::qt_text;
 
 GoTo::GoTo(panel_api::PanelContext context, QObject* parent)
     : QObject(parent), context_(std::move(context)) {
+    // Its texts are looked up as they are read: a new language is read again.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
     if (auto* player = context_.player.data())
         connect(player, &services::Player::changed, this, &GoTo::changed);
 }

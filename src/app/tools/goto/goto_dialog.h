@@ -17,7 +17,7 @@ namespace zyv::tools::go_to {
 class GoTo : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
     /// Empty while the trimmed input is; else "Go to 1:23" or "Not a time".
     Q_PROPERTY(QString feedback READ feedback NOTIFY changed)
     Q_PROPERTY(bool readable READ readable NOTIFY changed)
@@ -28,7 +28,7 @@ class GoTo : public QObject {
     Q_PROPERTY(QString durationText READ duration_text NOTIFY changed)
     /// The playing track's length in seconds; 0 without a duration above zero.
     Q_PROPERTY(double duration READ duration NOTIFY changed)
-    Q_PROPERTY(QString nothingPlaying READ nothing_playing CONSTANT)
+    Q_PROPERTY(QString nothingPlaying READ nothing_playing NOTIFY changed)
 
 public:
     explicit GoTo(panel_api::PanelContext context, QObject* parent = nullptr);
