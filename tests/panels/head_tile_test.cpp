@@ -170,10 +170,12 @@ TEST_F(HeadTileView, AGradientCardRunsAtItsNamesAngleUnderTheNamesEmblem) {
     // Far from level, so a card drawn left to right shows it.
     ASSERT_GT(std::abs(std::sin(look.angle * std::numbers::pi / 180)), 0.1);
     ASSERT_LT(std::abs(std::sin(look.angle * std::numbers::pi / 180)), 0.9);
+    // The colours handed with the value are those of the other theme (a
+    // value made before a theme switch): the card takes the name's own.
     window->setProperty("tile", QVariantMap{{"kind", "card"},
                                             {"radius", 0.0},
-                                            {"first", panel_kit::to_qcolor(look.first)},
-                                            {"second", panel_kit::to_qcolor(look.second)},
+                                            {"first", QColor(20, 20, 20)},
+                                            {"second", QColor(250, 250, 0)},
                                             {"gradient", true},
                                             {"angle", look.angle},
                                             {"name", "Ambient"}});

@@ -86,6 +86,10 @@ QColor ElementRules::nameColor(const QString& name, bool light) const {
     return to_qcolor(design::name_base_color(name.toStdString(), {}, light));
 }
 
+QColor ElementRules::nameCompanion(const QString& name, bool light) const {
+    return to_qcolor(design::name_color(name.toStdString(), {}, light).second);
+}
+
 QColor ElementRules::emblemInk(const QColor& tile) const {
     return to_qcolor(design::readable_text_on(from_qcolor(tile)));
 }

@@ -48,9 +48,10 @@ public:
     Q_INVOKABLE QString frequencyShort(qreal hz) const;
     Q_INVOKABLE QString frequencyLabel(qreal hz) const;
 
-    /// A name's tile colour in the given mode, and the ink its emblem is
-    /// drawn in.
+    /// A name's tile colour in the given mode, its companion (where the
+    /// name's gradient ends), and the ink its emblem is drawn in.
     Q_INVOKABLE QColor nameColor(const QString& name, bool light) const;
+    Q_INVOKABLE QColor nameCompanion(const QString& name, bool light) const;
     Q_INVOKABLE QColor emblemInk(const QColor& tile) const;
 
 Q_SIGNALS:

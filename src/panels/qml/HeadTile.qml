@@ -7,7 +7,9 @@ import Zyv.PanelApi
 // placeholder while it is missing); "mosaic": four cells in a 2 × 2 mosaic,
 // each rounded at its outer corner only, a missing cover a plain cell;
 // "card": the genre's colours with its emblem; "placeholder": the note.
-// A tinted face lays the genre's colour over the covers.
+// A tinted face lays the genre's colour over the covers. The genre's
+// colours are worked out here from its name in the theme in force, so a
+// theme switch recolours the tile at once.
 Item {
     id: root
     property var tile: null
@@ -76,16 +78,17 @@ Item {
             visible: !!root.tile && root.tile.tint === true
                      && (root.kind === "cover" || root.kind === "mosaic")
             radius: root.radius
-            color: visible ? Qt.rgba(root.tile.first.r, root.tile.first.g, root.tile.first.b,
-                                     root.tile.tintAlpha)
-                           : "transparent"
+            readonly property color hue: visible ? Elements.nameColor(root.tile.name || "", Theme.light)
+                                                 : "transparent"
+            color: visible ? Qt.rgba(hue.r, hue.g, hue.b, root.tile.tintAlpha) : "transparent"
         }
         NameTile {
             objectName: "head-tile-card"
             anchors.fill: parent
             visible: root.kind === "card"
             name: visible ? (root.tile.name || "") : ""
-            second: visible && root.tile.gradient === true ? root.tile.second : "transparent"
+            second: visible && root.tile.gradient === true
+                    ? Elements.nameCompanion(root.tile.name || "", Theme.light) : "transparent"
             angle: visible ? (root.tile.angle || 0) : 0
             radius: root.radius
         }
