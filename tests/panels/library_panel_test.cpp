@@ -1206,11 +1206,11 @@ TEST_F(Panels, RowHeightsFollowTheTextScale) {
 }
 
 // A panel without saved columns shows the seven default columns in the
-// width its view first has: the names give way in the shares of their
-// default widths, the figures keep theirs, so Kbps, Time and Rating show
-// without scrolling. Wider, the default widths stay; saved widths are the
-// user's and stay too.
-TEST_F(Panels, TheDefaultColumnsFitTheWidthThePanelFirstShowsIn) {
+// width of its view: the names give way in the shares of their default
+// widths, the figures keep theirs, so Kbps, Time and Rating show without
+// scrolling. Wider, the default widths come back. Once the user sizes a
+// column the widths are the user's, and saved widths are too.
+TEST_F(Panels, TheDefaultColumnsFitTheWidthOfThePanel) {
     struct Case {
         double viewport;
         std::vector<float> widths;
@@ -1226,28 +1226,33 @@ TEST_F(Panels, TheDefaultColumnsFitTheWidthThePanelFirstShowsIn) {
         for (const auto& c : p.table().columns) out.push_back(c.width);
         return out;
     };
+    auto p = library_panel();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.viewport);
-        auto p = library_panel();
         p->setViewportWidth(c.viewport);
         EXPECT_EQ(widths(*p), c.widths);
         if (c.viewport >= 500) {
             EXPECT_LE(p->content_width(), c.viewport);
         }
-        p->setViewportWidth(2000);
-        EXPECT_EQ(widths(*p), c.widths) << "fitted once, as the panel first shows";
-        EXPECT_EQ(p->state().column_layout.size(), 7u) << "and kept as its columns";
-
-        // Reset Columns fits them again into the width shown now.
-        p->setViewportWidth(c.viewport);
-        p->reset_library_columns();
-        EXPECT_EQ(widths(*p), c.widths);
     }
+    EXPECT_EQ(p->state().column_layout.size(), 7u) << "kept as its columns";
+
+    p->setViewportWidth(870);
+    p->setColumnWidth(1, 300);
+    p->setViewportWidth(2000);
+    EXPECT_EQ(widths(*p), (std::vector<float>{44, 300, 150, 150, 64, 64, 110}))
+        << "a column the user sized ends the fitting";
+    // Reset Columns fits them again.
+    p->reset_library_columns();
+    EXPECT_EQ(widths(*p), (std::vector<float>{44, 420, 220, 220, 64, 64, 110}));
+    p->setViewportWidth(870);
+    EXPECT_EQ(widths(*p), (std::vector<float>{44, 287, 150, 150, 64, 64, 110}));
+
     LibraryConfig saved;
     saved.column_layout = {{"title", 500, std::nullopt}, {"rating", 110, std::nullopt}};
-    auto p = library_panel(saved);
-    p->setViewportWidth(300);
-    EXPECT_EQ(widths(*p), (std::vector<float>{500, 110})) << "saved widths are the user's";
+    auto q = library_panel(saved);
+    q->setViewportWidth(300);
+    EXPECT_EQ(widths(*q), (std::vector<float>{500, 110})) << "saved widths are the user's";
 }
 
 TEST_F(Panels, ColumnsWiderThanTheViewScrollSideways) {

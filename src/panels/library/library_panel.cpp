@@ -308,6 +308,7 @@ void LibraryPanel::sortBy(int column) {
 void LibraryPanel::setColumnWidth(int column, double width) {
     if (column < 0 || std::size_t(column) >= table_.columns.size() || !std::isfinite(width)) return;
     table_.columns[std::size_t(column)].width = float(std::clamp(width, 24.0, 2000.0));
+    fit_columns_ = false;  // the user's widths from now on
     Q_EMIT columns_changed();
     clamp_scroll_x();
     config_changed();
@@ -316,6 +317,7 @@ void LibraryPanel::setColumnWidth(int column, double width) {
 void LibraryPanel::moveColumn(int from, int to) {
     const int n = int(table_.columns.size());
     if (from < 0 || to < 0 || from >= n || to >= n || from == to) return;
+    fit_columns_ = false;
     auto c = table_.columns[std::size_t(from)];
     table_.columns.erase(table_.columns.begin() + from);
     table_.columns.insert(table_.columns.begin() + to, std::move(c));

@@ -404,8 +404,9 @@ private:
     double viewport_ = 0;
     double scroll_x_ = 0;
     double viewport_width_ = 0;
-    // The default columns are still to be fitted into the first width the
-    // view reports (a panel built without saved columns, or reset to them).
+    // The default columns follow the width the view reports, fitted into it,
+    // until the user sizes, moves, adds or removes a column (a panel built
+    // without saved columns, or reset to them).
     bool fit_columns_ = false;
     void fit_default_columns();
     SlotModel* slot_model_ = nullptr;

@@ -78,6 +78,7 @@ void LibraryPanel::follow_language() {
 void LibraryPanel::toggle_library_column(const std::string& key) {
     const auto* entry = columns::find_library_column(key);
     if (!entry) return;
+    fit_columns_ = false;
     auto it = std::find_if(table_.columns.begin(), table_.columns.end(),
                            [&](const HeaderColumn& c) { return c.key == key; });
     bool sort_cleared = false;

@@ -216,18 +216,21 @@ int LibraryPanel::rating_column() const {
 
 void LibraryPanel::setViewportWidth(double width) {
     if (!std::isfinite(width) || width < 0) return;
+    const bool resized = width != viewport_width_;
     viewport_width_ = width;
-    if (fit_columns_ && width > 0) {
+    if (fit_columns_ && resized && width > 0) {
+        const auto before = table_.columns;
         fit_default_columns();
-        rebuild_columns();
-        config_changed();
+        if (table_.columns != before) {
+            rebuild_columns();
+            config_changed();
+        }
     }
     clamp_scroll_x();
 }
 
 void LibraryPanel::fit_default_columns() {
     if (viewport_width_ <= 0) return;
-    fit_columns_ = false;
     // The names give way, in the shares their default widths have, so that
     // every default column shows in the panel; never below a width that
     // still reads a name's start.
@@ -236,7 +239,11 @@ void LibraryPanel::fit_default_columns() {
         return c.key == "title" || c.key == "artist" || c.key == "album";
     };
     float fixed = 0, flexible = 0;
-    for (const auto& c : table_.columns) (names(c) ? flexible : fixed) += c.width;
+    for (auto& c : table_.columns) {
+        if (names(c))
+            if (const auto* entry = columns::find_library_column(c.key)) c.width = entry->width;
+        (names(c) ? flexible : fixed) += c.width;
+    }
     const float room = float(viewport_width_) - fixed;
     if (flexible <= 0 || room >= flexible) return;
     const float share = std::max(0.f, room) / flexible;
