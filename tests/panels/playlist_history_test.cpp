@@ -371,7 +371,8 @@ TEST_F(ListPanels, ExportsReadBackAndFailedFilesAreReported) {
     };
     EXPECT_TRUE(starts(*p->last_error(), "playlists-export-failed")) << *p->last_error();
 
-    // Imported by its file name, in file order, paths outside the library left out.
+    // Imported by its file name, in file order, paths outside the library left out; a relative
+    // entry climbing out of the list's folder names the library file it leads to.
     const fs::path list = music_ / "Trip Home.m3u";
     std::ofstream(list)
         << "#EXTM3U\n../"
@@ -385,7 +386,7 @@ TEST_F(ListPanels, ExportsReadBackAndFailedFilesAreReported) {
         std::find_if(made.begin(), made.end(), [](const auto& s) { return s.name == "Trip Home"; });
     ASSERT_NE(trip, made.end());
     EXPECT_EQ(catalogue->catalog_playlist_track_ids(trip->id),
-              (std::vector<services::TrackId>{ids_[1]}));
+              (std::vector<services::TrackId>{ids_[3], ids_[1]}));
 
     const fs::path latin1 = music_ / "old.m3u";
     std::ofstream(latin1) << "/m/caf\xe9.mp3\n";
