@@ -4,6 +4,8 @@
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
 
+#include <string_view>
+
 #include "app/workspace/workspace.h"
 #include "core/settings/preset_pools.h"
 #include "core/store/record_helpers.h"
@@ -81,21 +83,39 @@ bool in_tree(const RootHandles& handles, const dock::StackPanel& row) {
     return row.parent() || handles.root_stack->index_of_panel(row);
 }
 
+bool is_control_kind(std::string_view kind) {
+    const panels::CatalogGroup* group = panels::panel_catalog_group(kind);
+    return group && group->label == "panel-catalog-group-controls";
+}
+
+// A row of controls (track info, playback, volume, …) is the window's
+// transport: each piece needs the width it has, so another kind squeezed in
+// beside them cuts them and itself however tall the row is.
+bool holds_controls(const dock::StackPanel& row) {
+    for (const auto& child : row.stack_panel_children())
+        if (const auto group = std::dynamic_pointer_cast<dock::TabPanel>(child))
+            for (const auto& panel : group->panels())
+                if (is_control_kind(panel->panel_name())) return true;
+    return false;
+}
+
 // A row not laid out yet has no height to judge: it is taken as it is.
-bool roomy(const dock::StackPanel& row) {
+bool roomy(const dock::StackPanel& row, bool control) {
+    if (!control && holds_controls(row)) return false;
     const float height = across(row, row.state().bounds());
     return !(height > 0) || height >= kRoomyRow;
 }
 
 // The row a new side group joins: the side row while it is out of the tree
-// (it joins the root with its share) or tall enough, else the last row of
-// the root that is; null when none is.
-std::shared_ptr<dock::StackPanel> row_with_room(const RootHandles& handles) {
-    if (!in_tree(handles, *handles.row) || roomy(*handles.row)) return handles.row;
+// (it joins the root with its share) or tall enough and, unless the panel is
+// a control itself, free of controls; else the last row of the root that
+// is; null when none is.
+std::shared_ptr<dock::StackPanel> row_with_room(const RootHandles& handles, bool control) {
+    if (!in_tree(handles, *handles.row) || roomy(*handles.row, control)) return handles.row;
     const auto& children = handles.root_stack->stack_panel_children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (auto row = std::dynamic_pointer_cast<dock::StackPanel>(*it))
-            if (row->axis() == handles.row->axis() && roomy(*row)) return row;
+            if (row->axis() == handles.row->axis() && roomy(*row, control)) return row;
     return nullptr;
 }
 
@@ -138,7 +158,8 @@ void add_panel_as_tab(Workspace& workspace, PanelPtr panel) {
 
 void add_panel_in_side_stack(Workspace& workspace, PanelPtr panel) {
     const RootHandles& handles = workspace.handles();
-    std::shared_ptr<dock::StackPanel> row = row_with_room(handles);
+    std::shared_ptr<dock::StackPanel> row =
+        row_with_room(handles, is_control_kind(panel->panel_name()));
     if (!row) {
         // No row is tall enough: the panel starts a row of its own below them,
         // where the next ones join it.

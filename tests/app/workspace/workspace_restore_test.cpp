@@ -37,6 +37,7 @@
 #include "i18n/locales.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
+#include "panels/catalog/panel_catalog.h"
 #include "services/plugins/catalogue.h"
 
 namespace zyv::workspace {
@@ -416,6 +417,40 @@ TEST_F(WorkspaceTest, ASideGroupGoesWhereItCanBeSeen) {
     EXPECT_NEAR(*empty_sizes[1], 350, 1) << "half the window, not a 40 px strip";
 }
 
+// A row of controls is the window's transport, however tall: a visualizer
+// added from the menus goes to a row of other panels rather than squeezing
+// the track info and the volume (and itself), while another control joins
+// the controls.
+TEST_F(WorkspaceTest, ASideGroupKeepsOutOfTheRowOfControls) {
+    const dock::Rect window{0, 0, 1000, 730};
+    store_saved_layout(dump_of(stack(
+        1, {500, 100, 40, 90},
+        {tabs({leaf("main")}), stack(0, {500, 500}, {tabs({leaf("a")}), tabs({leaf("b")})}),
+         tabs({leaf("seek")}),
+         stack(0, {600, 400}, {tabs({leaf("i", "track info")}), tabs({leaf("v", "volume")})})})));
+    auto ws = make();
+    dock::layout_dock(*ws->dock_area(), window);
+    const auto& rows = ws->handles().root_stack->stack_panel_children();
+    ASSERT_EQ(rows.size(), 4u);
+    const auto vis = std::dynamic_pointer_cast<dock::StackPanel>(rows[1]);
+    const auto controls = std::dynamic_pointer_cast<dock::StackPanel>(rows[3]);
+    ASSERT_TRUE(vis && controls);
+    ASSERT_GE(controls->state().bounds().height, 64) << "tall enough to pass for a row of panels";
+
+    place_panel(*ws, zyv::test::test_panel("viz"), 1);
+    zyv::test::settle();
+    EXPECT_EQ(vis->stack_panel_children().size(), 3u);
+    EXPECT_EQ(controls->stack_panel_children().size(), 2u);
+
+    dock::layout_dock(*ws->dock_area(), window);
+    const panels::CatalogItem* volume = panels::panel_catalog_item("volume");
+    ASSERT_TRUE(volume && volume->built());
+    place_panel(*ws, volume->constructor(ws->context(), ws.get(), ws->window_id()), 1);
+    zyv::test::settle();
+    EXPECT_EQ(vis->stack_panel_children().size(), 3u);
+    EXPECT_EQ(controls->stack_panel_children().size(), 3u);
+}
+
 TEST_F(WorkspaceTest, TabWithoutAnyGroupAttachesTheMainGroup) {
     store_saved_layout(dump_of(stack(0, {500}, {stack(0, {}, {})})));
     auto ws = make();
@@ -541,7 +576,8 @@ TEST(EveryKind, ASavedConfigThatDoesNotDecodeIsWarnedOfOnce) {
         SCOPED_TRACE(name);
         // One capture per kind, so an early return still takes its sink away.
         const zyv::test::LogCapture log;
-        const core::dock::PanelState node{name, {}, core::dock::PanelPayload{core::Json::parse("[]")}};
+        const core::dock::PanelState node{
+            name, {}, core::dock::PanelPayload{core::Json::parse("[]")}};
         auto panel = dock::build_registered_panel(name, area->handle(), node, node.info);
         ASSERT_TRUE(panel);
         const auto lines = log.warnings();
