@@ -1130,6 +1130,25 @@ TEST_F(Windows, QtsOwnDialogsFeetKeepTheirWordsWhole) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// Types the letters as key events whose own times are `gap_ms` apart, the
+// program stalling `stall_ms` after the first: what a pause is is read from
+// the keys' times, not from when they are handled.
+void type_at(QQuickWindow* window, const std::string& letters, int gap_ms, int stall_ms) {
+    static quint64 at = 1'000'000;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const QString text(QChar(letters[i]));
+        const int key = Qt::Key_A + (letters[i] - 'a');
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, text);
+            event.setTimestamp(at);
+            QCoreApplication::sendEvent(window, &event);
+        }
+        at += quint64(gap_ms);
+        if (i == 0 && stall_ms > 0) QTest::qSleep(stall_ms);
+    }
+    at += 5000;  // the next call's letters start a new name
+}
+
 // Letters typed on the list of either dialog mark the first entry whose name
 // they start, which Enter then takes: the file dialog answers that file, the
 // folder dialog opens that folder.
@@ -1171,7 +1190,12 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
         // Amber, Bright.txt, Brine, Brisk.txt, ... or the folders alone: the
         // first letter marks another row than the whole name does, so each
         // letter after it must reach the search too.
-        for (const char c : std::string(folders ? "bro" : "bris")) QTest::keyClick(window, c);
+        // Typed in one go (the keys' times 20 ms apart); in the files' round
+        // the program is busy for over a second after the first letter, and
+        // the letters still make one name, while a "c" typed long before
+        // them, though handled a moment before, is a name of its own.
+        if (!folders) type_at(window, "c", 20, 0);
+        type_at(window, folders ? "bro" : "bris", 20, folders ? 0 : 1100);
         const QString wanted = folders ? "Brook" : "Brisk.txt";
         EXPECT_TRUE(test::wait_until([&] {
             auto* current = list->property("currentItem").value<QQuickItem*>();
@@ -1814,10 +1838,10 @@ TEST_F(Windows, SavingOverAFileThatIsThereAsksFirst) {
         SCOPED_TRACE(locale);
         i18n::select_locale(std::string(locale));
         std::optional<std::optional<std::filesystem::path>> answer;
-        QObject* chooser = pick_file_to_save(
-            folder.path, "Road Trip.m3u",
-            [&](std::optional<std::filesystem::path> p) { answer = p; },
-            {{"Playlists", {"*.m3u"}}});
+        QObject* chooser =
+            pick_file_to_save(folder.path, "Road Trip.m3u",
+                              [&](std::optional<std::filesystem::path> p) { answer = p; },
+                              {{"Playlists", {"*.m3u"}}});
         ASSERT_TRUE(chooser);
         QObject* own = own_dialog(window, "QQuickFileDialogImpl");
         ASSERT_TRUE(own);
@@ -1828,8 +1852,8 @@ TEST_F(Windows, SavingOverAFileThatIsThereAsksFirst) {
         ASSERT_TRUE(test::wait_until(
             [&] { return (rows = shown_rows(list)).count(QStringLiteral("Brisk.m3u")) == 1; }));
         press(rows[QStringLiteral("Brisk.m3u")]);
-        ASSERT_TRUE(test::wait_until(
-            [&] { return field->property("text").toString() == u"Brisk.m3u"; }));
+        ASSERT_TRUE(
+            test::wait_until([&] { return field->property("text").toString() == u"Brisk.m3u"; }));
         QTest::keyClick(window, Qt::Key_Return);
 
         QQuickItem* card = nullptr;
@@ -1843,7 +1867,8 @@ TEST_F(Windows, SavingOverAFileThatIsThereAsksFirst) {
         EXPECT_TRUE(text->property("text").toString().contains(u"Brisk.m3u"));
         // Shown whole on its card, above the buttons.
         EXPECT_TRUE(text->isVisible());
-        const QRectF on_card = text->mapRectToItem(card, QRectF(0, 0, text->width(), text->height()));
+        const QRectF on_card =
+            text->mapRectToItem(card, QRectF(0, 0, text->width(), text->height()));
         EXPECT_GT(on_card.height(), 0);
         EXPECT_TRUE(QRectF(0, 0, card->width(), card->height()).contains(on_card))
             << "the question at " << on_card.y() << "+" << on_card.height() << " of a card "
@@ -2331,8 +2356,8 @@ TEST_F(PanelWindows, TheBackHintsWordsFitTheSavePresetWindowInEveryLocale) {
         i18n::select_locale(std::string(locale.code));
         for (const char* id : {"preset-back-from", "preset-back-then", "preset-back-tail",
                                "preset-back-tail-global"})
-            for (const QString& word : QString::fromStdString(i18n::tr(id)).split(
-                     QLatin1Char(' '), Qt::SkipEmptyParts))
+            for (const QString& word :
+                 QString::fromStdString(i18n::tr(id)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 EXPECT_LE(metrics.horizontalAdvance(word), hint->width())
                     << locale.code << " " << id << ": " << word.toStdString();
     }
@@ -2743,9 +2768,8 @@ TEST_F(PanelWindows, AddRouteStandsInTheRoutesSectionsHeader) {
             c.shader->routes.push_back(core::Route{true, 0, "slot" + std::to_string(i), 0, 1});
     });
     EXPECT_TRUE(test::wait_until([&] {
-        add = test::find_named(test::find_named(test::find_named(window, "Signals"),
-                                                "section-trailing"),
-                               "route-add");
+        add = test::find_named(
+            test::find_named(test::find_named(window, "Signals"), "section-trailing"), "route-add");
         return add && add->property("disabled").toBool();
     })) << "all sixteen slots are routed";
     delete window.data();

@@ -7,10 +7,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFont>
-#include <QKeyEvent>
-#include <QPointer>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -85,8 +85,8 @@ public Q_SLOTS:
         QMetaObject::invokeMethod(dialog, "open");
         QObject* own = own_file_dialog(window);
         if (!own) return;
-        own->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(
-                                              path->parent_path().string())));
+        own->setProperty("currentFolder",
+                         QUrl::fromLocalFile(QString::fromStdString(path->parent_path().string())));
         const QString name = QString::fromStdString(path->filename().string());
         name_file(own, name);
         if (auto* field = own->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"))) {
@@ -110,8 +110,8 @@ private:
                 ? component.createWithInitialProperties(
                       {{QStringLiteral("parent"), QVariant::fromValue(quick->contentItem())},
                        {QStringLiteral("text"),
-                        QString::fromStdString(i18n::tr("file-chooser-replace-question",
-                                                        {{"name", name}}))},
+                        QString::fromStdString(
+                            i18n::tr("file-chooser-replace-question", {{"name", name}}))},
                        {QStringLiteral("replaceLabel"),
                         QString::fromStdString(i18n::tr("file-chooser-replace"))},
                        {QStringLiteral("cancelLabel"),
@@ -642,8 +642,14 @@ protected:
             waiting_.clear();
             return false;
         }
-        if (!typing_.isValid() || typing_.elapsed() > 1000) typed_.clear();
+        // The pause is read from the keys' own times where they carry them,
+        // so letters typed in one go stay one name while the program is busy.
+        const quint64 at = key->timestamp();
+        const bool paused = at && last_key_at_ ? at < last_key_at_ || at - last_key_at_ > 1000
+                                               : !typing_.isValid() || typing_.elapsed() > 1000;
+        if (paused) typed_.clear();
         typing_.start();
+        last_key_at_ = at;
         typed_ += text;
         return go_to(typed_);
     }
@@ -689,6 +695,7 @@ private:
     QString typed_;
     QString waiting_;  // typed, and not listed yet
     QElapsedTimer typing_;
+    quint64 last_key_at_ = 0;  // the last letter's event time, 0 when it had none
 };
 
 // The path bar's field (Ctrl+L) shows the entry the dialog answers, and Qt's
@@ -842,9 +849,9 @@ public Q_SLOTS:
             path = QDir::homePath() + path.mid(1);
         const QFileInfo info(path);
         if (!info.isDir()) {
-            row_->setProperty("problem", QString::fromStdString(i18n::tr(
-                                             "file-chooser-no-such-folder",
-                                             {{"path", path.toStdString()}})));
+            row_->setProperty("problem",
+                              QString::fromStdString(i18n::tr("file-chooser-no-such-folder",
+                                                              {{"path", path.toStdString()}})));
             return;
         }
         own_->setProperty("currentFolder",
@@ -1049,9 +1056,9 @@ QVariantMap file_properties(bool saving, const std::vector<FileFilter>& filters)
     // Without types of its own a dialog offers every file, in the program's
     // words rather than Qt's "All Files (*)".
     QStringList list;
-    for (const auto& f : name_filters(filters.empty()
-                                          ? std::vector<FileFilter>{{i18n::tr("file-chooser-all-files"), {"*"}}}
-                                          : filters))
+    for (const auto& f : name_filters(
+             filters.empty() ? std::vector<FileFilter>{{i18n::tr("file-chooser-all-files"), {"*"}}}
+                             : filters))
         list.push_back(QString::fromStdString(f));
     properties.insert(QStringLiteral("nameFilters"), list);
     return properties;
