@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -443,6 +444,147 @@ TEST_F(Windows, TheFolderDialogAnswersTheFolderShownUntilASubfolderIsMarked) {
         // The answered dialog goes before the next one opens.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Open answers the folder typed into the Folder field, as Save answers the
+// name typed; a typed path that names no folder is said under the field and
+// the dialog stays for another; a subfolder marked after the typing wins.
+TEST_F(Windows, OpenAnswersTheFolderTypedIntoTheField) {
+    const TempFolder folder({"Amber", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
+    ASSERT_TRUE(window);
+    const QString base = QString::fromStdString(folder.path.string());
+    struct Case {
+        QString typed;
+        std::optional<std::string> marked;
+        std::optional<std::filesystem::path> expected;  // none: no answer, the dialog stays
+    };
+    for (const Case& c : {Case{base + "/Amber", {}, folder.path / "Amber"},
+                          Case{"  " + base + "/Brook/  ", {}, folder.path / "Brook"},
+                          Case{base + "/Nowhere", {}, std::nullopt},
+                          Case{base + "/Amber", "Brook", folder.path / "Brook"}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        std::optional<std::optional<std::filesystem::path>> answer;
+        QObject* chooser = pick_folder([&](std::optional<std::filesystem::path> p) { answer = p; });
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(window, "QQuickFolderDialogImpl");
+        ASSERT_TRUE(own);
+        QQuickItem* field = test::find_named(own, "folder-path-field");
+        QQuickItem* problem = test::find_named(own, "folder-path-problem");
+        ASSERT_TRUE(field && problem);
+        field->setProperty("text", c.typed);
+        QMetaObject::invokeMethod(field, "textEdited");
+        if (c.marked)
+            own->setProperty("selectedFolder",
+                             QUrl::fromLocalFile(base + "/" + QString::fromStdString(*c.marked)));
+        QMetaObject::invokeMethod(chooser, "accept");
+        QCoreApplication::processEvents();
+        if (c.expected) {
+            ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+            EXPECT_EQ(*answer, c.expected);
+        } else {
+            EXPECT_FALSE(answer.has_value());
+            EXPECT_TRUE(chooser->property("visible").toBool()) << "open again for another path";
+            EXPECT_EQ(problem->property("text").toString(), c.typed + " is no folder");
+            field->setProperty("text", base);
+            QMetaObject::invokeMethod(field, "textEdited");
+            QMetaObject::invokeMethod(chooser, "accept");
+            ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+            EXPECT_EQ(*answer, std::optional<std::filesystem::path>(folder.path));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Each dialog opens with the keys in its list, not where they were in the
+// window behind: type-ahead marks a row at once. The open and save dialogs
+// start in the folder asked.
+TEST_F(Windows, FileDialogsOpenWithTheKeysInTheirList) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Amber", "Brine", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    enum Kind { folder_kind, open_kind, save_kind };
+    for (const Kind kind : {folder_kind, open_kind, save_kind}) {
+        SCOPED_TRACE(int(kind));
+        window->contentItem()->forceActiveFocus();
+        const auto none = [](std::optional<std::filesystem::path>) {};
+        QObject* chooser = kind == folder_kind ? pick_folder(none)
+                           : kind == open_kind ? pick_file_to_open(none, {}, {}, folder.path)
+                                               : pick_file_to_save(folder.path, "Mix.m3u", none);
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(
+            window, kind == folder_kind ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        auto* list =
+            own->findChild<QQuickItem*>(kind == folder_kind ? QStringLiteral("folderDialogListView")
+                                                            : QStringLiteral("fileDialogListView"));
+        auto* name = own->findChild<QQuickItem*>(QStringLiteral("fileNameTextField"));
+        ASSERT_TRUE(list);
+        QQuickItem* keys = window->activeFocusItem();
+        EXPECT_TRUE(keys && (keys == list || list->isAncestorOf(keys)))
+            << (keys ? keys->metaObject()->className() : "nothing");
+        if (kind == save_kind) {
+            ASSERT_TRUE(name);
+            EXPECT_EQ(name->property("text").toString(), "Mix.m3u") << "the name proposed";
+        }
+        if (kind != folder_kind) {
+            EXPECT_EQ(own->property("currentFolder").toUrl().toLocalFile(),
+                      QString::fromStdString(folder.path.string()));
+            ASSERT_TRUE(test::wait_until([&] {
+                QCoreApplication::processEvents();
+                return list->property("count").toInt() == 3;
+            }));
+            for (const char c : {'b', 'r', 'o'}) QTest::keyClick(window, c);
+            auto* row = list->property("currentItem").value<QQuickItem*>();
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->property("fileName").toString(), "Brook");
+        }
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A view's folder picker (the library's empty state, the tile walls) opens
+// the program's folder dialog, with its typed path and its keys in the list,
+// and answers the folder typed.
+TEST_F(Windows, AViewsFolderPickerIsTheProgramsFolderDialog) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Amber"});
+    ASSERT_FALSE(folder.path.empty());
+    QQuickWindow* window = open_tool_window(QSizeF(720, 520));
+    ASSERT_TRUE(window);
+    QQmlComponent component(qmlEngine(window->contentItem()));
+    component.setData("import QtQuick\nimport Zyv.PanelApi\nItem { property url answer\n"
+                      "FolderPicker { objectName: \"picker\"; onAccepted: (f) => answer = f } }",
+                      QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    auto* picker = view->findChild<QObject*>("picker");
+    ASSERT_TRUE(picker);
+    QMetaObject::invokeMethod(picker, "open");
+    QObject* own = own_dialog(window, "QQuickFolderDialogImpl");
+    ASSERT_TRUE(own);
+    QQuickItem* field = test::find_named(own, "folder-path-field");
+    ASSERT_TRUE(field) << "the dialog of the program, not Qt's bare one";
+    auto* list = own->findChild<QQuickItem*>(QStringLiteral("folderDialogListView"));
+    QQuickItem* keys = window->activeFocusItem();
+    EXPECT_TRUE(list && keys && (keys == list || list->isAncestorOf(keys)));
+    const QString typed = QString::fromStdString((folder.path / "Amber").string());
+    field->setProperty("text", typed);
+    QMetaObject::invokeMethod(field, "textEdited");
+    QObject* chooser = nullptr;
+    for (QObject* d : QCoreApplication::instance()->findChildren<QObject*>("folder-chooser"))
+        if (d->property("visible").toBool()) chooser = d;
+    ASSERT_TRUE(chooser);
+    QMetaObject::invokeMethod(chooser, "accept");
+    ASSERT_TRUE(test::wait_until([&] { return !view->property("answer").toUrl().isEmpty(); }));
+    EXPECT_EQ(view->property("answer").toUrl().toLocalFile(), typed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A file chooser asked with a prompt is headed by it; without one by the

@@ -1475,6 +1475,8 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     auto root = show("LibraryView", &panel);
     ASSERT_TRUE(root);
+    // The program's dialogs are made in the engine of its windows.
+    panel_api::install_panel_windows(*engine);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     QQuickItem* empty = test::find_named(root.get(), "library-empty");
     ASSERT_TRUE(empty && empty->isVisible());
@@ -1495,8 +1497,11 @@ TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {
     EXPECT_FALSE(hscroll->isVisible());
     window->setWidth(900);
 
+    // The dialog stands in the window; its answer is waited on by the program.
     auto named_class = [&](const char* name) -> QObject* {
         for (QObject* o : window->findChildren<QObject*>())
+            if (o->inherits(name)) return o;
+        for (QObject* o : QCoreApplication::instance()->findChildren<QObject*>())
             if (o->inherits(name)) return o;
         return nullptr;
     };

@@ -65,11 +65,21 @@ public:
     const char* answer_property = "selectedFile";
     bool saving = false;
     QPointer<QWindow> window;
+    /// The folder dialog's typed path, when the user typed one: Open takes
+    /// the folder the field names (none: it names none, and the dialog stays).
+    std::function<std::optional<std::optional<QString>>()> typed_folder;
 
 public Q_SLOTS:
     void accepted() {
         std::optional<std::filesystem::path> path =
             local_path(dialog ? dialog->property(answer_property).toUrl() : QUrl());
+        if (const auto typed = typed_folder ? typed_folder() : std::nullopt) {
+            if (!*typed) {
+                if (dialog) QMetaObject::invokeMethod(dialog, "open");
+                return;
+            }
+            path = std::filesystem::path((*typed)->toStdString());
+        }
         std::error_code error;
         if (saving && path && std::filesystem::exists(*path, error) && ask_to_replace(*path))
             return;
@@ -767,6 +777,20 @@ public:
         if (QQuickWindow* window = list->window()) window->installEventFilter(this);
     }
 
+    /// The keys to the list once the dialog shows, as after each folder
+    /// entered (type-ahead, Enter; Tab reaches the save dialog's name). Qt's
+    /// own dialog left them with whatever held them in the window behind.
+    void opened() {
+        auto give = [this] {
+            if (!list_ || !list_->isVisible()) return;
+            list_->forceActiveFocus(Qt::OtherFocusReason);
+            marked();
+        };
+        give();
+        // Again once the first folder has listed and laid out its rows.
+        QTimer::singleShot(0, this, give);
+    }
+
 public Q_SLOTS:
     // At once, for keys typed straight after, and again once the field that
     // named the folder has hidden and let its keys go.
@@ -833,18 +857,46 @@ public:
         row->setProperty("label", QString::fromStdString(i18n::tr("file-chooser-folder")));
         connect(own, SIGNAL(currentFolderChanged(QUrl)), this, SLOT(shown()));
         connect(row, SIGNAL(typed(QString)), this, SLOT(typed(QString)));
+        connect(row, SIGNAL(edited()), this, SLOT(edited()));
+        connect(own, SIGNAL(selectedFolderChanged(QUrl)), this, SLOT(marked()));
         shown();
+    }
+
+    /// What Open answers with while the field holds a path the user typed
+    /// since the folder was shown: that folder, or none when it names no
+    /// folder (said under the field). Nothing while the field shows the
+    /// folder shown, or once a subfolder was marked after the typing.
+    std::optional<std::optional<QString>> typed_answer() {
+        if (!edited_ || !row_) return std::nullopt;
+        return std::optional<QString>(folder_of(row_->property("path").toString()));
     }
 
 public Q_SLOTS:
     void shown() {
+        edited_ = false;
         if (!row_) return;
         row_->setProperty("path", own_->property("currentFolder").toUrl().toLocalFile());
         row_->setProperty("problem", QString());
     }
     void typed(const QString& text) {
+        const std::optional<QString> folder = folder_of(text);
+        if (!folder) return;
+        own_->setProperty("currentFolder", QUrl::fromLocalFile(*folder));
+        shown();
+    }
+    void edited() { edited_ = true; }
+    // A subfolder the user marks after typing is the answer again.
+    void marked() {
+        const QUrl marked = own_->property("selectedFolder").toUrl();
+        if (!marked.isEmpty() && marked != own_->property("currentFolder").toUrl()) edited_ = false;
+    }
+
+private:
+    // The folder a typed path names, "~" for the home folder; none when it
+    // names none, which is said under the field.
+    std::optional<QString> folder_of(const QString& text) {
         QString path = text.trimmed();
-        if (path.isEmpty() || !row_) return;
+        if (path.isEmpty() || !row_) return std::nullopt;
         if (path == u"~" || path.startsWith(QStringLiteral("~/")))
             path = QDir::homePath() + path.mid(1);
         const QFileInfo info(path);
@@ -852,16 +904,14 @@ public Q_SLOTS:
             row_->setProperty("problem",
                               QString::fromStdString(i18n::tr("file-chooser-no-such-folder",
                                                               {{"path", path.toStdString()}})));
-            return;
+            return std::nullopt;
         }
-        own_->setProperty("currentFolder",
-                          QUrl::fromLocalFile(QDir::cleanPath(info.absoluteFilePath())));
-        shown();
+        return QDir::cleanPath(info.absoluteFilePath());
     }
 
-private:
     QObject* own_;
     QPointer<QQuickItem> row_;
+    bool edited_ = false;  // the field holds a path typed since the folder was shown
 };
 
 // The typed path row, made in the dialog's own engine and set under its path bar.
@@ -1024,14 +1074,19 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
                                   : MarkFollower::Kind::open;
             auto* follower = new MarkFollower(own, list, kind);
             new TypeAhead(own, list, folders ? "selectedFolder" : "selectedFile", follower);
-            new KeysToList(own, list);
+            (new KeysToList(own, list))->opened();
             keep_plain_keys(list);
             keep_typed_path(own);
         }
-        if (folders)
+        if (folders) {
             add_folder_path(own, panel_kit::theme_of(window->contentItem()));
-        else
+            if (auto* typed = own->findChild<FolderPath*>())
+                sink->typed_folder = [typed = QPointer<FolderPath>(typed)] {
+                    return typed ? typed->typed_answer() : std::nullopt;
+                };
+        } else {
             elide_file_type(own);
+        }
     }
     if (folders) {
         keep_shown_folder(own);
@@ -1086,10 +1141,16 @@ std::vector<FileFilter> image_file_types() {
 }
 
 QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters,
-                           const std::string& prompt) {
-    // From the home folder, not wherever the program was started.
+                           const std::string& prompt,
+                           const std::optional<std::filesystem::path>& folder) {
+    // From the folder asked for while it is there, else the home folder, not
+    // wherever the program was started.
     QVariantMap properties = file_properties(false, filters);
-    properties.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(QDir::homePath()));
+    std::error_code error;
+    const QString start = folder && std::filesystem::is_directory(*folder, error)
+                              ? QString::fromStdString(folder->string())
+                              : QDir::homePath();
+    properties.insert(QStringLiteral("currentFolder"), QUrl::fromLocalFile(start));
     // Headed as the save dialog is, by the caller's words or the common ones.
     properties.insert(
         QStringLiteral("title"),

@@ -31,13 +31,15 @@ std::vector<std::string> name_filters(const std::vector<FileFilter>& filters);
 /// BMP, TIFF, as the image readers at hand allow), then "All Files".
 std::vector<FileFilter> image_file_types();
 
-/// Asks for one existing file, from the home folder: files only, a single
-/// choice, the types of `filters` (none: any file), accepted with "Open";
-/// `prompt` heads the dialog (empty: the common "Open").
+/// Asks for one existing file, from `folder` (none, or gone: the home
+/// folder): files only, a single choice, the types of `filters` (none: any
+/// file), accepted with "Open"; `prompt` heads the dialog (empty: the
+/// common "Open").
 /// Returns the open dialog, which ends itself once it has answered; null
 /// when none could be made, after logging why and answering none.
 QObject* pick_file_to_open(FileAnswer answer, const std::vector<FileFilter>& filters = {},
-                           const std::string& prompt = {});
+                           const std::string& prompt = {},
+                           const std::optional<std::filesystem::path>& folder = std::nullopt);
 /// Asks for a path to save to, starting in `folder` (none: where the
 /// platform likes) with the file name `name` proposed in Qt's own dialog,
 /// accepted with "Save"; the same answer. `prompt` heads the dialog (empty:

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <filesystem>
+
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -94,6 +98,47 @@ TEST(CoverEditorView, TheChooserOffersImagesFirst) {
     EXPECT_EQ(types[1], "All Files (*)");
     QMetaObject::invokeMethod(chooser, "reject");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The chooser opens beside the first track, where an album keeps its own
+// cover.jpg; a track whose folder is gone leaves it in the home folder.
+TEST(CoverEditorView, TheChooserStartsWhereTheFirstTrackLives) {
+    i18n::select_locale(std::string("en-CA"));
+    auto engine = test::make_kit_engine();
+    panel_api::install_panel_windows(*engine);
+    char made[] = "/tmp/zyv-test-cover-XXXXXX";
+    ASSERT_TRUE(mkdtemp(made));
+    const std::filesystem::path album = std::filesystem::path(made) / "Album";
+    std::filesystem::create_directories(album);
+    struct Gone {
+        std::filesystem::path path;
+        ~Gone() {
+            std::error_code ec;
+            if (path.string().starts_with("/tmp/zyv-test-cover-"))
+                std::filesystem::remove_all(path, ec);
+        }
+    } gone{made};
+    for (const auto& [first, start] :
+         {std::pair{album / "01 One.flac", QString::fromStdString(album.string())},
+          std::pair{std::filesystem::path("/nowhere-zyv/one.flac"), QDir::homePath()}}) {
+        CoverEditor editor({{"One", first, 0, 0}, {"Two", "/elsewhere/two.flac", 0, 0}},
+                           QPointer<services::Library>());
+        editor.apply_current_art({FilePictures{}, FilePictures{}});
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 760, 620, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        editor.replaceSlot(0);
+        QObject* chooser = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            for (QObject* d : QCoreApplication::instance()->findChildren<QObject*>("file-chooser"))
+                if (d->property("visible").toBool()) chooser = d;
+            return chooser != nullptr;
+        }));
+        EXPECT_EQ(chooser->property("currentFolder").toUrl().toLocalFile(), start);
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -193,6 +193,8 @@ private:
 
     QPointer<services::Library> library_;
     std::vector<EditorTrack> tracks_;
+    // The folder of the picture last chosen, where the chooser opens next.
+    std::optional<std::filesystem::path> last_image_folder_;
     std::array<CoverSlot, kSlotCount> slots_;
     std::optional<std::vector<FilePictures>> file_pictures_;
     std::optional<std::string> status_;

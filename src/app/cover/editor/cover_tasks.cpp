@@ -107,17 +107,22 @@ void CoverEditor::start_read() {
 void CoverEditor::replaceSlot(int slot) {
     if (saving_) return;
     QPointer<CoverEditor> self(this);
+    // Where the last picture came from, else beside the first track (where
+    // an album's own cover.jpg lies).
+    std::optional<fs::path> start = last_image_folder_;
+    if (!start && !tracks_.empty()) start = tracks_.front().path.parent_path();
     panel_api::pick_file_to_open(
         [self, slot](std::optional<fs::path> path) {
             if (self) Q_EMIT self->chooserClosed();
             if (!self || !path) return;
+            self->last_image_folder_ = path->parent_path();
             off_thread<std::optional<ChosenImage>>(
                 [path = *path] { return read_chosen_image(path); },
                 [self, slot](std::optional<ChosenImage> image) {
                     if (self) self->apply_chosen_image(std::move(image), slot);
                 });
         },
-        panel_api::image_file_types(), i18n::tr("cover-editor-choose-image"));
+        panel_api::image_file_types(), i18n::tr("cover-editor-choose-image"), start);
 }
 
 void CoverEditor::save() {
