@@ -927,28 +927,37 @@ TEST_F(QueueOnPlayer, TheSharedQueryIsBuiltOnceABurstEndsAndOnlyWhileShown) {
     EXPECT_EQ(p->list_rows().size(), 1u);
 
     // Docked in a tab not shown: nothing is built, whatever comes.
+    QObject view, popped;  // stand-ins of the views that report
     auto host = std::make_shared<HoldingHost>();
     p->on_added_to(host);
-    p->setShown(false);
+    p->setShown(&view, false);
     generation = p->generation();
     query.set_text("");
     QCoreApplication::processEvents();
     EXPECT_TRUE(p->query_owed());
     EXPECT_EQ(p->list_rows().size(), 1u);
     // Shown, it catches up.
-    p->setShown(true);
+    p->setShown(&view, true);
     ASSERT_TRUE(wait_for([&] { return !p->query_owed(); }));
     EXPECT_EQ(p->generation(), generation + 1);
     EXPECT_EQ(p->list_rows().size(), 5u);
+    // Popped out, its new view shows it before the old one goes: it stays
+    // shown.
+    p->setShown(&popped, true);
+    p->setShown(&view, false);
+    query.set_text("noon");
+    ASSERT_TRUE(wait_for([&] { return !p->query_owed(); }));
+    EXPECT_EQ(p->list_rows().size(), 1u);
 
     // A docked panel no view has shown yet (a tab never opened) waits too.
     auto hidden = std::make_unique<QueuePanel>(kind("queue"), context, c, queue::QueuePanelDeps{});
     hidden->on_added_to(host);
     ASSERT_TRUE(wait_for([&] { return hidden->entries().size() == 5; }));
-    query.set_text("noon");
+    ASSERT_EQ(hidden->list_rows().size(), 1u) << "built with the query in force";
+    query.set_text("");
     QCoreApplication::processEvents();
     EXPECT_TRUE(hidden->query_owed());
-    EXPECT_EQ(hidden->list_rows().size(), 5u);
+    EXPECT_EQ(hidden->list_rows().size(), 1u);
 }
 
 // Docked, a row's menu ends as every panel's does: a panel full of rows

@@ -12,7 +12,7 @@
 
 #include <chrono>
 #include <functional>
-#include <optional>
+#include <set>
 #include <utility>
 
 namespace zyv::panels {
@@ -40,16 +40,23 @@ public:
         if (!shown()) return;
         timer_.start(kSettle);
     }
-    /// What the view reports. Shown again, the panel builds what it owes
-    /// right after the event that showed it.
-    void set_shown(bool on) {
-        reported_ = on;
-        if (!on)
+    /// What a view of the panel (`view`, its identity only) reports; a view
+    /// going reports false. The panel shows while any of its views does (a
+    /// panel popped out is shown by its new view before the old one goes).
+    /// Shown again, it builds what it owes right after the event that
+    /// showed it.
+    void set_shown(const void* view, bool on) {
+        reported_ = true;
+        if (on)
+            shown_views_.insert(view);
+        else
+            shown_views_.erase(view);
+        if (!shown())
             timer_.stop();
         else if (owed_)
             timer_.start(0);
     }
-    bool shown() const { return reported_ ? *reported_ : !docked_(); }
+    bool shown() const { return reported_ ? !shown_views_.empty() : !docked_(); }
     /// Whether a change is still to be built.
     bool owed() const { return owed_; }
     /// Builds what is owed now; nothing when nothing is.
@@ -69,7 +76,8 @@ private:
     QTimer timer_;
     std::function<bool()> docked_;
     std::function<void()> work_;
-    std::optional<bool> reported_;
+    std::set<const void*> shown_views_;
+    bool reported_ = false;
     bool owed_ = false;
 };
 

@@ -300,7 +300,7 @@ public:
     Q_INVOKABLE void typeSearch(const QString& text) { set_search_text(text.toStdString()); }
     /// The view reports whether it is on screen: a panel not shown builds
     /// no rows for the shared query until it is.
-    Q_INVOKABLE void setShown(bool shown) { query_refresh_.set_shown(shown); }
+    Q_INVOKABLE void setShown(QObject* view, bool shown) { query_refresh_.set_shown(view, shown); }
     /// Whether rows for a change of the shared query are still to be built.
     bool query_owed() const { return query_refresh_.owed(); }
     Q_INVOKABLE void scrolled(qreal y) { set_scroll_y(y); }

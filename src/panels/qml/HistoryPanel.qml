@@ -19,7 +19,7 @@ Rectangle {
     // shared query until it shows.
     readonly property bool onScreen: visible && Window.visibility !== Window.Hidden
                                      && Window.visibility !== Window.Minimized
-    function reportShown(shown) { if (view.panel && view.panel.setShown) view.panel.setShown(shown) }
+    function reportShown(shown) { if (view.panel && view.panel.setShown) view.panel.setShown(view, shown) }
     onOnScreenChanged: reportShown(onScreen)
     onPanelChanged: reportShown(onScreen)
     Component.onCompleted: reportShown(onScreen)

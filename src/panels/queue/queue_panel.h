@@ -259,7 +259,7 @@ public:
     }
     /// The view reports whether it is on screen: a panel not shown builds
     /// no rows for the shared query until it is.
-    Q_INVOKABLE void setShown(bool shown) { query_refresh_.set_shown(shown); }
+    Q_INVOKABLE void setShown(QObject* view, bool shown) { query_refresh_.set_shown(view, shown); }
     /// Whether rows for a change of the shared query are still to be built.
     bool query_owed() const { return query_refresh_.owed(); }
 
