@@ -13,6 +13,8 @@ Item {
     visible: prompt !== null && prompt.open
     focus: visible
     onVisibleChanged: if (visible) forceActiveFocus()
+    // Tab goes round the prompt's own controls, never to the panels behind.
+    KeyContext.modal: true
 
     Keys.onPressed: (event) => {
         // The keypad's Enter carries the keypad flag, which no one holds down.

@@ -16,6 +16,8 @@ Rectangle {
     color: "#66000000"
     focus: shown
     onShownChanged: if (shown) forceActiveFocus()
+    // Tab goes round the card's buttons, never to the page behind.
+    KeyContext.modal: true
 
     Keys.onPressed: (event) => {
         if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier) return

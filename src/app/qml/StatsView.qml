@@ -650,6 +650,8 @@ Rectangle {
         anchors.fill: parent
         visible: page.stats !== null && page.stats.clearOpen
         color: Qt.rgba(0, 0, 0, 102 / 255)
+        // Tab goes round the card's choices, never to the page behind.
+        KeyContext.modal: true
         MouseArea { anchors.fill: parent }
         Rectangle {
             objectName: "stats-clear-card"

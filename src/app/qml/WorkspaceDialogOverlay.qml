@@ -58,6 +58,8 @@ Item {
         width: Math.max(320, buttons.implicitWidth + 24)
         height: column.implicitHeight + 24
         KeyContext.context: overlay.open && overlay.dialog.hasInput ? "SearchInput" : ""
+        // Tab goes round the input and the buttons, never to the panels behind.
+        KeyContext.modal: true
         Keys.onPressed: (event) => {
             event.accepted = overlay.open && overlay.workspace.dialogKey(event.key, event.modifiers)
         }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QQuickWindow;
+
 namespace zyv::panel_kit {
 
 class KeyContextAttached : public QObject {
@@ -21,6 +23,10 @@ class KeyContextAttached : public QObject {
     /// typed character goes to it first, and a key bound to that character
     /// runs only when the list leaves it.
     Q_PROPERTY(bool typeAhead READ typeAhead WRITE setTypeAhead NOTIFY typeAheadChanged)
+    /// A modal card or prompt over its window: while it shows, Tab and
+    /// Shift+Tab go round the tab stops inside it and never to what lies
+    /// behind it.
+    Q_PROPERTY(bool modal READ modal WRITE setModal NOTIFY modalChanged)
 
 public:
     using QObject::QObject;
@@ -31,6 +37,8 @@ public:
     void setActions(const QStringList& actions);
     bool typeAhead() const { return type_ahead_; }
     void setTypeAhead(bool on);
+    bool modal() const { return modal_; }
+    void setModal(bool on);
 
     /// The context names, split at white space.
     QStringList context_names() const;
@@ -40,6 +48,7 @@ Q_SIGNALS:
     void contextChanged();
     void actionsChanged();
     void typeAheadChanged();
+    void modalChanged();
     /// An action dispatched along the focus chain reached this item.
     void triggered(const QString& action);
 
@@ -47,7 +56,13 @@ private:
     QString context_;
     QStringList actions_;
     bool type_ahead_ = false;
+    bool modal_ = false;
 };
+
+/// Moves the keys to the next (or previous) tab stop inside the modal item
+/// showing in `window`, round from the last to the first, and into it from
+/// wherever they were; false when no modal item shows there.
+bool tab_within_modal(QQuickWindow* window, bool forward);
 
 class KeyContext : public QObject {
     Q_OBJECT

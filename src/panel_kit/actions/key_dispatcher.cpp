@@ -357,6 +357,12 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
         return true;
     };
     if (hooks && hooks->capture_key(input)) return taken();
+    // A modal card keeps the keys inside it: Tab goes round its own stops.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) &&
+        tab_within_modal(qobject_cast<QQuickWindow*>(window),
+                         event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)))
+        return taken();
     const bool list_first = typed_for_list(focus_item(window), *event);
     if (chord && !list_first && match_key(window, *chord)) return taken();
 

@@ -285,6 +285,70 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
     close_all(engine);
 }
 
+// A modal card keeps the keys inside it: Tab and Shift+Tab go round its own
+// controls and never reach the launcher or the panels behind the dim, where a
+// Space would then act. So the shader question, which Enter does not answer,
+// is answered from the keyboard.
+TEST(MainWindowOpen, TabGoesRoundAModalCardsOwnControls) {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* ws = workspace::workspace_of(window);
+    ASSERT_TRUE(ws);
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    // The control holding the keys, by its name, and whether it lies in `card`.
+    auto focused_in = [&](QQuickItem* card) -> std::string {
+        QQuickItem* focus = window->activeFocusItem();
+        for (QQuickItem* i = focus; i; i = i->parentItem())
+            if (i == card) return focus->objectName().toStdString();
+        return "outside: " + (focus ? focus->objectName().toStdString() : std::string("none"));
+    };
+    auto tabs = [&](QQuickItem* card, bool back, int n) {
+        std::vector<std::string> seen;
+        for (int k = 0; k < n; ++k) {
+            QTest::keyClick(window, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            settle();
+            seen.push_back(focused_in(card));
+        }
+        return seen;
+    };
+    using Names = std::vector<std::string>;
+
+    workspace::WorkspaceDialog dialog;
+    dialog.kind = workspace::WorkspaceDialog::Kind::apply_workspace;
+    dialog.name = "Critters";
+    dialog.apply.name = "Critters";
+    dialog.apply.has_shaders = true;
+    ws->show_dialog(dialog);
+    settle();
+    auto* card = test::find_named(window, QStringLiteral("workspace-dialog"));
+    ASSERT_TRUE(card);
+    std::vector<std::string> labels;
+    for (const auto& b : workspace::dialog_view(*ws->dialog()).buttons) labels.push_back(b.label);
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(tabs(card, false, 4), (Names{labels[0], labels[1], labels[2], labels[0]}));
+    EXPECT_EQ(tabs(card, true, 2), (Names{labels[2], labels[1]}));
+    ws->close_dialog();
+    settle();
+
+    ws->pass_prompt()->open_prompt(services::passes::PassKind::replaygain, false);
+    settle();
+    auto* prompt = test::find_named(window, QStringLiteral("pass-prompt"));
+    ASSERT_TRUE(prompt);
+    for (const std::string& at : tabs(prompt, false, 6))
+        EXPECT_FALSE(at.starts_with("outside")) << at;
+    for (const std::string& at : tabs(prompt, true, 3))
+        EXPECT_FALSE(at.starts_with("outside")) << at;
+    ws->pass_prompt()->cancel();
+    close_all(engine);
+}
+
 // The dialog card holds its whole button row inside its padding: a package
 // with shaders offers three buttons, wider than the 320 px card that two
 // buttons keep.
