@@ -83,6 +83,14 @@ std::vector<std::string> needed_cjk_families(const romanize::ScriptFlags& flags,
     return out;
 }
 
+std::string_view cjk_family_language(std::string_view family) {
+    if (family == "Noto Sans CJK JP") return "ja";
+    if (family == "Noto Sans CJK KR") return "ko";
+    if (family == "Noto Sans CJK TC") return "zh-tw";
+    if (family == "Noto Sans CJK HK") return "zh-hk";
+    return "zh-cn";
+}
+
 std::vector<FontFace> system_font_faces() {
     std::vector<FontFace> faces;
     FcConfig* config = FcInitLoadConfigAndFonts();
@@ -90,7 +98,8 @@ std::vector<FontFace> system_font_faces() {
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(),
                                                                     &FcPatternDestroy);
     std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
-        FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr), &FcObjectSetDestroy);
+        FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_WIDTH, FC_LANG, nullptr),
+        &FcObjectSetDestroy);
     FcFontSet* set =
         pattern && objects ? FcFontList(config, pattern.get(), objects.get()) : nullptr;
     if (set) {
@@ -107,6 +116,13 @@ std::vector<FontFace> system_font_faces() {
             face.weight = FcWeightToOpenType(weight);
             face.upright = slant == FC_SLANT_ROMAN;
             face.normal_width = width == FC_WIDTH_NORMAL;
+            FcLangSet* langs = nullptr;
+            if (FcPatternGetLangSet(font, FC_LANG, 0, &langs) == FcResultMatch && langs) {
+                for (const char* lang : {"ja", "ko", "zh-cn", "zh-tw", "zh-hk"})
+                    if (FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) ==
+                        FcLangEqual)
+                        face.languages.emplace_back(lang);
+            }
             faces.push_back(std::move(face));
         }
         FcFontSetDestroy(set);
@@ -120,9 +136,13 @@ bool cjk_fonts_missing(const romanize::ScriptFlags& flags, std::string_view loca
     if (!flags.kana && !flags.hangul && !flags.han) return false;
     const std::vector<FontFace> installed = faces ? faces() : std::vector<FontFace>{};
     for (const std::string& family : needed_cjk_families(flags, locale)) {
+        const std::string_view language = cjk_family_language(family);
         const bool found = std::any_of(installed.begin(), installed.end(), [&](const FontFace& f) {
+            auto has = [](const auto& list, const auto& v) {
+                return std::find(list.begin(), list.end(), v) != list.end();
+            };
             return f.weight == 400 && f.upright && f.normal_width &&
-                   std::find(f.families.begin(), f.families.end(), family) != f.families.end();
+                   (has(f.families, family) || has(f.languages, language));
         });
         if (!found) return true;
     }

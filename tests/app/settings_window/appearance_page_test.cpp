@@ -580,11 +580,54 @@ TEST(CjkFonts, OnlyARegularUprightNormalFaceOfTheExactFamilyCounts) {
              Case{{{{"Noto Sans CJK JP"}, 400, true, false}}, true},
              Case{{{{"noto sans cjk jp"}, 400, true, true}}, true},
              Case{{{{"Noto Sans CJK JP"}, 700, true, true}, regular}, false},
+             // Another family whose characters cover the language draws it too.
+             Case{{{{"WenQuanYi Micro Hei"}, 400, true, true, {"ja", "zh-cn"}}}, false},
+             Case{{{{"WenQuanYi Micro Hei"}, 700, true, true, {"ja", "zh-cn"}}}, true},
+             Case{{{{"WenQuanYi Micro Hei"}, 400, true, true, {"zh-cn", "ko"}}}, true},
          })
         EXPECT_EQ(cjk_fonts_missing(kana, "ja", faces_of(c.faces)), c.missing);
+    // Kanji under ja-JP want Simplified Chinese covered as well.
+    const FontFace japanese_only{{"Sazanami Gothic"}, 400, true, true, {"ja"}};
+    EXPECT_TRUE(cjk_fonts_missing({true, false, true}, "ja-JP", faces_of({japanese_only})));
+    EXPECT_FALSE(
+        cjk_fonts_missing({true, false, true}, "ja-JP",
+                          faces_of({japanese_only, {{"AR PL"}, 400, true, true, {"zh-cn"}}})));
     // With ja-JP, kanji also want the Simplified Chinese family.
     EXPECT_TRUE(cjk_fonts_missing({true, false, true}, "ja-JP", faces_of({regular})));
     EXPECT_FALSE(cjk_fonts_missing({true, false, true}, "ja", faces_of({regular})));
+}
+
+// The installed faces as fontconfig lists them from a folder of our choosing:
+// the CJK face the setup installs, which is no Noto family, or nothing.
+TEST(CjkFonts, AnInstalledFaceCoveringTheScriptsIsFound) {
+    const std::filesystem::path wqy = "/usr/share/fonts/truetype/wqy";
+    ASSERT_TRUE(std::filesystem::exists(wqy / "wqy-microhei.ttc")) << "scripts/setup installs it";
+    library::testing_support::TempDir scratch;
+    const std::filesystem::path dir = scratch.path();
+    std::filesystem::create_directories(dir / "empty");
+    auto config_of = [&](const std::filesystem::path& fonts) {
+        const auto file = dir / (fonts.filename().string() + ".conf");
+        std::ofstream(file) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts.string()
+                            << "</dir><cachedir>" << (dir / "cache").string()
+                            << "</cachedir></fontconfig>\n";
+        return file;
+    };
+    const char* was = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = was ? was : "";
+    const romanize::ScriptFlags japanese{true, false, true}, korean{false, true, false};
+
+    ::setenv("FONTCONFIG_FILE", config_of(wqy).c_str(), 1);
+    EXPECT_FALSE(system_font_faces().empty());
+    EXPECT_FALSE(cjk_fonts_missing(japanese, "ja-JP", system_font_faces));
+    EXPECT_FALSE(cjk_fonts_missing(korean, "ko", system_font_faces));
+    ::setenv("FONTCONFIG_FILE", config_of(dir / "empty").c_str(), 1);
+    EXPECT_TRUE(system_font_faces().empty());
+    EXPECT_TRUE(cjk_fonts_missing(japanese, "ja", system_font_faces));
+
+    if (was)
+        ::setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    else
+        ::unsetenv("FONTCONFIG_FILE");
 }
 
 TEST_F(ColorsTest, TheCjkNoticeShowsWhileAFaceIsMissing) {
