@@ -64,7 +64,8 @@ FocusScope {
 
                 SectionFrame {
                     title: I18n.t("cover-editor-section")
-                    trailing: DialogIconButton {
+                    // A header's button at the title's small text.
+                    trailing: SmallButton {
                         objectName: "cover-search-online"
                         visible: view.editor !== null && view.editor.searchOnlineShown
                         label: I18n.t("cover-editor-search-online")

@@ -314,6 +314,9 @@ Rectangle {
                             Layout.preferredWidth: 140
                             Layout.minimumWidth: 64
                             Layout.maximumWidth: 140
+                            // The select field's height and text, as the buttons beside it.
+                            height: 22
+                            textSize: Theme.fontPx * 0.75
                             placeholder: I18n.t("eq-preset-name")
                             text: page.eq ? page.eq.presetName : ""
                             onEdited: (text) => page.eq.setPresetName(text)

@@ -10,6 +10,8 @@ Rectangle {
     property string placeholder
     property alias echoMode: field.echoMode
     property CompletionMenu completions: null
+    // A field in a row of small buttons takes their small text.
+    property real textSize: Theme.fontPx
     readonly property alias inputFocus: field.activeFocus
     signal edited(string text)
     signal accepted()
@@ -35,7 +37,7 @@ Rectangle {
         opacity: box.cut ? 0 : 1
         verticalAlignment: TextInput.AlignVCenter
         color: Theme.text
-        font.pixelSize: Theme.fontPx
+        font.pixelSize: box.textSize
         clip: true
         selectByMouse: true
         // A tab stop, as the dialogs' buttons are: Tab from the field before
@@ -86,9 +88,9 @@ Rectangle {
         text: box.placeholder
         // A hint that is a sentence shrinks to the field before it is cut.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.floor(Theme.fontPx * 0.7)
+        minimumPixelSize: Math.floor(box.textSize * 0.7)
         elide: Text.ElideRight
         color: Theme.textFaint
-        font.pixelSize: Theme.fontPx
+        font.pixelSize: box.textSize
     }
 }

@@ -295,7 +295,7 @@ Item {
                 Layout.fillWidth: visible
                 text: visible ? entry.extra.label : ""
                 color: Theme.text
-                font.pixelSize: Theme.fontPx * 0.875
+                font.pixelSize: Theme.fontPx
             }
             LineInput {
                 id: field
@@ -739,12 +739,14 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
                 Text {
+                    objectName: "label"
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     text: entry.label
                     elide: Text.ElideRight
                     color: Theme.text
-                    font.pixelSize: Theme.fontPx * 0.875
+                    // A row's label, as the kit's rows around it draw theirs.
+                    font.pixelSize: Theme.fontPx
                 }
                 ScaleSliderRow {
                     objectName: "time-slider"

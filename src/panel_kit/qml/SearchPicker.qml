@@ -10,6 +10,7 @@ import Zyv.Kit
 // on a row chooses (the owner closes the popover if it wants to). The
 // current choice carries a check mark and is shown when the popover opens.
 // The field is a tab stop; the keys come back to it when the popover closes.
+// Its texts are the field's size, so the list reads as the field it opens from.
 Item {
     id: picker
     property string pickerId
@@ -23,6 +24,7 @@ Item {
     property Popup popup: null
     readonly property alias search: pickerState
     signal chose(var value)
+    readonly property real textSize: Theme.fontPx * 0.75
 
     implicitWidth: field.implicitWidth
     implicitHeight: field.implicitHeight
@@ -123,7 +125,7 @@ Item {
                             objectName: "search-picker-input"
                             Layout.fillWidth: true
                             placeholderText: picker.placeholder
-                            font.pixelSize: Theme.fontPx
+                            font.pixelSize: picker.textSize
                             onTextEdited: pickerState.query = text
                             onAccepted: picker.confirm()
                             Keys.onUpPressed: pickerState.moveUp()
@@ -217,7 +219,7 @@ Item {
                                         text: row.label
                                         wrapMode: Text.NoWrap
                                         color: Theme.text
-                                        font.pixelSize: Theme.fontPx
+                                        font.pixelSize: picker.textSize
                                     }
                                 }
                                 Icon {
@@ -251,7 +253,7 @@ Item {
                             anchors.centerIn: parent
                             text: picker.emptyText
                             color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx
+                            font.pixelSize: picker.textSize
                         }
                     }
                 }

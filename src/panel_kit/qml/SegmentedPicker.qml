@@ -13,8 +13,10 @@ Flow {
     property var options: []  // [{label} or {icon}, value, enabled?]
     property var current
     property bool positional: false
-    // The labels' size; a header's chips use the small text.
-    property real textSize: Theme.fontPx
+    // The labels' size: the small text of the select fields and buttons
+    // that share rows with the picker. An icon stays 1 rem square.
+    property real textSize: Theme.fontPx * 0.75
+    property real iconSize: Theme.fontPx
     // The widest the picker may grow (negative: no bound).
     property real maxWidth: -1
     // The segments on one line, whatever width the flow has.
@@ -50,8 +52,8 @@ Flow {
             objectName: "segment-" + index
             disabled: !usable
             opacity: usable ? 1 : 0.5
-            implicitWidth: (hasIcon ? picker.textSize : label.implicitWidth) + 16
-            implicitHeight: (hasIcon ? picker.textSize : label.implicitHeight) + 8
+            implicitWidth: (hasIcon ? picker.iconSize : label.implicitWidth) + 16
+            implicitHeight: (hasIcon ? picker.iconSize : label.implicitHeight) + 8
             onActivated: picker.chose(picker.positional ? index : modelData.value)
 
             KitRect {
@@ -79,7 +81,7 @@ Flow {
                 visible: segment.hasIcon
                 anchors.centerIn: parent
                 path: segment.hasIcon ? modelData.icon : ""
-                size: picker.textSize
+                size: picker.iconSize
                 color: segment.selected ? Theme.textOnAccent : Theme.text
             }
         }

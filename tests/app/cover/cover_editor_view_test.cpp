@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include <QDir>
+#include <QFont>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
@@ -52,6 +53,31 @@ TEST(CoverEditorView, TheReplaceBandLeavesAnEmptySlotsIconAndCaptionInSight) {
     EXPECT_FALSE(scene_rect(band).intersects(scene_rect(icon)));
     EXPECT_FALSE(scene_rect(band).intersects(scene_rect(caption)));
     EXPECT_TRUE(scene_rect(tile).contains(scene_rect(band)));
+}
+
+// The section's Search Online button reads in the section title's small text,
+// as a section header's buttons do.
+TEST(CoverEditorView, TheSearchButtonReadsAtTheSectionTitlesSize) {
+    i18n::select_locale(std::string("en-CA"));
+    auto engine = test::make_kit_engine();
+    CoverEditor editor({{"One", "/m/one.flac", 0, 0}}, QPointer<services::Library>());
+    editor.apply_current_art({FilePictures{}});
+    ASSERT_TRUE(editor.search_online_shown()) << "the cover providers are on by default";
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 760, 620, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    auto* section = find_named(window.get(), "Cover Art");
+    auto* button = find_named(window.get(), "cover-search-online");
+    ASSERT_TRUE(section && button);
+    auto* title = find_named(section, "section-title-text");
+    auto* label = find_named(button, "button-label");
+    ASSERT_TRUE(title && label);
+    const auto px = [](QQuickItem* item) {
+        return item->property("font").value<QFont>().pixelSize();
+    };
+    EXPECT_GT(px(title), 0);
+    EXPECT_EQ(px(label), px(title));
 }
 
 // The window is filled with the panel background, the palette of the window

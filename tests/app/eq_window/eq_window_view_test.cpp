@@ -230,6 +230,28 @@ TEST_F(EqWindowView, TheBandReadoutsShareOneSize) {
     EXPECT_EQ(px(label), px(gain));
 }
 
+// The presets row reads in one size: the name field's text is the buttons'
+// beside it, and it stands as tall as the preset select.
+TEST_F(EqWindowView, ThePresetRowReadsInOneSize) {
+    QQuickWindow* w = open_eq();
+    ASSERT_TRUE(w);
+    QQuickItem* name = find(w, "eq-preset-name");
+    QQuickItem* select = find(w, "eq-preset");
+    QQuickItem* save_button = find(w, "eq-preset-save");
+    ASSERT_TRUE(name && select && save_button);
+    QQuickItem* hint = find(name, "line-input-placeholder");
+    QQuickItem* shown_text = find(name, "line-input-shown");
+    QQuickItem* label = find(save_button, "button-label");
+    ASSERT_TRUE(hint && shown_text && label);
+    const auto px = [](QQuickItem* item) {
+        return item->property("font").value<QFont>().pixelSize();
+    };
+    EXPECT_GT(px(label), 0);
+    EXPECT_EQ(px(hint), px(label));
+    EXPECT_EQ(px(shown_text), px(label)) << "the typed name, as the field draws it";
+    EXPECT_EQ(name->height(), select->height());
+}
+
 TEST_F(EqWindowView, ItsTransportRowAlsoStartsARandomTrack) {
     QQuickWindow* w = open_eq();
     ASSERT_TRUE(w);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -19,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -655,6 +657,60 @@ TEST_F(SettingsPagesView, ALanguageTypedIntoThePickerRetitlesThePageAndIsStored)
     core::set_language(std::nullopt);
     core::update_settings([](core::Settings& s) { s.language.reset(); });
     i18n::select_locale(std::string("en-CA"));
+}
+
+// A page reads in the sizes of its kit: a row drawn by the window itself
+// labels itself as the kit's rows around it do, and the segments and the
+// language list read in the select field's small text, as the fields and
+// buttons beside them do.
+TEST_F(SettingsPagesView, EveryRowAndChoiceReadsAtTheSizeOfItsKin) {
+    const auto px = [](QQuickItem* item) {
+        return item ? item->property("font").value<QFont>().pixelSize() : -1;
+    };
+    const auto label_in = [&](const char* tail) {
+        QQuickItem* row = shown_row(QString::fromLatin1(tail));
+        return row ? find_named(row, "label") : nullptr;
+    };
+    controller->selectPage(int(SettingsPage::Playback));
+    QQuickItem *live = nullptr, *restore = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        live = label_in("|settings-playback-live-buffer");
+        restore = label_in("|settings-playback-restore-last-session");
+        return live && restore;
+    }));
+    EXPECT_GT(px(restore), 0);
+    EXPECT_EQ(px(live), px(restore)) << "Live Buffer beside Restore Last Session";
+
+    controller->selectPage(int(SettingsPage::Appearance));
+    QQuickItem *field = nullptr, *theme = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        field = find_named(window.get(), "app-language");
+        theme = shown_row(QStringLiteral("|settings-appearance-theme"));
+        return field && field->width() > 0 && theme && find_named(theme, "segment-label");
+    }));
+    const int small = px(find_named(field, "select-label"));
+    EXPECT_GT(small, 0);
+    EXPECT_LT(small, px(restore));
+    int segments = 0;
+    const std::function<void(QQuickItem*)> each_segment = [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("segment-label")) {
+            ++segments;
+            EXPECT_EQ(px(item), small) << item->property("text").toString().toStdString();
+        }
+        for (QQuickItem* child : item->childItems()) each_segment(child);
+    };
+    each_segment(theme);
+    EXPECT_EQ(segments, 3) << "Dark, Light and System";
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "pressed"));
+    QQuickItem *row = nullptr, *input = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        row = find_named(window.get(), "search-picker-row-1");
+        input = find_named(window.get(), "search-picker-input");
+        return row && input && row->isVisible();
+    }));
+    EXPECT_EQ(px(find_named(row, "row-label")), small) << "the list reads as its field";
+    EXPECT_EQ(px(input), small);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
 }
 
 TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
