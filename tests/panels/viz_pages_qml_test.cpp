@@ -371,6 +371,30 @@ TEST(VizPagesQml, ScopeAndMeterNumbersAreSlidersWithReadouts) {
 // A number typed into a visualizer's slider box: a size in px may go past
 // the strip's end, up to four tracks' length (the sizes the panels draw), and
 // is held there; any other number stops at the strip's end.
+// Two sliders of one scale start at one x whatever their readouts, and a
+// strip stays where it is while its value's readout grows: the bounds read
+// "20 Hz" and "20.0 kHz" at the ends of their range.
+TEST(VizPagesQml, SlidersOfOneScaleStartAtOneX) {
+    i18n::select_locale(std::string("en-CA"));
+    spectrum::SpectrumConfig config = spectrum::spectrum_config_default();
+    config.freq_lo = 20;
+    config.freq_hi = 20000;
+    auto bars = std::make_shared<spectrum::SpectrumPanel>(*dock::find_panel_kind("spectrum"),
+                                                          panel_api::PanelContext{}, config);
+    test::SettingsPageView view(bars, int(panel_api::kFirstKindPage), 900, 2400);
+    ASSERT_TRUE(view.root) << view.errors.toStdString();
+    QQuickItem* low = row_with(view.window, view.settings, "signal-low-bound", "track");
+    QQuickItem* high = row_with(view.window, view.settings, "signal-high-bound", "track");
+    ASSERT_TRUE(low && high);
+    const auto left = [](QQuickItem* row) {
+        return named(row, "track")->mapToScene(QPointF(0, 0)).x();
+    };
+    ASSERT_EQ(named(low, "readout")->property("text").toString(), "20 Hz");
+    ASSERT_EQ(named(high, "readout")->property("text").toString(), "20.0 kHz");
+    EXPECT_EQ(left(low), left(high));
+    EXPECT_EQ(named(low, "value-box")->width(), named(high, "value-box")->width());
+}
+
 TEST(VizPagesQml, TypedSizesInPixelsGoPastTheStripsEnd) {
     i18n::select_locale(std::string("en-CA"));
     vu::VuConfig meter = vu::vu_config_default();

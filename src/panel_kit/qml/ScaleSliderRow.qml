@@ -12,6 +12,7 @@ SliderRow {
 
     fraction: scale ? scale.fraction(value) : 0
     readout: scale ? scale.readout(value) : ""
+    readoutSamples: scale ? scale.readouts : []
     editText: scale ? scale.editText(value) : ""
     step: scale ? scale.step : 0.01
     parser: scale ? scale.parser : "decimal"

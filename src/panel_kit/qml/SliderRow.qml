@@ -23,6 +23,18 @@ RowLayout {
     property var toPosition: function (n) { return n }
     /// The readout's size; a host whose other rows read smaller matches them.
     property real readoutPx: Theme.fontPx
+    /// Every readout the row may show: the value box keeps the width of the
+    /// widest, so the strip neither moves under a drag nor starts elsewhere
+    /// than its neighbours' whose readouts differ.
+    property var readoutSamples: []
+    readonly property real widestReadout: {
+        // Read again when the font changes: the measure alone does not say so.
+        void readoutMetrics.font
+        let widest = 0
+        for (const text of readoutSamples)
+            widest = Math.max(widest, readoutMetrics.advanceWidth(text))
+        return Math.ceil(widest)
+    }
     signal moved(real position)
 
     readonly property string key: gesture.key
@@ -77,7 +89,7 @@ RowLayout {
         objectName: "value-box"
         visible: !row.editing
         Layout.minimumWidth: 60
-        Layout.preferredWidth: Math.max(60, readoutText.implicitWidth)
+        Layout.preferredWidth: Math.max(60, readoutText.implicitWidth, row.widestReadout)
         Layout.preferredHeight: 22
         Rectangle {
             objectName: "value-box-background"
@@ -96,6 +108,10 @@ RowLayout {
             text: row.readout
             color: Theme.textMuted
             font.pixelSize: Math.round(row.readoutPx)
+        }
+        FontMetrics {
+            id: readoutMetrics
+            font: readoutText.font
         }
         MouseArea {
             id: boxArea

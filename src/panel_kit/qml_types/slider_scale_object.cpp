@@ -64,6 +64,13 @@ QString SliderScaleObject::readout(qreal value) const {
     return QString::fromStdString(slider_value_text(spec_, float(value)));
 }
 
+QStringList SliderScaleObject::readouts() const {
+    QStringList out;
+    for (int i = 0; i <= 100; ++i) out.append(readout(valueAt(i / 100.0)));
+    out.removeDuplicates();
+    return out;
+}
+
 QString SliderScaleObject::editText(qreal value) const {
     return QString::fromStdString(format_slider_value(spec_, float(value)));
 }

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "panel_kit/slider/slider_spec.h"
@@ -28,6 +29,10 @@ class SliderScaleObject : public QObject {
     Q_PROPERTY(qreal step READ step NOTIFY changed)
     /// "time" or "decimal": how typed text is read.
     Q_PROPERTY(QString parser READ parser NOTIFY changed)
+    /// The distinct readouts at 101 evenly spread positions, ends included:
+    /// a row keeps its value box as wide as the widest, so its strip stays
+    /// put while the value moves and lines up with its neighbours'.
+    Q_PROPERTY(QStringList readouts READ readouts NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -56,6 +61,8 @@ public:
     QString parser() const {
         return spec_.time ? QStringLiteral("time") : QStringLiteral("decimal");
     }
+
+    QStringList readouts() const;
 
     Q_INVOKABLE qreal fraction(qreal value) const { return slider_fraction(spec_, float(value)); }
     Q_INVOKABLE QString readout(qreal value) const;
