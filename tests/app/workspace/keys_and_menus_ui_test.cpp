@@ -310,7 +310,10 @@ TEST_F(KeysAndMenus, TabWalksEveryStopInReadingOrderAndWrapsAndShiftTabWalksBack
         // A tab the walk reaches is scrolled into its strip's view.
         if (now->parentItem() && now->objectName().startsWith("tab-")) {
             const QQuickItem* view = now->parentItem();
-            const QRectF shown_part(view->mapToScene({0, 0}), view->size());
+            // Within half a pixel, as the window's bounds: a row laid out to
+            // fill its strip exactly ends a rounding's width past it.
+            const QRectF shown_part =
+                QRectF(view->mapToScene({0, 0}), view->size()).adjusted(-0.5, -0.5, 0.5, 0.5);
             EXPECT_TRUE(shown_part.contains(QRectF(now->mapToScene({0, 0}), now->size())))
                 << stop_name(now) << " is focused out of view";
         }
