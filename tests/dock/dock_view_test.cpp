@@ -201,6 +201,36 @@ TEST_F(View, ClickingATabShowsItsPanel) {
     EXPECT_FALSE(view->panel_item(group_at(0)->panels()[0]->panel_id())->isVisible());
 }
 
+// Escape ends a tab drag or a carry (Alt with the left button) where it is:
+// the release that follows drops nothing and the layout stays as it was.
+TEST_F(View, EscapeCancelsATabDragOrACarryBeforeItsRelease) {
+    for (const bool carry : {false, true}) {
+        SCOPED_TRACE(carry ? "carry" : "tab drag");
+        restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}, 0), tabs({leaf("c")})}));
+        QQuickItem* tab = named(view->group_item(*group_at(0)), "tab-0");
+        QQuickItem* panel = view->panel_item(group_at(0)->panels()[0]->panel_id());
+        ASSERT_TRUE(tab && panel);
+        const QPoint from = carry ? centre(panel) : centre(tab);
+        const QPoint to = centre(view->panel_item(group_at(1)->panels()[0]->panel_id()));
+        const Qt::KeyboardModifiers mods = carry ? Qt::AltModifier : Qt::NoModifier;
+        QTest::mousePress(window, Qt::LeftButton, mods, from);
+        QTest::mouseMove(window, from + QPoint(30, 0));
+        QTest::mouseMove(window, to);
+        ASSERT_TRUE(carry ? area->middle_drag().has_value()
+                          : view->pointer().tab_drag().has_value());
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(area->middle_drag().has_value());
+        EXPECT_FALSE(view->pointer().tab_drag().has_value());
+        QTest::mouseMove(window, to + QPoint(5, 5));
+        QTest::mouseRelease(window, Qt::LeftButton, mods, to + QPoint(5, 5));
+        settle();
+        view->relayout_now();
+        ASSERT_EQ(root_stack()->stack_panel_children().size(), 2u);
+        EXPECT_EQ(test::labels(*group_at(0)), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(test::labels(*group_at(1)), (std::vector<std::string>{"c"}));
+    }
+}
+
 TEST_F(View, APanelsItemIsMadeOnceAndGoesWithThePanel) {
     restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}, 0), tabs({leaf("c")})}));
     auto a = group_at(0)->panels()[0];

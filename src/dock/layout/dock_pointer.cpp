@@ -429,6 +429,22 @@ bool DockPointer::release(const DockFrame& frame, const Hit& hit, MouseButton bu
     return taken;
 }
 
+bool DockPointer::cancel(const DockFrame& frame) {
+    auto area = area_.lock();
+    bool cancelled = area && area->cancel_middle_drag();
+    if (tab_drag_) {
+        tab_drag_.reset();
+        drag_over_empty_.reset();
+        clear_split_placements(frame);
+        cancelled = true;
+    }
+    if (!cancelled) return false;
+    tab_press_.reset();
+    if (auto group = pending_group_.lock()) group->set_pending_press(std::nullopt);
+    relayout();
+    return true;
+}
+
 bool run_group_action(TabPanel& group, std::string_view action) {
     if (group.collapsed()) return false;
     if (action == kClosePanel || action == kClosePanelAction)

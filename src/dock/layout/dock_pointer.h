@@ -86,6 +86,10 @@ public:
     bool press(const DockFrame& frame, const Hit& hit, MouseButton button, bool alt, Point p);
     bool move(const DockFrame& frame, const Hit& hit, Buttons held, Point p);
     bool release(const DockFrame& frame, const Hit& hit, MouseButton button, Point p);
+    /// Escape: a tab drag or a carry in progress ends with no change to the
+    /// layout, and the press under it starts no other until the button is
+    /// let go; false when neither ran.
+    bool cancel(const DockFrame& frame);
     /// A wheel turn over the tiles canvas scrolls it.
     bool wheel(const Hit& hit, Point delta);
 

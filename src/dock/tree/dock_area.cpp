@@ -233,6 +233,13 @@ std::optional<MiddleDrag> DockArea::take_middle_drag(MouseButton button) {
     return taken;
 }
 
+bool DockArea::cancel_middle_drag() {
+    if (!middle_drag_) return false;
+    middle_drag_.reset();
+    Q_EMIT redraw();
+    return true;
+}
+
 void DockArea::carry_move(Point position, std::optional<MouseButton> held) {
     if (!middle_drag_) return;
     if (!held || *held != middle_drag_->button)

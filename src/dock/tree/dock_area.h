@@ -96,6 +96,8 @@ public:
     const std::optional<MiddleDrag>& middle_drag() const { return middle_drag_; }
     void begin_middle_drag(MiddleDrag drag);
     std::optional<MiddleDrag> take_middle_drag(MouseButton button);
+    /// Ends a carry with no change to the layout (Escape); false when none ran.
+    bool cancel_middle_drag();
     /// A pointer move while carrying; `held` is the buttons now pressed.
     void carry_move(Point position, std::optional<MouseButton> held);
     /// A release of `button` over the area outside any group's content.

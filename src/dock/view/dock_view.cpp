@@ -1,5 +1,6 @@
 #include "dock/view/dock_view.h"
 
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -117,7 +118,19 @@ void DockView::geometryChange(const QRectF& now, const QRectF& before) {
 
 void DockView::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange) follow_window_theme();
+    if (change == ItemSceneChange) {
+        follow_window_theme();
+        if (value.window) value.window->installEventFilter(this);
+    }
+}
+
+bool DockView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != window() || !pointer_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape || !pointer_->cancel(frame_)) return false;
+    // The panel goes nowhere; the release that follows ends the grab.
+    key->accept();
+    return true;
 }
 
 void DockView::follow_window_theme() {
