@@ -6,6 +6,9 @@
 // genre tile builds for a search at a million tracks against the library
 // table's view rows.
 //
+// The program's own start-up tuning of malloc is made first, so the builds
+// allocate as they do in the window.
+//
 // ZYV_BENCH_TRACKS overrides the wall's track count (220,000, about 20,000
 // albums), ZYV_BENCH_BUILD_TRACKS the builds' (1,000,000); ZYV_BENCH_DIR the
 // folder that caches the generated databases.
@@ -34,6 +37,7 @@
 
 #include <fmt/format.h>
 
+#include "app/startup/allocator.h"
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
 #include "library/projection/view_rows.h"
@@ -203,6 +207,7 @@ QQuickItem* find_flickable(QObject* root, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    startup::tune_allocator();
     const std::int64_t wall_tracks = env_count("ZYV_BENCH_TRACKS", 220000);
     const std::int64_t build_tracks = env_count("ZYV_BENCH_BUILD_TRACKS", 1000000);
     const fs::path cache_dir = std::getenv("ZYV_BENCH_DIR") ? fs::path(std::getenv("ZYV_BENCH_DIR"))
@@ -323,7 +328,9 @@ int main(int argc, char** argv) {
         request.projection_generation = catalogue->generation();
         request.text = text;
         std::vector<double> album_ms, genre_ms, theirs;
-        for (int k = 0; k < 7; ++k) {
+        // A build takes under a millisecond: enough rounds that the median
+        // is not one busy moment of a shared machine.
+        for (int k = 0; k < 41; ++k) {
             auto t0 = Clock::now();
             const auto albums = panels::grid::build_album_wall(request, core::GridSort::artist);
             album_ms.push_back(ms_since(t0));
