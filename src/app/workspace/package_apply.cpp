@@ -26,6 +26,7 @@
 #include "i18n/messages.h"
 #include "panel_api/panel_settings/panel_settings.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_kit/windows/memory_return.h"
 #include "viz/signals/signal_router.h"
 
 namespace zyv::workspace {
@@ -118,6 +119,9 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
         workspace.start_placement_task();
     }
     workspace.refresh_view();
+    // The panels of the package before and their scene graph are freed by
+    // the time the window has drawn the new one.
+    panel_kit::MemoryReturn::instance().request_after_frame(workspace.window());
     // A window drawn through a shader it did not ask for can be hard to
     // use: the user keeps it or goes back. Asked once the window has the
     // package's size, so the question can stand clear of it.

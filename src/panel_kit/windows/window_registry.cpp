@@ -12,6 +12,7 @@
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/window_theme_state.h"
 #include "panel_kit/windows/focus_return.h"
+#include "panel_kit/windows/memory_return.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -101,6 +102,9 @@ Entry& ensure(QQuickWindow* window) {
         design::forget_window(design::WindowKey{id});
         if (graveyard().size() == 1 && QCoreApplication::instance())
             QTimer::singleShot(0, QCoreApplication::instance(), [] { graveyard().clear(); });
+        // What the window drew and held is free now, but resident in the
+        // arenas of the threads that made it.
+        MemoryReturn::instance().request();
     });
     give_art(entries().back());
     return entries().back();
