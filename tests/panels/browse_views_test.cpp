@@ -266,6 +266,21 @@ TEST_F(BrowseViews, AnEmptyTreeAndAnEmptyStationListSayWhy) {
     EXPECT_TRUE(none->isVisible());
     EXPECT_TRUE(test::find_named(shown.get(), "stations-find"));
     EXPECT_TRUE(test::find_named(shown.get(), "stations-manage"));
+    // In a narrow group the lines wrap inside its sides instead of being cut.
+    auto* window = qobject_cast<QQuickWindow*>(shown.get());
+    ASSERT_TRUE(window);
+    window->setWidth(140);
+    for (const char* name : {"stations-empty-title", "stations-empty-note"}) {
+        auto* text = test::find_named(shown.get(), name);
+        ASSERT_TRUE(text) << name;
+        ASSERT_TRUE(wait_for([&] {
+            const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            return box.left() >= 0 && box.right() <= 140;
+        })) << name << " at " << text->mapToScene(QPointF(0, 0)).x() << ", " << text->width()
+            << " wide";
+        EXPECT_GT(text->property("lineCount").toInt(), 1) << name;
+        EXPECT_LE(text->property("contentWidth").toDouble(), text->width()) << name;
+    }
 }
 
 TEST_F(BrowseViews, StationRowsShowNamesAndDetailsAndSelectOnAClick) {

@@ -70,33 +70,43 @@ Rectangle {
         anchors.margins: 12
         spacing: 8
         Item { Layout.fillHeight: true }
+        // Both lines wrap inside a narrow group rather than run past its sides.
         Text {
+            objectName: "stations-empty-title"
             textFormat: Text.PlainText
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             text: I18n.t("stations-empty-title")
             color: Theme.text
             font.pixelSize: Theme.fontPx * 1.125
         }
         Text {
+            objectName: "stations-empty-note"
             textFormat: Text.PlainText
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: parent.width
+            Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             text: I18n.t("stations-empty")
             color: Theme.textFaint
             font.pixelSize: Theme.fontPx * 0.875
         }
-        Row {
+        // The buttons side by side where they fit, one under the other in a
+        // group too narrow for both.
+        Flow {
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(findButton.implicitWidth + manageButton.implicitWidth
+                                            + spacing, parent.width)
             spacing: 4
             SmallButton {
+                id: findButton
                 objectName: "stations-find"
                 icon: "icons/search.svg"
                 label: I18n.t("stations-find")
                 onActivated: view.panel.findStations()
             }
             SmallButton {
+                id: manageButton
                 objectName: "stations-manage"
                 icon: "icons/settings-2.svg"
                 label: I18n.t("stations-manage")
