@@ -27,6 +27,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/kit_test_support.h"
@@ -1469,6 +1470,31 @@ TEST_F(StationsOnlyViews, KeptStationsAloneStillShowTheEmptyState) {
     QQuickItem* empty = test::find_named(root.get(), "library-empty");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->isVisible());
+}
+
+// The table shows the kit's focus ring while it holds the keys and rings
+// show, inside the panel's edge; a click hides it, as on every control.
+TEST_F(EmptyViews, TheTableShowsTheFocusRingWhileItHasTheKeys) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "library-view");
+    auto* ring = test::find_named(root.get(), "library-focus-ring");
+    ASSERT_TRUE(view && ring);
+    view->setFocus(false);
+    window->contentItem()->forceActiveFocus();
+    EXPECT_FALSE(ring->isVisible()) << "no keys, no ring";
+    panel_kit::FocusVisible::instance()->set_shown(true);  // as after a keystroke
+    view->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(view->hasActiveFocus());
+    EXPECT_TRUE(ring->isVisible());
+    const QRectF box = ring->mapRectToItem(view, QRectF(0, 0, ring->width(), ring->height()));
+    EXPECT_TRUE(QRectF(0, 0, view->width(), view->height()).contains(box))
+        << "inside the panel";
+    panel_kit::FocusVisible::instance()->hide();
+    EXPECT_FALSE(ring->isVisible()) << "hidden after a press";
+    panel_kit::FocusVisible::instance()->set_shown(true);
 }
 
 TEST_F(EmptyViews, TheEmptyStateOpensTheFolderPickerAndItsFolderFillsTheTable) {

@@ -815,6 +815,15 @@ Rectangle {
         objectName: "library-row-menu"
     }
 
+    // The table holds the keys: the kit's ring, drawn just inside the panel's
+    // edge so no neighbour or clip hides it.
+    FocusRing {
+        objectName: "library-focus-ring"
+        anchors.margins: 1.5
+        controlRadius: 0
+        focused: view.activeFocus
+    }
+
     // Over the rows, below the band and the column header it would hide.
     TypeAheadBadge {
         anchors.top: header.bottom
