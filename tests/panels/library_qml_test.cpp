@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/listens/history_writes.h"
 #include "panel_api/actions/panel_actions.h"
@@ -305,6 +306,44 @@ TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
         EXPECT_LE(right->x() + right->width(), row->width());
     }
     EXPECT_GT(lines, 0) << "no header line with pieces";
+}
+
+// A head's label, the text item under its header cell.
+QQuickItem* head_label(QQuickItem* head) {
+    for (auto* child : head->findChildren<QQuickItem*>())
+        if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+            return child;
+    return nullptr;
+}
+
+// In a language with longer words the default columns, fitted to a narrow
+// panel, keep every head's label whole ("アーティスト", not "アー…") and
+// still end with Rating inside the panel: the title gives the room.
+TEST_F(Views, FittedDefaultColumnsKeepTheirHeadsWholeInJapanese) {
+    i18n::select_locale(std::string("ja"));
+    struct Restore {
+        ~Restore() { i18n::select_locale(std::string("en-CA")); }
+    } restore;
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    for (int width : {560, 640}) {
+        SCOPED_TRACE(width);
+        auto root = show("LibraryView", &panel, width);
+        ASSERT_TRUE(root);
+        ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "header-rating"); }));
+        for (const char* key : {"title", "artist", "album"}) {
+            SCOPED_TRACE(key);
+            QQuickItem* text = nullptr;
+            ASSERT_TRUE(wait_for([&] {
+                auto* head = test::find_named(root.get(), QString("header-") + key);
+                return head && (text = head_label(head)) && text->width() > 0;
+            }));
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << text->property("text").toString().toStdString() << " in " << text->width();
+        }
+        auto* rating = test::find_named(root.get(), "header-rating");
+        EXPECT_LE(rating->x() + rating->width(), width + 0.5) << "Rating shows without scrolling";
+    }
 }
 
 TEST_F(Views, AHeaderLinesArtPieceDrawsASquareBeforeItsText) {

@@ -71,6 +71,8 @@ void LibraryPanel::follow_language() {
         if (table_.labels.count(c.key)) continue;  // the user's own name stays
         if (const auto* entry = columns::find_library_column(c.key)) c.label = entry->label;
     }
+    // The heads' new words may need other widths.
+    if (fit_columns_) fit_default_columns();
     rebuild_columns();
     Q_EMIT look_changed();
 }

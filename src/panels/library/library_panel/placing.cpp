@@ -2,11 +2,15 @@
 // following the playing row, and the pool slots the view draws.
 #include "panels/library/library_panel.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPointer>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
@@ -229,11 +233,23 @@ void LibraryPanel::setViewportWidth(double width) {
     clamp_scroll_x();
 }
 
+// The width that shows a head's label whole between the cell's 8 px
+// margins, in the header's small text; 0 without a display to measure on.
+static float head_label_width(const std::string& label, double scale) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return 0;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, int(std::lround(16 * 0.875 * scale))));
+    const double advance = QFontMetricsF(font).horizontalAdvance(QString::fromStdString(label));
+    // A pixel over the advance, so rounding in the layout never elides it.
+    return float(std::ceil(advance + 16 * scale)) + 1;
+}
+
 void LibraryPanel::fit_default_columns() {
     if (viewport_width_ <= 0) return;
     // The names give way, in the shares their default widths have, so that
     // every default column shows in the panel; never below a width that
-    // still reads a name's start.
+    // still reads a name's start, nor below its head's label whole (a
+    // language with longer words keeps "アーティスト", not "アー…").
     constexpr float kLeast = 72;
     const auto names = [](const columns::HeaderColumn& c) {
         return c.key == "title" || c.key == "artist" || c.key == "album";
@@ -246,9 +262,35 @@ void LibraryPanel::fit_default_columns() {
     }
     const float room = float(viewport_width_) - fixed;
     if (flexible <= 0 || room >= flexible) return;
-    const float share = std::max(0.f, room) / flexible;
-    for (auto& c : table_.columns)
-        if (names(c)) c.width = std::max(kLeast, std::floor(c.width * share));
+    // A name whose share falls short of its least keeps the least, and the
+    // others share what is left, so the figures stay in the panel as long
+    // as the leasts allow.
+    const double scale = text_scale();
+    std::vector<float> least(table_.columns.size(), 0);
+    std::vector<bool> held(table_.columns.size(), false);
+    for (std::size_t i = 0; i < table_.columns.size(); ++i) {
+        const auto& c = table_.columns[i];
+        if (names(c))
+            least[i] = std::max(kLeast, std::min(c.width, head_label_width(c.label, scale)));
+    }
+    float left = room, sharing = flexible;
+    for (bool moved = true; moved && sharing > 0;) {
+        moved = false;
+        const float share = std::max(0.f, left) / sharing;
+        for (std::size_t i = 0; i < table_.columns.size(); ++i) {
+            const auto& c = table_.columns[i];
+            if (!names(c) || held[i] || std::floor(c.width * share) >= least[i]) continue;
+            held[i] = true;
+            moved = true;
+            left -= least[i];
+            sharing -= c.width;
+        }
+    }
+    const float share = sharing > 0 ? std::max(0.f, left) / sharing : 0;
+    for (std::size_t i = 0; i < table_.columns.size(); ++i) {
+        auto& c = table_.columns[i];
+        if (names(c)) c.width = held[i] ? least[i] : std::floor(c.width * share);
+    }
 }
 
 void LibraryPanel::scrollXBy(double delta) {
