@@ -302,6 +302,30 @@ TEST_F(View, ABarOfMoreTabsThanFitScrollsTheActiveOneIntoView) {
     EXPECT_LE(seen.right(), row->width() + 0.5);
 }
 
+// A group made narrower keeps its chosen tab in sight: the row scrolls to it
+// rather than leaving it past the end it was pushed out of.
+TEST_F(View, ANarrowedGroupKeepsItsChosenTabInSight) {
+    std::vector<core::dock::PanelState> many;
+    for (int i = 0; i < 8; ++i) many.push_back(leaf("tab number " + std::to_string(i)));
+    restore(stack(1, {1000}, {tabs(std::move(many), 7)}));
+    auto g = group_at(0);
+    QQuickItem* row = named(view->group_item(*g), "tabs");
+    ASSERT_TRUE(row);
+    const qreal wide = row->property("contentX").toReal();
+    window->setWidth(260);
+    settle();
+    view->relayout_now();
+    settle();
+    test::grab_window(window);
+    QQuickItem* last = named(view->group_item(*g), "tab-7");
+    ASSERT_TRUE(last);
+    const QRectF seen = last->mapRectToItem(row, QRectF(0, 0, last->width(), last->height()));
+    EXPECT_GT(row->property("contentX").toReal(), wide) << "scrolled to it";
+    EXPECT_GE(seen.left(), 0);
+    EXPECT_LE(seen.right(), row->width() + 0.5);
+    window->setWidth(1000);
+}
+
 // A tab chosen in a bar of more tabs than fit comes into view clear of the
 // marks of the ends that still hide tabs, so that no "‹" or "›" is drawn
 // over its label.

@@ -353,6 +353,9 @@ void TabStrip::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() == before.size()) return;
     remeasure();
+    // A narrower row would leave the chosen tab past the end it was pushed
+    // out of: it comes back into sight (unless the keys are on a tab).
+    if (now.width() < before.width()) show_selected_tab();
     update();
 }
 
