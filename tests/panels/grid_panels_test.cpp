@@ -770,6 +770,11 @@ TEST_F(GridPanels, GenreFacesSampleDistinctAlbumsAndPaintTheirCards) {
     const QImage mosaic = genres.wall_cover(*soul);
     ASSERT_FALSE(mosaic.isNull()) << "four albums are a mosaic whichever covers are in";
     EXPECT_EQ(mosaic.pixelColor(mosaic.width() / 4, mosaic.height() / 4).alpha(), 0);
+    // The tinted face, its first cover not in: no picture, so the view shows
+    // the name's card under the wash instead of washing four empty cells.
+    genres.set_option([](GenreGridConfig& g) { g.face = TileFace::tinted; });
+    EXPECT_TRUE(genres.wall_cover(*soul).isNull())
+        << "a named tinted genre with no cover is its card";
 
     // The gradient card runs from the name's colour to its companion: the
     // corners at the two ends of the gradient line carry them.

@@ -98,6 +98,10 @@ QImage GenreGridPanel::wall_cover(std::size_t index) {
     const auto& sample = cover_sample(index);
     const QImage first = wall_cover_at(index, 0);
     if (sample.size() < 4) return first;
+    // A tinted genre whose first cover does not show is its name's card
+    // (drawn by the view), not a wash over empty cells.
+    if (first.isNull() && config().face == TileFace::tinted && !tiles_[index].name.empty())
+        return {};
     // Four albums: a 2 x 2 mosaic, whichever covers are in yet; a cell whose
     // cover is not made yet (the first one too) stays clear, so the tile's
     // own ground shows there.
