@@ -142,6 +142,19 @@ void SafeTensors::unmap() noexcept {
     map_ = nullptr;
 }
 
+namespace {
+
+/// `wide` rounded to the nearest 32-bit float as the hardware would, out of
+/// range too: a magnitude from halfway past the largest float up is an
+/// infinity of its sign, where a plain conversion would be undefined.
+float narrow(double wide) {
+    constexpr double past = 0x1.ffffffp127;  // halfway from the largest float to 2^128
+    if (std::abs(wide) >= past) return std::copysign(std::numeric_limits<float>::infinity(), wide);
+    return float(wide);
+}
+
+}  // namespace
+
 base::Result<std::vector<float>> SafeTensors::read(std::string_view name,
                                                    std::span<const std::size_t> shape) const {
     const auto found = entries_.find(name);
@@ -167,7 +180,7 @@ base::Result<std::vector<float>> SafeTensors::read(std::string_view name,
         for (std::size_t i = 0; i < count; ++i) {
             double wide = 0;
             std::memcpy(&wide, bytes + 8 * i, 8);
-            out[i] = float(wide);
+            out[i] = narrow(wide);
         }
     } else if (width == 1) {
         const bool e4m3 = e.dtype == "F8_E4M3";

@@ -61,6 +61,13 @@ TEST(SafeTensors, EveryFloatKindIsReadAsThirtyTwoBitFloats) {
     const std::vector<Case> cases = {
         {{"f64", "F64", {5}, little_endian<double>({1.5, -0.25, 0, 3, 0.1})},
          {1.5f, -0.25f, 0, 3, 0.1f}},
+        // Doubles past the float range: an infinity of their sign from halfway
+        // beyond the largest float, that float just below the halfway point.
+        {{"f64wide",
+          "F64",
+          {4},
+          little_endian<double>({1e300, -1e300, 0x1.ffffffp127, 0x1.fffffefp127})},
+         {inf, -inf, inf, std::numeric_limits<float>::max()}},
         {{"f32", "F32", {5}, little_endian<float>({1.5f, -0.25f, 0, 3, 1e-40f})},
          {1.5f, -0.25f, 0, 3, 1e-40f}},
         {{"f16", "F16", {5}, little_endian<std::uint16_t>({0x3E00, 0xB400, 0, 0x4200, 0x7BFF})},
