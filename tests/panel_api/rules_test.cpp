@@ -576,9 +576,21 @@ TEST(TileFaces, FacesAndCovers) {
     in.cover_count = 5;
     EXPECT_EQ(render_tile_face(in).kind, TileLook::Kind::Mosaic);
     in.face = TileFace::tinted;
+    in.covers = {true, false, false, false};
     look = render_tile_face(in);
+    EXPECT_EQ(look.kind, TileLook::Kind::Mosaic);
     EXPECT_TRUE(look.grayscale);
     EXPECT_TRUE(look.tint);
+    // Tinted, the first cover not in (or without a picture): a named group
+    // is its card, with neither mosaic nor wash.
+    for (const std::uint32_t count : {1u, 5u}) {
+        in.cover_count = count;
+        in.covers.assign(std::min(count, 4u), false);
+        look = render_tile_face(in);
+        EXPECT_EQ(look.kind, TileLook::Kind::Card) << count << " covers, none in";
+        EXPECT_FALSE(look.tint) << count;
+    }
+    in.covers.clear();
     in.cover_count = 0;
     EXPECT_EQ(render_tile_face(in).kind, TileLook::Kind::Card);
     in.name.clear();

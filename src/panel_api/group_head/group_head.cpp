@@ -177,7 +177,10 @@ TileLook render_tile_face(const TileInput& in) {
             if (covers) covers_look();
             break;
         case TileFace::tinted:
-            if (covers) {
+            // Its covers only once the first of them shows: until then (or
+            // when it has no picture) a named group is its card, not a wash
+            // over empty cells.
+            if (covers && ((!in.covers.empty() && in.covers[0]) || in.name.empty())) {
                 covers_look();
                 look.tint = true;
             } else if (!in.name.empty()) {
