@@ -164,23 +164,26 @@ TEST(TabStripLayout, ALabelRunningPastAnEndOfTheRowIsCutBeforeItsShade) {
 }
 
 // A row that does not fit cuts, seen from its start, one tab at its end:
-// the tabs before it give that tab room for its few letters and "…",
-// margin first (down to the tight one), then text; a tab that fits, or
-// one that already has the room, changes nothing.
+// the tabs before it give that tab room for its few letters and "…" in
+// margin (down to the tight one), never in text; where the margins are not
+// enough it shows no label. A tab that fits, or one that already has the
+// room, changes nothing.
 TEST(TabStripLayout, ATabCutAtTheEndKeepsItsFewLetters) {
     // The row runs from 3 to 367 (364 wide); tabs 2 apart.
     struct Case {
         const char* name;
         std::vector<float> tabs, few;
         std::vector<float> widths, insets;
-        int selected = -1;
+        bool label = true;  // whether the cut tab shows its few letters
     };
     for (const Case& c : {
-             // 2 px of room for the third: 38 more, 24 from the margins
-             // and 7 of text from each.
-             Case{"margins and text", {166, 166, 100}, {40, 40, 40}, {147, 147, 100}, {6, 6, 12}},
-             // The same with the first tab chosen: it keeps its text.
-             Case{"chosen", {166, 166, 100}, {40, 40, 40}, {154, 140, 100}, {6, 6, 12}, 0},
+             // 2 px of room for the third: 38 more, only 24 in the margins.
+             Case{"margins short",
+                  {166, 166, 100},
+                  {40, 40, 40},
+                  {154, 154, 100},
+                  {6, 6, 12},
+                  false},
              // 22 px short: margins alone, 11 from each.
              Case{"margins", {150, 166, 100}, {30, 30, 40}, {139, 155, 100}, {6.5, 6.5, 12}},
              // Room enough already.
@@ -191,24 +194,60 @@ TEST(TabStripLayout, ATabCutAtTheEndKeepsItsFewLetters) {
         SCOPED_TRACE(c.name);
         TabStripInput in = bar(c.tabs);
         in.min_label_widths = c.few;
-        in.selected = c.selected;
         const TabStripLayout l = lay_out_tab_strip(in);
         ASSERT_EQ(l.tab_width.size(), c.widths.size());
         for (std::size_t i = 0; i < c.widths.size(); ++i) {
             EXPECT_NEAR(l.tab_width[i], c.widths[i], 0.01) << i;
             EXPECT_NEAR(l.label_inset[i], c.insets[i], 0.01) << i;
         }
-        // The cut tab's label room holds its few letters.
+        // The cut tab's label room holds its few letters, or it shows none.
         for (std::size_t i = 0; i < l.tab_x.size(); ++i) {
             const TabLabelBox box = tab_label_box(l, 0, i, l.tab_width[i]);
             if (box.cut == TabLabelBox::Cut::end) {
-                EXPECT_GE(box.width + 0.01, c.few[i]) << i;
+                if (c.label) {
+                    EXPECT_GE(box.width + 0.01, c.few[i]) << i;
+                } else {
+                    EXPECT_EQ(box.width, 0) << i;
+                }
             }
         }
     }
     // Without the few letters' widths the tabs keep their own.
     const TabStripLayout plain = lay_out_tab_strip(bar({166, 166, 100}));
     EXPECT_EQ(plain.tab_width, (std::vector<float>{166, 166, 100}));
+}
+
+// A row too short for its tabs scrolls and cuts no label in view: five long
+// tabs (the centre group in Japanese) some 100 px short show each tab whole
+// that lies in view, at the start, scrolled part way and at the end, and
+// the chosen one brought into view is whole too.
+TEST(TabStripLayout, AScrolledRowShowsTheLabelsInViewWhole) {
+    TabStripInput in = bar({110, 150, 130, 90, 140});  // 620 + 8 of gaps in 364
+    in.min_label_widths = {40, 40, 40, 40, 40};
+    for (float content_x : {0.0f, 60.0f, 130.0f, 400.0f}) {
+        SCOPED_TRACE(content_x);
+        in.content_x = content_x;
+        const TabStripLayout l = lay_out_tab_strip(in);
+        int whole = 0;
+        for (std::size_t i = 0; i < l.tab_x.size(); ++i) {
+            const TabLabelBox box = tab_label_box(l, content_x, i, l.tab_width[i]);
+            if (box.cut != TabLabelBox::Cut::none) continue;
+            ++whole;
+            EXPECT_GE(box.width + 0.01f, in.tab_widths[i] - kTabTextMargin)
+                << "the label of tab " << i << " is cut in view";
+        }
+        EXPECT_GT(whole, 0);
+    }
+    for (std::size_t tab = 0; tab < in.tab_widths.size(); ++tab) {
+        SCOPED_TRACE(tab);
+        const float to = show_tab_at(in, 0, tab);
+        TabStripInput at = in;
+        at.content_x = to;
+        const TabStripLayout l = lay_out_tab_strip(at);
+        const TabLabelBox box = tab_label_box(l, to, tab, l.tab_width[tab]);
+        EXPECT_EQ(box.cut, TabLabelBox::Cut::none);
+        EXPECT_GE(box.width + 0.01f, in.tab_widths[tab] - kTabTextMargin);
+    }
 }
 
 // A row short of room by no more than the margins its tabs can give shows
@@ -220,18 +259,15 @@ TEST(TabStripLayout, ARowShortByLessThanItsMarginsShowsEveryLabelWhole) {
         const char* name;
         std::vector<float> tabs;
         float give;  // per tab; negative: the margins are not enough
-        int selected = -1;
     };
     for (const Case& c : {
              Case{"8 short each", {100, 110, 120, 60}, 8},
-             Case{"chosen gives margin too", {100, 110, 120, 60}, 8, 3},
              Case{"at the whole-row margin", {100, 110, 120, 92}, 16},
              Case{"a pixel past it", {100, 110, 120, 93}, -1},
          }) {
         SCOPED_TRACE(c.name);
         TabStripInput in = bar(c.tabs);
         in.min_label_widths = std::vector<float>(c.tabs.size(), 40);
-        in.selected = c.selected;
         const TabStripLayout l = lay_out_tab_strip(in);
         ASSERT_EQ(l.tab_width.size(), c.tabs.size());
         bool cut = false;
@@ -260,21 +296,22 @@ TEST(TabStripLayout, TheRoomGivenToTheCutTabFollowsTheScroll) {
     // 438; it scrolls up to 238.
     TabStripInput in = bar({166, 166, 100, 100});
     in.min_label_widths = {40, 40, 40, 40};
-    // At 100 the fourth is cut with no room: 12 of margin from each of the
-    // second and third, then 16 of text in proportion to their 102 and 36.
-    const float text2 = 16.0f * 102 / 138, text3 = 16.0f * 36 / 138;
+    // At 0 the third and at 100 the fourth is cut with no room: 12 of
+    // margin from each tab in view before it, which is not enough, so it
+    // shows no label and theirs stay whole.
     struct Case {
         const char* name;
         float content_x;
         std::vector<float> widths, insets;
         std::size_t cut;
+        bool label;  // whether the cut tab shows its few letters
     };
     for (const Case& c : {
-             Case{"at the start", 0, {147, 147, 100, 100}, {6, 6, 12, 12}, 2},
+             Case{"at the start", 0, {154, 154, 100, 100}, {6, 6, 12, 12}, 2, false},
              // The third tab has 62 px before "›": nobody gives.
-             Case{"scrolled to room", 60, {166, 166, 100, 100}, {12, 12, 12, 12}, 2},
-             Case{"the next one cut", 100, {166, 154 - text2, 88 - text3, 100}, {12, 6, 6, 12}, 3},
-             Case{"at the end", 238, {166, 166, 100, 100}, {12, 12, 12, 12}, 4},
+             Case{"scrolled to room", 60, {166, 166, 100, 100}, {12, 12, 12, 12}, 2, true},
+             Case{"the next one cut", 100, {166, 154, 88, 100}, {12, 6, 6, 12}, 3, false},
+             Case{"at the end", 238, {166, 166, 100, 100}, {12, 12, 12, 12}, 4, true},
          }) {
         SCOPED_TRACE(c.name);
         in.content_x = c.content_x;
@@ -285,12 +322,16 @@ TEST(TabStripLayout, TheRoomGivenToTheCutTabFollowsTheScroll) {
             EXPECT_NEAR(l.label_inset[i], c.insets[i], 0.01) << i;
         }
         // The tabs before the cut one end in view; the cut one shows its
-        // few letters.
+        // few letters where the margins made it room, else none.
         for (std::size_t i = 0; i < l.tab_x.size() && i <= c.cut; ++i) {
             const TabLabelBox box = tab_label_box(l, c.content_x, i, l.tab_width[i]);
             EXPECT_EQ(box.cut == TabLabelBox::Cut::end, i == c.cut) << i;
             if (i == c.cut) {
-                EXPECT_GE(box.width + 0.01, 40) << i;
+                if (c.label) {
+                    EXPECT_GE(box.width + 0.01, 40) << i;
+                } else {
+                    EXPECT_EQ(box.width, 0) << i;
+                }
             }
         }
     }
@@ -305,12 +346,9 @@ TEST(TabStripLayout, ATabBroughtIntoViewIsWholeInTheLayoutAtItsOffset) {
     struct Case {
         float from;
         std::size_t tab;
-        int selected;
     };
-    for (const Case& c : {Case{0, 3, -1}, Case{0, 2, -1}, Case{0, 3, 3}, Case{238, 0, -1},
-                          Case{238, 1, 1}, Case{60, 3, -1}}) {
+    for (const Case& c : {Case{0, 3}, Case{0, 2}, Case{238, 0}, Case{238, 1}, Case{60, 3}}) {
         SCOPED_TRACE(testing::Message() << "from " << c.from << " tab " << c.tab);
-        in.selected = c.selected;
         const float to = show_tab_at(in, c.from, c.tab);
         in.content_x = to;
         const TabStripLayout l = lay_out_tab_strip(in);
@@ -393,8 +431,8 @@ TEST(TabStripLayout, ATabBroughtIntoViewLiesClearOfTheMarks) {
 // than a lone "…".
 TEST(TabStripLayout, ALabelUnderAMarkIsCutAndASliverShowsNone) {
     using Cut = TabLabelBox::Cut;
-    // Tight margins: the tabs gave room to the third (147, 147, 100 wide at
-    // 0, 149 and 298; insets of 6, 6 and 12).
+    // Tight margins: the tabs gave margin to the third (154, 154, 100 wide
+    // at 0, 156 and 312; insets of 6, 6 and 12).
     TabStripInput tight = bar({166, 166, 100});
     tight.min_label_widths = {40, 40, 40};
     // Roomy tabs: 200 wide at 0, 202 and 404, insets of 12.
@@ -411,9 +449,9 @@ TEST(TabStripLayout, ALabelUnderAMarkIsCutAndASliverShowsNone) {
     for (const Case& c : {
              // The row scrolled to the second tab's edge: its label would
              // start under "‹".
-             Case{"under the start mark", &tight, 149, 1, 3 + kHiddenEndShade,
-                  3 + 147 - 6 - 3 - kHiddenEndShade, Cut::start},
-             Case{"clear of it", &tight, 149 - kHiddenEndShade, 1, 3 + kHiddenEndShade + 6, 135,
+             Case{"under the start mark", &tight, 156, 1, 3 + kHiddenEndShade,
+                  3 + 154 - 6 - 3 - kHiddenEndShade, Cut::start},
+             Case{"clear of it", &tight, 156 - kHiddenEndShade, 1, 3 + kHiddenEndShade + 6, 142,
                   Cut::none},
              // 34 px of the first tab's label past "‹": too few for "Abc…".
              Case{"a sliver at the start", &roomy, 140, 0, 0, 0, Cut::start},

@@ -230,7 +230,6 @@ void TabStrip::apply() {
     measure_ = false;
     tab_widths_.clear();
     min_labels_.clear();
-    selected_tab_ = -1;
     tab_indices_.clear();
     const QFont f = font();
     const QFontMetricsF metrics(f);
@@ -249,7 +248,6 @@ void TabStrip::apply() {
             static_cast<float>(few.size() < t.title.size()
                                    ? std::ceil(title_advance(metrics, font_key, few) + ellipsis) + 1
                                    : advances.back()));
-        if (t.selected) selected_tab_ = int(min_labels_.size()) - 1;
         tab_indices_.push_back(t.index);
     }
     while (tab_parts_.size() > tabs.size()) {
@@ -306,7 +304,6 @@ TabStripInput TabStrip::strip_input() const {
     in.menu = menu_->isVisible();
     in.tab_widths = tab_widths_;
     in.min_label_widths = min_labels_;
-    in.selected = selected_tab_;
     in.content_x = content_x_;
     return in;
 }

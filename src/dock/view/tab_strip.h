@@ -176,7 +176,6 @@ private:
 
     bool measure_ = true;
     std::vector<float> tab_widths_, min_labels_;
-    int selected_tab_ = -1;
     std::vector<qreal> advances_;
     qreal label_height_ = 0;
     std::vector<int> tab_indices_;

@@ -6,13 +6,15 @@ namespace zyv::dock {
 
 namespace {
 
-// A row that does not fit cuts one tab at its end. So that this tab shows
-// a few letters and "…" rather than a lone "…", the tabs in view before it
-// give it room: first margin, down to the tight one, then text (they
-// elide), each no further than its own few letters. It is worked out at
-// the row's offset, so a tab that gave room at one offset has its own back
-// once the row is scrolled to where it need not give; tabs before the view
-// keep their widths, so the view's start stays where it is.
+// A row that does not fit scrolls, and cuts one tab at its end. So that
+// this tab shows a few letters and "…" rather than a lone "…", the tabs in
+// view before it give it margin, down to the tight one, never text: a
+// label in view reads whole (a scrolled row in long words or a wide script
+// still names every tab it shows), and a cut tab the margins cannot make
+// room for shows only the end's mark. It is worked out at the row's offset,
+// so a tab that gave margin at one offset has it back once the row is
+// scrolled to where it need not give; tabs before the view keep their
+// widths, so the view's start stays where it is.
 void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
     const std::size_t n = l.tab_width.size();
     const float start = std::max(0.0f, in.content_x), end = start + l.view_width;
@@ -31,10 +33,10 @@ void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
     if (cut == n || first >= cut || x >= end) return;
     const float room = end - kHiddenEndShade - x - kTabTextMargin / 2;
     const float label = l.tab_width[cut] - kTabTextMargin;
-    float need = std::min(in.min_label_widths[cut], label) - room;
+    const float need = std::min(in.min_label_widths[cut], label) - room;
     if (need <= 0) return;
     const float givers = float(cut - first);
-    // Margin first, alike from each tab before the cut one.
+    // Margin alike from each tab before the cut one.
     const float margin_slack = kTabTextMargin - kTightTabTextMargin;
     const float from_margins = std::min(need, margin_slack * givers);
     for (std::size_t j = first; j < cut; ++j) {
@@ -42,19 +44,6 @@ void fit_end_tab(TabStripLayout& l, const TabStripInput& in) {
         l.tab_width[j] -= give;
         l.label_inset[j] = (kTabTextMargin - give) / 2;
     }
-    need -= from_margins;
-    if (need <= 0) return;
-    // Then text, in proportion to what each can spare; the chosen tab
-    // keeps its whole label.
-    const auto spare_of = [&](std::size_t j) {
-        if (int(j) == in.selected) return 0.0f;
-        return std::max(0.0f, in.tab_widths[j] - kTabTextMargin - in.min_label_widths[j]);
-    };
-    float spare = 0;
-    for (std::size_t j = first; j < cut; ++j) spare += spare_of(j);
-    if (!(spare > 0)) return;
-    const float take = std::min(need, spare);
-    for (std::size_t j = first; j < cut; ++j) l.tab_width[j] -= take * spare_of(j) / spare;
 }
 
 // A row that is short of room by less than the margins the tabs can give

@@ -22,11 +22,9 @@ struct TabStripInput {
     std::vector<float> tab_widths;
     /// Per tab, the width of a label cut to its first letters and "…";
     /// given (one per tab), a tab cut by the row's end shows at least that
-    /// much (the tabs in view before it give up margin, then the tabs
-    /// other than the chosen one text).
+    /// much where the tabs in view before it can give it that room in
+    /// margin, else no label; a tab in view keeps its whole label.
     std::vector<float> min_label_widths;
-    /// The chosen tab, which keeps its whole label (it gives margin only).
-    int selected = -1;
     /// The row's scroll offset: which tab its end cuts, and which tabs are
     /// in view to give that one room.
     float content_x = 0;
