@@ -819,6 +819,52 @@ TEST_F(View, SeamsDrawTheirLineAndShowTheResizeCursorWhileResizable) {
     EXPECT_EQ(line_pixel(test::grab_window(window), across), theme->border().rgb());
 }
 
+// Shift+F10 and the Menu key open the menu of the panel holding the keys, as
+// a right press on it does; other chords with them do not.
+TEST_F(View, ShiftF10AndTheMenuKeyOpenThePanelsMenu) {
+    restore(stack(0, {1000}, {tabs({leaf("list a"), leaf("b")}, 0)}));
+    QQuickItem* panel = view->panel_item(group_at(0)->panels()[0]->panel_id());
+    ASSERT_TRUE(panel);
+    QQuickItem* list = named(panel, "test-list");
+    ASSERT_TRUE(list);
+    const auto shown_menu = [&]() -> QObject* {
+        QObject* menu = test::find_named<QObject>(view, "group-menu");
+        return menu && menu->property("visible").toBool() ? menu : nullptr;
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool opens;
+    } cases[] = {{Qt::Key_F10, Qt::ShiftModifier, true},
+                 {Qt::Key_Menu, Qt::NoModifier, true},
+                 {Qt::Key_F10, Qt::NoModifier, false},
+                 {Qt::Key_Menu, Qt::ControlModifier, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.mods);
+        list->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(list->hasActiveFocus());
+        QTest::keyClick(window, c.key, c.mods);
+        settle();
+        QObject* menu = shown_menu();
+        EXPECT_EQ(menu != nullptr, c.opens);
+        if (!menu) continue;
+        auto* model = menu->property("model").value<panel_api::MenuModel*>();
+        ASSERT_TRUE(model);
+        std::vector<std::string> ids;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const std::string id =
+                model->data(model->index(r), panel_api::MenuModel::IdRole).toString().toStdString();
+            ids.push_back(id.empty() ? "-" : id);  // a separator row has no id
+        }
+        EXPECT_EQ(ids, group_at(0)->popup_menu_for(group_at(0)->panels()[0]).ids())
+            << "the panel's own menu";
+        QPointer<QObject> gone = menu;
+        menu->setProperty("visible", false);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(View, TheMenuButtonOpensTheGroupsMenuByPointerAndByKey) {
     restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")})}));
     QQuickItem* button = named(named(view->group_item(*group_at(0)), "tab-bar"), "menu");

@@ -1,6 +1,7 @@
 #include "dock/view/group_surface.h"
 
 #include <QtQml/qqml.h>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
@@ -146,6 +147,17 @@ void GroupSurface::drop(QPointer<QQuickItem>& item) {
     std::erase_if(dropped_, [](const QPointer<QQuickItem>& p) { return !p; });
     dropped_.push_back(item);
     item = nullptr;
+}
+
+void GroupSurface::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() & ~Qt::KeypadModifier & ~Qt::GroupSwitchModifier;
+    const bool asks = (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+                      (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    if (!asks || !group_ || group_->collapsed()) return QQuickItem::keyPressEvent(event);
+    // At the panel's top left corner, where no pointer says otherwise.
+    group_->openMenu(content_->x() + 8, content_->y() + 8);
+    event->accept();
 }
 
 void GroupSurface::sync() {

@@ -66,6 +66,9 @@ Q_SIGNALS:
     void colorChanged();
 
 protected:
+    // Shift+F10 or the Menu key that nothing inside took: the panel's menu,
+    // as a right press on it opens.
+    void keyPressEvent(QKeyEvent* event) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
