@@ -592,6 +592,42 @@ TEST_F(ContainersQml, DrawerHandleOpensTheDrawerOverTheDimmedMain) {
     screenshot("containers-drawer-open.png");
 }
 
+// Looks with see-through surfaces let the main layer show through the open
+// drawer: the main layer's container buttons hide while the drawer is out
+// (nothing under them moves), the drawer's own stay, and they come back once
+// it folds.
+TEST_F(ContainersQml, AnOpenDrawerHidesTheMainLayersButtonsUnderIt) {
+    core::set_design_mode(true);
+    testing::ManualClock time;
+    ContainerEnv env;
+    env.clock = time.clock();
+    auto main = std::make_shared<group::GroupPanel>(
+        group::GroupConfig{}, ContainerEnv{}, std::vector<PanelPtr>{titled("A"), titled("B")});
+    auto d = std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{}, env,
+                                                   std::vector<PanelPtr>{main, titled("Queue")});
+    ASSERT_TRUE(show("DrawerPanel", d.get(), 400, 600));
+    const char* const under[] = {"group-slot-0", "group-slot-1"};
+    for (const char* name : under) ASSERT_TRUE(named(name) && named(name)->isVisible()) << name;
+    const QRectF child = named("group-child-0")->mapRectToScene(QRectF(0, 0, 1, 1));
+
+    QTest::mouseMove(window, named("drawer-handle")->mapToScene({200, 9}).toPoint());
+    settle();
+    ASSERT_TRUE(d->is_open());
+    time.advance(0.35);
+    d->tick();
+    settle();
+    for (const char* name : under) EXPECT_FALSE(named(name)->isVisible()) << name;
+    EXPECT_TRUE(named("drawer-slot-1")->isVisible()) << "the drawer's own button";
+    EXPECT_EQ(named("group-child-0")->mapRectToScene(QRectF(0, 0, 1, 1)), child);
+
+    d->set_drawer_open(false);
+    time.advance(0.35);
+    d->tick();
+    settle();
+    for (const char* name : under) EXPECT_TRUE(named(name)->isVisible()) << name;
+    root.reset();
+}
+
 // A right-edge drawer whose grip hides while no pick holds it: folding after
 // the pick is cleared, the grip is gone and the body starts at the layer's
 // edge, as wide as the layer.

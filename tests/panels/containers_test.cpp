@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/store/live_settings.h"
 #include "dock/panel_registry.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
@@ -517,6 +518,64 @@ TEST(Drawer, RemovingTheMainPanelHandsTheOtherChildOverAgain) {
     EXPECT_EQ(static_cast<testing::Probe&>(*r.kids[0]).withdrawn, 1);
     r.panel->set_drawer_child(2, probe());  // no third place
     EXPECT_EQ(r.panel->place_count(), 2u);
+}
+
+// Under an open drawer (see-through in some looks) the buttons of the
+// containers in the main layer would float over the drawer's content and
+// take its clicks: they hide while its body is out, at every depth, and the
+// drawer's own buttons and those inside the drawer stay.
+TEST(Drawer, TheMainLayersButtonsHideWhileTheDrawerIsOut) {
+    const bool was_design = core::design_mode();
+    core::set_design_mode(true);
+    auto inner = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{probe("a"), probe("b")});
+    auto main = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                    std::vector<PanelPtr>{probe("c"), inner});
+    auto slide = std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{probe("d")});
+    ManualClock time;
+    ContainerEnv env;
+    env.clock = time.clock();
+    auto panel = std::make_shared<drawer::DrawerPanel>(drawer::DrawerConfig{}, env,
+                                                       std::vector<PanelPtr>{main, slide});
+    int main_drawn = 0;
+    QObject::connect(main.get(), &group::GroupPanel::drawn, [&] { ++main_drawn; });
+    const auto covered = [&] {
+        return std::vector<bool>{panel->covered(), main->covered(), inner->covered(),
+                                 slide->covered()};
+    };
+    EXPECT_EQ(covered(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(main->show_controls());
+
+    panel->set_drawer_open(true);
+    time.advance(0.1);
+    panel->tick();
+    EXPECT_EQ(covered(), (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(main_drawn, 1) << "the main layer's group draws its buttons away";
+    EXPECT_TRUE(main->show_controls()) << "the room kept for them stays";
+
+    panel->set_drawer_open(false);
+    time.advance(0.35);
+    panel->tick();
+    EXPECT_EQ(covered(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(main_drawn, 2);
+
+    // A main panel taken out while the drawer is out keeps its buttons.
+    panel->set_drawer_open(true);
+    time.advance(0.35);
+    panel->tick();
+    ASSERT_TRUE(main->covered());
+    panel->set_drawer_child(0, probe("e"));
+    EXPECT_FALSE(main->covered());
+    EXPECT_FALSE(inner->covered());
+    // Without a drawer panel nothing lies over the main layer.
+    auto other = std::make_shared<group::GroupPanel>(group::GroupConfig{}, ContainerEnv{},
+                                                     std::vector<PanelPtr>{probe("f")});
+    panel->set_drawer_child(0, other);
+    EXPECT_TRUE(other->covered());
+    panel->detach_child(1);
+    EXPECT_FALSE(other->covered());
+    core::set_design_mode(was_design);
 }
 
 // Nested containers draw their corner buttons a row lower per level, so the

@@ -35,4 +35,12 @@ bool lies_within(const PanelPtr& view, std::uint64_t panel) {
     return false;
 }
 
+void cover_containers(const PanelPtr& view, std::uint64_t by, bool covered) {
+    auto* container = dynamic_cast<Container*>(view.get());
+    if (!container) return;
+    container->set_covered(by, covered);
+    for (std::size_t i = 0; i < container->place_count(); ++i)
+        cover_containers(container->child_at(i), by, covered);
+}
+
 }  // namespace zyv::panels::composite

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,7 +69,16 @@ public:
     /// take itself: its popup menu (with its host's settings entry) at the
     /// window point.
     virtual void open_child_context(std::size_t index, float x, float y) = 0;
+    /// An open drawer (`by` names it) lies over this container, or no
+    /// longer does. While any does, the container's buttons are not shown:
+    /// under a see-through drawer they would float over its content and
+    /// take the clicks meant for it.
+    virtual void set_covered(std::uint64_t by, bool covered) = 0;
 };
+
+/// `set_covered` on `view` when it is a container and on every container
+/// inside it.
+void cover_containers(const PanelPtr& view, std::uint64_t by, bool covered);
 
 /// Tells the dock area (when it is still there) that a container's
 /// contents changed, so its window saves the layout.
@@ -107,6 +117,18 @@ public:
 
     QUrl view_source() const override { return panels_qml_view(view_); }
     bool show_controls() const { return controls_shown(this->config().chrome); }
+    /// Whether an open drawer lies over this container: its buttons hide,
+    /// the room they keep in design mode stays, so nothing under them moves.
+    bool covered() const { return !covered_by_.empty(); }
+    void set_covered(std::uint64_t by, bool covered) override {
+        auto at = std::find(covered_by_.begin(), covered_by_.end(), by);
+        if (covered == (at != covered_by_.end())) return;
+        if (covered)
+            covered_by_.push_back(by);
+        else
+            covered_by_.erase(at);
+        refresh_controls();
+    }
 
     std::size_t place_count() const override { return places_.size(); }
     PanelPtr child_at(std::size_t index) const override {
@@ -196,6 +218,8 @@ protected:
         if (attached_) child->on_removed();
     }
     void mark_detached() { attached_ = false; }
+    /// Draws again after `covered()` flipped.
+    virtual void refresh_controls() = 0;
     Instant now() const { return env_.clock(); }
     /// Whether `show_controls()` flipped since the last call (or since it
     /// was built); the kind draws again when it did.
@@ -261,6 +285,8 @@ private:
         });
     }
 
+    // The open drawers lying over this container.
+    std::vector<std::uint64_t> covered_by_;
     ChildItems items_;
     bool attached_ = false;
     MenuSlot* menus_;

@@ -51,7 +51,12 @@ void DrawerPanel::refreshFlags() {
     if (controls_flipped()) Q_EMIT drawn();
 }
 
+void DrawerPanel::cover_main() {
+    composite::cover_containers(child_at(0), panel_id(), has_drawer() && body_shown());
+}
+
 void DrawerPanel::redraw() {
+    cover_main();
     Q_EMIT drawn();
     Q_EMIT changed();
 }
@@ -229,11 +234,14 @@ void DrawerPanel::record_size(composite::CellRect rect) {
 
 void DrawerPanel::tick() {
     apply_pending();
+    cover_main();
     Q_EMIT drawn();
 }
 
 void DrawerPanel::set_drawer_child(std::size_t index, PanelPtr panel) {
     if (index > 1) return;
+    // A main panel that leaves is no longer under this drawer.
+    if (index == 0) composite::cover_containers(child_at(0), panel_id(), false);
     store(index, std::move(panel));
     redraw();
 }

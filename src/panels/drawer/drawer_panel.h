@@ -39,6 +39,7 @@ class DrawerPanel : public composite::ContainerPanel<DrawerConfig> {
     Q_PROPERTY(QString drawerTitle READ drawer_title NOTIFY drawn)
     Q_PROPERTY(int menuSlot READ menu_slot NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(bool covered READ covered NOTIFY drawn)
     Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
@@ -110,6 +111,9 @@ public:
     }
     Q_INVOKABLE void refreshFlags();
 
+protected:
+    void refresh_controls() override { Q_EMIT drawn(); }
+
 Q_SIGNALS:
     void drawn();
 
@@ -117,6 +121,9 @@ private:
     void retarget(bool open);
     void tell_drawer_child();
     void redraw();
+    /// Hides the buttons of the containers in the main layer while the
+    /// drawer's body is out over them, and shows them again once it folds.
+    void cover_main();
 
     bool open_ = false;
     composite::Instant anim_start_;

@@ -50,6 +50,7 @@ class GroupPanel : public composite::ContainerPanel<GroupConfig> {
     /// Per slot its [start, end] along the axis, fractions of the length.
     Q_PROPERTY(QVariantList spans READ spans NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(bool covered READ covered NOTIFY drawn)
     Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(bool resizable READ resizable NOTIFY drawn)
     Q_PROPERTY(bool seams READ seams NOTIFY drawn)
@@ -102,6 +103,9 @@ public:
     Q_INVOKABLE void removeSlot(int index) { remove_group_slot(std::size_t(index)); }
     /// Reads the design-mode and lock flags again after a window refresh.
     Q_INVOKABLE void refreshFlags();
+
+protected:
+    void refresh_controls() override { Q_EMIT drawn(); }
 
 Q_SIGNALS:
     void drawn();

@@ -29,6 +29,7 @@ class OverlayPanel : public composite::ContainerPanel<OverlayConfig> {
     Q_PROPERTY(qreal dimAlpha READ dim_alpha NOTIFY drawn)
     Q_PROPERTY(int menuSlot READ menu_slot NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(bool covered READ covered NOTIFY drawn)
     Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
@@ -73,6 +74,9 @@ public:
         open_button_menu(which, slot, x, y);
     }
     Q_INVOKABLE void refreshFlags();
+
+protected:
+    void refresh_controls() override { Q_EMIT drawn(); }
 
 Q_SIGNALS:
     void drawn();

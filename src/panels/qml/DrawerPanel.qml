@@ -56,7 +56,7 @@ Rectangle {
     ContainerCorner {
         objectName: "composite-parent"
         z: 1
-        visible: !!view.panel && view.panel.showControls
+        visible: !!view.panel && view.panel.showControls && !view.panel.covered
         x: 4
         y: 4 + 26 * view.step
         icon: "icons/layout-dashboard.svg"
@@ -73,7 +73,7 @@ Rectangle {
         anchors.margins: 4
         anchors.topMargin: 4 + 26 * view.step
         spacing: 4
-        visible: !!view.panel && view.panel.showControls
+        visible: !!view.panel && view.panel.showControls && !view.panel.covered
         ContainerCorner {
             objectName: "drawer-add"
             visible: !view.hasDrawer
@@ -122,7 +122,7 @@ Rectangle {
                 visible: !mainChild.filled
                 panel: view.panel
                 buttonId: "drawer-add-main"
-                design: !!view.panel && view.panel.showControls
+                design: !!view.panel && view.panel.showControls && !view.panel.covered
                 onAddRequested: (x, y) => view.panel.openMenu("add", 0, x, y)
                 onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
             }

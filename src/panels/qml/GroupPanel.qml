@@ -53,7 +53,7 @@ Rectangle {
         // First among the children, so Tab reaches it before the buttons
         // to its right; drawn over them all.
         z: 1
-        visible: !!view.panel && view.panel.showControls
+        visible: !!view.panel && view.panel.showControls && !view.panel.covered
         x: 4
         y: 4 + 26 * view.step
         icon: "icons/layout-dashboard.svg"
@@ -137,7 +137,7 @@ Rectangle {
                         panel: view.panel
                         index: cell.slotIndex
                         buttonId: cell.isDivider ? "" : "group-add-" + cell.slotIndex
-                        design: !!view.panel && view.panel.showControls
+                        design: !!view.panel && view.panel.showControls && !view.panel.covered
                         onAddRequested: (x, y) => view.panel.openMenu("add", cell.slotIndex, x, y)
                         onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
                     }
@@ -147,7 +147,7 @@ Rectangle {
                         anchors.margins: 4
                         anchors.topMargin: 4 + 26 * view.step
                         spacing: 4
-                        visible: !!view.panel && view.panel.showControls
+                        visible: !!view.panel && view.panel.showControls && !view.panel.covered
                         ContainerCorner {
                             objectName: cell.isDivider ? "" : "group-slot-" + cell.slotIndex
                             visible: child.filled

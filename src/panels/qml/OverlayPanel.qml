@@ -55,7 +55,7 @@ Rectangle {
     ContainerCorner {
         objectName: "composite-parent"
         z: 1
-        visible: !!view.panel && view.panel.showControls
+        visible: !!view.panel && view.panel.showControls && !view.panel.covered
         x: 4
         y: 4 + 26 * view.step
         icon: "icons/layout-dashboard.svg"
@@ -72,7 +72,7 @@ Rectangle {
         anchors.margins: 4
         anchors.topMargin: 4 + 26 * view.step
         spacing: 4
-        visible: !!view.panel && view.panel.showControls
+        visible: !!view.panel && view.panel.showControls && !view.panel.covered
         ContainerCorner {
             objectName: "overlay-toggle"
             icon: "icons/layers-2.svg"
@@ -107,7 +107,7 @@ Rectangle {
             visible: !baseChild.filled
             panel: view.panel
             buttonId: "overlay-add-0"
-            design: !!view.panel && view.panel.showControls
+            design: !!view.panel && view.panel.showControls && !view.panel.covered
             onAddRequested: (x, y) => view.panel.openMenu("add", 0, x, y)
             onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
         }
@@ -156,7 +156,7 @@ Rectangle {
                 visible: !overChild.filled
                 panel: view.panel
                 buttonId: "overlay-add-1"
-                design: !!view.panel && view.panel.showControls
+                design: !!view.panel && view.panel.showControls && !view.panel.covered
                 onAddRequested: (x, y) => view.panel.openMenu("add", 1, x, y)
                 onMenuRequested: (x, y) => view.panel.openMenu("host", -1, x, y)
             }

@@ -20,6 +20,8 @@ Rectangle {
     readonly property int count: panel ? panel.count : 0
     readonly property int active: panel ? panel.active : 0
     readonly property bool design: !!panel && panel.showControls
+    // Under an open drawer the buttons hide; their band stays.
+    readonly property bool buttons: design && !panel.covered
     // In design mode the corner buttons keep a band of their own above the
     // slides, so they never cover the top of a slide (a table's column
     // header); the band reaches below this level's row of buttons.
@@ -39,7 +41,7 @@ Rectangle {
     ContainerCorner {
         objectName: "composite-parent"
         z: 1
-        visible: view.design
+        visible: view.buttons
         x: 4
         y: 4 + 26 * view.nest
         icon: "icons/layout-dashboard.svg"
@@ -57,7 +59,7 @@ Rectangle {
         anchors.topMargin: 4 + 26 * view.nest
         spacing: 4
         // An empty slide has its placeholder's own Add Panel instead.
-        visible: view.design && view.count > 0
+        visible: view.buttons && view.count > 0
         ContainerCorner {
             objectName: "slide-add"
             icon: "icons/plus.svg"
@@ -105,7 +107,7 @@ Rectangle {
         visible: view.count === 0
         panel: view.panel
         buttonId: "slide-add-first"
-        design: view.design
+        design: view.buttons
         onAddRequested: (x, y) => view.panel.openMenu("add", x, y)
         onMenuRequested: (x, y) => view.panel.openMenu("host", x, y)
     }

@@ -39,6 +39,7 @@ class SlidePanel : public composite::ContainerPanel<SlideConfig> {
     Q_PROPERTY(bool animating READ animating NOTIFY drawn)
     Q_PROPERTY(bool dragging READ strip_pressed NOTIFY drawn)
     Q_PROPERTY(bool showControls READ show_controls NOTIFY drawn)
+    Q_PROPERTY(bool covered READ covered NOTIFY drawn)
     Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
@@ -99,6 +100,9 @@ public:
     Q_INVOKABLE void stripReleased() { strip_release(); }
     Q_INVOKABLE void openMenu(const QString& which, qreal x, qreal y);
     Q_INVOKABLE void refreshFlags();
+
+protected:
+    void refresh_controls() override { Q_EMIT drawn(); }
 
 Q_SIGNALS:
     void drawn();
