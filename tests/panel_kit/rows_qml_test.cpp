@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_qml_support.h"
+#include "panel_kit/theme/appearance.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -114,6 +116,56 @@ TEST_F(RowsQml, ALabelsWidestWordDecidesWhetherTheControlGoesUnderIt) {
     QFont font = label->property("font").value<QFont>();
     EXPECT_GE(label->width(), QFontMetricsF(font).horizontalAdvance("Wiedergabezahlen"));
     EXPECT_GE(item("buttons")->mapToItem(row, QPointF()).y(), label->y() + label->height());
+}
+
+// The room the widest word needs is measured again when the font changes
+// with the row shown: a larger app font puts the control under the label
+// rather than breaking the word, and the smaller one puts it back beside.
+TEST_F(RowsQml, TheWidestWordIsMeasuredAgainWhenTheFontChanges) {
+    struct AppFontBack {
+        ~AppFontBack() {
+            design::set_app_font_size(16.0f);
+            refresh_appearance();
+        }
+    } back;
+    design::set_app_font_size(12.0f);
+    refresh_appearance();
+    load(R"(
+        Window {
+            width: 300; height: 300
+            ColumnLayout {
+                width: 300
+                SettingRow {
+                    objectName: "compound"
+                    label: "Wiedergabezahlen importieren"
+                    Rectangle { objectName: "buttons"; width: 160; height: 20 }
+                }
+            }
+        })");
+    auto* row = item("compound");
+    auto* label = inside(row, "label");
+    auto* buttons = item("buttons");
+    const auto word = [&] {
+        return QFontMetricsF(label->property("font").value<QFont>())
+            .horizontalAdvance("Wiedergabezahlen");
+    };
+    const auto under = [&] {
+        return buttons->mapToItem(row, QPointF()).y() >= label->y() + label->height();
+    };
+    ASSERT_LT(word(), 300 - 12 - 160) << "the word fits beside the control at 12 px";
+    EXPECT_FALSE(under());
+
+    design::set_app_font_size(20.0f);
+    refresh_appearance();
+    QCoreApplication::processEvents();
+    ASSERT_GT(word(), 300 - 12 - 160) << "it does not at 20 px";
+    EXPECT_GE(label->width(), word());
+    EXPECT_TRUE(under());
+
+    design::set_app_font_size(12.0f);
+    refresh_appearance();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(under());
 }
 
 TEST_F(RowsQml, ControlsSitOnTheirOwnRowInASection) {

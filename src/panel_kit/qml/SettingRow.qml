@@ -44,6 +44,8 @@ Item {
         // label beside the control needs room for its widest word (a German
         // compound broke in the middle) and never less than a short word's.
         readonly property real widestWord: {
+            // Read again when the font changes: the measure alone does not say so.
+            void labelMetrics.font
             let widest = 0
             for (const word of row.label.split(/\s+/))
                 widest = Math.max(widest, labelMetrics.advanceWidth(word))
