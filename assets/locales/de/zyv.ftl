@@ -4669,7 +4669,7 @@ workspace-shipped-critters-blurb = Die ganze App als 1-Bit-Druck: geordnetes Dit
 workspace-shipped-diffuse-blurb = Nur das laufende Album: Cover und Wiedergabekarte als eine Gruppe, die das Fenster füllt, transparente Flächen über dem Hintergrund, ohne Fugen. Mediathek, Warteschlange und Songtext warten in einer Schublade am rechten Rand und gleiten über die Musik, wenn der Zeiger auf dem Griff ruht. Monochrom, damit die Farbe von den Covern kommt.
 workspace-shipped-metro-blurb = Flache Panels und großzügige Zeilen in Segoe UI, mit Farben vom Cover, sodass die ganze Palette dem laufenden Cover folgt.
 workspace-shipped-phosphor-blurb = Alles in Festbreitenschrift. Consolas, Grün auf Schwarz, kein Cover im Schnellstart: ein Terminal, das zufällig Musik spielt.
-workspace-shipped-vinylux-blurb = Ein klassischer Skin eines anderen Desktop-Players, neu gebaut: ein rundes CD-Bild des Covers, die Metadatenfelder links und nach Album gruppierte Titel mit Bewertungspunkten.
+workspace-shipped-vinylux-blurb = Ein rundes CD-Bild des Covers, die Metadatenfelder links und nach Album gruppierte Titel mit Bewertungspunkten.
 workspace-shipped-dentreck-blurb = Das Layout, mit dem dieses ganze Projekt streitet. Deckende Panels, Filterspalten für Künstler und Album, eine dichte Titeltabelle und die Menüleiste genau dort, wo sie immer war.
 workspace-shipped-llama-klangor-blurb = Noch ein klassischer Player, so wie du ihn in Erinnerung hast, nicht wie er war: Tahoma, dunkel, kein Rahmen, ein gepunktetes Spektrum oben und ein Rollo-Modus im Mini-Layout.
 

@@ -4663,7 +4663,7 @@ workspace-shipped-critters-blurb = The whole app as a 1-bit print: an ordered di
 workspace-shipped-diffuse-blurb = Just the playing album: the cover and the playback card as one group filling the window, transparent surfaces over the backdrop, seam-free. The library, the queue, and the lyrics wait in a drawer on the right edge, sliding out over the music when the handle is hovered. Monochrome, so the color comes from the covers.
 workspace-shipped-metro-blurb = Flat panels and comfortable rows in Segoe UI, with art theming on so the whole palette follows whatever cover is playing.
 workspace-shipped-phosphor-blurb = Monospace everything. Consolas, green on black, no cover in quick play: a terminal that happens to play music.
-workspace-shipped-vinylux-blurb = A classic skin of another desktop player rebuilt: a circular CD render of the cover, the metadata fields down the left and album-grouped tracks with rating dots.
+workspace-shipped-vinylux-blurb = A circular CD render of the cover, the metadata fields down the left and album-grouped tracks with rating dots.
 workspace-shipped-dentreck-blurb = The layout this whole project is an argument with. Opaque panels, artist and album filter columns, a dense track table, and the menubar right where it always was.
 workspace-shipped-llama-klangor-blurb = Another classic player the way you remember it rather than the way it was: Tahoma, dark, no chrome, a dotted spectrum across the top and a shade mode on the mini layout.
 

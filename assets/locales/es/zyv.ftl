@@ -4750,7 +4750,7 @@ workspace-shipped-critters-blurb = Toda la aplicación como un grabado de 1 bit:
 workspace-shipped-diffuse-blurb = Solo el álbum que suena: la portada y la tarjeta de reproducción como un grupo que llena la ventana, superficies transparentes sobre el fondo, sin juntas. La biblioteca, la cola y la letra esperan en un cajón en el borde derecho, que se desliza sobre la música al pasar el puntero por el asa. Monocromo, así que el color lo ponen las portadas.
 workspace-shipped-metro-blurb = Paneles planos y filas holgadas en Segoe UI, con el tema según la portada activado para que toda la paleta siga a la portada que suene.
 workspace-shipped-phosphor-blurb = Todo en monoespaciada. Consolas, verde sobre negro, sin portada en la reproducción rápida: una terminal que resulta que reproduce música.
-workspace-shipped-vinylux-blurb = Un tema clásico de otro reproductor de escritorio, reconstruido: la portada convertida en un CD circular, los campos de metadatos a la izquierda y las pistas agrupadas por álbum con puntos de valoración.
+workspace-shipped-vinylux-blurb = La portada convertida en un CD circular, los campos de metadatos a la izquierda y las pistas agrupadas por álbum con puntos de valoración.
 workspace-shipped-dentreck-blurb = La disposición con la que discute todo este proyecto. Paneles opacos, columnas de filtro por artista y álbum, una tabla de pistas densa y la barra de menús justo donde siempre estuvo.
 workspace-shipped-llama-klangor-blurb = Otro reproductor clásico tal como lo recuerdas y no tal como era: Tahoma, oscuro, sin marco, un espectro de puntos en la parte superior y un modo persiana en la disposición mini.
 

@@ -4829,7 +4829,7 @@ workspace-shipped-critters-blurb = Toute l'application comme une estampe en 1 bi
 workspace-shipped-diffuse-blurb = Seulement l'album en cours : la pochette et la carte de lecture en un seul groupe qui remplit la fenêtre, surfaces transparentes sur l'arrière-plan, sans jointures. La bibliothèque, la file d'attente et les paroles attendent dans un tiroir au bord droit, qui glisse sur la musique quand on survole la poignée. Monochrome, pour que la couleur vienne des pochettes.
 workspace-shipped-metro-blurb = Panneaux plats et lignes aérées en Segoe UI, avec les couleurs de pochette activées pour que toute la palette suive la pochette en cours.
 workspace-shipped-phosphor-blurb = Tout en chasse fixe. Consolas, vert sur noir, pas de pochette dans la lecture rapide : un terminal qui se trouve jouer de la musique.
-workspace-shipped-vinylux-blurb = Un habillage classique d'un autre lecteur de bureau, reconstruit : un rendu circulaire de CD pour la pochette, les champs de métadonnées à gauche et des morceaux groupés par album avec des points de notation.
+workspace-shipped-vinylux-blurb = Un rendu circulaire de CD pour la pochette, les champs de métadonnées à gauche et des morceaux groupés par album avec des points de notation.
 workspace-shipped-dentreck-blurb = La disposition avec laquelle tout ce projet est en désaccord. Panneaux opaques, colonnes de filtre par artiste et album, un tableau de morceaux dense et la barre de menus là où elle a toujours été.
 workspace-shipped-llama-klangor-blurb = Un autre lecteur classique tel que vous vous en souvenez plutôt que tel qu'il était : Tahoma, sombre, sans cadre, un spectre en pointillés en haut et un mode store dans la disposition mini.
 

@@ -4804,7 +4804,7 @@ workspace-shipped-critters-blurb = L'intera app come una stampa a 1 bit: un reti
 workspace-shipped-diffuse-blurb = Solo l'album in riproduzione: la copertina e la scheda di riproduzione come un unico gruppo che riempie la finestra, superfici trasparenti sopra lo sfondo, senza giunture. La libreria, la coda e i testi aspettano in un cassetto sul bordo destro, che scivola sopra la musica quando si passa sulla maniglia. Monocromatica, così il colore arriva dalle copertine.
 workspace-shipped-metro-blurb = Pannelli piatti e righe spaziose in Segoe UI, con i colori dalla copertina attivi perché l'intera tavolozza segua la copertina in riproduzione.
 workspace-shipped-phosphor-blurb = Tutto a spaziatura fissa. Consolas, verde su nero, nessuna copertina nella riproduzione rapida: un terminale che per caso suona musica.
-workspace-shipped-vinylux-blurb = Una skin classica di un altro lettore desktop, ricostruita: un rendering circolare a CD della copertina, i campi dei metadati a sinistra e i brani raggruppati per album con i punti di valutazione.
+workspace-shipped-vinylux-blurb = Un rendering circolare a CD della copertina, i campi dei metadati a sinistra e i brani raggruppati per album con i punti di valutazione.
 workspace-shipped-dentreck-blurb = Il layout con cui tutto questo progetto discute. Pannelli opachi, colonne di filtro per artista e album, una tabella dei brani fitta e la barra dei menu proprio dove è sempre stata.
 workspace-shipped-llama-klangor-blurb = Un altro lettore classico come lo ricordi più che com'era: Tahoma, scuro, senza cornice, uno spettro a puntini in alto e una modalità tendina nel layout mini.
 

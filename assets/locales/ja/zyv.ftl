@@ -4406,7 +4406,7 @@ workspace-shipped-critters-blurb = アプリ全体を1ビットの版画に: す
 workspace-shipped-diffuse-blurb = 再生中のアルバムだけ: ジャケットと再生カードをひとつのグループにしてウィンドウいっぱいに、背景の上に透明な面、継ぎ目なし。ライブラリ、キュー、歌詞は右端のドロワーで待機し、つまみにポインターを乗せると音楽の上に滑り出ます。モノクロなので、色はジャケットから来ます。
 workspace-shipped-metro-blurb = Segoe UI のフラットなパネルとゆったりした行。曲に合わせたテーマがオンなので、パレット全体が再生中のジャケットに従います。
 workspace-shipped-phosphor-blurb = すべて等幅。Consolas、黒地に緑、クイック再生にジャケットなし: たまたま音楽も流せる端末です。
-workspace-shipped-vinylux-blurb = 別のデスクトッププレーヤーの定番スキンを再構築: ジャケットを円形の CD として描き、左側にメタデータ欄、アルバムごとにまとめたトラックに評価のドット。
+workspace-shipped-vinylux-blurb = ジャケットを円形の CD として描き、左側にメタデータ欄、アルバムごとにまとめたトラックに評価のドット。
 workspace-shipped-dentreck-blurb = このプロジェクト全体が異を唱えているレイアウト。不透明なパネル、アーティストとアルバムのフィルター列、密なトラック表、そしていつもの場所にあるメニューバー。
 workspace-shipped-llama-klangor-blurb = もうひとつの定番プレーヤーを、実際の姿ではなく記憶の中の姿で: Tahoma、ダーク、枠なし、上部に点線のスペクトラム、ミニレイアウトにはシェードモード。
 

@@ -4749,7 +4749,7 @@ workspace-shipped-critters-blurb = O aplicativo inteiro como uma gravura de 1 bi
 workspace-shipped-diffuse-blurb = Só o álbum que está tocando: a capa e o cartão de reprodução como um grupo que preenche a janela, superfícies transparentes sobre o fundo, sem emendas. A biblioteca, a fila e a letra esperam numa gaveta na borda direita, deslizando sobre a música quando o ponteiro para na alça. Monocromático, então a cor vem das capas.
 workspace-shipped-metro-blurb = Painéis planos e linhas espaçosas em Segoe UI, com o tema pela capa ligado para que a paleta inteira siga a capa que estiver tocando.
 workspace-shipped-phosphor-blurb = Tudo em monoespaçada. Consolas, verde no preto, sem capa na reprodução rápida: um terminal que por acaso toca música.
-workspace-shipped-vinylux-blurb = Uma skin clássica de outro player de desktop, refeita: a capa renderizada como um CD circular, os campos de metadados à esquerda e as faixas agrupadas por álbum com pontos de avaliação.
+workspace-shipped-vinylux-blurb = A capa renderizada como um CD circular, os campos de metadados à esquerda e as faixas agrupadas por álbum com pontos de avaliação.
 workspace-shipped-dentreck-blurb = O layout com o qual este projeto inteiro discute. Painéis opacos, colunas de filtro por artista e álbum, uma tabela de faixas densa e a barra de menus bem onde sempre esteve.
 workspace-shipped-llama-klangor-blurb = Outro player clássico do jeito que você lembra, e não do jeito que era: Tahoma, escuro, sem moldura, um espectro pontilhado no topo e um modo persiana no layout mini.
 

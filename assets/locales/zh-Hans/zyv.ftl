@@ -4404,7 +4404,7 @@ workspace-shipped-critters-blurb = 把整个应用变成 1 位版画：每个表
 workspace-shipped-diffuse-blurb = 只有正在播放的专辑：封面和播放卡片组成一组填满窗口，透明表面叠在背景上，没有接缝。音乐库、队列和歌词收在右侧边缘的抽屉里，悬停在把手上时滑出覆盖在音乐之上。单色设计，色彩来自封面。
 workspace-shipped-metro-blurb = 使用 Segoe UI 的扁平面板和宽松行距，并开启随歌曲变换主题，让整个调色板跟随正在播放的封面。
 workspace-shipped-phosphor-blurb = 一切都用等宽字体。Consolas，黑底绿字，快速播放中不显示封面：一个恰好能播放音乐的终端。
-workspace-shipped-vinylux-blurb = 重建另一款桌面播放器的经典皮肤：圆形 CD 样式的封面渲染，左侧排列元数据字段，曲目按专辑分组并带评分圆点。
+workspace-shipped-vinylux-blurb = 圆形 CD 样式的封面渲染，左侧排列元数据字段，曲目按专辑分组并带评分圆点。
 workspace-shipped-dentreck-blurb = 整个项目都在与之争论的那种布局。不透明面板、艺人和专辑筛选列、紧密的曲目表格，以及一直待在老地方的菜单栏。
 workspace-shipped-llama-klangor-blurb = 另一款经典播放器，按你记忆中的样子而不是它原本的样子：Tahoma，深色，无边框，顶部一条点状频谱，迷你布局中带卷帘模式。
 
