@@ -559,9 +559,10 @@ TEST_F(Windows, AViewsFolderPickerIsTheProgramsFolderDialog) {
     QQuickWindow* window = open_tool_window(QSizeF(720, 520));
     ASSERT_TRUE(window);
     QQmlComponent component(qmlEngine(window->contentItem()));
-    component.setData("import QtQuick\nimport Zyv.PanelApi\nItem { property url answer\n"
-                      "FolderPicker { objectName: \"picker\"; onAccepted: (f) => answer = f } }",
-                      QUrl());
+    component.setData(
+        "import QtQuick\nimport Zyv.PanelApi\nItem { property url answer\n"
+        "FolderPicker { objectName: \"picker\"; onAccepted: (f) => answer = f } }",
+        QUrl());
     std::unique_ptr<QObject> view(component.create());
     ASSERT_TRUE(view) << component.errorString().toStdString();
     auto* picker = view->findChild<QObject*>("picker");
@@ -1323,7 +1324,10 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
             return list->property("count").toInt() == count &&
                    int((rows = shown_rows(list)).size()) == count;
         }));
-        // The user's click on the first row puts the keys on the list.
+        // The user's click on the first row puts the keys on the list, once
+        // the dialog has been laid out and drawn with its rows (its path bar
+        // is filled as the folder is entered).
+        test::grab_window(window);
         QQuickItem* amber = rows["Amber"];
         QTest::mouseClick(
             window, Qt::LeftButton, {},
@@ -1361,6 +1365,11 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
                 QMetaObject::invokeMethod(chooser, "reject");
             }
         }
+        // The next round's dialog opens once this one has gone: while its
+        // closing runs it still lies over the window.
+        const QPointer<QObject> closing(own);
+        EXPECT_TRUE(
+            test::wait_until([&] { return !closing || !closing->property("visible").toBool(); }));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
