@@ -105,6 +105,10 @@ public:
     std::atomic<bool> skip_notice_pending{false};
     /// Set while the decode thread has nothing to play.
     std::atomic<bool> idle{false};
+    /// The entry the latest Next or Previous carried out went to (-1 when it
+    /// went nowhere), then that step's number.
+    std::atomic<std::int64_t> step_entry{-1};
+    std::atomic<std::uint64_t> step_read{0};
 
     // ---- player side ------------------------------------------------------
     void set_interrupt() { interrupt->store(true); }

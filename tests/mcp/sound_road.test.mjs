@@ -154,3 +154,42 @@ test('next right after a paused track plays again answers with the next track', 
     await client.close();
   }
 });
+
+// A step sent straight after a batch was played, before the engine has opened
+// the batch's first track, goes from that track: its answer names the second,
+// never the first on its way past. From a stopped player and from a playing one.
+test('next straight after playing a batch answers with the batch\'s second track', { timeout: 60000 }, async () => {
+  const client = new Client({ name: 'zyv-sound-road', version: '0.0.1' });
+  await client.connect(new StdioClientTransport({ command: program, args: ['--socket', socketPath] }));
+  try {
+    await until(client, 'rescan_library', {}, (a) => !(a.error && a.error.startsWith('the library is busy')), 'rescan');
+    const found = await until(client, 'search_library', { query: 'sound road' }, (a) => a.total === 3, 'the library');
+    const [first, second, third] = found.tracks;
+    for (const from of ['stopped', 'playing', 'stopped', 'playing', 'stopped', 'playing', 'stopped', 'playing']) {
+      if (from === 'stopped') {
+        await call(client, 'transport', { action: 'stop' });
+      } else {
+        await call(client, 'add_to_queue', { items: [third.key], mode: 'now' });
+        await until(client, 'now_playing', {}, (a) => a.playing && a.track?.path === third.path, 'the third playing');
+      }
+      await call(client, 'add_to_queue', { items: [first.key, second.key], mode: 'now' });
+      const stepped = await call(client, 'transport', { action: 'next' });
+      assert.equal(stepped.note, undefined, `from ${from}: ${JSON.stringify(stepped)}`);
+      assert.equal(stepped.track?.path, second.path, `from ${from}: ${JSON.stringify(stepped)}`);
+      const queue = await call(client, 'get_queue');
+      assert.equal(queue.entries[queue.cursor].path, second.path, `from ${from}`);
+    }
+    // The same after an edit of a stopped queue, which starts the engine paused
+    // on the stopped entry: the step goes past it to what was queued next.
+    for (let i = 0; i < 4; ++i) {
+      await call(client, 'transport', { action: 'stop' });
+      await call(client, 'add_to_queue', { items: [third.key], mode: 'next' });
+      const stepped = await call(client, 'transport', { action: 'next' });
+      assert.equal(stepped.note, undefined, `after an edit: ${JSON.stringify(stepped)}`);
+      assert.equal(stepped.track?.path, third.path, `after an edit: ${JSON.stringify(stepped)}`);
+    }
+    await call(client, 'transport', { action: 'stop' });
+  } finally {
+    await client.close();
+  }
+});

@@ -135,14 +135,19 @@ bool sounding(const services::Player& p) {
     return p.is_playing() && p.now_playing();
 }
 
-// Another entry is audible, or the same one from its start again; or there
-// is nothing further to go to.
+// The entry the step went to is audible (the same one from its start again
+// when it went nowhere else), or there was nowhere to go. Until the engine
+// has read the step, an entry that opens is one sent before it (the first
+// of a batch just played), not where the step leads.
 bool moved_on(const services::Player& p, const Heard& before) {
-    if (!p.engine_running() || p.queue_ended()) return true;
+    if (!p.engine_running()) return true;
+    const auto landing = p.step_landing();
+    if (!landing) return false;
+    if (!*landing || p.queue_ended()) return true;
     const auto np = p.now_playing();
-    if (!np) return false;
-    if (!before.item || np->item_index != *before.item) return true;
-    return np->position + 0.5 < before.position;
+    if (!np || np->item_index != **landing) return false;
+    return !before.item || np->item_index != *before.item || before.position < 0.5 ||
+           np->position + 0.5 < before.position;
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ bool EngineState::turn() {
     seek_after_jump.reset();
     play_requested = false;
     current_changed = false;
+    step_this_turn.reset();
     if (!drain()) return false;
 
     bool acted = false;
@@ -121,13 +122,21 @@ bool EngineState::turn() {
         resume_pending.reset();
         ab_loop.reset();
         shared->set_ab_bounds(std::nullopt);
+        const std::int64_t to =
+            jump->target < order.size() ? std::int64_t(order[jump->target].entry) : -1;
         perform_jump(*jump, seek_after_jump);
+        if (step_this_turn) shared->step_entry.store(to);
         acted = true;
     } else if (seek) {
         resume_pending.reset();
         if (seek->live) live_seek(seek->seconds);
         else seek_position(seek->seconds);
         acted = true;
+    }
+    if (step_this_turn) {
+        // A step undone by a later seek in the same read went nowhere.
+        if (!jump) shared->step_entry.store(-1);
+        shared->step_read.store(*step_this_turn);
     }
     if (play_requested) shared->playing.store(true);
     if (acted) return true;
@@ -195,8 +204,10 @@ bool EngineState::handle(EngineCommand& command) {
                 if (idle()) {
                     if (shared->queue_ended.load()) {
                         shared->playing.store(true);
-                        if (auto a = audible_position(); a && *a < order.size()) jump = PendingJump{*a, false};
-                        else if (!order.empty()) jump = PendingJump{0, false};
+                        if (auto a = audible_position(); a && *a < order.size())
+                            jump = PendingJump{*a, false};
+                        else if (!order.empty())
+                            jump = PendingJump{0, false};
                         seek.reset();
                     } else if (resume_pending) {
                         resume_live();
@@ -233,17 +244,21 @@ bool EngineState::handle(EngineCommand& command) {
                 shared->preview_frames.store(round_frames(std::floor(c.seconds * output_rate)));
                 return true;
             },
-            [&](cmd::Next&) {
+            [&](cmd::Next& c) {
                 cancel_preview();
+                step_this_turn = c.step;
                 seek.reset();
                 auto base = jump ? std::optional(jump->target) : audible_position();
                 std::size_t b = base.value_or(0);
-                if (b + 1 < order.size()) jump = PendingJump{b + 1, false};
-                else if (loop_mode == 1 && !order.empty()) jump = PendingJump{0, false};
+                if (b + 1 < order.size())
+                    jump = PendingJump{b + 1, false};
+                else if (loop_mode == 1 && !order.empty())
+                    jump = PendingJump{0, false};
                 return true;
             },
-            [&](cmd::Previous&) {
+            [&](cmd::Previous& c) {
                 cancel_preview();
+                step_this_turn = c.step;
                 seek.reset();
                 auto base = jump ? std::optional(jump->target) : audible_position();
                 std::size_t b = base.value_or(0);
@@ -260,9 +275,12 @@ bool EngineState::handle(EngineCommand& command) {
             [&](cmd::SetLoopMode& c) {
                 loop_mode = c.mode;
                 if (idle()) {
-                    if (c.mode == 0) jump.reset();
-                    else if (c.mode == 1) jump = order.empty() ? std::nullopt : std::optional(PendingJump{0, false});
-                    else jump = PendingJump{current_position, false};
+                    if (c.mode == 0)
+                        jump.reset();
+                    else if (c.mode == 1)
+                        jump = order.empty() ? std::nullopt : std::optional(PendingJump{0, false});
+                    else
+                        jump = PendingJump{current_position, false};
                 }
                 return true;
             },

@@ -18,8 +18,13 @@ struct TogglePause {};
 struct SeekTo { double seconds = 0; };
 struct SeekLive { double seconds_behind = 0; };
 struct PreviewSnippet { double seconds = 0; };
-struct Next {};
-struct Previous {};
+// `step` numbers the step for the sender, which reads back where it went.
+struct Next {
+    std::uint64_t step = 0;
+};
+struct Previous {
+    std::uint64_t step = 0;
+};
 struct SetVolume { float volume = 1; };
 struct SetLoopMode { std::uint8_t mode = 0; };
 struct SetShuffle { bool on = false; };

@@ -133,6 +133,7 @@ public:
     std::optional<EngineCommand> stashed;
     // Every sender is gone: nothing more can come, and each wait is a sleep.
     bool commands_closed = false;
+    std::optional<std::uint64_t> step_this_turn;  // the number of the last step read this turn
     std::optional<Outgoing> outgoing;
     std::vector<float> pending;
     std::size_t pending_written = 0;

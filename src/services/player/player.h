@@ -90,6 +90,10 @@ public:
     /// The engine's play flag, which stays on at the queue's end.
     bool play_requested() const;
     bool queue_ended() const;
+    /// Where the latest Next or Previous took the engine: none while the
+    /// engine has not read it yet; then the entry it went to, none when the
+    /// step found nowhere to go.
+    std::optional<std::optional<std::uint64_t>> step_landing() const;
     bool simulate_device_lost();
 
     // ---- queue ---------------------------------------------------------------
@@ -280,6 +284,7 @@ private:
         std::vector<SentInsert> sent;  // insertions the engine may not have published yet
         std::optional<std::uint32_t> requested_rate;
         std::uint64_t tap_gap_seen = 0;  // the output's last tap gap, passed to the feed
+        std::uint64_t step_sent = 0;     // the number of the latest Next or Previous sent
         ~EngineLink();
     };
     // The thread of an engine: let go with its link, it ends once the engine

@@ -94,9 +94,10 @@ void Player::next_track() {
             }
             if (wait) {
                 auto np = now_playing();
-                pending_next_ = PendingNext{item_of_entry(entries[*wait]).value_or(ItemKey{}), entries[*wait].id,
-                                            link_->shared->entry_index_of(np ? std::optional(np->item_index)
-                                                                             : std::nullopt)};
+                pending_next_ = PendingNext{
+                    item_of_entry(entries[*wait]).value_or(ItemKey{}), entries[*wait].id,
+                    link_->shared->entry_index_of(np ? std::optional(np->item_index)
+                                                     : std::nullopt)};
                 notify();
                 return;
             }
@@ -107,7 +108,7 @@ void Player::next_track() {
 }
 
 void Player::skip_next() {
-    send_engine_command(playback::cmd::Next{});
+    if (link_) send_engine_command(playback::cmd::Next{++link_->step_sent});
     if (!(settings_.session.shuffle && settings_.session.shuffle_mode == core::ShuffleMode::similar &&
           similar_available()))
         return;
@@ -124,7 +125,18 @@ void Player::skip_next() {
     request_similar_rerank(skip_weight(skip_count_), seed, true);
 }
 
-void Player::previous_track() { send_engine_command(playback::cmd::Previous{}); }
+void Player::previous_track() {
+    if (link_) send_engine_command(playback::cmd::Previous{++link_->step_sent});
+}
+
+std::optional<std::optional<std::uint64_t>> Player::step_landing() const {
+    if (!link_) return std::nullopt;
+    const auto& shared = *link_->shared;
+    if (shared.step_read.load() < link_->step_sent) return std::nullopt;
+    const std::int64_t entry = shared.step_entry.load();
+    if (entry < 0) return std::optional<std::uint64_t>{};
+    return std::optional(std::uint64_t(entry));
+}
 
 void Player::seek_to(double seconds) { send_engine_command(playback::cmd::SeekTo{std::max(seconds, 0.0)}); }
 
