@@ -196,7 +196,7 @@ test('an MCP client reaches the plugin through zyv-mcp', { timeout: 40000 }, asy
     const usage = 'invalid params: stop takes {"job": <number>} for a plugin job, or {"pass": "acoustic" | '
       + '"replaygain" | "tempo" | "sortnames" | "romanize"} (-32602)';
     for (const [args, text] of [
-      [{ job: -1 }, usage], [{ job: '1' }, usage], [{ job: 1.5 }, usage], [{ job: null }, usage],
+      [{}, usage], [{ job: -1 }, usage], [{ job: '1' }, usage], [{ job: 1.5 }, usage], [{ job: null }, usage],
       [{ job: 99 }, 'no plugin job 99 is running (-32000)'],
       [{ pass: 'later' }, 'invalid params: takes {"pass": "acoustic" | "replaygain" | "tempo" | "sortnames" | '
         + '"romanize"} (-32602)'],

@@ -24,7 +24,8 @@ namespace passes = services::passes;
 
 constexpr std::string_view kPassUsage =
     "takes {\"pass\": \"acoustic\" | \"replaygain\" | \"tempo\" | \"sortnames\" | \"romanize\"}";
-// A stop names a plugin job or a pass; a `job` that is no job number is told both.
+// A stop names a plugin job or a pass; one that names neither, or a `job` that
+// is no job number, is told both.
 constexpr std::string_view kStopUsage =
     "stop takes {\"job\": <number>} for a plugin job, or {\"pass\": "
     "\"acoustic\" | \"replaygain\" | \"tempo\" | \"sortnames\" | \"romanize\"}";
@@ -262,7 +263,8 @@ ipc::IpcAnswer start_task_command(const AppServices& services, const Json& param
 ipc::IpcAnswer stop_task_command(const Json& params) {
     if (params.is_object() && params.contains("job")) {
         const Json& job = params["job"];
-        // Only a JSON integer of 0 or more names a job; anything else is no job.
+        // A JSON integer of 0 or more is looked up as a job number (they
+        // start at 1, so 0 is told no such job runs); anything else is no job.
         if (job.is_number_unsigned() || (job.is_number_integer() && job.get<std::int64_t>() >= 0)) {
             const auto handle = job.get<std::uint64_t>();
             auto found = services::plugins::find_action_job(handle);
@@ -272,7 +274,8 @@ ipc::IpcAnswer stop_task_command(const Json& params) {
         }
     }
     auto kind = parse_pass_name(params);
-    if (!kind && params.is_object() && params.contains("job"))
+    // Only a pass that was named, with no job, but is none is told the pass form alone.
+    if (!kind && (!params.is_object() || params.contains("job") || !params.contains("pass")))
         return ipc::answer_error(ipc::invalid_params(kStopUsage));
     if (!kind) return ipc::answer_error(kind.error());
     if (!passes::pass_status_slots().request_stop(*kind))
