@@ -450,6 +450,37 @@ TEST_F(Components, AlbumHeadRows) {
     window->grabWindow().save(QStringLiteral(ZYV_BINARY_DIR "/album-head-rows.png"));
 }
 
+// A queue or history line whose model row is taken (a track end moves the
+// played entry out) gets an undefined head value before its delegate goes:
+// the row draws empty, with no TypeError from its bindings.
+TEST_F(Components, AnAlbumHeadRowGivenNoValueDrawsAnEmptyRow) {
+    GroupTrackFacts a;
+    a.album = "Blue Train";
+    a.artist = "Ada Wong";
+    a.duration_ms = 60000;
+    GroupSummary summary = group_summary({a});
+    summary.art = GroupSummary::ArtState::None;
+    const GroupHeadRow head = group_head_row(head_pieces_for_mode(HeaderMode::expanded),
+                                             head_data(summary), default_head_look(1), 1);
+    const auto top = album_head_row(0, summary, HeaderMode::expanded, head, nullptr, nullptr);
+    auto root = make(R"(AlbumHeadRow { objectName: "line"; width: 400 })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* line = test::find_named(window->contentItem(), "line");
+    ASSERT_TRUE(line);
+    line->setProperty("row", album_row_value(top));
+    test::grab_window(window);
+    auto* art = test::find_named(line, "line-art");
+    ASSERT_TRUE(art && art->isVisible());
+    for (const QVariant& gone : {QVariant(), QVariant::fromValue(nullptr)}) {
+        line->setProperty("row", gone);
+        test::grab_window(window);
+        EXPECT_EQ(line->height(), 30);
+        EXPECT_FALSE(art->isVisible()) << "no art box without a value";
+        line->setProperty("row", album_row_value(top));
+    }
+}
+
 // A list line's head row gets a new value at each track change: the pieces
 // it takes away must leave its layout at once, for a move or resize before
 // the next frame must not lay out pieces whose deferred delete has run.

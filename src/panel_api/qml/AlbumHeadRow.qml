@@ -10,27 +10,30 @@ Item {
     id: album
     property var row: ({})
     property real rem: 1
+    // A list line whose model row is being taken hands its delegate an
+    // undefined value until the delegate goes: it draws an empty row then.
+    readonly property var value: row || ({})
 
-    objectName: row.id || "album-row"
-    implicitHeight: row.height || 30
+    objectName: value.id || "album-row"
+    implicitHeight: value.height || 30
     height: implicitHeight
 
     Rectangle {
         id: band
         objectName: album.objectName + "-band"
-        y: album.row.bandTop || 0
+        y: album.value.bandTop || 0
         width: parent.width
-        height: album.row.bandHeight || 30
-        color: album.row.bandBackground ? Theme.bgElevated : "transparent"
+        height: album.value.bandHeight || 30
+        color: album.value.bandBackground ? Theme.bgElevated : "transparent"
         GroupHeadRow {
             anchors.fill: parent
-            row: album.row.content || ({})
+            row: album.value.content || ({})
             rem: album.rem
         }
     }
     Item {
         id: artBox
-        readonly property var art: album.row.art || null
+        readonly property var art: album.value.art || null
         objectName: album.objectName + "-art"
         visible: art !== null
         x: art ? (art.right ? album.width - art.offset - art.size : art.offset) : 0
