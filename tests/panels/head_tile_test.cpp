@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <string>
 
 #include "design/name_color.h"
 #include "design/palette.h"
@@ -56,9 +58,10 @@ protected:
         services::ThumbsDeps deps;
         deps.db = std::make_shared<zyv::library::ThumbCache>(std::move(*conn));
         deps.fetch =
-            [](const services::ThumbDb&, const std::string& key,
-               const std::optional<services::RemoteItem>&) -> std::optional<services::ImageBytes> {
-            if (key == "/m/C.flac") return std::nullopt;
+            [this](
+                const services::ThumbDb&, const std::string& key,
+                const std::optional<services::RemoteItem>&) -> std::optional<services::ImageBytes> {
+            if (no_cover.count(key)) return std::nullopt;
             return zyv::library::testing_support::make_image(40, 40, "JPG", 0xcc3366);
         };
         deps.run_background = [](std::function<void()> job) { job(); };
@@ -77,6 +80,8 @@ protected:
         return {};
     }
 
+    /// The tracks without a cover.
+    std::set<std::string> no_cover = {"/m/C.flac"};
     zyv::library::testing_support::TempDir dir;
     panel_api::query::SharedQuery query;
     services::Selection selection;
@@ -113,6 +118,38 @@ TEST_F(GenreTiles, AMosaicCountsEveryCoverOfTheGroupAndLeavesAMissingOneAsAnEmpt
     three.setViewport(0, 1000);
     EXPECT_EQ(first_tile(three).value("kind").toString(), "mosaic");
     EXPECT_TRUE(first_tile(three).value("tint").toBool());
+}
+
+// None of the genre's tracks has a cover: the mosaic is the placeholder and
+// the tinted face the genre's colour card, not four empty cells.
+TEST_F(GenreTiles, AGroupWithNoCoverAtAllShowsTheFacesLookWithoutCovers) {
+    no_cover = {"/m/A.flac", "/m/B.flac", "/m/C.flac", "/m/D.flac"};
+    const struct {
+        core::TileFace face;
+        const char* kind;
+    } cases[] = {{core::TileFace::mosaic, "placeholder"}, {core::TileFace::tinted, "card"}};
+    for (const auto& c : cases) {
+        LibraryConfig config;
+        config.headers = library::columns::Headers::expanded;
+        config.group_by = library::columns::GroupBy::genre;
+        config.header_art = true;
+        config.genre_face = c.face;
+        LibraryPanel p(*dock::find_panel_kind("library"), context, config);
+        ASSERT_TRUE(wait_for([&] { return p.table().projection != nullptr; }));
+        p.setViewport(0, 1000);
+        (void)first_tile(p);
+        // Once every track's lookup has found it has no cover.
+        ASSERT_TRUE(wait_for([&] {
+            for (const auto& path : no_cover)
+                if (thumbs->thumbnail(path).state != services::ThumbLookup::State::Missing)
+                    return false;
+            return true;
+        }));
+        const auto tile = first_tile(p);
+        EXPECT_EQ(tile.value("kind").toString().toStdString(), c.kind);
+        EXPECT_TRUE(tile.value("images").toList().isEmpty()) << c.kind;
+        EXPECT_FALSE(tile.value("tint").toBool()) << c.kind;
+    }
 }
 
 /// HeadTile.qml in a window of its own, with a tile value set from here.

@@ -104,11 +104,6 @@ QVariant LibraryPanel::head_tile_value(std::size_t group, std::uint8_t line) con
     m[QStringLiteral("radius")] =
         artist && config().portrait_circle ? t.size * 0.5 : double(looks_.art_rounding);
     QVariantList images;
-    auto thumb = [&](const std::string& path) {
-        if (!context_.thumbs) return QImage();
-        auto look = context_.thumbs->thumbnail(path);
-        return look.picture ? look.picture->image : QImage();
-    };
     const bool known = projection_current() && group < table_.view.groups.size();
     if (config().group_by == GroupBy::genre) {
         const auto face = panel_api::TileFace(config().genre_face);
@@ -121,13 +116,25 @@ QVariant LibraryPanel::head_tile_value(std::size_t group, std::uint8_t line) con
         in.light = design::palette_is_light();
         // The group's covers count whether or not their thumbnails are in
         // yet: one still loading is a missing cell, not a smaller mosaic.
+        // A group none of whose tracks has a cover has no covers at all, and
+        // shows the face's look without them rather than empty cells.
         std::vector<QImage> pictures;
-        if (face == panel_api::TileFace::mosaic || face == panel_api::TileFace::tinted) {
+        if ((face == panel_api::TileFace::mosaic || face == panel_api::TileFace::tinted) &&
+            context_.thumbs) {
             const auto& paths = group_cover_paths(group);
-            in.cover_count = std::uint32_t(paths.size());
-            for (std::size_t k = 0; k < paths.size() && k < 4; ++k) {
-                pictures.push_back(thumb(paths[k]));
+            bool any = false;
+            for (std::size_t k = 0; k < paths.size(); ++k) {
+                const auto look = context_.thumbs->thumbnail(paths[k]);
+                any = any || look.state != services::ThumbLookup::State::Missing;
+                if (k >= 4) continue;
+                pictures.push_back(look.picture ? look.picture->image : QImage());
                 in.covers.push_back(!pictures.back().isNull());
+            }
+            if (any) {
+                in.cover_count = std::uint32_t(paths.size());
+            } else {
+                pictures.clear();
+                in.covers.clear();
             }
         }
         const auto look = panel_api::render_tile_face(in);
