@@ -26,6 +26,9 @@ TEST(Realtime, FindsTasksByTheirShortName) {
         std::filesystem::create_directories(dir / id);
         std::ofstream(dir / id / "comm") << comm;
     };
+    // A task whose name cannot be read (here a folder; in /proc a thread that
+    // ended meanwhile) is passed over.
+    std::filesystem::create_directories(dir / "100" / "comm");
     task("101", "decode\n");
     task("102", "zyv-audio-out-x\n");  // the first 15 characters of a longer name
     auto found = find_task_by_name(dir.path, "decode");

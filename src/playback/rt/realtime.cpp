@@ -9,9 +9,9 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <pthread.h>
 
+#include "base/atomic_file.h"
 #include "base/log.h"
 
 namespace zyv::playback {
@@ -80,9 +80,12 @@ base::Result<std::uint64_t> find_task_by_name(const std::string& task_dir, const
     std::filesystem::directory_iterator it(task_dir, ec);
     if (ec) return base::fail(fmt::format("{}: {}", task_dir, ec.message()));
     for (const auto& entry : it) {
-        std::ifstream comm(entry.path() / "comm");
-        if (!comm) continue;
-        std::string text((std::istreambuf_iterator<char>(comm)), std::istreambuf_iterator<char>());
+        // A thread may end between the listing and the read, which then
+        // fails (ESRCH): it is no longer the one looked for. A stream would
+        // throw out of the read.
+        auto read = base::read_file(entry.path() / "comm");
+        if (!read) continue;
+        std::string text = std::move(*read);
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
         if (text != target) continue;
         std::string id = entry.path().filename().string();
