@@ -14,6 +14,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "design/name_color.h"
 #include "design/palette.h"
@@ -245,6 +246,30 @@ TEST_F(HeadTileView, AGradientCardRunsAtItsNamesAngleUnderTheNamesEmblem) {
     for (auto* text : window->contentItem()->findChildren<QQuickItem*>())
         if (text->isVisible() && text->property("text").toString() == "Ambient")
             ADD_FAILURE() << "the name is written on the card";
+}
+
+// The card's pattern stays inside its rounded corners: outside the curve
+// the ground behind the tile shows, whatever the name's emblem reaches.
+TEST_F(HeadTileView, ACardsPatternIsClippedToItsRoundedCorners) {
+    int painted_near_corner = 0;
+    for (const char* name : {"Ambient", "Jazz", "Rock", "Folk", "Soul", "Blues", "Techno", "Opera",
+                             "Dub", "Ska", "Drone", "Gospel"}) {
+        window->setProperty(
+            "tile",
+            QVariantMap{{"kind", "card"}, {"radius", 20.0}, {"gradient", false}, {"name", name}});
+        const QImage image = shot();
+        ASSERT_FALSE(image.isNull());
+        const QColor card =
+            panel_kit::to_qcolor(design::name_color(name, {}, design::palette_is_light()).first);
+        // Outside the curve of every corner: the black ground.
+        for (const auto& [x, y] : {std::pair{1.0, 1.0}, {78.0, 1.0}, {1.0, 78.0}, {78.0, 78.0}})
+            EXPECT_TRUE(near(at(image, x, y), QColor(0, 0, 0)))
+                << name << " at " << x << "," << y << ": " << at(image, x, y).name().toStdString();
+        // Just inside a corner's curve the card shows, its pattern included.
+        for (const auto& [x, y] : {std::pair{8.0, 8.0}, {71.0, 8.0}, {8.0, 71.0}, {71.0, 71.0}})
+            painted_near_corner += !near(at(image, x, y), card);
+    }
+    EXPECT_GT(painted_near_corner, 0) << "some emblem reaches a corner, so the clip is seen";
 }
 
 TEST_F(HeadTileView, AMosaicRoundsOnlyItsOuterCornersAndShowsAMissingCoverAsAPlainCell) {

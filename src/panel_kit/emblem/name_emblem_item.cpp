@@ -32,6 +32,13 @@ void NameEmblemItem::setColor(const QColor& color) {
     Q_EMIT colorChanged();
 }
 
+void NameEmblemItem::setRadius(qreal radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    repaint_.request(*this);
+    Q_EMIT radiusChanged();
+}
+
 void NameEmblemItem::set_seed(std::uint64_t seed) {
     seed_ = seed;
     repaint_.request(*this);
@@ -49,6 +56,12 @@ void NameEmblemItem::paint(QPainter* painter) {
     QColor ink = color_;
     ink.setAlphaF(paint.alpha);
     painter->setRenderHint(QPainter::Antialiasing);
+    if (radius_ > 0) {
+        const qreal r = std::min({radius_, width() / 2, height() / 2});
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(0, 0, width(), height()), r, r);
+        painter->setClipPath(tile);
+    }
     for (std::size_t i = 0; i < paint.count; ++i) {
         const EmblemQuad& q = paint.quads[i];
         QRectF rect(q.x, q.y, q.width, q.height);

@@ -21,6 +21,9 @@ class NameEmblemItem : public QQuickPaintedItem {
     QML_NAMED_ELEMENT(NameEmblem)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    // The corner radius of the tile it lies on: it paints nothing outside
+    // the tile's rounded corners.
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
 
 public:
     explicit NameEmblemItem(QQuickItem* parent = nullptr);
@@ -29,6 +32,8 @@ public:
     void setName(const QString& name);
     QColor color() const { return color_; }
     void setColor(const QColor& color);
+    qreal radius() const { return radius_; }
+    void setRadius(qreal radius);
 
     /// The seed of the name (its hash), or one set directly.
     std::uint64_t seed() const { return seed_; }
@@ -44,10 +49,12 @@ protected:
 Q_SIGNALS:
     void nameChanged();
     void colorChanged();
+    void radiusChanged();
 
 private:
     QString name_;
     QColor color_ = Qt::white;
+    qreal radius_ = 0;
     std::uint64_t seed_ = 0;
     ShownRepaint repaint_;
 };

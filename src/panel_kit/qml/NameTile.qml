@@ -4,7 +4,7 @@ import Zyv.Kit
 
 // A tile for something that has a name but no picture: the name's colour
 // in the current mode with the name's emblem over it, in the ink that reads
-// on that colour. The emblem is clipped to the tile. `grey` drains the
+// on that colour. The emblem is clipped to the tile and its rounded corners. `grey` drains the
 // colour to its luminance (a wall pushing back what is not playing). A
 // `second` colour fills the tile with a linear gradient from the name's
 // colour to it, at `angle` degrees: 0 runs towards the top, larger angles
@@ -58,5 +58,7 @@ Rectangle {
         anchors.fill: parent
         name: tile.name
         color: Elements.emblemInk(tile.color)
+        // A clip of the tile would cut its box only, not its corners.
+        radius: tile.radius
     }
 }

@@ -93,6 +93,7 @@ Item {
             visible: cell.t.face === 2 && !cover.empty
             name: visible ? (cell.t.name || "") : ""
             color: visible ? Elements.emblemInk(cell.shade) : "transparent"
+            radius: cell.radius
         }
         // A card names its genre across its middle, in the ink
         // that reads on it.
