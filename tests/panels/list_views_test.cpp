@@ -742,6 +742,32 @@ TEST_F(ListViews, PlaylistHeadingsRunsMenusAndThePicker) {
     core::set_plugins_enabled(false);
 }
 
+TEST_F(ListViews, WithNoPlaylistsANarrowGroupKeepsTheWhyAndTheImportButtonInside) {
+    for (const auto& list : catalogue->catalog_playlists())
+        catalogue->catalog_delete_playlist(list.id);
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context,
+                                    playlists::playlists_config_default());
+    auto root = show("PlaylistsPanel", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* note = test::find_named(root.get(), "playlists-empty");
+    auto* button = test::find_named(root.get(), "playlists-empty-import");
+    auto* label = test::find_named(root.get(), "playlists-empty-import-label");
+    ASSERT_TRUE(note && button && label);
+    ASSERT_TRUE(wait_for([&] { return note->isVisible() && button->isVisible(); }));
+    window->setWidth(140);
+    for (auto* item : {note, button, label}) {
+        ASSERT_TRUE(wait_for([&] {
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            return box.left() >= 0 && box.right() <= 140;
+        })) << item->objectName().toStdString()
+            << " at " << item->mapToScene(QPointF(0, 0)).x() << ", " << item->width() << " wide";
+    }
+    EXPECT_GT(note->property("lineCount").toInt(), 1);
+    EXPECT_LE(note->property("contentWidth").toDouble(), note->width());
+    EXPECT_LE(label->property("contentWidth").toDouble(), label->width());
+}
+
 TEST_F(ListViews, TheHistoryListsPlaysNewestFirst) {
     auto* store = catalogue->store();
     ASSERT_NE(store, nullptr);

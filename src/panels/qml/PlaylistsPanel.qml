@@ -91,11 +91,14 @@ Rectangle {
         objectName: "playlists-empty-state"
         visible: !!view.panel && view.panel.empty
         anchors.centerIn: parent
+        width: parent.width - 24
         spacing: 8
+        // The note wraps inside a narrow group rather than run past its sides.
         Text {
             objectName: "playlists-empty"
             textFormat: Text.PlainText
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textFaint
             font.pixelSize: Theme.fontPx
@@ -106,7 +109,10 @@ Rectangle {
             objectName: "playlists-empty-import"
             visible: !!view.panel && !view.panel.noticeEmpty
             anchors.horizontalCenter: parent.horizontalCenter
-            width: importRow.implicitWidth + 16
+            // No wider than the group: its label is cut short with an
+            // ellipsis there instead of at both edges.
+            width: Math.min(importIcon.width + importRow.spacing + importLabel.implicitWidth + 16,
+                            parent.width)
             height: importRow.implicitHeight + 8
             radius: 4
             color: emptyImport.containsMouse ? Theme.bgControlHover : Theme.bgControl
@@ -114,8 +120,18 @@ Rectangle {
                 id: importRow
                 anchors.centerIn: parent
                 spacing: 6
-                Icon { path: "icons/download.svg"; size: 14; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-                Text { textFormat: Text.PlainText; text: I18n.t("playlists-import"); color: Theme.text; font.pixelSize: Theme.fontPx * 0.875 }
+                Icon { id: importIcon; path: "icons/download.svg"; size: 14; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    id: importLabel
+                    objectName: "playlists-empty-import-label"
+                    textFormat: Text.PlainText
+                    width: Math.min(implicitWidth, importRow.parent.width - 16 - importIcon.width
+                                                   - importRow.spacing)
+                    elide: Text.ElideRight
+                    text: I18n.t("playlists-import")
+                    color: Theme.text
+                    font.pixelSize: Theme.fontPx * 0.875
+                }
             }
             MouseArea {
                 id: emptyImport
