@@ -81,6 +81,17 @@ Window {
                 if (event.accepted) typed += event.text
             }
         }
+        // A modal card over the rest, hidden until a test shows it; it
+        // counts the keys it gets.
+        Item {
+            objectName: "card"
+            x: 0; y: 0; width: 200; height: 100
+            visible: false
+            KeyContext.modal: true
+            property int typed: 0
+            Keys.onPressed: (event) => { if (event.key !== Qt.Key_Control) typed++; event.accepted = true }
+            Item { objectName: "card-button"; width: 50; height: 20; activeFocusOnTab: true }
+        }
         // A control whose press leaves the keys in the field, as a snippet
         // button does in the shader editor.
         Item {
@@ -163,6 +174,30 @@ TEST_F(Dispatch, SpacePlaysOnTheDockAndTypesInASearchField) {
     EXPECT_EQ(plays, 1);
     QTest::keyClick(window, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_EQ(plays, 2) << "a chord with Control works even in the field";
+}
+
+// While a modal card shows, keys reach the card and never the window's
+// bindings, whether the keys were on the card itself or left behind it.
+TEST_F(Dispatch, AModalCardKeepsTheKeysFromTheBindingsBehindIt) {
+    auto* card = test::find_named<QQuickItem>(window, "card");
+    ASSERT_TRUE(card);
+    dock->forceActiveFocus();
+    card->setVisible(true);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 0) << "Space behind the card";
+    EXPECT_EQ(dock->property("typed").toInt(), 0) << "the item behind the card";
+    EXPECT_EQ(card->property("typed").toInt(), 1);
+    EXPECT_TRUE(card->hasActiveFocus()) << "the keys moved into the card";
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_L);
+    EXPECT_EQ(plays, 0) << "with the card itself holding the keys";
+    EXPECT_EQ(card->property("typed").toInt(), 4);
+    EXPECT_TRUE(hooks.bubbled.empty());
+    card->setVisible(false);
+    dock->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 1) << "once the card is gone";
 }
 
 TEST_F(Dispatch, AFieldTakesItsTypedKeysWithoutDeclaringAContext) {

@@ -31,8 +31,8 @@ void collect_stops(QQuickItem* item, std::vector<QQuickItem*>& stops) {
 
 }  // namespace
 
-bool tab_within_modal(QQuickWindow* window, bool forward) {
-    if (!window) return false;
+QQuickItem* shown_modal(QQuickWindow* window) {
+    if (!window) return nullptr;
     auto& marks = modal_marks();
     std::erase_if(marks, [](const QPointer<KeyContextAttached>& m) { return !m; });
     QQuickItem* modal = nullptr;
@@ -40,6 +40,11 @@ bool tab_within_modal(QQuickWindow* window, bool forward) {
         auto* item = qobject_cast<QQuickItem*>(mark->parent());
         if (mark->modal() && item && item->window() == window && shown(item)) modal = item;
     }
+    return modal;
+}
+
+bool tab_within_modal(QQuickWindow* window, bool forward) {
+    QQuickItem* modal = shown_modal(window);
     if (!modal) return false;
     std::vector<QQuickItem*> stops;
     collect_stops(modal, stops);

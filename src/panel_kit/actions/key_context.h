@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+class QQuickItem;
 class QQuickWindow;
 
 namespace zyv::panel_kit {
@@ -58,6 +59,10 @@ private:
     bool type_ahead_ = false;
     bool modal_ = false;
 };
+
+/// The modal item showing in `window` (the last marked when several do), or
+/// null.
+QQuickItem* shown_modal(QQuickWindow* window);
 
 /// Moves the keys to the next (or previous) tab stop inside the modal item
 /// showing in `window`, round from the last to the first, and into it from

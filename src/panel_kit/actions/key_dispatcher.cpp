@@ -77,6 +77,12 @@ bool inside(const QQuickItem* item, const QQuickItem* outer) {
     return item && outer && (item == outer || outer->isAncestorOf(item));
 }
 
+bool in_popup(const QQuickItem* item) {
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (i->inherits("QQuickPopupItem")) return true;
+    return false;
+}
+
 // The item a press went to: what grabbed it, or the item of the handler
 // that did; null when nothing took it.
 QQuickItem* pressed_item(const QMouseEvent& event) {
@@ -363,8 +369,16 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
         tab_within_modal(qobject_cast<QQuickWindow*>(window),
                          event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)))
         return taken();
+    // Other keys go to the card alone, never to the bindings of the window
+    // behind it: a Space on a card with no button focused must not start
+    // the music. Keys held behind the card move into it first; a popup the
+    // card opened keeps its own.
+    QQuickItem* modal = shown_modal(qobject_cast<QQuickWindow*>(window));
+    if (QQuickItem* focus = focus_item(window); modal && !inside(focus, modal) && !in_popup(focus))
+        modal->forceActiveFocus(Qt::OtherFocusReason);
+    const bool bindings = !modal;
     const bool list_first = typed_for_list(focus_item(window), *event);
-    if (chord && !list_first && match_key(window, *chord)) return taken();
+    if (chord && bindings && !list_first && match_key(window, *chord)) return taken();
 
     // The focused item next; the filter steps aside for that delivery.
     QPointer<QWindow> alive(window);
@@ -374,8 +388,8 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     delivering_ = false;
     if (event->isAccepted() || !alive) return true;
     // What the list left goes to the bindings after all.
-    if (chord && list_first && match_key(window, *chord)) return taken();
-    if (hooks && hooks_.count(window) && hooks->bubble_key(input)) return taken();
+    if (chord && bindings && list_first && match_key(window, *chord)) return taken();
+    if (bindings && hooks && hooks_.count(window) && hooks->bubble_key(input)) return taken();
     // Escape that nobody took closes the open popup, else a tool window, or
     // frees the keys a control or field held.
     if (chord && chord->key == "escape" && chord->modifiers == 0) {
