@@ -33,10 +33,9 @@
 #include <vector>
 
 #include "program/program_driver.h"
+#include "settings_window/keystrokes.h"
 #include "settings_window/plain_field.h"
 #include "settings_window/x_session.h"
-
-extern char** environ;
 
 using namespace zyv::bench;
 using zyv::ipc::Json;
@@ -44,11 +43,11 @@ using zyv::ipc::Json;
 namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(900);
-constexpr auto kFrameLimit = std::chrono::milliseconds(5000);
 // A window at rest: nothing drawn for this long, the lists' catching up
 // after the echo included.
 constexpr auto kQuiet = std::chrono::milliseconds(300);
 constexpr auto kRestLimit = std::chrono::milliseconds(15000);
+const Pace kPace{std::chrono::milliseconds(5000), kQuiet, kRestLimit};
 constexpr char kMainTitle[] = "zyv";
 // The default package's search box spans the top bar of its 1170 px wide
 // window, right of the menu button.
@@ -57,42 +56,6 @@ constexpr std::size_t kQueued = 2900, kPlays = 250;
 
 // What a user types while looking for a track: the generator's words.
 const std::vector<std::string> kWords = {"artist 12", "night", "song 7"};
-
-struct Stroke {
-    std::string word;
-    std::string key;  // a letter, "space" or "BackSpace"
-    double ms = 0;
-};
-
-double ms_between(XClock::time_point a, XClock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double mean(const std::vector<Stroke>& v) {
-    double sum = 0;
-    for (const auto& s : v) sum += s.ms;
-    return v.empty() ? 0 : sum / double(v.size());
-}
-
-const Stroke& slowest(const std::vector<Stroke>& v) {
-    return *std::max_element(v.begin(), v.end(),
-                             [](const Stroke& a, const Stroke& b) { return a.ms < b.ms; });
-}
-
-// One word typed and taken back in the watched window, each key to its frame.
-bool type_word(XSession& x, const std::string& word, std::vector<Stroke>& out) {
-    std::vector<std::string> keys;
-    for (char c : word) keys.emplace_back(c == ' ' ? std::string("space") : std::string(1, c));
-    for (std::size_t i = 0; i < word.size(); ++i) keys.emplace_back("BackSpace");
-    for (const auto& key : keys) {
-        const auto pressed = x.key(key);
-        const auto drawn = x.next_frame(kFrameLimit);
-        if (!drawn) return false;
-        out.push_back({word, key, ms_between(pressed, *drawn)});
-        x.settle(kQuiet, kRestLimit);
-    }
-    return true;
-}
 
 // The plays of the history, written into the library the first start made
 // (the program is not running then): `count` listens of as many tracks.
@@ -105,16 +68,6 @@ void add_listens(const fs::path& db, std::size_t count) {
     if (!run({"sqlite3", db.string(), sql}))
         die("the plays could not be written into " + db.string());
 }
-
-struct Child {
-    pid_t pid = 0;
-    ~Child() {
-        if (pid == 0) return;
-        ::kill(pid, SIGTERM);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }
-};
 
 }  // namespace
 
@@ -174,36 +127,14 @@ int main(int argc, char** argv) {
         x->settle(kQuiet, kRestLimit);
         for (int round = 0; round < rounds; ++round)
             for (const std::string& word : kWords)
-                if (!type_word(*x, word, search))
+                if (!type_word(*x, word, kPace, search))
                     zyv.fail("a keystroke in the search drew no frame");
         x->unwatch();
         zyv.stop();
     }
 
     // ---- the plain field
-    std::vector<Stroke> plain;
-    {
-        Child child;
-        std::vector<std::string> args = {self, "--plain-field"};
-        auto argv_child = argv_of(args);
-        if (posix_spawn(&child.pid, argv_child[0], nullptr, nullptr, argv_child.data(), environ) !=
-            0)
-            die("the plain field could not be started");
-        const unsigned long window =
-            x->find_window(kPlainFieldTitle, std::chrono::milliseconds(20000));
-        if (!window) die("no plain field window appeared");
-        x->watch(window);
-        x->settle(kQuiet, kRestLimit);
-        x->click(40, 30);
-        if (!x->wait_focus(window, std::chrono::milliseconds(5000)))
-            die("the plain field never took the keys");
-        x->settle(kQuiet, kRestLimit);
-        for (int round = 0; round < rounds; ++round)
-            for (const std::string& word : kWords)
-                if (!type_word(*x, word, plain))
-                    die("a keystroke in the plain field drew no frame");
-        x->unwatch();
-    }
+    const std::vector<Stroke> plain = type_into_plain_field(*x, self, kWords, rounds, kPace);
 
     if (detail)
         for (const Stroke& s : search)

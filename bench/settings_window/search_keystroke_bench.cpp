@@ -34,10 +34,9 @@
 #include <vector>
 
 #include "program/program_driver.h"
+#include "settings_window/keystrokes.h"
 #include "settings_window/plain_field.h"
 #include "settings_window/x_session.h"
-
-extern char** environ;
 
 using namespace zyv::bench;
 using zyv::ipc::Json;
@@ -45,11 +44,11 @@ using zyv::ipc::Json;
 namespace {
 
 constexpr auto kStartLimit = std::chrono::seconds(600);
-constexpr auto kFrameLimit = std::chrono::milliseconds(5000);
 // A window at rest: nothing drawn for this long (a scroll bar's fade ends
 // sooner).
 constexpr auto kQuiet = std::chrono::milliseconds(250);
 constexpr auto kRestLimit = std::chrono::milliseconds(10000);
+const Pace kPace{std::chrono::milliseconds(5000), kQuiet, kRestLimit};
 constexpr char kSettingsTitle[] = "zyv - Settings";
 // Where a click lands in the settings window's search field: inside the
 // page list's column, 10 px margins, the field's first line.
@@ -58,43 +57,6 @@ constexpr double kWithin = 50.0;
 
 // What a user types while looking for a row.
 const std::vector<std::string> kWords = {"frameless", "vacuum", "tray", "shuffle", "socket"};
-
-struct Stroke {
-    std::string word;
-    std::string key;     // a letter, or "BackSpace"
-    bool first = false;  // the first letter of a word
-    double ms = 0;
-};
-
-double ms_between(XClock::time_point a, XClock::time_point b) {
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double mean(const std::vector<Stroke>& v) {
-    double sum = 0;
-    for (const auto& s : v) sum += s.ms;
-    return v.empty() ? 0 : sum / double(v.size());
-}
-
-const Stroke& slowest(const std::vector<Stroke>& v) {
-    return *std::max_element(v.begin(), v.end(),
-                             [](const Stroke& a, const Stroke& b) { return a.ms < b.ms; });
-}
-
-// One word typed and taken back in the watched window, each key to its frame.
-bool type_word(XSession& x, const std::string& word, std::vector<Stroke>& out) {
-    std::vector<std::string> keys;
-    for (char c : word) keys.emplace_back(1, c);
-    for (std::size_t i = 0; i < word.size(); ++i) keys.emplace_back("BackSpace");
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const auto pressed = x.key(keys[i]);
-        const auto drawn = x.next_frame(kFrameLimit);
-        if (!drawn) return false;
-        out.push_back({word, keys[i], i == 0, ms_between(pressed, *drawn)});
-        x.settle(kQuiet, kRestLimit);
-    }
-    return true;
-}
 
 // A track of ten minutes to play through the whole run: the library's own
 // last half a second each.
@@ -109,16 +71,6 @@ fs::path make_track(const fs::path& folder) {
         die("ffmpeg could not make the track to play");
     return track;
 }
-
-struct Child {
-    pid_t pid = 0;
-    ~Child() {
-        if (pid == 0) return;
-        ::kill(pid, SIGTERM);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }
-};
 
 }  // namespace
 
@@ -172,7 +124,7 @@ int main(int argc, char** argv) {
                 }
                 if (!focused) zyv.fail("the settings window never took the keys");
                 x->settle(kQuiet, kRestLimit);
-                if (!type_word(*x, word, search))
+                if (!type_word(*x, word, kPace, search))
                     zyv.fail("a keystroke in the search drew no frame");
                 // Closed as a user closes it; the next word opens it anew.
                 x->key("w", true);
@@ -184,29 +136,7 @@ int main(int argc, char** argv) {
     }
 
     // ---- the plain field
-    std::vector<Stroke> plain;
-    {
-        Child child;
-        std::vector<std::string> args = {self, "--plain-field"};
-        auto argv_child = argv_of(args);
-        if (posix_spawn(&child.pid, argv_child[0], nullptr, nullptr, argv_child.data(), environ) !=
-            0)
-            die("the plain field could not be started");
-        const unsigned long window =
-            x->find_window(kPlainFieldTitle, std::chrono::milliseconds(20000));
-        if (!window) die("no plain field window appeared");
-        x->watch(window);
-        x->settle(kQuiet, kRestLimit);
-        x->click(40, 30);
-        if (!x->wait_focus(window, std::chrono::milliseconds(5000)))
-            die("the plain field never took the keys");
-        x->settle(kQuiet, kRestLimit);
-        for (int round = 0; round < rounds; ++round)
-            for (const std::string& word : kWords)
-                if (!type_word(*x, word, plain))
-                    die("a keystroke in the plain field drew no frame");
-        x->unwatch();
-    }
+    const std::vector<Stroke> plain = type_into_plain_field(*x, self, kWords, rounds, kPace);
 
     if (detail)
         for (const Stroke& s : search)
