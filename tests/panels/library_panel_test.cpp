@@ -1255,6 +1255,51 @@ TEST_F(Panels, TheDefaultColumnsFitTheWidthOfThePanel) {
     EXPECT_EQ(widths(*q), (std::vector<float>{500, 110})) << "saved widths are the user's";
 }
 
+// Fitted widths are saved as fitted: the panel the next start builds from
+// the dock's save fits them to its own width, narrower or wider, as a first
+// start does. Widths the user set, and widths saved without that mark (as
+// older builds saved them), stay as saved.
+TEST_F(Panels, FittedColumnsAreFittedAgainAfterARestart) {
+    const auto widths = [](const LibraryPanel& p) {
+        std::vector<float> out;
+        for (const auto& c : p.table().columns) out.push_back(c.width);
+        return out;
+    };
+    const auto restart = [&](const LibraryPanel& p, double viewport) {
+        auto json = p.dump();
+        auto back = core::config_from_json<LibraryConfig>(json);
+        EXPECT_TRUE(back) << back.error().message;
+        auto q = library_panel(back ? *back : LibraryConfig{});
+        q->setViewportWidth(viewport);
+        return widths(*q);
+    };
+    auto fitted = library_panel();
+    fitted->setViewportWidth(870);
+    ASSERT_EQ(widths(*fitted), (std::vector<float>{44, 287, 150, 150, 64, 64, 110}));
+    auto sized = library_panel();
+    sized->setViewportWidth(870);
+    sized->setColumnWidth(1, 300);
+    struct Case {
+        double viewport;
+        std::vector<float> fitted;
+    };
+    for (const auto& c : std::vector<Case>{{600, {44, 155, 81, 81, 64, 64, 110}},
+                                           {2000, {44, 420, 220, 220, 64, 64, 110}}}) {
+        SCOPED_TRACE(c.viewport);
+        EXPECT_EQ(restart(*fitted, c.viewport), c.fitted);
+        EXPECT_EQ(restart(*sized, c.viewport), (std::vector<float>{44, 300, 150, 150, 64, 64, 110}))
+            << "the user's widths stay";
+    }
+    // The same columns saved without the mark read as the user's.
+    auto json = fitted->dump();
+    json.erase("fit_columns");
+    auto old = core::config_from_json<LibraryConfig>(json);
+    ASSERT_TRUE(old) << old.error().message;
+    auto q = library_panel(*old);
+    q->setViewportWidth(2000);
+    EXPECT_EQ(widths(*q), (std::vector<float>{44, 287, 150, 150, 64, 64, 110}));
+}
+
 TEST_F(Panels, ColumnsWiderThanTheViewScrollSideways) {
     // The seven default columns as saved: 44 + 420 + 220 + 220 + 64 + 64 + 110.
     LibraryConfig config;

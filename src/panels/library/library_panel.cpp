@@ -110,7 +110,7 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
         if (spec.label) table_.labels[spec.key] = *spec.label;
     table_.label_locale = std::string(i18n::current_locale_code());
     table_.columns = columns::header_columns(c.column_layout, table_.sort, table_.labels);
-    fit_columns_ = c.column_layout.empty();
+    fit_columns_ = c.column_layout.empty() || c.fit_columns;
     table_.collapsed = c.collapsed;
     if (context_.library) {
         table_.projection_generation = context_.library->generation();
@@ -204,6 +204,9 @@ LibraryConfig LibraryPanel::state() const {
     out.header_year.reset();
     out.header_details.reset();
     out.collapsed = table_.collapsed;
+    // Fitted widths are saved with the mark that they were fitted, so the
+    // next start fits them to its own width instead of keeping these.
+    out.fit_columns = fit_columns_;
     out.column_layout.clear();
     for (const auto& col : table_.columns) {
         columns::ColumnSpec spec{col.key, std::isfinite(col.width) ? col.width : 0.f, std::nullopt};

@@ -127,6 +127,7 @@ const Fields<LibraryConfig>& LibraryConfig::fields() {
             field("row_borders", &R::row_borders),
             field("column_headers", &R::column_headers),
             field("sort_on_click", &R::sort_on_click),
+            field("fit_columns", &R::fit_columns, {.omit = Omit::WhenEmpty}),
         };
         f.insert(f.end(), rest.begin(), rest.end());
         return f;

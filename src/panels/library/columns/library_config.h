@@ -84,6 +84,11 @@ struct LibraryConfig : HeadingArt {
     bool row_borders = true;
     bool column_headers = true;
     bool sort_on_click = false;
+    /// The default columns' widths were fitted to the panel, never set by
+    /// the user: a panel built from this record fits them again to its own
+    /// width. Written only when true, so a record without it (as older
+    /// builds saved them) keeps its widths as the user's.
+    bool fit_columns = false;
     ZYV_RECORD(LibraryConfig)
 };
 
