@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QQuickWindow>
 
 #include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "dock/dock_actions.h"
 #include "dock/panel_registry.h"
+#include "dock/view/panel_host.h"
 
 namespace zyv::dock {
 
@@ -20,10 +22,11 @@ class TabKeyObserver final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && !g_tab_key_seen) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (is_tab_key(key->key())) set_tab_key_seen(true);
-        }
+        if (event->type() != QEvent::KeyPress || !is_tab_key(static_cast<QKeyEvent*>(event)->key()))
+            return QObject::eventFilter(watched, event);
+        if (!g_tab_key_seen) set_tab_key_seen(true);
+        // Before the window walks it: the panels' stops as they are now.
+        if (auto* window = qobject_cast<QQuickWindow*>(watched)) follow_panel_tab_stops(window);
         return QObject::eventFilter(watched, event);
     }
 };

@@ -24,7 +24,9 @@ bool is_tab_key(int qt_key);
 
 /// The dock's one-time set-up, before any window opens: the panel registry
 /// exists, and an application-wide observer turns the Tab-key flag on at
-/// the first Tab press. Later calls do nothing.
+/// the first Tab press and, at every Tab press to a window, gives the
+/// panels there that hold no tab stop one (`follow_panel_tab_stops`).
+/// Later calls do nothing.
 void init_dock();
 
 }  // namespace zyv::dock

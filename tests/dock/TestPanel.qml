@@ -4,7 +4,7 @@ import Zyv.Kit
 // A test panel: a coloured rectangle named after its panel, with its title,
 // and an undrawn corner element that opens a menu of its own on a right
 // press (it counts them). A panel titled "list…" holds a long list with the
-// kit's scroll bar.
+// kit's scroll bar, a tab stop.
 Rectangle {
     id: view
     property var panel
@@ -36,6 +36,8 @@ Rectangle {
         id: list
         objectName: "test-list"
         visible: view.title.startsWith("list")
+        // A list takes the keys, as the panels' lists do.
+        activeFocusOnTab: true
         anchors.fill: parent
         contentHeight: 2000
     }

@@ -43,6 +43,9 @@ using test::tabs;
 struct View : ::testing::Test {
     void SetUp() override {
         test::register_test_kinds();
+        // The program's one-time set-up: its Tab observer gives panels without
+        // stops of their own theirs.
+        init_dock();
         engine = std::make_unique<QQmlEngine>();
         install_dock(*engine);
         QString errors;
@@ -63,6 +66,8 @@ struct View : ::testing::Test {
         view->set_area(area);
         ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }));
     }
+    // A Tab seen by one test draws the focus frame in the next one's grabs.
+    void TearDown() override { set_tab_key_seen(false); }
     void restore(const core::dock::PanelState& center) {
         ASSERT_TRUE(restore_dock_center(
             *area, core::to_pretty(core::dock::DockAreaState{1, center, {}, {}, {}}).value()));
@@ -817,6 +822,95 @@ TEST_F(View, SeamsDrawTheirLineAndShowTheResizeCursorWhileResizable) {
     view->relayout_now();
     EXPECT_EQ(across->cursor().shape(), Qt::SplitHCursor);
     EXPECT_EQ(line_pixel(test::grab_window(window), across), theme->border().rgb());
+}
+
+// A panel whose view holds no tab stop (a picture, a text, a strip) is
+// reached by Tab all the same, once, on the item its focus lands on; one
+// that holds a stop of its own is reached there only. Shift+Tab walks the
+// same stops back. The group reached shows its focus frame and opens that
+// panel's menu on Shift+F10; a panel that comes to hold a stop of its own
+// no longer needs one.
+TEST_F(View, TabReachesEveryPanelOnceAlsoOneWithoutStopsOfItsOwn) {
+    restore(stack(0, {300, 300, 400},
+                  {tabs({leaf("list a")}), tabs({leaf("b")}), tabs({leaf("c"), leaf("d")})}));
+    const auto panel_of = [&](std::size_t g) {
+        return view->panel_item(group_at(g)->active_panel()->panel_id());
+    };
+    const auto inside = [](QQuickItem* under, QQuickItem* item) {
+        return item && (item == under || under->isAncestorOf(item));
+    };
+    const auto name_of = [](QQuickItem* item) {
+        return item ? item->objectName().toStdString() : std::string("(none)");
+    };
+    // From the list round to it again; what the keys reach, in order.
+    const auto walk = [&](Qt::KeyboardModifiers mods) {
+        QQuickItem* list = named(panel_of(0), "test-list");
+        list->forceActiveFocus(Qt::TabFocusReason);
+        std::vector<QQuickItem*> stops{list};
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab, mods);
+            QQuickItem* now = window->activeFocusItem();
+            if (now == list) break;
+            stops.push_back(now);
+        }
+        return stops;
+    };
+    const auto check = [&](const std::vector<QQuickItem*>& stops) {
+        std::string trail;
+        for (QQuickItem* stop : stops) trail += " > " + name_of(stop);
+        SCOPED_TRACE(trail);
+        ASSERT_LT(stops.size(), 20u) << "Tab came round";
+        for (QQuickItem* stop : stops) {
+            ASSERT_TRUE(stop);
+            EXPECT_TRUE(stop->activeFocusOnTab()) << name_of(stop) << " took the keys unasked";
+            EXPECT_EQ(std::count(stops.begin(), stops.end(), stop), 1) << name_of(stop);
+        }
+        for (std::size_t g = 0; g < 3; ++g)
+            EXPECT_EQ(std::count_if(stops.begin(), stops.end(),
+                                    [&](QQuickItem* s) { return inside(panel_of(g), s); }),
+                      1)
+                << "the panel of group " << g;
+    };
+
+    const std::vector<QQuickItem*> forth = walk(Qt::NoModifier);
+    check(forth);
+    std::vector<QQuickItem*> back = walk(Qt::ShiftModifier);
+    std::reverse(back.begin() + 1, back.end());
+    EXPECT_EQ(back, forth) << "Shift+Tab walks the same stops back";
+
+    // The panel without stops, reached by Tab: its group shows the frame,
+    // and Shift+F10 opens that panel's menu.
+    const auto at_b = std::find_if(forth.begin(), forth.end(),
+                                   [&](QQuickItem* s) { return inside(panel_of(1), s); });
+    ASSERT_NE(at_b, forth.end());
+    QQuickItem* b_stop = *at_b;
+    forth.front()->forceActiveFocus(Qt::TabFocusReason);
+    for (auto at = forth.begin(); at != at_b; ++at) QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(window->activeFocusItem(), b_stop);
+    view->relayout_now();
+    QQuickItem* frame = named(view->group_item(*group_at(1)), "focus-frame");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isVisible());
+    QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    settle();
+    QObject* menu = test::find_named<QObject>(view, "group-menu");
+    ASSERT_TRUE(menu && menu->property("visible").toBool());
+    auto* model = menu->property("model").value<panel_api::MenuModel*>();
+    ASSERT_TRUE(model);
+    EXPECT_GE(model->rowOf("test-entry"), 0);
+    EXPECT_EQ(
+        model->rowCount(),
+        static_cast<int>(group_at(1)->popup_menu_for(group_at(1)->active_panel()).ids().size()));
+    menu->setProperty("visible", false);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Now b shows a list: the keys reach b there, and only there.
+    std::dynamic_pointer_cast<test::TestPanel>(group_at(1)->active_panel())->set_title("list b");
+    settle();
+    const std::vector<QQuickItem*> now = walk(Qt::NoModifier);
+    check(now);
+    EXPECT_TRUE(std::count(now.begin(), now.end(), named(panel_of(1), "test-list")));
 }
 
 // Shift+F10 and the Menu key open the menu of the panel holding the keys, as

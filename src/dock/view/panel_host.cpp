@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <vector>
 
 #include "base/log.h"
 #include "core/panel/panel_look.h"
@@ -68,9 +69,50 @@ private:
     qreal rounding_ = 0;
 };
 
+// Every frame alive, for the walk that gives the ones without stops theirs.
+std::vector<PanelHost*>& live_hosts() {
+    static std::vector<PanelHost*> hosts;
+    return hosts;
+}
+
+// Whether Tab reaches something under `item` without the frame's own stop
+// (`except`): a shown stop, or the frame of a nested panel, which is one or
+// holds one. Shown as Tab's walk counts it: visible and enabled.
+bool holds_tab_stop(const QQuickItem* item, const QQuickItem* except) {
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || !child->isEnabled()) continue;
+        if (child != except && child->activeFocusOnTab()) return true;
+        if (qobject_cast<const PanelHost*>(child) || holds_tab_stop(child, except)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
+void follow_panel_tab_stops(const QQuickWindow* window) {
+    for (PanelHost* host : live_hosts())
+        if (host->window() == window) host->follow_tab_stop();
+}
+
+void PanelHost::follow_tab_stop() {
+    QQuickItem* stop = nullptr;
+    if (isVisible() && !holds_tab_stop(this, tab_stop_)) {
+        // Where the frame's focus lands, so the item Tab focuses is the
+        // stop it reached: the view's own focused item, when it shows.
+        stop = this;
+        for (QQuickItem* inner = scopedFocusItem();
+             inner && inner->isVisible() && inner->isEnabled();
+             inner = inner->isFocusScope() ? inner->scopedFocusItem() : nullptr)
+            stop = inner;
+    }
+    if (stop == tab_stop_) return;
+    if (tab_stop_) tab_stop_->setActiveFocusOnTab(false);
+    tab_stop_ = stop;
+    if (stop) stop->setActiveFocusOnTab(true);
+}
+
 PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
+    live_hosts().push_back(this);
     setObjectName(QStringLiteral("panel-host"));
     setFlag(ItemIsFocusScope);
     setFocus(true);
@@ -124,6 +166,7 @@ void PanelHost::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 PanelHost::~PanelHost() {
+    std::erase(live_hosts(), this);
     delete view_.data();
     delete surface_.data();
 }

@@ -27,6 +27,8 @@
 #include "panel_api/panel/panel_view.h"
 #include "panel_kit/theme/panel_scope_item.h"
 
+class QQuickWindow;
+
 namespace zyv::dock {
 
 class PanelHost final : public panel_kit::PanelScopeItem {
@@ -80,6 +82,9 @@ private:
     void place_border();
     /// Works out `covers` and the scope's `under` again.
     Q_SLOT void follow_ground();
+    /// Marks or unmarks the frame's own stop as the view's stops now say.
+    void follow_tab_stop();
+    friend void follow_panel_tab_stops(const QQuickWindow* window);
     /// Follows the view's colour and shape, which `covers` reads.
     void watch_view();
     QMarginsF inset_;
@@ -92,6 +97,10 @@ private:
     bool covers_ = false;
     QPointer<QQuickItem> view_;
     QPointer<QQuickItem> surface_;
+    // The stop Tab reaches the panel by while its view has none of its own
+    // (a picture, a text, a strip): the item the panel's focus lands on,
+    // marked a tab stop while that lasts.
+    QPointer<QQuickItem> tab_stop_;
     std::shared_ptr<panel_api::PanelView> panel_;
 };
 
@@ -110,6 +119,12 @@ private:
     QPointer<QQmlEngine> engine_;
     std::unordered_map<QString, QPointer<QQmlComponent>> made_;
 };
+
+/// Gives every shown panel frame in `window` whose view holds no tab stop
+/// one of its own, and takes it back from those that hold their own
+/// again, so Tab and Shift+Tab reach every panel, once. Run as each Tab
+/// press comes, before it is walked: what a view shows changes its stops.
+void follow_panel_tab_stops(const QQuickWindow* window);
 
 /// The frame of `panel` inside `parent` (none: parented later) at `size`,
 /// its view made in `context` with its `panel` set before its bindings run.

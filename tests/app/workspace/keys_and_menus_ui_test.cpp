@@ -34,10 +34,13 @@
 #include "app/startup/test_support.h"
 #include "app/workspace/workspace.h"
 #include "core/store/settings_store.h"
+#include "dock/dock_flags.h"
 #include "ipc/json.h"
 #include "ipc/method_table.h"
 #include "library/projection/visibility.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/panel/panel_view.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/library/library_panel.h"
@@ -75,6 +78,7 @@ protected:
         app_actions::register_app_actions();
         app_actions::register_app_action_handlers();
         keymap::init();
+        dock::init_dock();
         startup::later::install_app_callbacks();
         music_ = new test::TempFolder();
         const auto dir = music_->path() / "music";
@@ -366,12 +370,21 @@ TEST_F(KeysAndMenus, TabWalksEveryStopInReadingOrderAndWrapsAndShiftTabWalksBack
         EXPECT_FALSE(tabs.empty());
         in_reading_order("a strip's tabs", tabs);
     }
+    const auto reached = [&](QQuickItem* item) {
+        return std::any_of(walk.begin(), walk.end(), [&](QQuickItem* stop) {
+            return stop == item || item->isAncestorOf(stop);
+        });
+    };
     for (const char* name : {"mute", "search-input", "library-view"}) {
         QQuickItem* item = shown(name);
         ASSERT_TRUE(item) << name;
-        bool reached = false;
-        for (QQuickItem* stop : walk) reached |= stop == item || item->isAncestorOf(stop);
-        EXPECT_TRUE(reached) << name;
+        EXPECT_TRUE(reached(item)) << name;
+    }
+    // Every panel shown, also one with no stop of its own (the cover, the
+    // seek strip, the track info, a container's child).
+    for (QQuickItem* panel : all_named("panel-host")) {
+        QQuickItem* view = panel->childItems().isEmpty() ? nullptr : panel->childItems().front();
+        EXPECT_TRUE(reached(panel)) << "the panel " << (view ? stop_name(view) : "(empty)");
     }
 
     // Shift+Tab walks the same stops backwards.
@@ -404,6 +417,46 @@ QObject* open_menu(QQuickWindow* window, const char* name) {
 QRectF frame_of(QObject* popup) {
     auto* background = popup->property("background").value<QQuickItem*>();
     return QRectF(background->mapToScene({0, 0}), background->size());
+}
+
+// Cover Art, alone in its group and with no stop of its own, is reached by
+// Tab as every panel is; there the group's keys act on it: Ctrl+< opens its
+// settings window, Shift+F10 its menu, and Escape gives it the keys back.
+TEST_F(KeysAndMenus, TheGroupKeysActOnAPanelReachedByTabThatHasNoStopOfItsOwn) {
+    QQuickItem* cover = shown("cover-panel");
+    ASSERT_TRUE(cover);
+    QQuickItem* host = cover->parentItem();
+    ASSERT_TRUE(host && host->objectName() == "panel-host");
+    auto* panel = qobject_cast<panel_api::PanelView*>(cover->property("panel").value<QObject*>());
+    ASSERT_TRUE(panel);
+    const auto keys_on_cover = [&] {
+        QQuickItem* focus = window_->activeFocusItem();
+        return focus && (focus == host || host->isAncestorOf(focus));
+    };
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (row = lowest(R"(row-\d+)")) != nullptr; }));
+    click(point_in(row, 0.3, 0.5));
+    for (int i = 0; i < 200 && !keys_on_cover(); ++i) key("tab");
+    ASSERT_TRUE(keys_on_cover()) << "Tab never reached the cover";
+
+    key("ctrl-<");
+    QPointer<QQuickWindow> settings;
+    ASSERT_TRUE(test::wait_until([&] {
+        return (settings = panel_api::panel_settings_window(panel->panel_id())) != nullptr;
+    })) << "Ctrl+< opened no settings window for the cover";
+    settings->close();
+    ASSERT_TRUE(test::wait_until([&] { return !settings || !settings->isVisible(); }));
+    EXPECT_TRUE(keys_on_cover());
+
+    key("shift-f10");
+    QObject* menu = open_menu(window_, "group-menu");
+    ASSERT_TRUE(menu) << "Shift+F10 opened no menu";
+    auto* model = qobject_cast<panel_api::MenuModel*>(menu->property("model").value<QObject*>());
+    ASSERT_TRUE(model);
+    EXPECT_GE(model->rowOf("cover-stretch-to-fill"), 0) << "the cover's own menu";
+    key("escape");
+    EXPECT_TRUE(test::wait_until([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(test::wait_until(keys_on_cover)) << "the keys go back to the cover";
 }
 
 TEST_F(KeysAndMenus, EveryMenuOpensInsideTheWindowAndWalksWithTheKeys) {
