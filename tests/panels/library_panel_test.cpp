@@ -43,6 +43,34 @@ using panel_api::testing::wait_for;
 using zyv::library::testing_support::TrackSeed;
 using K = zyv::library::ViewEntry::Kind;
 
+// A header line's texts before its first spacer or divider and after it,
+// the texts of a side joined by two spaces.
+std::pair<std::string, std::string> head_sides(const QVariantMap& slot) {
+    std::string sides[2];
+    int side = 0;
+    for (const QVariant& v : slot.value("head").toMap().value("items").toList()) {
+        const auto item = v.toMap();
+        const QString kind = item.value("kind").toString();
+        if (kind == "spacer" || kind == "divider") {
+            side = 1;
+            continue;
+        }
+        if (kind != "text") continue;
+        QString text;
+        for (const QVariant& run : item.value("runs").toList())
+            text += run.toMap().value("text").toString();
+        if (!sides[side].empty()) sides[side] += "  ";
+        sides[side] += text.toStdString();
+    }
+    return {sides[0], sides[1]};
+}
+
+// The same as "left|right".
+std::string head_line(const QVariantMap& slot) {
+    const auto [left, right] = head_sides(slot);
+    return left + "|" + right;
+}
+
 const dock::PanelKind& kind(const char* name) {
     return *dock::find_panel_kind(name);
 }
@@ -1032,12 +1060,18 @@ TEST_F(Panels, ExpandedHeaderBlocksShareOneArtTileWithTheFoldOnIt) {
             const auto tile = row.value("tile");
             EXPECT_EQ(tile.isValid(), c.tile) << c.what << " line " << l;
             // Without the tile the first line holds the fold box and every
-            // line leaves room for it; with it the fold is on the tile.
+            // line leaves room for it; with it the fold is on the tile, and
+            // the line's text keeps clear of the tile on its side.
             EXPECT_EQ(row.value("chevron").toBool(), !c.tile && l == 0) << c.what;
-            const double left = !c.tile ? 24 * s : c.side == ArtSide::left ? side + 3 * s + 8 : 0;
-            const double right = c.tile && c.side == ArtSide::right ? side + 3 * s + 8 : 0;
-            EXPECT_DOUBLE_EQ(row.value("contentLeft").toDouble(), left) << c.what;
-            EXPECT_DOUBLE_EQ(row.value("contentRight").toDouble(), right) << c.what;
+            EXPECT_DOUBLE_EQ(row.value("contentLeft").toDouble(), c.tile ? 0 : 24 * s) << c.what;
+            const double room = side + 3 * s + 8;
+            const auto head = row.value("head").toMap();
+            EXPECT_DOUBLE_EQ(head.value("paddingLeft").toDouble(),
+                             c.tile && c.side == ArtSide::left ? room : 8)
+                << c.what;
+            EXPECT_DOUBLE_EQ(head.value("paddingRight").toDouble(),
+                             c.tile && c.side == ArtSide::right ? room : 8)
+                << c.what;
             if (!c.tile) continue;
             const auto t = tile.toMap();
             EXPECT_DOUBLE_EQ(t.value("size").toDouble(), side) << c.what;
@@ -1077,6 +1111,7 @@ TEST_F(Panels, AnArtPieceTakesItsPlaceOnItsSideOfTheHeaderLine) {
         config.headers = library::columns::Headers::compact;
         config.header_compact = c.pieces;
         config.group_by = c.group;
+        config.art_rounding = 4;
         auto p = library_panel(config);
         p->setViewport(0, 2000);
         const double h = p->looks().head_height * p->text_scale();
@@ -1085,13 +1120,23 @@ TEST_F(Panels, AnArtPieceTakesItsPlaceOnItsSideOfTheHeaderLine) {
             const auto m = slot.toMap();
             if (m.value("kind").toInt() != int(K::Header)) continue;
             seen = true;
-            const auto art = m.value("inlineArt");
-            ASSERT_EQ(art.isValid(), c.side >= 0) << c.what;
-            if (!art.isValid()) continue;
-            EXPECT_EQ(art.toMap().value("right").toBool(), c.side == 1) << c.what;
-            EXPECT_DOUBLE_EQ(art.toMap().value("size").toDouble(), h - 8) << c.what;
+            const auto items = m.value("head").toMap().value("items").toList();
+            int art = -1, spacer = -1, texts = 0;
+            for (int i = 0; i < items.size(); ++i) {
+                const auto item = items[i].toMap();
+                const QString kind = item.value("kind").toString();
+                if (kind == "spacer") spacer = i;
+                if (kind == "text") ++texts;
+                if (kind != "art") continue;
+                art = i;
+                EXPECT_DOUBLE_EQ(item.value("artSize").toDouble(), h - 8) << c.what;
+                EXPECT_DOUBLE_EQ(item.value("artRadius").toDouble(), 4) << c.what;
+            }
+            ASSERT_EQ(art >= 0, c.side >= 0) << c.what;
+            if (art < 0) continue;
+            EXPECT_EQ(art > spacer, c.side == 1) << c.what;
             // The art is no text of the line.
-            EXPECT_FALSE(m.value("text").toString().isEmpty()) << c.what;
+            EXPECT_GT(texts, 0) << c.what;
         }
         EXPECT_TRUE(seen) << c.what;
     }
@@ -1113,7 +1158,8 @@ TEST_F(Panels, HeaderFiguresRunTogetherJoinedByBars) {
         const auto m = slot.toMap();
         if (m.value("kind").toInt() != int(K::Header)) continue;
         ++seen;
-        const QString left = m.value("text").toString(), right = m.value("right").toString();
+        const auto [l, r] = head_sides(m);
+        const QString left = QString::fromStdString(l), right = QString::fromStdString(r);
         EXPECT_TRUE(album_then_figures.match(left).hasMatch()) << left.toStdString();
         EXPECT_FALSE(right.isEmpty());
         EXPECT_FALSE(right.contains("|") || right.contains(u'·')) << right.toStdString();
@@ -1151,7 +1197,7 @@ TEST_F(UnnamedGroups, AGroupWithoutANameShowsItsAlbumOrUnknownOnce) {
     struct Case {
         GroupBy group;
         std::vector<HeadPiece> pieces;
-        std::set<std::string> lines;  // left text, two spaces, right text
+        std::set<std::string> lines;  // as head_line gives them
     };
     const std::vector<HeadPiece> both{HeadPiece::artist, HeadPiece::album, HeadPiece::spacer,
                                       HeadPiece::year};
@@ -1175,8 +1221,7 @@ TEST_F(UnnamedGroups, AGroupWithoutANameShowsItsAlbumOrUnknownOnce) {
         for (const auto& slot : p->qml_slots()) {
             const auto m = slot.toMap();
             if (m.value("kind").toInt() != int(K::Header)) continue;
-            lines.insert(
-                (m.value("text").toString() + "|" + m.value("right").toString()).toStdString());
+            lines.insert(head_line(m));
         }
         EXPECT_EQ(lines, c.lines) << int(c.group);
     }

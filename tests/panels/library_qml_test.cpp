@@ -12,12 +12,14 @@
 #include <QWheelEvent>
 
 #include <functional>
+#include <map>
 
 #include <algorithm>
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
@@ -28,11 +30,13 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
-#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_dispatcher.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panel_kit/theme/appearance.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/filter/filter_panel.h"
 #include "panels/library/library_kinds.h"
 #include "panels/library/library_panel.h"
@@ -282,32 +286,6 @@ TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {
     ASSERT_TRUE(wait_for([&] { return !box->isVisible(); }));
 }
 
-TEST_F(Views, ANarrowPanelShortensAHeadersPiecesBeforeItsName) {
-    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
-    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
-    // 150 px for the lines' text, beside the 60 px the blocks' cover tile
-    // takes on the left.
-    auto root = show("LibraryView", &panel, 210);
-    ASSERT_TRUE(root);
-    // Each header line with pieces at its right: its own text stays whole
-    // while the pieces are cut, and the two do not overlap.
-    int lines = 0;
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-0") != nullptr; }));
-    for (int i = 0; i < 6; ++i) {
-        auto* row = test::find_named(root.get(), "row-" + QString::number(i));
-        if (!row) continue;
-        auto* left = test::find_named(row, "head-text");
-        auto* right = test::find_named(row, "head-right");
-        if (!left || !right || !left->isVisible() || !right->isVisible()) continue;
-        ++lines;
-        SCOPED_TRACE(left->property("text").toString().toStdString());
-        EXPECT_FALSE(left->property("truncated").toBool());
-        EXPECT_GE(right->x(), left->x() + left->width());
-        EXPECT_LE(right->x() + right->width(), row->width());
-    }
-    EXPECT_GT(lines, 0) << "no header line with pieces";
-}
-
 // A head's label, the text item under its header cell.
 QQuickItem* head_label(QQuickItem* head) {
     for (auto* child : head->findChildren<QQuickItem*>())
@@ -356,15 +334,15 @@ TEST_F(Views, AHeaderLinesArtPieceDrawsASquareBeforeItsText) {
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
     auto root = show("LibraryView", &panel);
     ASSERT_TRUE(root);
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "head-art-0") != nullptr; }));
-    auto* art = test::find_named(root.get(), "head-art-0");
-    auto* row = test::find_named(root.get(), "row-0");
-    ASSERT_TRUE(art && row);
-    auto* text = test::find_named(row, "head-text");
-    ASSERT_TRUE(text);
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (row = test::find_named(root.get(), "head-row-0")); }));
+    auto* art = test::find_named(row, "head-art-0");
+    auto* text = test::find_named(row, "head-text-1");
+    ASSERT_TRUE(art && text);
     EXPECT_TRUE(art->isVisible());
     EXPECT_DOUBLE_EQ(art->width(), panel.looks().head_height * panel.text_scale() - 8);
-    EXPECT_GE(text->x(), art->x() + art->width()) << "the name follows the art";
+    EXPECT_GE(text->mapToItem(row, {0, 0}).x(), art->mapToItem(row, {art->width(), 0}).x())
+        << "the name follows the art";
     // Rounded as the panel's art is, and without a cover the note in it.
     EXPECT_DOUBLE_EQ(art->property("radius").toDouble(), 7);
     auto* note = test::find_named(art, "head-art-placeholder");
@@ -730,9 +708,10 @@ TEST_F(Views, AHeaderBlockKeepsItsGapsClearAndAFlushOneIsUntinted) {
     }));
     EXPECT_DOUBLE_EQ(selected->y(), 10 * scale);
     EXPECT_DOUBLE_EQ(selected->height(), 30 * scale);
-    auto* text = test::find_named(row, "head-text");
+    auto* text = test::find_named(row, "head-row-0");
     ASSERT_NE(text, nullptr);
-    EXPECT_DOUBLE_EQ(text->y(), 10 * scale);
+    EXPECT_DOUBLE_EQ(text->mapToItem(row, {0, 0}).y(), 10 * scale);
+    EXPECT_DOUBLE_EQ(text->height(), 30 * scale);
     // Flush: the header lies on the list's ground.
     panel.edit_settings([](library::columns::LibraryConfig& c) { c.header_flush = true; }, false);
     std::size_t track_entry = 0;
@@ -1437,6 +1416,144 @@ TEST_F(PlayedTracks, ACompactPlayCountHasItsMarkAfterItAndAnUnplayedTrackNone) {
 }
 
 // One album long enough to need more rows than a short window shows.
+// The head rows of the panel's header lines that show, by entry.
+std::map<int, QQuickItem*> header_rows(QObject* root, const library::LibraryPanel& panel) {
+    std::map<int, QQuickItem*> out;
+    const auto& entries = panel.table().entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].kind != zyv::library::ViewEntry::Kind::Header) continue;
+        auto* row = test::find_named(root, "head-row-" + QString::number(i));
+        if (row && row->isVisible()) out[int(i)] = row;
+    }
+    return out;
+}
+
+// Groups with and without a name and an album, one album's title long and
+// holding markup: what a header line's pieces show and how they give way.
+class HeadPieces : public Views {
+protected:
+    void add_tracks() override {
+        add({.path = "/m/1.flac", .title = "One", .artist = "", .album = "", .year = 0});
+        add({.path = "/m/2.flac",
+             .title = "Two",
+             .artist = "Cid",
+             .album_artist = "Cid",
+             .album = "<b>Red</b> & the Long Grey Harbour at Morning",
+             .year = 2005});
+    }
+};
+
+// Each piece of a header line is drawn in its own colour, as every group
+// head draws it (the name bright, the album secondary, the year and the
+// figures faint, "Unknown" faint), markup drawn literally; and the colours
+// follow a theme switch while the panel shows.
+TEST_F(HeadPieces, AHeaderLinesPiecesTakeTheirOwnColoursInEitherTheme) {
+    library::columns::LibraryConfig config;
+    config.headers = library::columns::Headers::compact;
+    using P = library::columns::HeadPiece;
+    config.header_compact = {P::artist, P::album, P::spacer, P::year, P::tracks};
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    struct Piece {
+        QString text;  // as the styled text holds it
+        const char* token;
+    };
+    const std::vector<std::vector<Piece>> lines = {
+        {{"Unknown", "text_faint"}, {"1 track", "text_faint"}},
+        {{"Cid", "text_bright"},
+         {"&lt;b&gt;Red&lt;/b&gt; &amp; the Long Grey Harbour at Morning", "text_secondary"},
+         {"2005", "text_faint"},
+         {"1 track", "text_faint"}},
+    };
+    // Every line's texts left to right, and the colour each is drawn in.
+    const auto drawn = [&] {
+        std::vector<std::vector<std::pair<QString, QColor>>> out;
+        for (const auto& [entry, row] : header_rows(root.get(), panel)) {
+            std::vector<std::pair<QString, QColor>> texts;
+            for (int i = 0; i < 8; ++i) {
+                auto* t = test::find_named(row, "head-text-" + QString::number(i));
+                if (t && t->isVisible())
+                    texts.emplace_back(t->property("text").toString(),
+                                       t->property("color").value<QColor>());
+            }
+            out.push_back(std::move(texts));
+        }
+        return out;
+    };
+    const auto expected = [&](QQuickItem* any) {
+        auto* theme = panel_kit::theme_of(any);
+        std::vector<std::vector<std::pair<QString, QColor>>> out;
+        for (const auto& line : lines) {
+            std::vector<std::pair<QString, QColor>> texts;
+            for (const auto& piece : line)
+                texts.emplace_back(piece.text, theme->token(QString::fromUtf8(piece.token)));
+            out.push_back(std::move(texts));
+        }
+        return out;
+    };
+    ASSERT_TRUE(wait_for([&] { return header_rows(root.get(), panel).size() == 2; }));
+    auto* view = test::find_named(root.get(), "library-view");
+    ASSERT_NE(view, nullptr);
+    const bool was_light = design::palette_is_light();
+    struct Restore {
+        bool light;
+        ~Restore() { design::set_theme_light(light, design::Clock::now()); }
+    } restore{was_light};
+    std::optional<QColor> faint_before;
+    for (bool light : {was_light, !was_light}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        if (light != was_light) {
+            design::set_theme_light(light, design::Clock::now());
+            ASSERT_TRUE(wait_for([] { return !panel_kit::transition_driver_running(); }));
+        }
+        const auto want = expected(view);
+        wait_for([&] { return drawn() == want; });
+        EXPECT_EQ(drawn(), want);
+        const QColor faint = panel_kit::theme_of(view)->textFaint();
+        EXPECT_NE(faint, panel_kit::theme_of(view)->textBright());
+        if (faint_before) {
+            EXPECT_NE(faint, *faint_before) << "the theme switch changed the colours";
+        }
+        faint_before = faint;
+    }
+}
+
+// In a narrow panel a header line lays out as every group head does: the
+// album name gives way and is cut with an ellipsis, the figures after the
+// spacer keep their width, and the two do not overlap.
+TEST_F(HeadPieces, ANarrowPanelCutsAHeadersNameBeforeItsFigures) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    // 150 px for the lines' text, beside the 60 px the blocks' cover tile
+    // takes on the left.
+    auto root = show("LibraryView", &panel, 210);
+    ASSERT_TRUE(root);
+    int lines = 0;
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "head-row-1") != nullptr; }));
+    for (const auto& [entry, row] : header_rows(root.get(), panel)) {
+        // An album line: the album, the spacer, then the faint figures.
+        if (panel.table().entries()[entry].line != 1) continue;
+        auto* name = test::find_named(row, "head-text-0");
+        auto* figures = test::find_named(row, "head-text-2");
+        if (!name || !figures || !name->isVisible() || !figures->isVisible()) continue;
+        ++lines;
+        SCOPED_TRACE(name->property("text").toString().toStdString());
+        // A piece's own width beside what it is given.
+        const auto whole = [](QQuickItem* text) {
+            return text->parentItem()->property("textWidth").toReal();
+        };
+        EXPECT_LT(name->width() + 1, whole(name)) << "the album is cut";
+        EXPECT_GE(figures->width(), whole(figures)) << "the figures stay whole";
+        const qreal name_end = name->mapToItem(row, {name->width(), 0}).x();
+        const qreal figures_start = figures->mapToItem(row, {0, 0}).x();
+        EXPECT_GE(figures_start, name_end);
+        EXPECT_LE(figures_start + figures->width(), row->width());
+    }
+    EXPECT_GT(lines, 0) << "no header line with figures";
+}
+
 class LongAlbum : public Views {
 protected:
     void add_tracks() override {
@@ -1529,8 +1646,7 @@ TEST_F(EmptyViews, TheTableShowsTheFocusRingWhileItHasTheKeys) {
     ASSERT_TRUE(view->hasActiveFocus());
     EXPECT_TRUE(ring->isVisible());
     const QRectF box = ring->mapRectToItem(view, QRectF(0, 0, ring->width(), ring->height()));
-    EXPECT_TRUE(QRectF(0, 0, view->width(), view->height()).contains(box))
-        << "inside the panel";
+    EXPECT_TRUE(QRectF(0, 0, view->width(), view->height()).contains(box)) << "inside the panel";
     panel_kit::FocusVisible::instance()->hide();
     EXPECT_FALSE(ring->isVisible()) << "hidden after a press";
     panel_kit::FocusVisible::instance()->set_shown(true);

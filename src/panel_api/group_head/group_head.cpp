@@ -143,6 +143,7 @@ HeadRow render_group_head(const std::vector<HeadPiece>& pieces, const GroupHeadD
                     HeadItem item;
                     item.kind = HeadItem::Kind::Art;
                     item.art_size = layout.row_height - 8;
+                    item.art_radius = layout.art_radius;
                     row.items.push_back(std::move(item));
                 }
                 break;

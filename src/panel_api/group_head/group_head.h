@@ -76,7 +76,8 @@ struct HeadItem {
     bool shrinks = false;
     bool elide = false;  // one line, cut with an ellipsis
     bool min_width_zero = false;
-    float art_size = 0;  // Art: the square's side
+    float art_size = 0;    // Art: the square's side
+    float art_radius = 0;  // Art: the corner radius of its picture
 };
 
 struct HeadRow {

@@ -96,6 +96,7 @@ QVariantMap head_row_value(const HeadRow& row) {
                                     {"elide", item.elide},
                                     {"minWidthZero", item.min_width_zero},
                                     {"artSize", item.art_size},
+                                    {"artRadius", item.art_radius},
                                     {"runs", runs_of(item.text, item.highlights)}});
     return {
         {"paddingLeft", row.padding_left}, {"paddingRight", row.padding_right}, {"items", items}};

@@ -17,7 +17,7 @@ namespace zyv::panel_api {
 
 /// {paddingLeft, paddingRight, items: [{kind: "text" | "spacer" | "divider"
 /// | "art", color (token name), size, grows, shrinks, elide, minWidthZero,
-/// artSize, runs: [{text, hit}]}]}: a text item's runs split it at its
+/// artSize, artRadius, runs: [{text, hit}]}]}: a text item's runs split it at its
 /// highlights, which are byte ranges of its UTF-8 text.
 QVariantMap head_row_value(const HeadRow& row);
 /// {id, height, bandTop, bandHeight, bandBackground, content (a head row

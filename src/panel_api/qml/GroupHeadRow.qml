@@ -5,15 +5,18 @@ import Zyv.PanelApi
 
 // One group-head row from its C++ value (head_row_value): texts in their
 // colour tokens with the search hits in the accent, spacers and dividers
-// that take the free room, and the art square. The row's text size is
-// `rem` times the theme's.
+// that take the free room, and the art square with `artImage` (the note
+// while there is none). The row's text size is `rem` times the theme's;
+// what runs past its ends is cut off.
 Item {
     id: head
     property var row: ({})
     property real rem: 1
+    property var artImage
 
     objectName: "group-head-row"
     implicitHeight: 20
+    clip: true
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: head.row.paddingLeft || 0
@@ -76,16 +79,26 @@ Item {
                     color: (Theme.text, Theme.token(piece.modelData.color || "border"))
                 }
                 Rectangle {
+                    objectName: "head-art-" + piece.index
                     visible: piece.kind === "art"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: piece.modelData.artSize
+                    width: piece.modelData.artSize || 0
                     height: width
-                    radius: 3
+                    radius: piece.modelData.artRadius || 0
                     color: Theme.bgControl
+                    clip: true
+                    ThumbView {
+                        id: artThumb
+                        anchors.fill: parent
+                        radius: parent.radius
+                        image: piece.kind === "art" ? head.artImage : undefined
+                    }
                     Icon {
+                        objectName: "head-art-placeholder"
                         anchors.centerIn: parent
+                        visible: artThumb.empty
                         path: "icons/music.svg"
-                        size: Math.min(16, parent.width)
+                        size: 12
                         color: Theme.textFaint
                     }
                 }

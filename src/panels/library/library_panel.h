@@ -21,6 +21,7 @@
 #include <unordered_map>
 
 #include "dock/kinds/kind_panel.h"
+#include "panel_api/group_head/group_head.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
 #include "panel_api/track_ui/track_drag.h"
@@ -320,23 +321,17 @@ private:
                  bool keep_position);
     std::optional<ViewRequest> build_request() const;
     void start_build(ViewRequest request, std::uint64_t build, bool keep_position);
-    /// The left and right texts of a group's header line.
-    /// `art_right`, when given, is set to the side the line's art piece
-    /// stands on (right: after the spacer), and left empty without one.
-    std::pair<std::string, std::string> header_line(const zyv::library::ViewGroup& g,
-                                                    std::uint8_t line,
-                                                    std::optional<bool>* art_right = nullptr) const;
+    /// The pieces of a group's header line, as the group head rule gives
+    /// them; none without a current projection or past the layout's lines.
+    panel_api::HeadRow header_line(const zyv::library::ViewGroup& g, std::uint8_t line) const;
     void scroll_row_to_top(std::size_t row);
     /// The index of the shown column `key`; -1 when it is not shown.
     int column_of(std::string_view key) const;
     /// Whether an expanded header block draws the group's art tile.
     bool head_tile_shown() const;
-    /// Where a header line's text starts from the left (the fold box or the
-    /// tile's room) and ends before the right edge (a tile on the right).
+    /// Where a header line's content starts from the left: after the fold
+    /// box's room when the block has no tile.
     double head_content_left() const;
-    double head_content_right() const;
-    /// The width a header line leaves for the tile beside it.
-    double head_tile_room() const;
     /// The tile of a header line: {size, top, inset, right, radius, images,
     /// and for a genre card, grey, tint, tintAlpha, first, second, angle,
     /// name, pattern}; none while the tile is not shown.

@@ -371,10 +371,6 @@ Rectangle {
                 readonly property bool isHead: !!row && row.kind === 1
                 readonly property real bandTop: isHead && row.bandTop !== undefined ? row.bandTop : 0
                 readonly property real bandHeight: isHead && row.bandHeight !== undefined ? row.bandHeight : height
-                // The line's art piece, and the room it takes on its side.
-                readonly property var inlineArt: isHead && row.inlineArt ? row.inlineArt : null
-                readonly property real artLeft: inlineArt && !inlineArt.right ? inlineArt.size + 6 : 0
-                readonly property real artRight: inlineArt && inlineArt.right ? inlineArt.size + 6 : 0
                 Rectangle {
                     objectName: slot.row ? "row-ground-" + slot.row.entry : ""
                     y: slot.bandTop
@@ -460,7 +456,7 @@ Rectangle {
                 // An expanded block's art tile: each line draws its slice of
                 // the one square, the line clipping what lies outside it.
                 // Made the first time the slot shows a tile, then kept, as
-                // the art piece and the columns' controls are.
+                // the head row and the columns' controls are.
                 Item {
                     id: tileBox
                     readonly property var tile: slot.isHead && slot.row.tile ? slot.row.tile : null
@@ -484,83 +480,41 @@ Rectangle {
                         }
                     }
                 }
+                // A header line's pieces, each in its own colour, drawn by the
+                // head row every grouped list uses. Made the first time the
+                // slot shows a header line, then kept.
                 Loader {
-                    readonly property bool shown: slot.inlineArt !== null
+                    id: headPlace
                     property bool wanted: false
-                    onShownChanged: if (shown) wanted = true
-                    Component.onCompleted: if (shown) wanted = true
+                    onVisibleChanged: if (visible) wanted = true
+                    Component.onCompleted: if (visible) wanted = true
+                    visible: slot.isHead
                     active: wanted
-                    sourceComponent: Rectangle {
-                        objectName: slot.row ? "head-art-" + slot.row.entry : ""
-                        visible: slot.inlineArt !== null
-                        readonly property real size: slot.inlineArt ? slot.inlineArt.size : 0
-                        x: !slot.inlineArt ? 0
-                           : slot.inlineArt.right ? slot.width - rightText.anchors.rightMargin + 6
-                           : (slot.row.contentLeft || 0) + 4
-                        y: slot.bandTop + (slot.bandHeight - size) / 2
-                        width: size
-                        height: size
-                        radius: slot.inlineArt ? slot.inlineArt.radius : 0
-                        color: view.Theme.bgControl
-                        ThumbView {
-                            id: inlineThumb
-                            anchors.fill: parent
-                            radius: parent.radius
-                            Binding on image {
-                                when: !!slot.inlineArt && !!slot.inlineArt.image
-                                value: slot.inlineArt ? slot.inlineArt.image : undefined
-                            }
-                        }
-                        Icon {
-                            objectName: "head-art-placeholder"
-                            anchors.centerIn: parent
-                            visible: inlineThumb.empty
-                            path: "icons/music.svg"
-                            size: 12
-                            color: view.Theme.textFaint
-                        }
+                    x: slot.isHead ? (slot.row.contentLeft || 0) : 0
+                    y: slot.bandTop
+                    width: Math.max(0, slot.width - x)
+                    height: slot.bandHeight
+                    sourceComponent: GroupHeadRow {
+                        objectName: slot.row ? "head-row-" + slot.row.entry : ""
+                        row: slot.isHead && slot.row.head ? slot.row.head : ({})
+                        rem: slot.isHead && slot.row.headRem ? slot.row.headRem : 1
+                        artImage: slot.isHead ? slot.row.headArt : undefined
                     }
                 }
-                // A header line or a disc divider: one line of text, and the
-                // pieces after the line's spacer at its right end. In a narrow
-                // panel the pieces give way first: they keep half the room
-                // at least, the line's text (the album, the artist) the rest.
+                // A disc divider: one line of text.
                 Text {
-                    id: rightText
-                    objectName: "head-right"
+                    objectName: "disc-text"
                     textFormat: Text.PlainText
-                    readonly property real room: parent.width - leftText.x - anchors.rightMargin - 16
-                    visible: !!slot.row && slot.row.kind === 1 && !!slot.row.right
-                    anchors.right: parent.right
-                    anchors.rightMargin: 12 + (slot.row && slot.row.contentRight ? slot.row.contentRight : 0)
-                                         + slot.artRight
-                    width: Math.max(0, Math.min(implicitWidth, Math.max(room - leftText.implicitWidth, room / 2)))
-                    y: slot.bandTop
-                    height: slot.bandHeight
+                    visible: !!slot.row && slot.row.kind === 2
+                    x: 8
+                    width: Math.max(0, parent.width - x - 16)
+                    height: slot.height
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
-                    text: slot.row && slot.row.right ? slot.row.right : ""
-                    color: view.Theme.textSecondary
+                    text: slot.row && slot.row.kind === 2 && slot.row.text ? slot.row.text : ""
+                    color: view.Theme.textMuted
                     font.family: view.family
                     font.pixelSize: view.Theme.fontPx * 0.9
-                }
-                Text {
-                    id: leftText
-                    objectName: "head-text"
-                    textFormat: Text.PlainText
-                    visible: !!slot.row && slot.row.kind !== 0
-                    x: slot.row && slot.row.kind === 1 ? (slot.row.contentLeft || 0) + 4 + slot.artLeft : 8
-                    width: Math.max(0, parent.width - x - 16 - (rightText.visible ? rightText.width : 0)
-                                       - (slot.row && slot.row.contentRight ? slot.row.contentRight : 0))
-                    y: slot.bandTop
-                    height: slot.bandHeight
-                    verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    text: slot.row && slot.row.text ? slot.row.text : ""
-                    color: slot.row && slot.row.kind === 1 ? (slot.row.line === 0 ? view.Theme.textBright : view.Theme.textSecondary) : view.Theme.textMuted
-                    font.family: view.family
-                    font.pixelSize: view.Theme.fontPx * (slot.row && slot.row.kind === 1 && slot.row.line === 0 ? 1.05 : 0.9)
-                    font.bold: !!slot.row && slot.row.kind === 1 && slot.row.line === 0
                 }
                 // A track row drags to other panels what the panel says: the
                 // selection when the row is one of several selected, else

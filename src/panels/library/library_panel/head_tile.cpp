@@ -40,21 +40,9 @@ bool LibraryPanel::head_tile_shown() const {
            config().header_art;
 }
 
-double LibraryPanel::head_tile_room() const {
-    // The line leaves room for the tile: its side, its margin and 8 px.
-    return head_tile(table_.heights, 0, looks_.art_margin).size +
-           looks_.art_margin * table_.heights.scale + 8;
-}
-
 double LibraryPanel::head_content_left() const {
-    if (!head_tile_shown()) return table_.view.collapsible ? 24 * table_.heights.scale : 0;
-    if (config().art_side != columns::ArtSide::left) return 0;
-    return head_tile_room();
-}
-
-double LibraryPanel::head_content_right() const {
-    if (!head_tile_shown() || config().art_side != columns::ArtSide::right) return 0;
-    return head_tile_room();
+    // With the tile, the head row's own padding keeps the text clear of it.
+    return !head_tile_shown() && table_.view.collapsible ? 24 * table_.heights.scale : 0;
 }
 
 const std::vector<std::string>& LibraryPanel::group_cover_paths(std::size_t group) const {

@@ -19,6 +19,7 @@
 #include "library/store/track_queries.h"
 #include "panel_api/group_head/album_heads.h"
 #include "panel_api/group_head/group_head.h"
+#include "panel_api/group_head/head_values.h"
 #include "panel_kit/text/qt_text.h"
 #include "panels/library/library_panel/panel_shared.h"
 #include "services/thumbs/thumbs.h"
@@ -365,11 +366,11 @@ void LibraryPanel::place_rows() {
                 mark = QStringLiteral("mark"), track = QStringLiteral("track"),
                 rating = QStringLiteral("rating"), collapsed = QStringLiteral("collapsed"),
                 group = QStringLiteral("group"), first = QStringLiteral("first"),
-                right = QStringLiteral("right"), band_top = QStringLiteral("bandTop"),
+                head = QStringLiteral("head"), band_top = QStringLiteral("bandTop"),
                 band_height = QStringLiteral("bandHeight"), tinted = QStringLiteral("tinted"),
                 tile = QStringLiteral("tile"), content_left = QStringLiteral("contentLeft"),
-                content_right = QStringLiteral("contentRight"), chevron = QStringLiteral("chevron"),
-                inline_art = QStringLiteral("inlineArt"), favourite = QStringLiteral("favourite"),
+                head_rem = QStringLiteral("headRem"), chevron = QStringLiteral("chevron"),
+                head_art = QStringLiteral("headArt"), favourite = QStringLiteral("favourite"),
                 cover = QStringLiteral("cover"), pending = QStringLiteral("pending");
     } key;
     QVariantList slots;
@@ -380,7 +381,8 @@ void LibraryPanel::place_rows() {
     const CellInputs inputs = cell_inputs();
     const bool tile_shown = head_tile_shown();
     const bool covers = shown_columns_.count("cover") > 0;
-    const double content_left = head_content_left(), content_right = head_content_right();
+    const double content_left = head_content_left();
+    const double head_rem = looks_.head_text / 16;
     for (const auto& p : placed) {
         const auto& e = list[p.entry];
         QVariantMap row;
@@ -434,27 +436,17 @@ void LibraryPanel::place_rows() {
             row[key.tinted] = !config().header_flush;
             row[key.tile] = head_tile_value(e.value, e.line);
             row[key.content_left] = content_left;
-            row[key.content_right] = content_right;
             row[key.chevron] = e.line == 0 && table_.view.collapsible && !tile_shown;
-            std::optional<bool> art_right;
-            const auto parts = header_line(g, e.line, &art_right);
-            // The art piece: the group's art as a square of the line's
-            // height less 8 px, at the outer end of its side of the line.
-            if (art_right && config().group_by != GroupBy::year) {
-                const QImage art = group_art(e.value);
-                const double side = std::max(0.0, h.head * h.scale - 8);
-                // Rounded as the block's tile is: a circle for a portrait
-                // when the panel draws them round.
-                const bool circle =
-                    config().group_by == GroupBy::artist && config().portrait_circle;
-                row[key.inline_art] = QVariantMap{
-                    {QStringLiteral("right"), *art_right},
-                    {QStringLiteral("size"), side},
-                    {QStringLiteral("radius"), circle ? side * 0.5 : double(looks_.art_rounding)},
-                    {QStringLiteral("image"), art.isNull() ? QVariant() : QVariant(art)}};
-            }
-            row[key.text] = qt_text(parts.first);
-            row[key.right] = qt_text(parts.second);
+            // The line's pieces in their own colours, as every group head draws them.
+            const auto head = header_line(g, e.line);
+            row[key.head] = panel_api::head_row_value(head);
+            row[key.head_rem] = head_rem;
+            const bool art = std::any_of(head.items.begin(), head.items.end(), [](const auto& i) {
+                return i.kind == panel_api::HeadItem::Kind::Art;
+            });
+            if (art)
+                if (const QImage picture = group_art(e.value); !picture.isNull())
+                    row[key.head_art] = picture;
         }
         slots[int(p.slot)] = std::move(row);
     }
@@ -466,8 +458,8 @@ void LibraryPanel::place_rows() {
     Q_EMIT slots_changed();
 }
 
-std::pair<std::string, std::string> LibraryPanel::header_line(
-    const zyv::library::ViewGroup& g, std::uint8_t line, std::optional<bool>* art_right) const {
+panel_api::HeadRow LibraryPanel::header_line(const zyv::library::ViewGroup& g,
+                                             std::uint8_t line) const {
     const auto& pieces = config().headers == Headers::compact
                              ? head_.compact
                              : (line < head_.lines.size() ? head_.lines[line] : head_.compact);
@@ -500,31 +492,28 @@ std::pair<std::string, std::string> LibraryPanel::header_line(
     }
     d.tracks = std::uint32_t(g.count);
     d.duration_ms = std::uint64_t(g.total_ms);
-    // The art piece keeps its place; its picture is drawn beside the line.
-    d.art = config().group_by == GroupBy::year ? panel_api::GroupHeadData::Art::None
-                                               : panel_api::GroupHeadData::Art::Placeholder;
+    const bool has_art = config().group_by != GroupBy::year;
+    d.art =
+        has_art ? panel_api::GroupHeadData::Art::Placeholder : panel_api::GroupHeadData::Art::None;
+    d.tile_in_gutter = head_tile_shown();
+    // The line's layout: its height, the art's rounding (a circle for a
+    // portrait when the panel draws them round) and the block's tile, which
+    // the text keeps clear of.
+    const auto& h = table_.heights;
+    panel_api::HeadLayout layout;
+    layout.text_rem = looks_.head_text / 16;
+    layout.row_height = float(h.head * h.scale);
+    layout.art_radius = config().group_by == GroupBy::artist && config().portrait_circle
+                            ? std::max(0.f, layout.row_height - 8) * 0.5f
+                            : looks_.art_rounding;
+    layout.gutter_tile = float(head_tile(h, 0, looks_.art_margin).size);
+    layout.gutter_offset = float(looks_.art_margin * h.scale);
+    layout.gutter_used = config().header_art;
+    layout.art_side = config().art_side == columns::ArtSide::right ? panel_api::ArtSide::right
+                                                                   : panel_api::ArtSide::left;
     std::vector<panel_api::HeadPiece> head;
     for (auto p : pieces) head.push_back(panel_api::HeadPiece(std::uint8_t(p)));
-    const auto row =
-        panel_api::render_group_head(head, d, {}, config().headers == Headers::expanded);
-    // Items before the first spacer or divider go left, the others right.
-    std::string left, right;
-    bool past = false;
-    for (const auto& item : row.items) {
-        using Kind = panel_api::HeadItem::Kind;
-        if (item.kind == Kind::Spacer || item.kind == Kind::Divider) {
-            past = true;
-            continue;
-        }
-        if (item.kind == Kind::Art) {
-            if (art_right && !*art_right) *art_right = past;
-            continue;
-        }
-        std::string& side = past ? right : left;
-        if (!side.empty()) side += "  ";
-        side += item.text;
-    }
-    return {left, right};
+    return panel_api::render_group_head(head, d, layout, config().headers == Headers::expanded);
 }
 
 }  // namespace zyv::panels::library
