@@ -81,6 +81,7 @@ public:
         std::erase_if(panels, [&](const auto& p) { return p.get() == &panel; });
     }
     bool is_visible() const override { return true; }
+    void note_panel_edited() override { ++edits; }
     std::vector<std::uint64_t> panel_ids() const override {
         std::vector<std::uint64_t> ids;
         for (const auto& p : panels) ids.push_back(p->panel_id());
@@ -88,6 +89,7 @@ public:
     }
     std::vector<std::shared_ptr<PanelView>> panels;
     int active = -1;
+    int edits = 0;  // edits its panels reported for the layout to be saved
 };
 
 }  // namespace zyv::panel_api::testing

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -504,6 +505,61 @@ TEST_F(Panels, AResultForAClosedPanelIsDropped) {
     jobs[1]();
     ASSERT_TRUE(wait_for([&] { return !q.table().entries().empty(); }));
     EXPECT_EQ(q.table().entries().size(), 4u);
+}
+
+// What the header's menu, a drag on a column's edge, a carried column and a
+// click on a head change lives in the table rather than the panel's options:
+// each still tells the group holding the panel, so the layout is saved soon
+// after and a column shown is not lost when the program ends without a quit.
+TEST_F(Panels, EveryColumnEditTellsItsGroupSoTheLayoutIsSaved) {
+    std::shared_ptr<LibraryPanel> p = library_panel();
+    auto group = std::make_shared<panel_api::testing::TestTabHost>();
+    group->add_panel(p, true);
+    const struct {
+        const char* edit;
+        std::function<void(LibraryPanel&)> run;
+    } edits[] = {
+        {"a column shown", [](LibraryPanel& q) { q.toggle_library_column("genre"); }},
+        {"a column hidden", [](LibraryPanel& q) { q.toggle_library_column("genre"); }},
+        {"a column renamed", [](LibraryPanel& q) { q.apply_column_rename("album", "Record"); }},
+        {"a width dragged", [](LibraryPanel& q) { q.setColumnWidth(1, 180); }},
+        {"a column carried", [](LibraryPanel& q) { q.moveColumn(1, 2); }},
+        {"a head clicked", [](LibraryPanel& q) { q.sortBy(1); }},
+        {"the columns reset", [](LibraryPanel& q) { q.reset_library_columns(); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.edit);
+        const int before = group->edits;
+        e.run(*p);
+        EXPECT_GT(group->edits, before);
+    }
+}
+
+// A layout saved with the older switches off (no year, no genre and
+// quality in the heads) opens as they say, and what the panel then saves
+// keeps those heads: the switches are not written again, the layout they
+// made is.
+TEST_F(Panels, HeadsShapedByTheOlderSwitchesStayAsTheyWereAfterASave) {
+    const struct {
+        std::optional<bool> year, details;
+    } cases[] = {{false, std::nullopt}, {std::nullopt, false}, {false, false}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "year " << c.year.value_or(true) << ", details "
+                                          << c.details.value_or(true));
+        LibraryConfig config;
+        config.header_year = c.year;
+        config.header_details = c.details;
+        const auto drawn = library::columns::effective_head_layout(config);
+        auto p = library_panel(config);
+        auto back = core::config_from_json<LibraryConfig>(p->dump());
+        ASSERT_TRUE(back) << back.error().message;
+        EXPECT_FALSE(back->header_year);
+        EXPECT_FALSE(back->header_details);
+        EXPECT_EQ(library::columns::effective_head_layout(*back), drawn);
+        // A copy of the panel starts from its state, as Duplicate does.
+        EXPECT_EQ(library::columns::effective_head_layout(library_panel(p->state())->config()),
+                  drawn);
+    }
 }
 
 TEST_F(Panels, TheHeaderBandShowsOnlyWhileThePanelSitsAlone) {

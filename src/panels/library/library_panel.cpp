@@ -203,6 +203,13 @@ LibraryConfig LibraryPanel::state() const {
     out.density.reset();
     out.header_year.reset();
     out.header_details.reset();
+    // The older switches are not written; when they shaped the heads drawn
+    // (no year, no genre and quality), the layout they made is, so the
+    // choice outlives the next save.
+    if (columns::effective_head_layout(out) != head_) {
+        out.header_compact = head_.compact;
+        out.header_lines = head_.lines;
+    }
     out.collapsed = table_.collapsed;
     // Fitted widths are saved with the mark that they were fitted, so the
     // next start fits them to its own width instead of keeping these.
@@ -422,8 +429,11 @@ void LibraryPanel::catalogue_notice(services::LibraryEvent e) {
 // ---- TableHost
 
 void LibraryPanel::config_changed() {
-    // The workspace saves the dock state when a panel reports a change.
+    // Columns, widths, sorts and names live in the table, not the config an
+    // edit_config goes through: the holder is told here, so the layout is
+    // saved soon after and not only at quit.
     Q_EMIT changed();
+    note_config_edited();
 }
 
 void LibraryPanel::publish_selection(const std::vector<TrackId>& ids) {
