@@ -22,6 +22,7 @@
 #include "dock/view/dock_install.h"
 #include "dock/view/dock_view.h"
 #include "dock/view/group_surface.h"
+#include "dock/view/panel_host.h"
 #include "dock/view/tab_strip_layout.h"
 #include "dock_test_support.h"
 #include "panel_api/menu/menu_model.h"
@@ -911,6 +912,46 @@ TEST_F(View, TabReachesEveryPanelOnceAlsoOneWithoutStopsOfItsOwn) {
     const std::vector<QQuickItem*> now = walk(Qt::NoModifier);
     check(now);
     EXPECT_TRUE(std::count(now.begin(), now.end(), named(panel_of(1), "test-list")));
+}
+
+// A container's child holding no stop of its own is reached by Tab too, and
+// draws the focus frame over itself while it holds the keys after a Tab:
+// its group's frame alone would not tell which child has them.
+TEST_F(View, AChildPanelReachedByTabShowsItsOwnFocusFrame) {
+    restore(stack(0, {500, 500}, {tabs({leaf("list a")}), tabs({leaf("b")})}));
+    QQuickItem* list =
+        named(view->panel_item(group_at(0)->active_panel()->panel_id()), "test-list");
+    QQuickItem* outer = view->panel_item(group_at(1)->active_panel()->panel_id());
+    ASSERT_TRUE(list && outer);
+    // As a container frames its children.
+    ViewComponents components;
+    std::unique_ptr<PanelHost> inner(make_panel_host(
+        test::test_panel("child"), engine->rootContext(), outer, {200, 100}, components));
+    settle();
+    const auto keys_inside = [&] {
+        QQuickItem* focus = window->activeFocusItem();
+        return focus && (focus == inner.get() || inner->isAncestorOf(focus));
+    };
+    const auto frame_shown = [&] {
+        QQuickItem* frame = named(inner.get(), "focus-frame");
+        return frame && frame->isVisible() && frame->size() == inner->size();
+    };
+
+    list->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(keys_inside()) << "Tab went to " << window->activeFocusItem();
+    EXPECT_FALSE(outer->activeFocusOnTab()) << "the container holds a stop: its child";
+    EXPECT_TRUE(frame_shown());
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_FALSE(keys_inside());
+    EXPECT_FALSE(frame_shown()) << "the frame goes with the keys";
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(keys_inside());
+    EXPECT_TRUE(frame_shown());
+    // A press clears the Tab-key flag, and the window refreshes.
+    set_tab_key_seen(false);
+    panel_kit::refresh_appearance();
+    EXPECT_FALSE(frame_shown()) << "no frame once the keys came by the pointer";
 }
 
 // Shift+F10 and the Menu key open the menu of the panel holding the keys, as

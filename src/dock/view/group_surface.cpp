@@ -2,13 +2,12 @@
 
 #include <QtQml/qqml.h>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 #include <algorithm>
 
 #include "dock/view/fill_node.h"
+#include "dock/view/focus_frame.h"
 #include "dock/view/group_view.h"
 #include "dock/view/panel_host.h"
 #include "dock/view/tab_strip.h"
@@ -18,37 +17,6 @@
 namespace zyv::dock {
 
 namespace {
-
-constexpr qreal kFrameWidth = 2;
-constexpr qreal kFrameRadius = 4;
-
-// The keyboard focus frame over the content: a rounded accent outline,
-// drawn only while it shows.
-class FocusFrame final : public QQuickPaintedItem {
-public:
-    explicit FocusFrame(QQuickItem* parent) : QQuickPaintedItem(parent) {
-        setObjectName(QStringLiteral("focus-frame"));
-        setAntialiasing(true);
-        setZ(10);
-        setVisible(false);
-    }
-    void set_color(const QColor& color) {
-        if (color == color_) return;
-        color_ = color;
-        update();
-    }
-    void paint(QPainter* painter) override {
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(color_, kFrameWidth));
-        painter->setBrush(Qt::NoBrush);
-        const qreal in = kFrameWidth / 2;
-        painter->drawRoundedRect(boundingRect().adjusted(in, in, -in, -in), kFrameRadius - in,
-                                 kFrameRadius - in);
-    }
-
-private:
-    QColor color_;
-};
 
 bool has_bar_extras(const GroupView& g) {
     return !g.toolbar().isEmpty() || !g.suffix_source().isEmpty() || g.zoom_in_button() ||

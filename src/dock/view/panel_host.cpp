@@ -14,9 +14,12 @@
 
 #include "base/log.h"
 #include "core/panel/panel_look.h"
+#include "dock/dock_flags.h"
+#include "dock/view/focus_frame.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panel_kit/chrome/window_drag_area.h"
 #include "panel_kit/theme/theme.h"
+#include "panel_kit/theme/window_theme_state.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::dock {
@@ -109,6 +112,39 @@ void PanelHost::follow_tab_stop() {
     if (tab_stop_) tab_stop_->setActiveFocusOnTab(false);
     tab_stop_ = stop;
     if (stop) stop->setActiveFocusOnTab(true);
+    follow_focus_frame();
+}
+
+void PanelHost::follow_focus_frame() {
+    bool nested = false;
+    for (QQuickItem* up = parentItem(); up && !nested; up = up->parentItem())
+        nested = qobject_cast<PanelHost*>(up) != nullptr;
+    const bool shown = nested && tab_stop_ && tab_key_seen() && hasActiveFocus();
+    if (!shown && !focus_frame_) return;
+    if (!focus_frame_) {
+        focus_frame_ = new FocusFrame(this);
+        focus_frame_->setSize(size());
+        auto* theme = panel_kit::theme_of(focus_frame_);
+        const auto recolor = [frame = focus_frame_.data(), theme] {
+            frame->set_color(theme->accent());
+        };
+        connect(theme, &panel_kit::ThemeAttached::changed, focus_frame_, recolor);
+        recolor();
+    }
+    focus_frame_->setVisible(shown);
+}
+
+void PanelHost::itemChange(ItemChange change, const ItemChangeData& value) {
+    panel_kit::PanelScopeItem::itemChange(change, value);
+    if (change == ItemSceneChange) watch_refreshes(value.window);
+}
+
+void PanelHost::watch_refreshes(QQuickWindow* window) {
+    disconnect(refresh_link_);
+    auto* state = window ? panel_kit::window_theme_state(window) : nullptr;
+    if (state)
+        refresh_link_ = connect(state, &panel_kit::WindowThemeState::changed, this,
+                                &PanelHost::follow_focus_frame);
 }
 
 PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
@@ -118,6 +154,9 @@ PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
     setFocus(true);
     setFiltersChildMouseEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    connect(this, &QQuickItem::activeFocusChanged, this, &PanelHost::follow_focus_frame);
+    // Made inside a window, it entered it before it was a frame.
+    watch_refreshes(window());
 }
 
 bool PanelHost::watch_drag(QMouseEvent* event) {
@@ -167,6 +206,10 @@ void PanelHost::mouseReleaseEvent(QMouseEvent* event) {
 
 PanelHost::~PanelHost() {
     std::erase(live_hosts(), this);
+    // The item going out of its window below changes its focus: nothing of
+    // this frame may answer that.
+    disconnect(this, &QQuickItem::activeFocusChanged, this, nullptr);
+    disconnect(refresh_link_);
     delete view_.data();
     delete surface_.data();
 }
@@ -213,6 +256,7 @@ void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
     if (now.size() == before.size()) return;
     place_content();
     if (border_item_) place_border();
+    if (focus_frame_) focus_frame_->setSize(now.size());
 }
 
 void PanelHost::follow_theme() {

@@ -55,6 +55,7 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     /// With the panel's drag anchor on, the frame is the window's drag area:
     /// it watches the presses that reach the panel's controls, never takes them.
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
@@ -84,6 +85,12 @@ private:
     Q_SLOT void follow_ground();
     /// Marks or unmarks the frame's own stop as the view's stops now say.
     void follow_tab_stop();
+    /// A container's child that is its own stop draws the focus frame over
+    /// itself while it holds the keys after a Tab, as a group does over its
+    /// content: the group's frame alone would not tell its children apart.
+    void follow_focus_frame();
+    /// Follows the refreshes of the window the frame is in (none: nothing).
+    void watch_refreshes(QQuickWindow* window);
     friend void follow_panel_tab_stops(const QQuickWindow* window);
     /// Follows the view's colour and shape, which `covers` reads.
     void watch_view();
@@ -101,6 +108,9 @@ private:
     // (a picture, a text, a strip): the item the panel's focus lands on,
     // marked a tab stop while that lasts.
     QPointer<QQuickItem> tab_stop_;
+    QPointer<class FocusFrame> focus_frame_;
+    // The window's refreshes, which a change of the Tab-key flag comes by.
+    QMetaObject::Connection refresh_link_;
     std::shared_ptr<panel_api::PanelView> panel_;
 };
 
