@@ -1198,6 +1198,37 @@ TEST_F(Panels, AnArtPieceTakesItsPlaceOnItsSideOfTheHeaderLine) {
     }
 }
 
+// The rounding set from the settings page reaches the header lines in sight
+// at once: the block's tile and a line's art piece, without a scroll.
+TEST_F(Panels, AnArtRoundingChangeReachesTheTileAndTheArtPieceInSight) {
+    using library::columns::HeadPiece;
+    LibraryConfig config;
+    config.header_lines = {{HeadPiece::art, HeadPiece::artist, HeadPiece::spacer},
+                           {HeadPiece::album}};
+    config.art_rounding = 2;
+    auto p = library_panel(config);
+    p->setViewport(0, 2000);
+    const auto first_head = [&] {
+        for (const auto& slot : p->qml_slots())
+            if (const auto m = slot.toMap();
+                m.value("kind").toInt() == int(K::Header) && m.value("line").toInt() == 0)
+                return m;
+        return QVariantMap();
+    };
+    const auto art_radius = [](const QVariantMap& head) {
+        for (const QVariant& item : head.value("head").toMap().value("items").toList())
+            if (item.toMap().value("kind").toString() == "art")
+                return item.toMap().value("artRadius").toDouble();
+        return -1.0;
+    };
+    ASSERT_FALSE(first_head().isEmpty());
+    EXPECT_DOUBLE_EQ(first_head().value("tile").toMap().value("radius").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(art_radius(first_head()), 2);
+    p->set_art_rounding(9);
+    EXPECT_DOUBLE_EQ(first_head().value("tile").toMap().value("radius").toDouble(), 9);
+    EXPECT_DOUBLE_EQ(art_radius(first_head()), 9);
+}
+
 TEST_F(Panels, HeaderFiguresRunTogetherJoinedByBars) {
     using library::columns::HeadPiece;
     LibraryConfig config;

@@ -228,6 +228,8 @@ void LibraryPanel::set_art_rounding(float px) {
     if (!std::isfinite(px)) return;
     edit_config([&](LibraryConfig& c) { c.art_rounding = px; });
     looks_ = columns::resolve_looks(config());
+    // The rows in sight hold the rounding of their tile and art piece.
+    place_rows();
     config_changed();
 }
 
