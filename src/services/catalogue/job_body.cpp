@@ -16,6 +16,7 @@
 #include "library/scanner/cue_store.h"
 #include "library/scanner/folder_walk.h"
 #include "library/scanner/maintenance_statements.h"
+#include "library/scanner/reattach.h"
 #include "library/scanner/scan_writes.h"
 #include "library/sqlite/wal_checkpoints.h"
 #include "library/store/library_db.h"
@@ -101,9 +102,8 @@ public:
 
     void start(const std::filesystem::path& db) {
         try {
-            thread_ = base::spawn_named("library-early-load", [this, db] {
-                result_ = load_library(db);
-            });
+            thread_ =
+                base::spawn_named("library-early-load", [this, db] { result_ = load_library(db); });
         } catch (const std::system_error&) {
             // Without a thread to spare the job loads at its end, as before.
         }
@@ -160,15 +160,22 @@ base::Result<JobOutput> outcome(const JobRequest& request, std::vector<TrackId> 
 
 }  // namespace
 
+// Entries and plays that named the rows removed go to the rows that stand
+// for the same songs elsewhere (a folder copied and added before the old one
+// goes), as a scan's would; the others keep what they saved.
 base::Result<std::uint64_t> forget_folder(Connection& conn, const std::filesystem::path& folder) {
     auto n = library::remove_folder_tracks(conn, folder);
     if (!n) return base::fail(n.error());
+    if (*n > 0)
+        if (auto r = library::reattach_track_references(conn); !r) return base::fail(r.error());
     return static_cast<std::uint64_t>(*n);
 }
 
 base::Result<std::uint64_t> forget_path(Connection& conn, const std::filesystem::path& path) {
     auto n = library::remove_path_tracks(conn, path);
     if (!n) return base::fail(n.error());
+    if (*n > 0)
+        if (auto r = library::reattach_track_references(conn); !r) return base::fail(r.error());
     return static_cast<std::uint64_t>(*n);
 }
 

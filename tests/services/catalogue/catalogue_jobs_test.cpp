@@ -9,6 +9,9 @@
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/genre/genre_aliases.h"
+#include "library/listens/history_writes.h"
+#include "library/playlists/playlist_entries.h"
+#include "library/playlists/playlist_records.h"
 #include "library/projection/source_labels.h"
 #include "library/projection/visibility.h"
 #include "library/store/library_db.h"
@@ -334,13 +337,13 @@ TEST_F(CatalogueJobs, FilesWrittenOrRemovedWhileAJobRunsAreTakenUpAfterIt) {
     lib->catalog_remove_files({music_ / "gone.flac", music_ / "both.flac"});
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
     EXPECT_EQ(refreshes_, 1);  // one refresh of what was saved, after the removal
-    EXPECT_EQ(text("SELECT title FROM tracks WHERE path = '" + (music_ / "kept.flac").string() +
-                   "'"),
-              "refreshed");
-    EXPECT_EQ(integer("SELECT COUNT(*) FROM tracks WHERE path IN ('" +
-                      (music_ / "gone.flac").string() + "', '" +
-                      (music_ / "both.flac").string() + "')"),
-              0);
+    EXPECT_EQ(
+        text("SELECT title FROM tracks WHERE path = '" + (music_ / "kept.flac").string() + "'"),
+        "refreshed");
+    EXPECT_EQ(
+        integer("SELECT COUNT(*) FROM tracks WHERE path IN ('" + (music_ / "gone.flac").string() +
+                "', '" + (music_ / "both.flac").string() + "')"),
+        0);
     ASSERT_TRUE(lib->row_of().contains(kept));
     EXPECT_EQ(library::arena_str(lib->projection()->titles, lib->row_of().at(kept)), "refreshed");
 }
@@ -567,6 +570,43 @@ TEST_F(CatalogueJobs, RootsAddAndRemoveByComponents) {
     EXPECT_TRUE(lib->catalog_roots().empty());
     ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
     EXPECT_TRUE(core::load_settings().library_roots.empty());
+}
+
+// A folder copied to a new place, the copy added first and the old folder
+// removed after: the playlist entries and plays that named the old folder's
+// tracks go to the copies once the removal ends, not at some later scan.
+TEST_F(CatalogueJobs, RemovingAFolderTakesItsEntriesAndPlaysToTheSameSongsElsewhere) {
+    const fs::path old_folder = music_ / "old", copy = music_ / "copy";
+    fs::create_directories(old_folder);
+    fs::create_directories(copy);
+    for (const fs::path& folder : {old_folder, copy}) {
+        touch(folder / "Cinder.flac");
+        touch(folder / "Brook.flac");
+    }
+    set_library_settings({old_folder, copy}, false);
+    auto lib = open();
+    lib->catalog_rescan();
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    ASSERT_EQ(integer("SELECT COUNT(*) FROM tracks"), 4);
+    const auto id_in = [&](const fs::path& file) {
+        return integer("SELECT id FROM tracks WHERE path = '" + file.string() + "'");
+    };
+    auto list = library::create_playlist(conn(), "Evening Mix", 1);
+    ASSERT_TRUE(list);
+    const std::int64_t ids[] = {id_in(old_folder / "Cinder.flac"),
+                                id_in(old_folder / "Brook.flac")};
+    ASSERT_TRUE(library::add_to_playlist(conn(), *list, ids, 2));
+    ASSERT_TRUE(library::record_listen(
+        conn(), {"Cinder", "a", "b", "", (old_folder / "Cinder.flac").string(), ids[0], 1000}));
+
+    lib->catalog_remove_root(old_folder);
+    ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+    EXPECT_EQ(text("SELECT group_concat(track_id || ' ' || path, ', ') FROM "
+                   "(SELECT track_id, path FROM playlist_tracks ORDER BY position)"),
+              std::to_string(id_in(copy / "Cinder.flac")) + " " + (copy / "Cinder.flac").string() +
+                  ", " + std::to_string(id_in(copy / "Brook.flac")) + " " +
+                  (copy / "Brook.flac").string());
+    EXPECT_EQ(integer("SELECT track_id FROM listens"), id_in(copy / "Cinder.flac"));
 }
 
 TEST_F(CatalogueJobs, TracksAppearWhileAScanRunsAndAStopEndsIt) {
@@ -844,7 +884,8 @@ TEST_F(CatalogueJobs, AFailedRatingWriteIsShownAndTheWriterGoesOn) {
     lib->catalog_set_rating(b, 40);
     // The failure's notice comes back to the UI thread after the writes.
     ASSERT_TRUE(wait_until([&] {
-        return written_.size() == 2 && lib->pending_ratings().empty() && lib->notice().starts_with("rating: ");
+        return written_.size() == 2 && lib->pending_ratings().empty() &&
+               lib->notice().starts_with("rating: ");
     }));
     EXPECT_EQ(lib->notice(), "rating: " + (music_ / "a.flac").string() + ": read-only file");
     EXPECT_EQ(lib->catalog_ratings_of({a}).at(a), 20);  // the library keeps it
