@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "i18n/locales.h"
+#include "panel_kit/qml_types/slider_scale_object.h"
 #include "panel_kit/slider/inline_edit.h"
 #include "panel_kit/slider/slider_spec.h"
 #include "panel_kit/slider/strip_gesture.h"
@@ -158,14 +159,40 @@ TEST(SliderScale, FrequencyReadouts) {
     };
     for (const char* locale : {"en-CA", "de"}) {
         i18n::select_locale(std::string(locale));
-        for (const Case& k : {Case{20, "20 Hz"}, Case{440, "440 Hz"}, Case{999.4f, "999 Hz"},
-                              Case{1000, "1.0 kHz"}, Case{1500, "1.5 kHz"},
-                              Case{12500, "12.5 kHz"}, Case{20000, "20.0 kHz"}})
+        for (const Case& k :
+             {Case{20, "20 Hz"}, Case{440, "440 Hz"}, Case{999.4f, "999 Hz"}, Case{1000, "1.0 kHz"},
+              Case{1500, "1.5 kHz"}, Case{12500, "12.5 kHz"}, Case{20000, "20.0 kHz"}})
             EXPECT_EQ(slider_value_text(hz, k.value), k.readout) << locale << " " << k.value;
     }
     EXPECT_EQ(format_slider_value(hz, 1000), "1000");
     EXPECT_EQ(slider_value_at(hz, 1), 20000.0f);
     i18n::select_locale(std::string("en-CA"));
+}
+
+// The distinct readouts a value box is sized by follow the scale and the
+// language: they are made once and kept, so a kept list must not outlive
+// either.
+TEST(SliderScale, ReadoutSamplesFollowTheScaleAndTheLanguage) {
+    i18n::select_locale(std::string("en-CA"));
+    SliderScaleObject scale;
+    scale.setUnit(" dB");
+    scale.setDecimals(1);
+    scale.setMin(0);
+    scale.setMax(1);
+    const QStringList first = scale.readouts();
+    EXPECT_EQ(first.size(), 11);  // 0.0 to 1.0: 101 positions, eleven texts
+    EXPECT_EQ(first.front(), "0.0 dB");
+    EXPECT_EQ(first.back(), "1.0 dB");
+    EXPECT_EQ(scale.readouts(), first);
+    scale.setMax(2);
+    EXPECT_EQ(scale.readouts().back(), "2.0 dB");
+    EXPECT_EQ(scale.readouts().size(), 21);
+    scale.setUnit(" px");
+    EXPECT_EQ(scale.readouts().back(), "2.0 px");
+    i18n::select_locale(std::string("de"));
+    EXPECT_EQ(scale.readouts().back(), "2,0 px");
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(scale.readouts().back(), "2.0 px");
 }
 
 TEST(SliderStrip, KeysStepFromTheShownPosition) {
@@ -351,8 +378,7 @@ TEST(InlineEditor, HitsCountTheEdgesOfTheFieldAsItIsDrawn) {
         {1260, 409, true},  {1260, 410, true},  {1300, 410, true},  {1239, 398, false},
         {1301, 398, false}, {1260, 387, false}, {1260, 411, false}, {1301, 411, false},
     };
-    for (const auto& p : presses)
-        EXPECT_EQ(edit.editor_hit(p.x, p.y), p.hit) << p.x << ", " << p.y;
+    for (const auto& p : presses) EXPECT_EQ(edit.editor_hit(p.x, p.y), p.hit) << p.x << ", " << p.y;
 }
 
 }  // namespace

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "i18n/locales.h"
+
 namespace zyv::panel_kit {
+
+SliderScaleObject::SliderScaleObject(QObject* parent) : QObject(parent) {
+    connect(this, &SliderScaleObject::changed, this, [this] { readouts_.reset(); });
+}
 
 void SliderScaleObject::setUnit(const QString& v) {
     if (spec_.unit == v.toStdString()) return;
@@ -65,9 +71,12 @@ QString SliderScaleObject::readout(qreal value) const {
 }
 
 QStringList SliderScaleObject::readouts() const {
+    const std::size_t locale = i18n::current_locale_index();
+    if (readouts_ && readouts_->locale == locale) return readouts_->texts;
     QStringList out;
     for (int i = 0; i <= 100; ++i) out.append(readout(valueAt(i / 100.0)));
     out.removeDuplicates();
+    readouts_ = Readouts{locale, out};
     return out;
 }
 

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
+#include <optional>
+
 #include "panel_kit/slider/slider_spec.h"
 
 namespace zyv::panel_kit {
@@ -35,7 +38,7 @@ class SliderScaleObject : public QObject {
     Q_PROPERTY(QStringList readouts READ readouts NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    explicit SliderScaleObject(QObject* parent = nullptr);
 
     QString unit() const { return QString::fromStdString(spec_.unit); }
     void setUnit(const QString& v);
@@ -62,6 +65,8 @@ public:
         return spec_.time ? QStringLiteral("time") : QStringLiteral("decimal");
     }
 
+    /// Made once per scale and language: QML reads a list property again
+    /// for every element it walks, and each making formats 101 values.
     QStringList readouts() const;
 
     Q_INVOKABLE qreal fraction(qreal value) const { return slider_fraction(spec_, float(value)); }
@@ -81,6 +86,11 @@ Q_SIGNALS:
 
 private:
     SliderSpec spec_;
+    struct Readouts {
+        std::size_t locale = 0;
+        QStringList texts;
+    };
+    mutable std::optional<Readouts> readouts_;  // dropped on every change
 };
 
 }  // namespace zyv::panel_kit
