@@ -6,6 +6,10 @@
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -126,15 +130,130 @@ XClock::time_point XSession::key(const std::string& keysym, bool control) {
     return at;
 }
 
-void XSession::click(int x, int y) {
+unsigned long XSession::root() const {
+    return DefaultRootWindow(s_->display);
+}
+
+XSession::Rect XSession::geometry(unsigned long window) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(s_->display, window, &a)) return {};
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(s_->display, window, DefaultRootWindow(s_->display), 0, 0, &rx, &ry,
+                          &child);
+    return {rx, ry, a.width, a.height};
+}
+
+void XSession::hover(int x, int y) {
     int rx = 0, ry = 0;
     Window child = 0;
     XTranslateCoordinates(s_->display, s_->watched, DefaultRootWindow(s_->display), x, y, &rx, &ry,
                           &child);
     XTestFakeMotionEvent(s_->display, -1, rx, ry, CurrentTime);
-    XTestFakeButtonEvent(s_->display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(s_->display, 1, False, CurrentTime);
     XFlush(s_->display);
+}
+
+std::vector<std::uint32_t> XSession::grab(const Rect& area) {
+    std::vector<std::uint32_t> out;
+    XImage* image = XGetImage(s_->display, DefaultRootWindow(s_->display), area.x, area.y,
+                              unsigned(area.width), unsigned(area.height), AllPlanes, ZPixmap);
+    if (!image) return out;
+    out.resize(std::size_t(area.width) * std::size_t(area.height));
+    for (int y = 0; y < area.height; ++y) {
+        std::uint32_t* row = out.data() + std::size_t(y) * std::size_t(area.width);
+        if (image->bits_per_pixel == 32)
+            std::memcpy(row, image->data + std::ptrdiff_t(y) * image->bytes_per_line,
+                        std::size_t(area.width) * 4);
+        else
+            for (int x = 0; x < area.width; ++x) row[x] = std::uint32_t(XGetPixel(image, x, y));
+    }
+    XDestroyImage(image);
+    return out;
+}
+
+std::optional<XSession::Result> XSession::result_frame(const Rect& area,
+                                                       std::chrono::milliseconds quiet,
+                                                       std::chrono::milliseconds limit,
+                                                       std::size_t tolerance) {
+    struct Shot {
+        XClock::time_point at;
+        std::vector<std::uint32_t> pixels;
+    };
+    std::vector<Shot> shots;
+    const auto until = XClock::now() + limit;
+    while (auto reported = next_frame(quiet)) {
+        if (XClock::now() > until) return std::nullopt;
+        // Reports already in stand for later frames: the grab shows the last.
+        XClock::time_point at = *reported;
+        while (XPending(s_->display)) {
+            XEvent e;
+            XNextEvent(s_->display, &e);
+            if (e.type == s_->damage_event + XDamageNotify) at = XClock::now();
+        }
+        auto pixels = grab(area);
+        if (XEventsQueued(s_->display, QueuedAlready) > 0) at = XClock::now();
+        shots.push_back({at, std::move(pixels)});
+    }
+    if (shots.empty()) return std::nullopt;
+    const std::vector<std::uint32_t> rested = grab(area);
+    for (const Shot& shot : shots)
+        if (shot.pixels.size() != rested.size()) return std::nullopt;
+    auto rgb = [](std::uint32_t v) { return v & 0xffffffu; };
+    // How often each pixel still changes from a frame on, counted from the
+    // last frame back: one that changes in kMoving frames or more is in a
+    // transition (a fade, a slide), which runs on its own clock.
+    constexpr std::uint8_t kMoving = 3;
+    std::vector<std::uint8_t> changes(rested.size(), 0);
+    std::vector<bool> shows(shots.size(), false);
+    const std::vector<std::uint32_t>* after = &rested;
+    static const bool told = std::getenv("ZYV_BENCH_FRAMES") != nullptr;
+    for (std::size_t f = shots.size(); f-- > 0;) {
+        const auto& pixels = shots[f].pixels;
+        std::size_t differing = 0, waiting = 0;
+        int left = area.width, top = area.height, right = -1, bottom = -1;
+        for (std::size_t i = 0; i < rested.size(); ++i) {
+            if (rgb(pixels[i]) != rgb((*after)[i]) && changes[i] < kMoving) ++changes[i];
+            if (rgb(pixels[i]) == rgb(rested[i])) continue;
+            ++differing;
+            if (changes[i] >= kMoving) continue;
+            ++waiting;
+            const int x = int(i % std::size_t(area.width)), y = int(i / std::size_t(area.width));
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        shows[f] = waiting <= tolerance;
+        after = &pixels;
+        if (told)
+            std::fprintf(
+                stderr,
+                "  frame +%.1f ms: %zu pixels from the rested screen, %zu not moving "
+                "(%d,%d to %d,%d)\n",
+                std::chrono::duration<double, std::milli>(shots[f].at - shots[0].at).count(),
+                differing, waiting, left, top, right, bottom);
+    }
+    std::optional<Result> found;
+    for (std::size_t f = 0; f < shots.size() && !found; ++f)
+        if (shows[f]) found = Result{shots[f].at, int(shots.size())};
+    return found;
+}
+
+XClock::time_point XSession::click(int x, int y, int button) {
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(s_->display, s_->watched, DefaultRootWindow(s_->display), x, y, &rx, &ry,
+                          &child);
+    XTestFakeMotionEvent(s_->display, -1, rx, ry, CurrentTime);
+    XFlush(s_->display);
+    // Reports from before the press are not its frame (a hover's among them).
+    while (XPending(s_->display)) {
+        XEvent e;
+        XNextEvent(s_->display, &e);
+    }
+    XTestFakeButtonEvent(s_->display, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(s_->display, unsigned(button), False, CurrentTime);
+    const auto at = XClock::now();
+    XFlush(s_->display);
+    return at;
 }
 
 bool XSession::wait_focus(unsigned long window, std::chrono::milliseconds timeout) {
