@@ -25,15 +25,16 @@
 #include "app/startup/socket_path.h"
 #include "app/startup/updater.h"
 #include "app/startup/updates.h"
+#include "app/workspace/app_openers.h"
 #include "app/workspaces/package_store.h"
 #include "core/logging/logger.h"
+#include "core/settings/paths.h"
+#include "core/store/app_hooks.h"
+#include "core/store/look_apply.h"
 #include "dock/dock_flags.h"
 #include "dock/view/dock_install.h"
 #include "panel_api/actions/panel_actions.h"
 #include "panel_api/windows/panel_window_host.h"
-#include "core/store/app_hooks.h"
-#include "core/store/look_apply.h"
-#include "core/settings/paths.h"
 
 namespace zyv::startup {
 
@@ -94,8 +95,7 @@ bool StartupRoutine::run() {
     workspaces::move_folder_packages(core::workspaces_dir());
     fill_builtin_shader_digests();
     later::install_backdrop_hooks();
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
-                     [] { stop_milkdrop_at_quit(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { stop_milkdrop_at_quit(); });
     later::init_widget_package();
     later::init_panel_kit();
     dock::init_dock();
@@ -107,7 +107,8 @@ bool StartupRoutine::run() {
     later::bind_keys();
 
     const core::Settings settings = core::load_settings();
-    core::hooks::set_palettes(core::look_dark_palette(settings), core::look_light_palette(settings));
+    core::hooks::set_palettes(core::look_dark_palette(settings),
+                              core::look_light_palette(settings));
     record_os_appearance();
     push_live_settings(settings);
     later::select_acoustic_model(settings);
@@ -122,12 +123,14 @@ bool StartupRoutine::run() {
 
     std::optional<Launch> launch;
     if (!launch_.files.empty()) launch = std::move(launch_);
-    QQuickWindow* window = open_main_window(engine_, workspace::LayoutChoice::saved(), std::nullopt, launch);
+    QQuickWindow* window =
+        open_main_window(engine_, workspace::LayoutChoice::saved(), std::nullopt, launch);
     if (!window) {
         std::fprintf(stderr, "failed to open the main window\n");
         return false;
     }
     window->requestActivate();
+    workspace::probe_conversion_program_ahead();
     return true;
 }
 

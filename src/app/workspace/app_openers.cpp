@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -23,8 +24,8 @@
 #include "app/lyrics/lyrics_windows.h"
 #include "app/milkdrop_picker/picker_window.h"
 #include "app/playlist_create/playlist_name_window.h"
-#include "app/shader_editor/shader_editor.h"
 #include "app/preset_sources/preset_sources.h"
+#include "app/shader_editor/shader_editor.h"
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "app/station_directory/station_directory.h"
 #include "app/tags/editor/tag_editor_window.h"
@@ -46,6 +47,7 @@
 #include "panel_api/panel/panel_view.h"
 #include "panels/composite/host_registry.h"
 #include "panels/source_browser/source_browser_panel.h"
+#include "services/jobs/job_threads.h"
 
 namespace zyv::workspace {
 
@@ -68,25 +70,58 @@ void confirm_pinned_close(std::shared_ptr<panel_api::PanelView> panel,
 
 }  // namespace
 
-bool conversion_program_runs(const std::string& program) {
-    static std::mutex mutex;
-    static std::map<std::string, bool> answers;
-    const std::string path = program.empty() ? "ffmpeg" : program;
-    {
-        std::lock_guard lock(mutex);
-        if (auto it = answers.find(path); it != answers.end()) return it->second;
-    }
+namespace {
+
+// One answer per program path; a caller that comes while the program is
+// still being asked waits for that answer instead of starting it again.
+struct ConversionProbes {
+    std::mutex mutex;
+    std::map<std::string, std::shared_future<bool>> answers;
+};
+
+ConversionProbes& conversion_probes() {
+    static ConversionProbes probes;
+    return probes;
+}
+
+bool answers_version(const std::string& path) {
     QProcess probe;
     probe.setProgram(QString::fromStdString(path));
     probe.setArguments({QStringLiteral("-version")});
     probe.setStandardOutputFile(QProcess::nullDevice());
     probe.setStandardErrorFile(QProcess::nullDevice());
     probe.start();
-    const bool ok = probe.waitForStarted(5000) && probe.waitForFinished(10000) &&
-                    probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
-    std::lock_guard lock(mutex);
-    answers[path] = ok;
+    return probe.waitForStarted(5000) && probe.waitForFinished(10000) &&
+           probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+}  // namespace
+
+bool conversion_program_runs(const std::string& program) {
+    const std::string path = program.empty() ? "ffmpeg" : program;
+    ConversionProbes& probes = conversion_probes();
+    std::promise<bool> mine;
+    std::shared_future<bool> asked;
+    {
+        std::lock_guard lock(probes.mutex);
+        auto [it, fresh] = probes.answers.try_emplace(path);
+        if (fresh)
+            it->second = mine.get_future().share();
+        else
+            asked = it->second;
+    }
+    if (asked.valid()) return asked.get();
+    // Asked outside the lock: other paths are not held up meanwhile.
+    const bool ok = answers_version(path);
+    mine.set_value(ok);
     return ok;
+}
+
+void probe_conversion_program_ahead() {
+    services::spawn_job("convert-probe",
+                        [program = core::load_settings().convert.ffmpeg](std::stop_token) {
+                            conversion_program_runs(program);
+                        });
 }
 
 panel_api::AppCallbacks app_openers() {

@@ -11,7 +11,12 @@ namespace zyv::workspace {
 panel_api::AppCallbacks app_openers();
 
 /// Whether the conversion program answers `-version`; each program path is
-/// asked once and the answer kept. An empty path means "ffmpeg".
+/// asked once and the answer kept, and a caller that comes while it is being
+/// asked waits for that answer. An empty path means "ffmpeg". Any thread.
 bool conversion_program_runs(const std::string& program);
+/// Asks the conversion program of the settings on a worker, so that the
+/// first track menu, which offers conversion only when it runs, finds the
+/// answer kept instead of starting the program on the UI thread.
+void probe_conversion_program_ahead();
 
 }  // namespace zyv::workspace

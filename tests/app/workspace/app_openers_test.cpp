@@ -4,6 +4,16 @@
 
 #include <QCoreApplication>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
 #include "app/workspace/app_openers.h"
 #include "app/workspaces/package_store.h"
 #include "core/settings/paths.h"
@@ -129,6 +139,58 @@ TEST(AppOpeners, ConversionProbe) {
     EXPECT_FALSE(conversion_program_runs("/nonexistent/zyv-converter"));
     EXPECT_TRUE(conversion_program_runs("true")) << "exits 0 for -version";
     EXPECT_FALSE(conversion_program_runs("false"));
+}
+
+// Whether thread `tid` of this process sleeps in the kernel (state S).
+bool sleeping(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'S';
+}
+
+std::size_t lines_in(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::size_t n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+}
+
+// The menu's ask while the probe started ahead still runs waits for that
+// answer: the program is started once, not a second time on the UI thread.
+TEST(AppOpeners, ConversionProbeAskedOnceWhileItRuns) {
+    int argc = 1;
+    char name[] = "openers-test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    char folder_name[] = "/tmp/zyv-test-convert-probe-XXXXXX";
+    ASSERT_NE(mkdtemp(folder_name), nullptr);
+    const std::filesystem::path folder = folder_name;
+    const auto runs = folder / "runs", go = folder / "go", program = folder / "converter";
+    std::ofstream(program) << "#!/bin/sh\necho run >> '" << runs.string() << "'\nwhile [ ! -e '"
+                           << go.string() << "' ]; do sleep 0.01; done\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+
+    bool first = false, second = false;
+    std::thread ahead([&] { first = conversion_program_runs(program.string()); });
+    while (lines_in(runs) == 0) std::this_thread::yield();
+    std::atomic<pid_t> asker{0};
+    std::thread menu([&] {
+        asker = pid_t(syscall(SYS_gettid));
+        second = conversion_program_runs(program.string());
+    });
+    // Released once the second caller is held: waiting for the answer, or
+    // (as it did) for a program of its own.
+    while (asker == 0 || !sleeping(asker)) std::this_thread::yield();
+    std::ofstream(go) << "go";
+    ahead.join();
+    menu.join();
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(lines_in(runs), 1u) << "the program was started again";
+    if (folder.filename().string().starts_with("zyv-test-convert-probe-"))
+        std::filesystem::remove_all(folder);
 }
 
 }  // namespace
