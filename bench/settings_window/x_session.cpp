@@ -181,8 +181,13 @@ std::optional<XSession::Result> XSession::result_frame(const Rect& area,
     };
     std::vector<Shot> shots;
     const auto until = XClock::now() + limit;
-    while (auto reported = next_frame(quiet)) {
-        if (XClock::now() > until) return std::nullopt;
+    // The first frame may be long in coming (the input's work runs first);
+    // after it, a pause of `quiet` is the rest.
+    for (auto reported = next_frame(limit); reported; reported = next_frame(quiet)) {
+        if (XClock::now() > until) {
+            std::fprintf(stderr, "  the screen drew %zu frames and did not rest\n", shots.size());
+            return std::nullopt;
+        }
         // Reports already in stand for later frames: the grab shows the last.
         XClock::time_point at = *reported;
         while (XPending(s_->display)) {
@@ -194,7 +199,10 @@ std::optional<XSession::Result> XSession::result_frame(const Rect& area,
         if (XEventsQueued(s_->display, QueuedAlready) > 0) at = XClock::now();
         shots.push_back({at, std::move(pixels)});
     }
-    if (shots.empty()) return std::nullopt;
+    if (shots.empty()) {
+        std::fprintf(stderr, "  no frame came\n");
+        return std::nullopt;
+    }
     const std::vector<std::uint32_t> rested = grab(area);
     for (const Shot& shot : shots)
         if (shot.pixels.size() != rested.size()) return std::nullopt;

@@ -87,6 +87,14 @@ void rest(Program& zyv, XSession& x) {
     if (!x.settle(kQuiet, kRestLimit)) zyv.fail("the screen kept drawing");
 }
 
+// A key on the way to what is timed: it draws (a menu row lit, a menu or a
+// dialog opened), and the next one waits until that is done.
+void step(Program& zyv, XSession& x, const std::string& key) {
+    x.key(key);
+    if (!x.next_frame(kRestLimit)) zyv.fail("the key " + key + " drew nothing");
+    rest(zyv, x);
+}
+
 // The wait for what `input` (which returns its instant) leads to.
 template <class Input>
 Case timed(Program& zyv, XSession& x, const XSession::Rect& screen, std::string what, int round,
@@ -151,6 +159,7 @@ int main(int argc, char**) {
         x->watch(x->root());
         rest(zyv, *x);
         x->click(w.x + kGridTabX, w.y + kGridTabY);
+        if (!x->next_frame(kRestLimit)) zyv.fail("the album grid's tab drew nothing");
         rest(zyv, *x);
         x->hover(w.x + kTileX, w.y + kTileY);
         menus.push_back(timed(zyv, *x, screen, "a tile's menu", round,
@@ -160,10 +169,7 @@ int main(int argc, char**) {
         // The pointer is moved out of the way, where neither the window nor
         // the new look puts anything to hover.
         x->hover(screen.width - 1, screen.height - 1);
-        for (int i = 0; i < 4; ++i) {
-            x->key("Up");
-            rest(zyv, *x);
-        }
+        for (int i = 0; i < 4; ++i) step(zyv, *x, "Up");
         settings.push_back(
             timed(zyv, *x, screen, "the album grid's", round, [&] { return x->key("Return"); }));
         const unsigned long opened =
@@ -177,21 +183,21 @@ int main(int argc, char**) {
             // Through the default package's menu by its keys: Workspace,
             // Apply Workspace, the package, then its apply dialog.
             x->click(w.x + kMenuX, w.y + kMenuY);
+            if (!x->next_frame(kRestLimit)) zyv.fail("the application menu did not open");
             rest(zyv, *x);
             std::vector<std::string> keys(5, "Down");
             keys.insert(keys.end(), {"Right", "Right"});
             keys.insert(keys.end(), std::size_t(place), "Down");
             keys.emplace_back("Return");
             x->hover(screen.width - 1, screen.height - 1);
-            for (const std::string& key : keys) {
-                x->key(key);
-                rest(zyv, *x);
-            }
+            for (const std::string& key : keys) step(zyv, *x, key);
             packages.push_back(
                 timed(zyv, *x, screen, name, round, [&] { return x->key("Return"); }));
             // Back to the default package for the next one, untimed.
             if (!zyv.control().call("debug.workspace", Json{{"name", "(Default)"}}))
                 zyv.fail("the default package could not be applied again");
+            if (!x->next_frame(kRestLimit)) zyv.fail("the default package drew nothing");
+            rest(zyv, *x);
         }
         x->unwatch();
         zyv.stop();
