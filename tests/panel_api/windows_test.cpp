@@ -89,6 +89,21 @@ protected:
     PanelContext context_;
 };
 
+// The components a panel's settings window is made of load ahead without an
+// error: one moved or renamed would leave the first window to load them on
+// the UI thread, as before, without a word.
+TEST_F(Windows, ThePanelSettingsWindowsComponentsLoadAhead) {
+    const std::vector<QQmlComponent*> loading = preload_panel_settings_window();
+    ASSERT_EQ(loading.size(), 2u);
+    for (QQmlComponent* c : loading) {
+        EXPECT_TRUE(test::wait_until([&] { return !c->isLoading(); }))
+            << c->url().toString().toStdString();
+        EXPECT_TRUE(c->isReady()) << c->url().toString().toStdString()
+                                  << c->errorString().toStdString();
+    }
+    EXPECT_EQ(preload_panel_settings_window(), loading) << "loaded once, then kept";
+}
+
 TEST_F(Windows, APoppedOutPanelOpensInItsOwnWindowAndDocksBack) {
     auto group = std::make_shared<TestTabHost>();
     hosts_.add(group);

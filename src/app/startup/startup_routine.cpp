@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QObject>
+#include <QQuickWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +132,11 @@ bool StartupRoutine::run() {
     }
     window->requestActivate();
     workspace::probe_conversion_program_ahead();
+    // Once the window is on screen, what it is quick to ask for next loads
+    // beside it.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, qApp,
+        [] { (void)panel_api::preload_panel_settings_window(); }, Qt::SingleShotConnection);
     return true;
 }
 

@@ -149,6 +149,24 @@ std::function<std::string()> message_title(std::string id) {
     return [id = std::move(id)] { return i18n::tr(id); };
 }
 
+std::vector<QQmlComponent*> preload_panel_settings_window() {
+    static std::vector<QPointer<QQmlComponent>> kept;
+    std::vector<QQmlComponent*> out;
+    for (const auto& c : kept)
+        if (c) out.push_back(c.data());
+    if (!out.empty() || !engine()) return out;
+    // What make_window and open_panel_settings load: the window, then its
+    // content (which brings in the row components it is made of).
+    for (const QString& file :
+         {QStringLiteral("ChildWindow.qml"), QStringLiteral("PanelSettingsView.qml")}) {
+        auto* component = new QQmlComponent(engine(), engine());
+        component->loadUrl(QUrl(kModule + file), QQmlComponent::Asynchronous);
+        kept.emplace_back(component);
+        out.push_back(component);
+    }
+    return out;
+}
+
 QQuickWindow* open_child_window(const ChildWindowRequest& request) {
     const bool bare = core::child_windows_bare();
     const TitlebarOptions bar =

@@ -13,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/windows/window_id.h"
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickWindow;
 class QWindow;
@@ -30,6 +32,12 @@ class PanelView;
 void install_panel_windows(QQmlEngine& engine);
 /// The engine installed above; null before.
 QQmlEngine* panel_windows_engine();
+/// Starts loading, on the engine's loader thread, the components a panel's
+/// settings window is made of, and keeps them: the first such window opened
+/// then finds them loaded instead of loading them on the UI thread before it
+/// draws. Called once the main window is on screen; again, it does nothing.
+/// Returns the components (none without an engine), for their state.
+std::vector<QQmlComponent*> preload_panel_settings_window();
 
 inline constexpr QSizeF kPopoutSize{900, 600};
 
@@ -53,7 +61,7 @@ TitlebarOptions titlebar_options(std::string title);
 bool apply_window_prefs(QWindow* window);
 
 struct ChildWindowRequest {
-    std::string title;               // already looked up
+    std::string title;  // already looked up
     /// The title in the language in force; when set it stands in for
     /// `title` and is asked again after every change of language, so the
     /// window's title follows it.
