@@ -610,6 +610,9 @@ TEST_F(ContainersQml, AnOpenDrawerHidesTheMainLayersButtonsUnderIt) {
     for (const char* name : under) ASSERT_TRUE(named(name) && named(name)->isVisible()) << name;
     const QRectF child = named("group-child-0")->mapRectToScene(QRectF(0, 0, 1, 1));
 
+    // From somewhere else first: a pointer already resting on that spot (left
+    // there by an earlier case in this process) makes no move at all.
+    QTest::mouseMove(window, QPoint(200, 300));
     QTest::mouseMove(window, named("drawer-handle")->mapToScene({200, 9}).toPoint());
     settle();
     ASSERT_TRUE(d->is_open());
