@@ -1389,6 +1389,106 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
     }
 }
 
+// A dialog's buttons run on Enter as on Space, as the program's own buttons
+// do: Tab to Open (its ring shows) and Enter answers; Enter on Cancel
+// cancels, on the up button goes up. A modified Enter presses nothing.
+TEST_F(Windows, EnterPressesTheDialogsFocusedButton) {
+    i18n::select_locale(std::string("en-CA"));
+    const TempFolder folder({"Amber", "Brook"});
+    ASSERT_FALSE(folder.path.empty());
+    make_file(folder.path / "Cedar.txt", 10, QDateTime(QDate(2026, 11, 28), QTime(18, 58)));
+    QQuickWindow* window = open_tool_window(QSizeF(900, 640));
+    ASSERT_TRUE(window);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    enum Kind { folder_kind, open_kind, save_kind };
+    enum Pressed { accept, reject, up };
+    struct Case {
+        Kind kind;
+        Pressed button;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        // none: no answer; an empty path: answered with none
+        std::optional<std::filesystem::path> answer;
+    };
+    const std::filesystem::path none_answered;
+    for (const Case& c : {
+             Case{folder_kind, accept, Qt::Key_Return, {}, folder.path},
+             Case{open_kind, accept, Qt::Key_Return, {}, folder.path / "Cedar.txt"},
+             Case{save_kind, accept, Qt::Key_Enter, Qt::KeypadModifier, folder.path / "Mix.m3u"},
+             Case{open_kind, reject, Qt::Key_Return, {}, none_answered},
+             Case{folder_kind, up, Qt::Key_Return, {}, std::nullopt},
+             Case{folder_kind, accept, Qt::Key_Return, Qt::ShiftModifier, std::nullopt},
+         }) {
+        SCOPED_TRACE(::testing::Message() << int(c.kind) << " button " << int(c.button));
+        std::optional<std::optional<std::filesystem::path>> answer;
+        const FileAnswer done = [&](std::optional<std::filesystem::path> p) { answer = p; };
+        QObject* chooser = c.kind == folder_kind ? pick_folder(done)
+                           : c.kind == open_kind ? pick_file_to_open(done, {}, {}, folder.path)
+                                                 : pick_file_to_save(folder.path, "Mix.m3u", done);
+        ASSERT_TRUE(chooser);
+        QObject* own = own_dialog(
+            window, c.kind == folder_kind ? "QQuickFolderDialogImpl" : "QQuickFileDialogImpl");
+        ASSERT_TRUE(own);
+        const QString shown = QString::fromStdString(folder.path.string());
+        own->setProperty("currentFolder", QUrl::fromLocalFile(shown));
+        auto* list = own->findChild<QQuickItem*>(c.kind == folder_kind
+                                                     ? QStringLiteral("folderDialogListView")
+                                                     : QStringLiteral("fileDialogListView"));
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(test::wait_until([&] {
+            QCoreApplication::processEvents();
+            return list->property("count").toInt() == (c.kind == folder_kind ? 2 : 3);
+        }));
+        if (c.kind == open_kind) {
+            // The file the user marks by its first letter.
+            type_at(window, "c", 20, 0);
+            ASSERT_TRUE(test::wait_until([&] {
+                auto* row = list->property("currentItem").value<QQuickItem*>();
+                return row && row->property("fileName").toString() == "Cedar.txt";
+            }));
+        }
+        QQuickItem* button = nullptr;
+        if (c.button == up) {
+            for (QObject* o : own->findChildren<QObject*>())
+                if (o->inherits("QQuickFolderBreadcrumbBar"))
+                    button = o->property("upButton").value<QQuickItem*>();
+        } else if (auto* foot = own->property("footer").value<QQuickItem*>()) {
+            const QString word = c.button == reject    ? "Cancel"
+                                 : c.kind == save_kind ? "Save"
+                                                       : "Open";
+            for (auto* b : foot->findChildren<QQuickItem*>())
+                if (b->inherits("QQuickAbstractButton") && b->property("text").toString() == word)
+                    button = b;
+        }
+        ASSERT_TRUE(button);
+        button->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_EQ(window->activeFocusItem(), button);
+        QTest::keyClick(window, c.key, c.mods);
+        QCoreApplication::processEvents();
+        if (c.answer && !c.answer->empty()) {
+            ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+            EXPECT_EQ(*answer, c.answer);
+        } else if (c.answer) {
+            ASSERT_TRUE(test::wait_until([&] { return answer.has_value(); }));
+            EXPECT_EQ(*answer, std::nullopt) << "cancelled";
+        } else {
+            EXPECT_FALSE(answer.has_value());
+            EXPECT_TRUE(chooser->property("visible").toBool());
+            const QString now = own->property("currentFolder").toUrl().toLocalFile();
+            if (c.button == up)
+                EXPECT_EQ(now.toStdString(), folder.path.parent_path().string()) << "gone up";
+            else
+                EXPECT_EQ(now, shown);
+            QMetaObject::invokeMethod(chooser, "reject");
+        }
+        const QPointer<QObject> closing(own);
+        EXPECT_TRUE(
+            test::wait_until([&] { return !closing || !closing->property("visible").toBool(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The folder a dialog shows is read again whenever something in it changes
 // (a log being written, a file made or removed). Each time, the list keeps
 // the row the user marked, where it stood on screen, and the keys: a click,

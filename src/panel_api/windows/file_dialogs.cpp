@@ -23,6 +23,7 @@
 #include "base/log.h"
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
+#include "panel_api/windows/file_dialog_buttons.h"
 #include "panel_api/windows/file_dialog_list.h"
 #include "panel_api/windows/file_dialog_look.h"
 #include "panel_api/windows/file_dialog_path.h"
@@ -356,6 +357,7 @@ QObject* open_chooser(QVariantMap properties, const QString& name, FileAnswer an
     sink->saving = properties.value(QStringLiteral("saving")).toBool();
     file_dialog::dress_own_dialog(own, parent);
     if (auto* window = qobject_cast<QQuickWindow*>(parent)) {
+        file_dialog::press_buttons_on_enter(own, window);
         if (auto* list =
                 own->findChild<QQuickItem*>(folders ? QStringLiteral("folderDialogListView")
                                                     : QStringLiteral("fileDialogListView"))) {
