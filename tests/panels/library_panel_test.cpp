@@ -935,8 +935,9 @@ TEST_F(Panels, AShiftRangeOverOpenGroupsSelectsAndPlaysItsTracksOnce) {
     p->toggleGroup(6);
     ASSERT_TRUE(wait_view(*p));
     ASSERT_EQ(shape(*p), "hhdtdthhhht");
-    p->pressRow(10, false, false);  // Evening
-    p->pressRow(7, false, true);    // Bob's header, second line
+    p->pressRow(10, false, false);  // Evening, a click
+    p->clickRow(10);
+    p->pressRow(7, false, true);  // Bob's header, second line
     EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{6, 10}));
     EXPECT_EQ(p->nav().cursor(), 6u);
     EXPECT_EQ(selection.ids().size(), 2u);
@@ -1939,7 +1940,8 @@ TEST_F(Panels, AFoldedGroupsHeaderDragsAllItsTracks) {
     p->toggleGroup(6);  // open again: the header stands for nothing of its own
     ASSERT_TRUE(wait_view(*p));
     ASSERT_EQ(shape(*p), "hhdtdthhtthht");
-    p->pressRow(3, false, false);
+    p->pressRow(3, false, false);  // a click
+    p->clickRow(3);
     p->pressRow(12, true, false);
     // Ctrl on an open group's header adds its track rows, each once; again
     // takes them out.

@@ -5,9 +5,11 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -29,6 +31,7 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
+#include "panel_api/track_ui/track_drag.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_dispatcher.h"
@@ -383,6 +386,130 @@ TEST_F(Views, TheTrackAboutToPlayShowsASpinnerBeforeItsTitle) {
 // The centre of `item` in window coordinates.
 QPoint centre_of(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// The tab bar loads its search box first and is handed the active panel
+// afterwards, and again for each tab made active: the box shows that
+// panel's text at once, the shared query's for a panel that follows it.
+TEST_F(Views, ATabBarSearchBoxShowsTheTextOfThePanelItIsHandedLater) {
+    query.set_text("nova");
+    library::columns::LibraryConfig shared_config;
+    shared_config.search = true;
+    library::columns::LibraryConfig own_config = shared_config;
+    own_config.query_source = library::columns::QuerySource::local;
+    own_config.query = "dawn";
+    auto follows = std::make_shared<library::LibraryPanel>(*dock::find_panel_kind("library"),
+                                                           context, shared_config);
+    auto own = std::make_shared<library::LibraryPanel>(*dock::find_panel_kind("library"), context,
+                                                       own_config);
+    auto group = std::make_shared<panel_api::testing::TestTabHost>();
+    group->add_panel(follows, true);
+    group->add_panel(own, false);
+    follows->on_added_to(group);
+    own->on_added_to(group);
+
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        Window {
+            id: win
+            width: 400; height: 40
+            property var active
+            Loader {
+                objectName: "suffix"
+                source: "qrc:/qt/qml/Zyv/Panels/qml/LibraryTabBar.qml"
+                onLoaded: item.panel = Qt.binding(() => win.active)
+            }
+        }
+    )",
+                      QUrl("qrc:/zyv-test/LateTabBar.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* input = test::find_named(root.get(), "library-tab-search");
+    ASSERT_NE(input, nullptr);
+    struct Step {
+        library::LibraryPanel* panel;
+        const char* text;
+    };
+    for (const Step& step :
+         {Step{follows.get(), "nova"}, Step{own.get(), "dawn"}, Step{follows.get(), "nova"}}) {
+        root->setProperty("active", QVariant::fromValue(static_cast<QObject*>(step.panel)));
+        EXPECT_EQ(input->property("text").toString(), step.text);
+    }
+}
+
+// Escape in the empty search box gives the keys to the table, which the
+// next Down then moves in.
+TEST_F(Views, EscapeInTheEmptySearchBoxHandsTheKeysToTheTable) {
+    library::columns::LibraryConfig config;
+    config.search = true;
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, config);
+    ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() > 1; }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "library-view");
+    auto* input = test::find_named(root.get(), "library-search");
+    ASSERT_TRUE(view && input);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(input));
+    ASSERT_TRUE(input->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(view->hasActiveFocus());
+    ASSERT_TRUE(panel.nav().selection().empty());
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(panel.nav().cursor(), std::optional<std::size_t>(0)) << "the first header";
+    EXPECT_EQ(panel.nav().selection().size(), 1u) << "its track";
+}
+
+// The tracks of the table's entries, in row order.
+std::vector<std::size_t> track_entries(const library::LibraryPanel& panel) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < panel.table().entries().size(); ++i)
+        if (panel.table().entry_track(i)) out.push_back(i);
+    return out;
+}
+
+// A press on one row of a selection of several keeps them all for the drag,
+// in row order under the pressed row's title; released without a drag, the
+// press selects that row alone, as a click does.
+TEST_F(Views, APressOnARowOfASelectionOfSeveralDragsThemAll) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return track_entries(panel).size() == 2; }));
+    const auto tracks = track_entries(panel);
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto row_point = [&](std::size_t entry) {
+        auto* row = test::find_named(root.get(), QString("row-%1").arg(entry));
+        EXPECT_NE(row, nullptr) << entry;
+        return row ? row->mapToScene(QPointF(100, row->height() / 2)).toPoint() : QPoint();
+    };
+    const QPoint first = row_point(tracks[0]), second = row_point(tracks[1]);
+    // Apart in time, so that no two presses make a double click.
+    const int apart = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first, apart);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::ControlModifier, second, apart);
+    ASSERT_EQ(panel.nav().selection(), (std::set<std::size_t>{tracks[0], tracks[1]}));
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, second, apart);
+    EXPECT_EQ(panel.nav().selection().size(), 2u) << "kept while pressed";
+    auto* proxy = test::find_named(root.get(), QString("row-drag-%1").arg(tracks[1]));
+    ASSERT_NE(proxy, nullptr);
+    const auto payload = proxy->property("payload").toMap();
+    const auto drag = panel_api::decode_track_drag(
+        payload.value(QString::fromLatin1(panel_api::track_drag_mime)).toString().toStdString());
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->label, "Noon");
+    ASSERT_TRUE(drag->track_ids);
+    const auto& t = panel.table();
+    EXPECT_EQ(*drag->track_ids, (std::vector<zyv::library::TrackId>{*t.entry_track(tracks[0]),
+                                                                    *t.entry_track(tracks[1])}));
+    EXPECT_EQ(drag->item_count(), 2u);
+
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, second);
+    EXPECT_EQ(panel.nav().selection(), std::set<std::size_t>{tracks[1]});
 }
 
 TEST_F(Views, AHeaderSeamDragFollowsThePointer) {
@@ -925,6 +1052,13 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
                       centre_of(clear));
     EXPECT_TRUE(wait_for(
         [&] { return !query.filter() || zyv::library::filter_is_empty(*query.filter()); }));
+    // Escape empties the box, and in the empty box leaves it for the panel.
+    input->forceActiveFocus();
+    QTest::keyClick(qobject_cast<QQuickWindow*>(box.get()), Qt::Key_Escape);
+    EXPECT_EQ(query.text(), "");
+    EXPECT_TRUE(input->hasActiveFocus());
+    QTest::keyClick(qobject_cast<QQuickWindow*>(box.get()), Qt::Key_Escape);
+    EXPECT_TRUE(test::find_named(box.get(), "search-view")->hasActiveFocus());
 }
 
 // Losing the keyboard focus ends the filter's type-ahead phrase: the badge

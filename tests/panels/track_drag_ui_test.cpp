@@ -1,7 +1,8 @@
 // A real drag on a real window system: a row pressed in the library table
 // and dragged with the pointer onto the queue view reaches the player's
 // queue, and onto a playlist's heading the end of that playlist, through the
-// system's drag (which the offscreen platform cannot run).
+// system's drag (which the offscreen platform cannot run); a row of a
+// selection of several carries them all.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -161,6 +162,22 @@ TEST_F(TrackDrag, ThePointerCarriesTableRowsOntoTheQueue) {
     ASSERT_TRUE(wait_for(
         [&, road = road] { return catalogue->catalog_playlist_entries(road).size() == 1; }));
     EXPECT_EQ(catalogue->catalog_playlist_entries(road)[0].title, "Morning");
+
+    // With Noon selected too, Morning's press carries both, in row order.
+    QQuickItem* noon = nullptr;
+    for (std::size_t i = 0; i < t.entries().size() && !noon; ++i)
+        if (i != std::size_t(morning) && t.entry_track(i))
+            noon = test::find_named<QQuickItem>(root.get(), "row-" + QString::number(i));
+    ASSERT_NE(noon, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::ControlModifier,
+                      noon->mapToScene(QPointF(100, noon->height() / 2)).toPoint(),
+                      QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+    ASSERT_EQ(table.nav().selection().size(), 2u);
+    ASSERT_TRUE(drag_to(test::find_named<QQuickItem>(root.get(), "queue-view")));
+    ASSERT_TRUE(wait_for([&] { return queue.entries().size() == 3; }));
+    EXPECT_EQ(queue.entries()[1].title, "Morning");
+    EXPECT_EQ(queue.entries()[2].title, "Noon");
+    EXPECT_EQ(table.nav().selection().size(), 2u) << "a drag keeps the selection";
     root.reset();
 }
 

@@ -21,6 +21,9 @@ Item {
     // A view closed while its input held the keys gives them back: the
     // input's own report may not come while it is torn down.
     Component.onDestruction: if (root.box && input.holding) root.box.focus_reported(false)
+    // A box handed over after the view was made (a tab bar sets it once
+    // loaded, and again for each tab made active) shows that box's text.
+    onBoxChanged: input.adopt()
 
     Rectangle {
         objectName: "search-frame"
@@ -56,12 +59,12 @@ Item {
         selectByMouse: true
         font.pixelSize: Theme.fontPx * (root.height <= 20 ? 0.75 : 0.8125)
         property var value: root.inputValue
-        Component.onCompleted: {
-            if (!root.box) return
-            text = root.box.text
+        function adopt() {
+            text = root.box ? root.box.text : ""
             // A request made before this view was.
-            if (root.box.focusPending) forceActiveFocus()
+            if (root.box && root.box.focusPending) forceActiveFocus()
         }
+        Component.onCompleted: adopt()
         onTextEdited: root.box.edited(text, cursorPosition)
         // Whether the last report to the box was that this input holds the keys.
         property bool holding: false

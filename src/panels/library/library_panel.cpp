@@ -281,7 +281,13 @@ QVariantList LibraryPanel::qml_columns() const {
 
 void LibraryPanel::pressRow(int entry, bool control, bool shift) {
     if (entry < 0) return;
-    nav_.click(std::size_t(entry), {control, shift});
+    nav_.press(std::size_t(entry), {control, shift});
+    place_rows();
+}
+
+void LibraryPanel::clickRow(int entry) {
+    if (entry < 0) return;
+    nav_.release(std::size_t(entry));
     place_rows();
 }
 

@@ -261,7 +261,11 @@ public:
     /// within 0..contentWidth - width.
     Q_INVOKABLE void setViewportWidth(double width);
     Q_INVOKABLE void scrollXBy(double delta);
+    /// A press on a row: a plain one on a row of a selection of several
+    /// keeps it for a drag; `clickRow` (its release without a drag) then
+    /// selects the row alone.
     Q_INVOKABLE void pressRow(int entry, bool control, bool shift);
+    Q_INVOKABLE void clickRow(int entry);
     Q_INVOKABLE void activateRow(int entry);
     Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool shift, bool control);
     /// The table lost the keyboard focus: its type-ahead phrase is emptied.

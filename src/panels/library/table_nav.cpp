@@ -93,6 +93,7 @@ void TableNav::set_view(const Projection* projection, ViewRows rows) {
     verdicts_.reset();
     const std::size_t n = this->rows().size();
     std::erase_if(selection_, [n](std::size_t r) { return r >= n; });
+    held_press_.reset();
     if (cursor_ && *cursor_ >= n) cursor_.reset();
     if (anchor_ && *anchor_ >= n) anchor_.reset();
 }
@@ -234,7 +235,26 @@ void TableNav::clear_selection() {
     host_.refresh();
 }
 
+void TableNav::press(std::size_t row, ClickMods mods) {
+    held_press_.reset();
+    if (!mods.control && !mods.shift && selection_.size() > 1 && selection_.count(row) &&
+        rows()[row].kind == ViewEntry::Kind::Track) {
+        host_.take_focus();
+        panel_kit::type_ahead_clear(type_ahead_);
+        held_press_ = row;
+        return;
+    }
+    click(row, mods);
+}
+
+void TableNav::release(std::size_t row) {
+    if (held_press_ != row) return;
+    held_press_.reset();
+    click(row, {});
+}
+
 void TableNav::click(std::size_t row, ClickMods mods) {
+    held_press_.reset();
     host_.take_focus();
     // A click ends the phrase, so Tab goes back to moving the focus.
     panel_kit::type_ahead_clear(type_ahead_);

@@ -116,6 +116,13 @@ public:
     /// Shift takes the range from the anchor (added with Ctrl). A header
     /// does the same with its group's members.
     void click(std::size_t row, ClickMods mods);
+    /// A pointer press: a click, except that a plain press on a track row
+    /// of a selection of several keeps the selection, so a drag from it
+    /// carries them all; `release` then settles it.
+    void press(std::size_t row, ClickMods mods);
+    /// The release of a press that kept the selection, without a drag in
+    /// between: the row is selected alone, as a click would have.
+    void release(std::size_t row);
     /// A double click: a header plays its group, a track plays from itself.
     void activate_row(std::size_t row);
     /// Enter.
@@ -185,6 +192,8 @@ private:
     ViewRows view_;
     std::optional<std::size_t> cursor_, anchor_;
     std::set<std::size_t> selection_;
+    // The row whose press kept the selection, until its release.
+    std::optional<std::size_t> held_press_;
     panel_kit::TypeAheadState type_ahead_;
     std::optional<std::uint64_t> pending_group_;
     std::optional<std::size_t> pending_row_;

@@ -92,6 +92,13 @@ Rectangle {
                                             (event.modifiers & Qt.ControlModifier) !== 0)
     }
 
+    // Escape in the empty search box, in the band or after the tab, hands
+    // the keys back to the table.
+    Connections {
+        target: view.panel.searchBox
+        function onBox_event(kind) { if (kind === 3) view.forceActiveFocus() }
+    }
+
     Rectangle {
         id: band
         objectName: "library-band"
@@ -561,6 +568,11 @@ Rectangle {
                         dragProxy.payload = slot.row.kind === 0 ? view.panel.dragData(slot.row.entry) : {}
                         if (Object.keys(dragProxy.payload).length > 0)
                             dragPill.show(view.panel.dragText(slot.row.entry))
+                    }
+                    // A press that kept a selection of several for a drag,
+                    // released without one, selects its row alone.
+                    onClicked: (mouse) => {
+                        if (mouse.button === Qt.LeftButton) view.panel.clickRow(slot.row.entry)
                     }
                     onDoubleClicked: view.panel.activateRow(slot.row.entry)
                 }

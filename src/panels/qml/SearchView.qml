@@ -32,6 +32,11 @@ Rectangle {
             anchors.fill: parent
             box: view.panel.box
         }
+        // Escape in the empty box leaves it for the panel itself.
+        Connections {
+            target: view.panel.box
+            function onBox_event(kind) { if (kind === 3) view.forceActiveFocus() }
+        }
     }
 
     // Inline the chips keep one line at their natural width; below they
