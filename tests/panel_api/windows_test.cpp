@@ -1391,7 +1391,8 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
 
 // A dialog's buttons run on Enter as on Space, as the program's own buttons
 // do: Tab to Open (its ring shows) and Enter answers; Enter on Cancel
-// cancels, on the up button goes up. A modified Enter presses nothing.
+// cancels, on the up button goes up, on the box of types opens its list, as
+// the program's selects do. A modified Enter presses nothing.
 TEST_F(Windows, EnterPressesTheDialogsFocusedButton) {
     i18n::select_locale(std::string("en-CA"));
     const TempFolder folder({"Amber", "Brook"});
@@ -1402,7 +1403,7 @@ TEST_F(Windows, EnterPressesTheDialogsFocusedButton) {
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     enum Kind { folder_kind, open_kind, save_kind };
-    enum Pressed { accept, reject, up };
+    enum Pressed { accept, reject, up, types };
     struct Case {
         Kind kind;
         Pressed button;
@@ -1418,6 +1419,7 @@ TEST_F(Windows, EnterPressesTheDialogsFocusedButton) {
              Case{save_kind, accept, Qt::Key_Enter, Qt::KeypadModifier, folder.path / "Mix.m3u"},
              Case{open_kind, reject, Qt::Key_Return, {}, none_answered},
              Case{folder_kind, up, Qt::Key_Return, {}, std::nullopt},
+             Case{open_kind, types, Qt::Key_Return, {}, std::nullopt},
              Case{folder_kind, accept, Qt::Key_Return, Qt::ShiftModifier, std::nullopt},
          }) {
         SCOPED_TRACE(::testing::Message() << int(c.kind) << " button " << int(c.button));
@@ -1449,10 +1451,13 @@ TEST_F(Windows, EnterPressesTheDialogsFocusedButton) {
             }));
         }
         QQuickItem* button = nullptr;
-        if (c.button == up) {
-            for (QObject* o : own->findChildren<QObject*>())
-                if (o->inherits("QQuickFolderBreadcrumbBar"))
+        if (c.button == up || c.button == types) {
+            for (QObject* o : own->findChildren<QObject*>()) {
+                if (c.button == up && o->inherits("QQuickFolderBreadcrumbBar"))
                     button = o->property("upButton").value<QQuickItem*>();
+                if (c.button == types && o->inherits("QQuickComboBox"))
+                    button = qobject_cast<QQuickItem*>(o);
+            }
         } else if (auto* foot = own->property("footer").value<QQuickItem*>()) {
             const QString word = c.button == reject    ? "Cancel"
                                  : c.kind == save_kind ? "Save"
@@ -1480,6 +1485,13 @@ TEST_F(Windows, EnterPressesTheDialogsFocusedButton) {
                 EXPECT_EQ(now.toStdString(), folder.path.parent_path().string()) << "gone up";
             else
                 EXPECT_EQ(now, shown);
+            const auto* list = button->property("popup").value<QObject*>();
+            if (c.button == types) {
+                ASSERT_TRUE(list);
+                EXPECT_TRUE(test::wait_until([&] { return list->property("visible").toBool(); }))
+                    << "the list of types opened";
+                QTest::keyClick(window, Qt::Key_Escape);
+            }
             QMetaObject::invokeMethod(chooser, "reject");
         }
         const QPointer<QObject> closing(own);

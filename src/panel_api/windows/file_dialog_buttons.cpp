@@ -15,8 +15,8 @@ namespace {
 
 // Qt's own buttons (Qt 6.4) take Space alone: Tab to Open showed its ring
 // and Enter did nothing. Watches the window the dialog shows in and hands
-// the focused button of the dialog a Space in place of the Enter, so the
-// button runs as its own key would run it (pressed, then clicked).
+// the dialog's focused button (or closed box of types) a Space in place of
+// the Enter, so it runs as its own key would run it (pressed, then clicked).
 class EnterPresses final : public QObject {
 public:
     EnterPresses(QObject* own, QQuickWindow* window) : QObject(own), own_(own) {
@@ -53,16 +53,23 @@ protected:
     }
 
 private:
-    // The dialog's button that holds the keys; none when the dialog is hidden
+    // The dialog's button or box that holds the keys; none when the dialog is hidden
     // or the keys are elsewhere (its list, a field, the window behind).
     QQuickItem* focused_button(QQuickWindow* window) const {
         if (!window || !own_ || !own_->property("visible").toBool()) return nullptr;
         QQuickItem* focus = window->activeFocusItem();
+        if (!focus || !focus->isEnabled()) return nullptr;
         // A row of its list is a button too, which opens its entry on Enter
-        // itself.
-        if (!focus || !focus->inherits("QQuickAbstractButton") ||
-            focus->inherits("QQuickItemDelegate") || !focus->isEnabled())
-            return nullptr;
+        // itself. The box of types opens its list on Space alone, where the
+        // program's own selects open on Enter too; once open, Enter is its
+        // own (it takes the type marked).
+        const bool button =
+            focus->inherits("QQuickAbstractButton") && !focus->inherits("QQuickItemDelegate");
+        const auto* list = focus->property("popup").value<QObject*>();
+        const bool closed_box = focus->inherits("QQuickComboBox") &&
+                                !focus->property("editable").toBool() && list &&
+                                !list->property("visible").toBool();
+        if (!button && !closed_box) return nullptr;
         auto* content = own_->property("contentItem").value<QQuickItem*>();
         QQuickItem* popup = content ? content->parentItem() : nullptr;
         return popup && popup->isAncestorOf(focus) ? focus : nullptr;
