@@ -287,6 +287,33 @@ TEST(TabStripLayout, ARowShortByLessThanItsMarginsShowsEveryLabelWhole) {
     }
 }
 
+// A label in full view gets at least its whole width, to the last bit: the
+// bar draws its text cut with "…" in a box a hair short of it, so the
+// margins a short row gives (in floats) must not leave it a rounding short.
+// Labels of a wide script at a middle window width, row after row of widths.
+TEST(TabStripLayout, ALabelInViewIsNeverARoundingShortOfItsWidth) {
+    const std::vector<float> tabs = {104, 152, 120, 88, 168};
+    int rows_given_margin = 0;
+    for (float width = 560; width <= 720; width += 0.25f) {
+        SCOPED_TRACE(width);
+        TabStripInput in = bar(tabs);
+        in.width = width;
+        in.min_label_widths = std::vector<float>(tabs.size(), 40);
+        const TabStripLayout l = lay_out_tab_strip(in);
+        ASSERT_EQ(l.tab_width.size(), tabs.size());
+        if (l.label_inset[0] < kTabTextMargin / 2) ++rows_given_margin;
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            const TabLabelBox box = tab_label_box(l, 0, i, l.tab_width[i]);
+            if (box.cut != TabLabelBox::Cut::none) continue;
+            EXPECT_GE(box.width, tabs[i] - kTabTextMargin) << "tab " << i;
+            // Still in its tab, centred there.
+            EXPECT_NEAR(box.x + box.width / 2, l.view_x + l.tab_x[i] + l.tab_width[i] / 2, 0.01)
+                << "tab " << i;
+        }
+    }
+    EXPECT_GT(rows_given_margin, 0) << "no row was short of room";
+}
+
 // The room the tab cut at the row's end gets follows the scroll: the tabs
 // in view before it give, at the offset the row is at; a tab that gave at
 // the start has its whole label back once the row is scrolled to where the

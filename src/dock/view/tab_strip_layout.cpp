@@ -100,6 +100,7 @@ TabStripLayout lay_out_tab_strip(const TabStripInput& in) {
 
     l.tab_width = in.tab_widths;
     l.label_inset.assign(in.tab_widths.size(), kTabTextMargin / 2);
+    for (float w : in.tab_widths) l.label_width.push_back(std::max(0.0f, w - kTabTextMargin));
     if (in.min_label_widths.size() == in.tab_widths.size()) {
         l.min_label = in.min_label_widths;
         if (!fit_by_margins(l, in)) fit_end_tab(l, in);
@@ -225,8 +226,14 @@ TabLabelBox tab_label_box(const TabStripLayout& l, float content_x, std::size_t 
     const float clear_right = view_right - (ends.end ? kHiddenEndShade : 0);
     float from = left + margin, to = right - margin;
     if (from >= clear_left - 0.5f && to <= clear_right + 0.5f) {
-        box.x = from;
         box.width = std::max(0.0f, to - from);
+        box.x = from;
+        // Short of the whole label by rounding only: the whole label, centred.
+        if (tab < l.label_width.size() && box.width < l.label_width[tab] &&
+            box.width > l.label_width[tab] - 0.5f) {
+            box.x -= (l.label_width[tab] - box.width) / 2;
+            box.width = l.label_width[tab];
+        }
         return box;
     }
     if (from < clear_left - 0.5f) {

@@ -40,6 +40,8 @@ struct TabStripLayout {
     /// edges and its label on either side.
     std::vector<float> tab_width;
     std::vector<float> label_inset;
+    /// Per tab, its whole label (its natural width less the text margin).
+    std::vector<float> label_width;
     /// Per tab (when the input gave them), the least label a cut tab shows.
     std::vector<float> min_label;
     float empty_x = 0, empty_width = 0;
@@ -111,7 +113,9 @@ std::size_t tab_under_mark(const TabStripLayout& l, float content_x, EndMark mar
 
 /// Where a tab's label goes, in the bar: its box and which end of the text
 /// gives way. A tab whose label is in full view, clear of the marks, has it
-/// in the tab, inside its label inset; one whose label runs past an end of
+/// in the tab, inside its label inset, and never less than the whole label
+/// (the margins given are worked out in floats, which may miss it by a
+/// hair, and text drawn in a box a hair short is cut); one whose label runs past an end of
 /// the row or under its mark keeps only the part of its box short of that
 /// end's shade, and is cut with "…" at the end it runs past. A cut label
 /// with less room than its few letters and "…" does not show: an empty box.
