@@ -1010,6 +1010,65 @@ TEST_F(Panels, ANewFilterShowsItsRowsFromTheTop) {
     EXPECT_LE(p->scroll_offset(), std::max(0.0, p->content_height() - 60));
 }
 
+// A taller view (a neighbour closed, the window grown) adds pooled items at
+// the end and keeps the ones it had: the view makes the new items only,
+// instead of every item again after a reset.
+TEST_F(Panels, ATallerViewAddsItemsAndKeepsTheOnesItHad) {
+    auto p = library_panel();
+    auto* items = qobject_cast<QAbstractItemModel*>(p->slot_model());
+    ASSERT_NE(items, nullptr);
+    QAbstractItemModelTester tester(items, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto& g = const_cast<library::TrackTable&>(p->table()).row_geometry();
+    ASSERT_GT(g.size(), 8u);
+    p->setViewport(0, g.top(3));
+    const int before = items->rowCount();
+    const QVariantList first = p->qml_slots();
+    int resets = 0, added = 0;
+    std::set<int> valued;
+    QObject::connect(items, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(items, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int from, int to) { added += to - from + 1; });
+    QObject::connect(items, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         if (!roles.contains(library::SlotModel::RowRole)) return;
+                         for (int s = from.row(); s <= to.row(); ++s) valued.insert(s);
+                     });
+    p->setViewport(0, g.top(8));
+    EXPECT_EQ(resets, 0);
+    EXPECT_GT(items->rowCount(), before);
+    EXPECT_EQ(added, items->rowCount() - before);
+    const QVariantList now = p->qml_slots();
+    for (int s = 0; s < before; ++s) {
+        if (first[s] != now[s]) continue;
+        EXPECT_FALSE(valued.contains(s)) << "item " << s;
+    }
+}
+
+// A pool set to fewer items loses them from the end, the others told only of
+// what changed in them.
+TEST(SlotModel, FewerItemsGoFromTheEnd) {
+    library::SlotModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto row = [](int entry) { return QVariant(QVariantMap{{"entry", entry}}); };
+    model.set({row(1), row(2), row(3), row(4)}, {0, 20, 40, 60});
+    int resets = 0, removed = 0;
+    std::set<int> valued;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int from, int to) { removed += to - from + 1; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                         if (!roles.contains(library::SlotModel::RowRole)) return;
+                         for (int s = from.row(); s <= to.row(); ++s) valued.insert(s);
+                     });
+    model.set({row(1), row(5)}, {0, 20});
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(removed, 2);
+    EXPECT_EQ(valued, std::set<int>{1});
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.data(model.index(1), library::SlotModel::RowRole), row(5));
+}
+
 // A scroll step moves every pooled item but gives new values only to the
 // items whose entry changed, so the view redoes just those.
 TEST_F(Panels, AScrollStepGivesNewValuesOnlyToItemsThatTookAnotherEntry) {

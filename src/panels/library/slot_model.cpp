@@ -1,5 +1,7 @@
 #include "panels/library/slot_model.h"
 
+#include <algorithm>
+
 namespace zyv::panels::library {
 
 int SlotModel::rowCount(const QModelIndex& parent) const {
@@ -20,12 +22,14 @@ QHash<int, QByteArray> SlotModel::roleNames() const {
 }
 
 void SlotModel::set(QVariantList rows, std::vector<double> ys) {
-    if (rows.size() != rows_.size()) {
-        beginResetModel();
-        rows_ = std::move(rows);
-        ys_ = std::move(ys);
-        endResetModel();
-        return;
+    // Items past the new count go, those it adds come at the end: the view
+    // keeps the items it has instead of making every one again.
+    const int kept = std::min(int(rows.size()), int(rows_.size()));
+    if (rows_.size() > kept) {
+        beginRemoveRows({}, kept, int(rows_.size()) - 1);
+        rows_.resize(kept);
+        ys_.resize(std::size_t(kept));
+        endRemoveRows();
     }
     // Each run of changed items is told at once.
     auto tell = [this](const std::vector<bool>& changed, int role) {
@@ -40,15 +44,23 @@ void SlotModel::set(QVariantList rows, std::vector<double> ys) {
             s = end + 1;
         }
     };
-    std::vector<bool> values(std::size_t(rows.size()), false), places(ys.size(), false);
-    for (int s = 0; s < rows.size(); ++s) {
+    std::vector<bool> values(std::size_t(kept), false), places(std::size_t(kept), false);
+    for (int s = 0; s < kept; ++s) {
         values[std::size_t(s)] = rows[s] != rows_[s];
         places[std::size_t(s)] = ys[std::size_t(s)] != ys_[std::size_t(s)];
+        rows_[s] = rows[s];
+        ys_[std::size_t(s)] = ys[std::size_t(s)];
     }
-    rows_ = std::move(rows);
-    ys_ = std::move(ys);
     tell(values, RowRole);
     tell(places, YRole);
+    if (rows.size() > kept) {
+        beginInsertRows({}, kept, int(rows.size()) - 1);
+        for (int s = kept; s < rows.size(); ++s) {
+            rows_.push_back(rows[s]);
+            ys_.push_back(ys[std::size_t(s)]);
+        }
+        endInsertRows();
+    }
 }
 
 QVariantList SlotModel::merged() const {

@@ -23,8 +23,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     /// Item `s` now shows `rows[s]` (invalid: a free item) at `ys[s]`. Tells
-    /// of the items whose values or places changed, and resets on a new
-    /// item count.
+    /// of the items whose values or places changed, and of the items added
+    /// or taken away at the end when the count changes.
     void set(QVariantList rows, std::vector<double> ys);
     /// Every item's values with its place as "y"; invalid for a free item.
     QVariantList merged() const;
