@@ -24,6 +24,30 @@ protected:
     Instant t0_ = Clock::now();
 };
 
+// A look applied setting by setting under a hold refreshes the windows once,
+// after the last; nested holds wait for the outermost; without a hold each
+// setting refreshes as it lands.
+TEST_F(DesignStateTest, RefreshesAskedUnderAHoldRunOnceAsItGoes) {
+    {
+        const RefreshHold hold;
+        set_opacity_levels(0.5f, 0.5f);
+        set_app_font_size(18.0f);
+        {
+            const RefreshHold inner;
+            request_refresh();
+        }
+        EXPECT_EQ(listener_.refreshes, 0) << "nothing runs while a hold lives";
+    }
+    EXPECT_EQ(listener_.refreshes, 1);
+    {
+        const RefreshHold hold;  // nothing asked: nothing runs
+    }
+    EXPECT_EQ(listener_.refreshes, 1);
+    set_opacity_levels(0.25f, 0.25f);
+    request_refresh();
+    EXPECT_EQ(listener_.refreshes, 3);
+}
+
 TEST_F(DesignStateTest, AccentFollowsTheModeOutsideAnyWindow) {
     const DrawContext none;
     EXPECT_EQ(palette_accent(none, t0_), rgb_hex(0xFFB300));

@@ -75,7 +75,9 @@ core::AppHooks design_hooks() {
     };
     h.set_app_font_size = &design::set_app_font_size;
     h.refresh_windows = [] {
-        panel_kit::refresh_appearance();
+        // Through the design state, so a look applied under a hold is
+        // refreshed once.
+        design::request_refresh();
         // A live flag the menubar or the launcher draws from may have
         // changed; the workspaces are the UI thread's, and a refresh may come
         // from any.

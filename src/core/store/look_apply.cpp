@@ -6,6 +6,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/record_helpers.h"
 #include "core/store/settings_store.h"
+#include "design/state/design_state.h"
 
 namespace zyv::core {
 
@@ -24,6 +25,9 @@ void apply_appearance(const WorkspaceBundle& bundle) {
 }
 
 void push_appearance(const WorkspaceBundle& bundle) {
+    // The palettes, the levels and the closing refresh each ask every
+    // window to refresh: once is enough, after the last setting.
+    const design::RefreshHold hold;
     const AppearanceBundle& a = bundle.appearance;
     hooks::set_palettes(
         design::palette_from_overrides(bundle.palette_dark),

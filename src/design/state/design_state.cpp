@@ -152,9 +152,32 @@ std::uint64_t transition_generation() {
     return g_generation.load();
 }
 
+namespace {
+
+thread_local int t_holds = 0;
+thread_local bool t_refresh_held = false;
+
+}  // namespace
+
+void request_refresh() {
+    detail::notify_refresh();
+}
+
+RefreshHold::RefreshHold() {
+    ++t_holds;
+}
+
+RefreshHold::~RefreshHold() {
+    if (--t_holds == 0 && std::exchange(t_refresh_held, false)) detail::notify_refresh();
+}
+
 namespace detail {
 
 void notify_refresh() {
+    if (t_holds > 0) {
+        t_refresh_held = true;
+        return;
+    }
     if (DesignListener* l = g_listener.load()) l->refresh_appearance();
 }
 

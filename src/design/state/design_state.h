@@ -82,6 +82,22 @@ void set_app_font_size(float px);
 /// The process-wide transition generation (0 before the first driver).
 std::uint64_t transition_generation();
 
+/// Asks the listener to refresh every window's look now, or, under a
+/// RefreshHold on this thread, once the last hold goes.
+void request_refresh();
+
+/// While one lives, the refreshes asked on its thread (by the setters above
+/// or `request_refresh`) wait, and one runs as the last hold goes: a whole
+/// look applied setting by setting is refreshed once, not once a setting,
+/// each time over every item of every window. Holds nest.
+class RefreshHold {
+public:
+    RefreshHold();
+    ~RefreshHold();
+    RefreshHold(const RefreshHold&) = delete;
+    RefreshHold& operator=(const RefreshHold&) = delete;
+};
+
 namespace detail {
 /// Runs the listener's refresh_appearance, if one is installed.
 void notify_refresh();
