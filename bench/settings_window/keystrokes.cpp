@@ -14,6 +14,10 @@ extern char** environ;
 namespace zyv::bench {
 namespace {
 
+// Pixels a rested window may differ in from the frame that counts: the text
+// cursor's blink.
+constexpr std::size_t kCursorBlink = 400;
+
 double ms_between(XClock::time_point a, XClock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
@@ -52,6 +56,23 @@ bool type_word(XSession& x, const std::string& word, const Pace& pace, std::vect
         if (!drawn) return false;
         out.push_back({word, keys[i], i == 0, ms_between(pressed, *drawn)});
         x.settle(pace.quiet, pace.rest_limit);
+    }
+    return true;
+}
+
+bool type_word_to_rest(XSession& x, unsigned long window, const std::string& word, const Pace& pace,
+                       std::vector<Stroke>& out) {
+    std::vector<std::string> keys;
+    for (char c : word) keys.emplace_back(c == ' ' ? std::string("space") : std::string(1, c));
+    for (std::size_t i = 0; i < word.size(); ++i) keys.emplace_back("BackSpace");
+    // The frame that counts shows the window as it comes to rest (the rows
+    // the text keeps, laid out), not merely the echo of the key.
+    const XSession::Rect area = x.geometry(window);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto pressed = x.key(keys[i]);
+        const auto shown = x.result_frame(area, pace.quiet, pace.frame_limit, kCursorBlink);
+        if (!shown) return false;
+        out.push_back({word, keys[i], i == 0, ms_between(pressed, shown->shown)});
     }
     return true;
 }

@@ -33,6 +33,11 @@ const Stroke& slowest(const std::vector<Stroke>& strokes);
 /// One word typed and taken back in the watched window, each key to its
 /// frame, the window let come to rest after each; false when a key drew none.
 bool type_word(XSession& x, const std::string& word, const Pace& pace, std::vector<Stroke>& out);
+/// The same, each key to the first frame that already shows the watched
+/// `window` as it comes to rest after it (what the key asked for drawn, not
+/// only its echo); false when a key drew none or the window never rested.
+bool type_word_to_rest(XSession& x, unsigned long window, const std::string& word, const Pace& pace,
+                       std::vector<Stroke>& out);
 
 /// Starts `self --plain-field` (a bare window, kPlainFieldTitle), clicks into
 /// its field and types the words `rounds` times: the least a keystroke costs

@@ -6,8 +6,9 @@
 // field (which covers every page), then each letter of the word and a
 // Backspace for each letter back to the open page, every key pressed
 // through the X server's test extension and timed from the press to the
-// window's next drawn frame as the server reports it. That frame shows the
-// rows the text keeps: the window filters and lays them out before it draws.
+// first drawn frame, as the server reports it, that already shows the window
+// as it comes to rest: the rows the text keeps, laid out (each frame is
+// grabbed and compared with the rested window).
 // The first letter of a word, the window just opened, is among them.
 //
 // The reference is the same keys in the one text field of a bare Qt Quick
@@ -124,7 +125,7 @@ int main(int argc, char** argv) {
                 }
                 if (!focused) zyv.fail("the settings window never took the keys");
                 x->settle(kQuiet, kRestLimit);
-                if (!type_word(*x, word, kPace, search))
+                if (!type_word_to_rest(*x, window, word, kPace, search))
                     zyv.fail("a keystroke in the search drew no frame");
                 // Closed as a user closes it; the next word opens it anew.
                 x->key("w", true);

@@ -49,9 +49,8 @@ double best_ms(F&& f, int calls, int rounds = 7) {
     for (int round = 0; round < rounds; ++round) {
         const auto start = Clock::now();
         for (int i = 0; i < calls; ++i) f(i);
-        best = std::min(best,
-                        std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
-                            calls);
+        best = std::min(
+            best, std::chrono::duration<double, std::milli>(Clock::now() - start).count() / calls);
     }
     return best;
 }
@@ -119,8 +118,9 @@ bool search_all(int argc, char** argv, const fs::path& home) {
     benchmark::DoNotOptimize(kept);
 
     const double ratio = window_ms / scan_ms;
-    std::printf("settings_window/search-all: %.3f ms ratio %.2f vs text-scan (%zu pages, %zu rows)\n",
-                window_ms, ratio, pages, rows.size());
+    std::printf(
+        "settings_window/search-all: %.3f ms ratio %.2f vs text-scan (%zu pages, %zu rows)\n",
+        window_ms, ratio, pages, rows.size());
     return ratio <= 3.0 && window_ms <= 16.0;
 }
 
