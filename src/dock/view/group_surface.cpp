@@ -12,6 +12,7 @@
 #include "dock/view/panel_host.h"
 #include "dock/view/tab_strip.h"
 #include "panel_kit/actions/key_context.h"
+#include "panel_kit/controls/open_menus.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv::dock {
@@ -118,10 +119,7 @@ void GroupSurface::drop(QPointer<QQuickItem>& item) {
 }
 
 void GroupSurface::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods =
-        event->modifiers() & ~Qt::KeypadModifier & ~Qt::GroupSwitchModifier;
-    const bool asks = (event->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
-                      (event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    const bool asks = panel_kit::asks_context_menu(event->key(), event->modifiers());
     if (!asks || !group_ || group_->collapsed()) return QQuickItem::keyPressEvent(event);
     // At the panel's top left corner, where no pointer says otherwise.
     group_->openMenu(content_->x() + 8, content_->y() + 8);

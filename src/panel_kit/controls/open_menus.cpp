@@ -7,6 +7,12 @@
 
 namespace zyv::panel_kit {
 
+bool asks_context_menu(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier & ~Qt::GroupSwitchModifier;
+    return (key == Qt::Key_Menu && mods == Qt::NoModifier) ||
+           (key == Qt::Key_F10 && mods == Qt::ShiftModifier);
+}
+
 OpenMenus* OpenMenus::instance() {
     static OpenMenus* shared = [] {
         auto* m = new OpenMenus;

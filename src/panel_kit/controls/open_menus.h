@@ -2,6 +2,7 @@
 // Whether a menu is open anywhere in the program: tooltips stand aside
 // while one is, so a tip shown by the button that opened a menu does not
 // cover its first entries. `OpenMenus` in QML. UI thread.
+// Also which keys ask for a context menu, for the lists and the dock alike.
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -12,6 +13,10 @@ class QJSEngine;
 class QQmlEngine;
 
 namespace zyv::panel_kit {
+
+/// Shift+F10 or the Menu key alone (the keypad and group-switch flags
+/// aside): what asks for the context menu of what has the keys.
+bool asks_context_menu(int key, Qt::KeyboardModifiers modifiers);
 
 class OpenMenus : public QObject {
     Q_OBJECT
@@ -27,6 +32,10 @@ public:
     /// A menu (any object that draws one) tells whether it is open; one
     /// destroyed while open counts as closed.
     Q_INVOKABLE void track(QObject* menu, bool open);
+    /// asks_context_menu, for a key event's key and modifiers.
+    Q_INVOKABLE bool asksMenu(int key, int modifiers) const {
+        return asks_context_menu(key, Qt::KeyboardModifiers(modifiers));
+    }
 
 Q_SIGNALS:
     void anyChanged();

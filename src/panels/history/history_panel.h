@@ -225,6 +225,10 @@ public:
     QVariantList view_choices() const;
     Q_INVOKABLE void pressRow(int row, int clicks, bool shift, bool ctrl, qreal x = 0, qreal y = 0);
     Q_INVOKABLE QObject* rowMenu(int row);
+    /// The row whose menu Shift+F10 and the Menu key open, as a right press
+    /// on it does: the selection's anchor (the line last pressed) while it
+    /// is selected; -1 otherwise (the panel's menu then).
+    Q_INVOKABLE int keyMenuRow() const;
     Q_INVOKABLE QObject* pickerMenu();
     Q_INVOKABLE void pickerClosed() { close_picker(); }
     Q_INVOKABLE void listPressed() { list_pressed(); }

@@ -413,6 +413,14 @@ QObject* HistoryPanel::rowMenu(int row) {
     return new panel_api::MenuModel(context_menu(0), this);
 }
 
+int HistoryPanel::keyMenuRow() const {
+    if (!anchor_ || !selected_.count(*anchor_)) return -1;
+    for (std::size_t r = 0; r < lines_.size(); ++r)
+        if (lines_[r].kind == HistoryLine::Kind::entry && lines_[r].entry == *anchor_)
+            return int(r);
+    return -1;
+}
+
 QObject* HistoryPanel::pickerMenu() {
     return new panel_api::MenuModel(play_from_menu(), this);
 }

@@ -286,6 +286,9 @@ public:
     Q_INVOKABLE QVariantMap dragData(int entry) const;
     /// The row menu as a model for the popup (owned by the panel).
     Q_INVOKABLE QObject* rowMenu(int entry);
+    /// The row whose menu Shift+F10 and the Menu key open, as a right press
+    /// on it does: the cursor's; -1 without one (the panel's menu then).
+    Q_INVOKABLE int keyMenuRow() const { return nav_.cursor() ? int(*nav_.cursor()) : -1; }
     Q_INVOKABLE QObject* headerMenu(int column);
     /// The folder chosen from the empty state: the catalogue scans it.
     Q_INVOKABLE void openFolder(const QUrl& folder);

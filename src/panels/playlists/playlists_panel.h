@@ -25,9 +25,9 @@
 #include "panel_api/track_ui/track_columns.h"
 #include "panel_api/track_ui/track_drag.h"
 #include "panel_kit/gestures/idle_hold_off.h"
-#include "panels/playlists/playlist_exchange.h"
 #include "panels/common/playing_track.h"
 #include "panels/common/shown_refresh.h"
+#include "panels/playlists/playlist_exchange.h"
 #include "panels/playlists/playlist_lines.h"
 #include "panels/playlists/playlists_config.h"
 #include "panels/unknown_play/unknown_play.h"
@@ -312,6 +312,10 @@ public:
     /// The popup menu for line `row` (-1: below the lines, the panel's
     /// entries alone); the press there is made first.
     Q_INVOKABLE QObject* popupMenu(int row);
+    /// The row whose menu Shift+F10 and the Menu key open, as a right press
+    /// on it does: the selection's anchor (the line last pressed) while it
+    /// is selected; -1 otherwise (the panel's menu then).
+    Q_INVOKABLE int keyMenuRow() const;
     Q_INVOKABLE QObject* exportMenu(int row);
     Q_INVOKABLE void reverseLine(int row);
     Q_INVOKABLE bool keyDown(const QString& key, bool ctrl);

@@ -33,6 +33,22 @@ Rectangle {
     activeFocusOnTab: true
 
     Keys.onPressed: (event) => {
+        // Shift+F10 and the Menu key: the menu of the line last pressed,
+        // under it, as a right press there gives; with none the key goes on
+        // to the group, which opens the panel's.
+        if (OpenMenus.asksMenu(event.key, event.modifiers)) {
+            const row = view.panel.keyMenuRow()
+            event.accepted = row >= 0
+            if (row < 0) return
+            const line = list.itemAtIndex(row)
+            const top = line ? line.mapToItem(list, 0, 0).y : -1
+            const at = line && top >= 0 && top + line.height <= list.height
+                     ? line.mapToItem(view, 24, line.height) : list.mapToItem(view, 8, 8)
+            menu.model = view.panel.rowMenu(row)
+            menu.x = at.x; menu.y = at.y
+            menu.open()
+            return
+        }
         const names = {[Qt.Key_Escape]: "escape", [Qt.Key_A]: "a"}
         if (event.key === Qt.Key_Escape && view.panel.pickerShown) {
             view.panel.pickerClosed()

@@ -80,6 +80,26 @@ Rectangle {
     }
 
     Keys.onPressed: (event) => {
+        // Shift+F10 and the Menu key: the menu of the row the keys are on,
+        // under it, as a right press there gives; with none the key goes on
+        // to the group, which opens the panel's.
+        if (OpenMenus.asksMenu(event.key, event.modifiers)) {
+            const entry = view.panel.keyMenuRow()
+            event.accepted = entry >= 0
+            if (entry < 0) return
+            let row = null
+            for (let i = 0; i < slotRows.count; ++i) {
+                const item = slotRows.itemAt(i)
+                if (item && item.row && item.row.entry === entry) row = item
+            }
+            const at = row && row.y >= 0 && row.y + row.height <= body.height
+                     ? body.mapToItem(view, 24, row.y + row.height) : body.mapToItem(view, 8, 8)
+            rowMenu.model = view.panel.rowMenu(entry)
+            rowMenu.x = at.x
+            rowMenu.y = at.y
+            rowMenu.open()
+            return
+        }
         const names = {
             [Qt.Key_Up]: "up", [Qt.Key_Down]: "down", [Qt.Key_PageUp]: "pageup",
             [Qt.Key_PageDown]: "pagedown", [Qt.Key_Home]: "home", [Qt.Key_End]: "end",
@@ -360,6 +380,7 @@ Rectangle {
         }
 
         Repeater {
+            id: slotRows
             // One item per pooled row: a scroll step moves them all and gives
             // new values only to those that took a new entry.
             model: view.panel.slotModel

@@ -45,6 +45,20 @@ Rectangle {
     }
 
     Keys.onPressed: (event) => {
+        // Shift+F10 and the Menu key: the menu of the line last pressed,
+        // under it, as a right press there gives; with none the key goes on
+        // to the group, which opens the panel's.
+        if (OpenMenus.asksMenu(event.key, event.modifiers)) {
+            const row = view.panel.keyMenuRow()
+            event.accepted = row >= 0
+            if (row < 0) return
+            const line = list.itemAtIndex(row)
+            const top = line ? line.mapToItem(list, 0, 0).y : -1
+            const at = line && top >= 0 && top + line.height <= list.height
+                     ? line.mapToItem(view, 24, line.height) : list.mapToItem(view, 8, 8)
+            view.openMenu(row, at)
+            return
+        }
         const names = {[Qt.Key_Escape]: "escape", [Qt.Key_Delete]: "delete",
                        [Qt.Key_Backspace]: "backspace", [Qt.Key_A]: "a"}
         const ctrl = (event.modifiers & Qt.ControlModifier) !== 0

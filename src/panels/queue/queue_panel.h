@@ -245,6 +245,10 @@ public:
     Q_INVOKABLE void pressRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE void clickRow(int row, bool shift, bool ctrl, int clicks);
     Q_INVOKABLE QObject* rowMenu(int row);
+    /// The row whose menu Shift+F10 and the Menu key open, as a right press
+    /// on it does: the selection's anchor (the row last pressed) while it is
+    /// selected; -1 otherwise (the panel's menu then).
+    Q_INVOKABLE int keyMenuRow() const;
     Q_INVOKABLE bool keyDown(const QString& key, bool ctrl) {
         return handle_key(key.toStdString(), ctrl);
     }

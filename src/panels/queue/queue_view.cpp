@@ -358,6 +358,15 @@ QObject* QueuePanel::rowMenu(int row) {
     return new panel_api::MenuModel(queue_row_menu(0), this);
 }
 
+int QueuePanel::keyMenuRow() const {
+    if (!anchor_ || !selected_.count(*anchor_)) return -1;
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        if (rows_[r].kind == QueueListRow::Kind::entry &&
+            entries_[rows_[r].index].entry_id == *anchor_)
+            return int(r);
+    return -1;
+}
+
 QVariantList QueuePanel::dragIds(int row) {
     QVariantList out;
     if (row < 0) return out;

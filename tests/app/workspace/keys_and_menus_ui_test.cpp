@@ -18,6 +18,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <algorithm>
 #include <filesystem>
@@ -457,6 +458,64 @@ TEST_F(KeysAndMenus, TheGroupKeysActOnAPanelReachedByTabThatHasNoStopOfItsOwn) {
     key("escape");
     EXPECT_TRUE(test::wait_until([&] { return !menu->property("visible").toBool(); }));
     EXPECT_TRUE(test::wait_until(keys_on_cover)) << "the keys go back to the cover";
+}
+
+// Over a list whose keys are on a row, Shift+F10 and the Menu key open
+// what a right press on that row opens: the row's own entries, inside the
+// window and under the row; over the same list with no such row, the
+// panel's menu (the group's).
+TEST_F(KeysAndMenus, ShiftF10AndTheMenuKeyOpenTheMenuOfTheRowTheKeysAreOn) {
+    const QRectF inside(0, 0, 1000, 700);
+    struct Case {
+        const char* what;
+        const char* rows;   // the rows' names
+        const char* menu;   // the row menu's name
+        const char* entry;  // an entry of the row's own
+    };
+    const Case cases[] = {
+        {"library row", R"(row-\d+)", "library-row-menu", "track-menu-play"},
+        {"queue row", R"(queue-row\d+)", "queue-menu", "queue-remove"},
+    };
+    for (const Case& c : cases) {
+        for (const bool menu_key : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (menu_key ? " menu key" : " shift+f10"));
+            QQuickItem* row = nullptr;
+            ASSERT_TRUE(test::wait_until([&] { return (row = lowest(c.rows)) != nullptr; }));
+            click(point_in(row, 0.3, 0.5));
+            const QRectF place =
+                QRectF(row->mapToScene({0, 0}), row->size()).intersected(QRectF(0, 0, 1000, 700));
+            if (menu_key)
+                QTest::keyClick(window_, Qt::Key_Menu);
+            else
+                key("shift-f10");
+            QObject* menu = open_menu(window_, c.menu);
+            ASSERT_TRUE(menu) << "no row menu";
+            auto* model =
+                qobject_cast<panel_api::MenuModel*>(menu->property("model").value<QObject*>());
+            ASSERT_TRUE(model);
+            EXPECT_GE(model->rowOf(c.entry), 0) << "the row's own entries";
+            EXPECT_TRUE(inside.contains(frame_of(menu)));
+            // Asked for at the row's foot (a long menu then moves up to
+            // stay inside the window), not at the panel's corner.
+            auto* slot = qobject_cast<QQuickItem*>(menu);
+            ASSERT_TRUE(slot && slot->parentItem());
+            const QPointF asked = slot->parentItem()->mapToScene(slot->position());
+            EXPECT_NEAR(asked.y(), place.bottom(), 1.0) << "under the row";
+            QMetaObject::invokeMethod(menu, "close");
+            EXPECT_TRUE(test::wait_until([&] { return !menu->property("visible").toBool(); }));
+        }
+    }
+
+    // With nothing chosen in the queue the keys open the panel's menu.
+    QQuickItem* row = lowest(R"(queue-row\d+)");
+    ASSERT_TRUE(row);
+    click(point_in(row, 0.3, 0.5));
+    key("escape");  // the queue lets go of its selection
+    key("shift-f10");
+    EXPECT_TRUE(open_menu(window_, "group-menu")) << "the panel's menu";
+    QObject* rows_menu = test::find_named<QObject>(window_, "queue-menu");
+    EXPECT_FALSE(rows_menu && rows_menu->property("opened").toBool());
+    key("escape");
 }
 
 TEST_F(KeysAndMenus, EveryMenuOpensInsideTheWindowAndWalksWithTheKeys) {

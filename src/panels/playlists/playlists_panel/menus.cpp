@@ -177,6 +177,13 @@ QObject* PlaylistsPanel::popupMenu(int row) {
     return new panel_api::MenuModel(panel_api::panel_menu(*this, {}, 0), this);
 }
 
+int PlaylistsPanel::keyMenuRow() const {
+    if (!anchor_ || !selected_.contains(*anchor_)) return -1;
+    for (std::size_t r = 0; r < built_.lines.size(); ++r)
+        if (entry_at(r) && key_at(r) == *anchor_) return int(r);
+    return -1;
+}
+
 QObject* PlaylistsPanel::exportMenu(int row) {
     if (row < 0) return nullptr;
     return new panel_api::MenuModel(export_menu(std::size_t(row)), this);
