@@ -611,6 +611,28 @@ TEST_F(PlaylistsPanelTest, ThePanelMenuEndsWithTheSearchAndTheCommonEntries) {
     EXPECT_NE(std::find(cols.begin(), cols.end(), "album"), cols.end());
 }
 
+// A playlist's name is the user's (or an imported file's) text: the name the
+// save dialog suggests holds no folder separator or other character a file
+// name cannot, so it is one file in the folder shown and not a path cut at a
+// "/".
+TEST(PlaylistExportName, TheSuggestedNameIsOneFileNameWhateverThePlaylistIsCalled) {
+    const struct {
+        const char* name;
+        const char* suggested;
+    } cases[] = {
+        {"Road Trip", "Road Trip.m3u8"},  {"Road <b>Trip</b> &amp;", "Road  b Trip  b  &amp;.m3u8"},
+        {"../../.bashrc", "bashrc.m3u8"}, {"AC/DC: Live", "AC DC  Live.m3u8"},
+        {"  ..  ", "Playlist.m3u8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string suggested =
+            playlists::suggested_export_name(c.name, playlists::ExportFormat::m3u);
+        EXPECT_EQ(suggested, c.suggested);
+        EXPECT_EQ(fs::path(suggested).filename().string(), suggested);
+    }
+}
+
 TEST_F(PlaylistsPanelTest, TheExportMenuAndTheHeaderButtonOpenTheirDialogs) {
     const auto road = playlist("Road Trip", {ids_[0], ids_[1]});
     std::vector<std::string> asked;

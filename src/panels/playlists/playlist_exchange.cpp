@@ -2,6 +2,7 @@
 
 #include "base/atomic_file.h"
 #include "core/json/json_in.h"
+#include "core/settings/paths.h"
 #include "library/projection/text_helpers.h"
 
 namespace zyv::panels::playlists {
@@ -27,7 +28,9 @@ zyv::library::PlaylistFormat export_format_for(const std::filesystem::path& path
 }
 
 std::string suggested_export_name(std::string_view playlist_name, ExportFormat format) {
-    return std::string(playlist_name) + "." + export_extension(format);
+    // The name is the user's or an imported file's text: a "/" in it must
+    // not make the dialog's answer a path into another folder.
+    return core::safe_file_stem(playlist_name, "Playlist") + "." + export_extension(format);
 }
 
 base::Result<ImportPlan> read_import(const std::filesystem::path& path,
