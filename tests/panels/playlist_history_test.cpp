@@ -878,6 +878,12 @@ TEST_F(ListPanels, PlaylistsSettingsPagesHoldTheirSectionsAndEditThePanel) {
     EXPECT_EQ(p->config().headers, core::Headers::compact);
     EXPECT_EQ(titles(p->appearance_sections(all)),
               (Strings{"library-section-rows", "library-headers", "head-piece-art"}));
+    // Every size on these sections is in pixels, and its readout says so.
+    for (const auto& section : p->appearance_sections(all))
+        for (const auto& row : section.rows)
+            if (row.kind == panel_api::SettingRow::Kind::Slider) {
+                EXPECT_EQ(row.unit, "px") << row.id;
+            }
 
     auto gap = p->appearance_sections(panel_kit::settings_search("gap"));
     ASSERT_EQ(titles(gap), Strings{"library-headers"});

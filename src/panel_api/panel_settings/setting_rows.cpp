@@ -57,9 +57,7 @@ SectionBuilder SectionBuilder::titled(const panel_kit::SettingsSearch& search, s
     return SectionBuilder(SettingSection{"", std::move(title), std::move(icon), {}, {}}, section);
 }
 
-namespace {
-
-SettingRow row_of(SettingRow::Kind kind) {
+SettingRow new_setting_row(SettingRow::Kind kind) {
     SettingRow row;
     row.kind = kind;
     // Most sliders and every four-sided row measure pixels; one counting
@@ -68,7 +66,7 @@ SettingRow row_of(SettingRow::Kind kind) {
     return row;
 }
 
-}  // namespace
+namespace {}  // namespace
 
 SettingRow* SectionBuilder::add_row(SettingRow row, std::string id,
                                     std::vector<std::string> keywords,
@@ -84,7 +82,7 @@ SettingRow* SectionBuilder::add_row(SettingRow row, std::string id,
 SettingRow* SectionBuilder::add(SettingRow::Kind kind, std::string id,
                                 std::vector<std::string> keywords,
                                 std::optional<std::string> description_id) {
-    SettingRow row = row_of(kind);
+    SettingRow row = new_setting_row(kind);
     RowMessage& m = row_message(id);
     if (!m.label) m.label = i18n::tr(id);
     row.label = *m.label;
@@ -97,7 +95,7 @@ SettingRow* SectionBuilder::add_note(SettingRow::Kind kind, std::string id,
                                      std::vector<std::string> keywords) {
     // Matched by its fixed words alone: its texts are not searched.
     if (!admit(keywords, {}, std::nullopt)) return nullptr;
-    SettingRow row = row_of(kind);
+    SettingRow row = new_setting_row(kind);
     RowMessage& m = row_message(id);
     if (!m.label) m.label = i18n::tr(id);
     row.label = *m.label;
@@ -111,7 +109,7 @@ SettingRow* SectionBuilder::add_note(SettingRow::Kind kind, std::string id,
 SettingRow* SectionBuilder::add_labelled(SettingRow::Kind kind, std::string id,
                                          const std::string& message_id, std::string label,
                                          std::vector<std::string> keywords) {
-    SettingRow row = row_of(kind);
+    SettingRow row = new_setting_row(kind);
     row.label = std::move(label);
     const RowMessage& m = row_message(message_id);
     row.description = m.description;

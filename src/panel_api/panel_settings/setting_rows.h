@@ -176,6 +176,10 @@ struct KindPage {
     std::string icon;
 };
 
+/// A new row of `kind` with the defaults every section's rows start from: a
+/// slider or a four-sided row measures pixels until its caller says otherwise.
+SettingRow new_setting_row(SettingRow::Kind kind);
+
 /// Rows of one section while the search decides which pass. A titled section
 /// whose title matches the search admits every row.
 class SectionBuilder {

@@ -26,8 +26,7 @@ struct Rows {
                     const char* description_id = nullptr) {
         auto texts = panel_kit::row_texts(section, id, keywords);
         if (!texts) return nullptr;
-        SettingRow row;
-        row.kind = kind;
+        SettingRow row = panel_api::new_setting_row(kind);
         row.id = id;
         row.label = texts->label;
         row.description =
