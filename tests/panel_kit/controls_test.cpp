@@ -6,11 +6,14 @@
 #include <QTest>
 
 #include "design/state/design_state.h"
+#include "i18n/locales.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/actions/keystroke.h"
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/controls/open_menus.h"
 #include "panel_kit/controls/tip.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 
@@ -214,6 +217,40 @@ TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {
     EXPECT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }, 3000));
     QTest::mouseMove(window, QPoint(190, 90));
     EXPECT_TRUE(test::wait_until([&] { return !tip->property("shown").toBool(); }, 3000));
+    set_key_binding_lookup({});
+}
+
+// The bound key's name is written in the language in force, and again in
+// the next one after a live change ("Space", "スペース", "Space").
+TEST(KitTooltip, TheBoundKeysNameFollowsALanguageChange) {
+    register_action({"test::Play", "Plays."});
+    set_key_binding_lookup(
+        [](std::string_view action, std::string_view) -> std::optional<std::string> {
+            if (action == "test::Play") return key_cap_label("space");
+            return std::nullopt;
+        });
+    i18n::select_locale(std::string("en-CA"));
+    I18n::follow_language();
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Item { Tooltip { objectName: "tip"; text: "Play"; action: "test::Play" } })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* tip = test::find_named(root.get(), "tip");
+    ASSERT_TRUE(tip);
+    const QString english = tip->property("binding").toString();
+    EXPECT_EQ(english, "Space");
+    i18n::select_locale(std::string("ja"));
+    I18n::follow_language();
+    const QString japanese = tip->property("binding").toString();
+    EXPECT_EQ(japanese, QString::fromStdString(key_cap_label("space")));
+    EXPECT_NE(japanese, english);
+    i18n::select_locale(std::string("en-CA"));
+    I18n::follow_language();
+    EXPECT_EQ(tip->property("binding").toString(), english) << "the old language's name stayed";
     set_key_binding_lookup({});
 }
 

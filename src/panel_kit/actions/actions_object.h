@@ -3,6 +3,7 @@
 // of an action from the focused item.
 
 #include <QtQml/qqmlregistration.h>
+#include <QJSValue>
 #include <QObject>
 #include <QQuickItem>
 #include <QString>
@@ -13,14 +14,25 @@ class ActionsObject : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Actions)
     QML_SINGLETON
+    /// `bindingText(action, context)`: `bindingTextOf` through a property
+    /// that follows the language, so a shown key's name ("Space") is
+    /// written again in the new one.
+    Q_PROPERTY(QJSValue bindingText READ binding_text_function NOTIFY languageChanged)
 
 public:
-    using QObject::QObject;
+    explicit ActionsObject(QObject* parent = nullptr);
+    QJSValue binding_text_function() const;
     /// The key bound to `action` in `context`; empty when none.
-    Q_INVOKABLE QString bindingText(const QString& action, const QString& context) const;
+    Q_INVOKABLE QString bindingTextOf(const QString& action, const QString& context) const;
     /// The action built by name (build_action) and dispatched from `focus`;
     /// whether something took it. False for one that cannot be built.
     Q_INVOKABLE bool dispatch(const QString& action, QQuickItem* focus) const;
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    mutable QJSValue binding_text_;
 };
 
 }  // namespace zyv::panel_kit
