@@ -328,19 +328,18 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         };
     }
 
-    // The exclusion patterns.
+    // The exclusion patterns: one block, found by its own words alone (not by
+    // the placeholder's example nor a pattern's text), kept or left out whole.
     const std::vector<std::string> exclude_words{"exclude", "ignore", "skip",
                                                  "pattern", "glob",   "rescan"};
-    if (auto* row = b.add(Kind::Custom, "settings-library-exclude-col", exclude_words)) {
+    if (auto* row = b.add_note(Kind::Custom, "settings-library-exclude-col", exclude_words)) {
         row->id = "exclude-head";
         element(out, row, "table-head",
                 {{QStringLiteral("labels"),
                   QStringList{qt_text(i18n::tr("settings-library-exclude-col"))}}});
     }
     for (const auto& pattern : r.exclude) {
-        std::vector<std::string> words = exclude_words;
-        words.push_back(pattern);
-        auto* row = b.add(Kind::Custom, "settings-library-exclude-col", words);
+        auto* row = b.add_note(Kind::Custom, "settings-library-exclude-col", exclude_words);
         if (!row) continue;
         row->id = "exclude:" + pattern;
         row->label = pattern;
@@ -351,8 +350,10 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
         };
     }
     if (r.exclude.empty())
-        note(out, b.add(Kind::Custom, "settings-library-exclude-none", exclude_words), "faint");
-    if (auto* row = b.add(Kind::Custom, "settings-library-exclude-placeholder", exclude_words)) {
+        note(out, b.add_note(Kind::Custom, "settings-library-exclude-none", exclude_words),
+             "faint");
+    if (auto* row =
+            b.add_note(Kind::Custom, "settings-library-exclude-placeholder", exclude_words)) {
         row->id = std::string(kExcludeField);
         row->description.reset();
         row->text = r.fields[std::string(kExcludeField)];
@@ -365,16 +366,17 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                   element_button("add", "settings-common-add", "icons/plus.svg")}});
         out.actions[row->id] = [&w](const std::string&) { add_exclude_pattern(w); };
     }
-    note(out, b.add(Kind::Custom, "settings-library-exclude-intro", exclude_words), "faint");
+    note(out, b.add_note(Kind::Custom, "settings-library-exclude-intro", exclude_words), "faint");
     if (r.exclude_error)
-        if (auto* row = b.add(Kind::Custom, "settings-library-exclude-col", exclude_words)) {
+        if (auto* row = b.add_note(Kind::Custom, "settings-library-exclude-col", exclude_words)) {
             row->id = "exclude-error";
             row->label = *r.exclude_error;
             row->description.reset();
             note(out, row, "warn");
         }
     if (r.exclude != r.exclude_baseline)
-        note(out, b.add(Kind::Custom, "settings-library-exclude-nudge", exclude_words), "faint");
+        note(out, b.add_note(Kind::Custom, "settings-library-exclude-nudge", exclude_words),
+             "faint");
     b.into(out.sections);
 }
 

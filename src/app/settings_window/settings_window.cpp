@@ -83,7 +83,9 @@ std::size_t PageOut::rows() const {
     return n;
 }
 
-QObject* SettingsWindow::now_playing_art() const { return context_.now_playing_art.data(); }
+QObject* SettingsWindow::now_playing_art() const {
+    return context_.now_playing_art.data();
+}
 
 SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seams, QObject* parent)
     : QObject(parent),
@@ -140,7 +142,13 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
                 record_.tempo_coverage = lib->catalog_tempo_coverage();
                 record_.replaygain_coverage = lib->catalog_replaygain_coverage();
             }
-            if (record_.page == SettingsPage::Storage) start_storage_measure();
+            // Figures shown (the page, or a search over every page) are measured
+            // again; hidden ones are forgotten, measured afresh when next shown. A
+            // measure under way may have read the old state: it runs once more.
+            if (storage_shown() || record_.storage_measuring)
+                start_storage_measure();
+            else
+                record_.storage.reset();
             rebuild();
         });
     // A pass started anywhere else (the control socket, the tasks window, an
@@ -374,7 +382,14 @@ void SettingsWindow::set_search_text(const std::string& text) {
 
 void SettingsWindow::toggle_scope() {
     record_.scope_open_page = !record_.scope_open_page;
+    if (storage_shown() && !record_.storage) start_storage_measure();
     rebuild();
+}
+
+bool SettingsWindow::storage_shown() const {
+    return record_.page == SettingsPage::Storage ||
+           (!record_.scope_open_page &&
+            !panel_kit::settings_search(record_.search_text).terms.empty());
 }
 
 void SettingsWindow::set_ai_shown(bool on) {

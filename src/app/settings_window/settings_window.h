@@ -333,6 +333,8 @@ public:
     void refresh_folder_stats();
     /// Measures the stores (one more when a measurement runs).
     void start_storage_measure();
+    /// Whether the Storage figures are on show: its page, or a search over every page.
+    bool storage_shown() const;
     /// Re-reads the workers, paces and coverage of the library passes.
     void refresh_analysis_counts();
     /// The automatic setting of a pass switched back off, as a cancelled

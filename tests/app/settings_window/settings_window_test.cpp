@@ -365,6 +365,29 @@ TEST_F(SettingsWindowTest, ExclusionPatternsAreKeptAsTypedAfterTrimming) {
     EXPECT_FALSE(item_key(w, QStringLiteral("|settings-library-exclude-none")).isEmpty());
 }
 
+// The exclusion block is found by its own words and is kept or left out
+// whole: neither the field's example text nor a pattern finds a piece of it.
+TEST_F(SettingsWindowTest, TheExclusionBlockIsFoundWholeByItsOwnWordsOnly) {
+    SettingsWindow w({}, {});
+    w.record().exclude = {"Live/", "*.tmp"};
+    w.selectPage(int(SettingsPage::Library));
+    const QStringList block{QStringLiteral("|exclude-head"), QStringLiteral("|exclude:Live/"),
+                            QStringLiteral("|exclude:*.tmp"),
+                            QStringLiteral("|settings-library-exclude-placeholder"),
+                            QStringLiteral("|settings-library-exclude-intro")};
+    struct Case {
+        const char* search;
+        bool shown;
+    };
+    for (const Case& c : {Case{"glob", true}, Case{"ignore pattern", true}, Case{"live", false},
+                          Case{"tmp", false}}) {
+        SCOPED_TRACE(c.search);
+        w.set_search_text(c.search);
+        for (const QString& tail : block)
+            EXPECT_EQ(!item_key(w, tail).isEmpty(), c.shown) << tail.toStdString();
+    }
+}
+
 TEST(SettingsPortal, FoldersInTheDocumentPortalAreToldApart) {
     const fs::path run = "/run/user/1000";
     struct Case {
@@ -666,6 +689,35 @@ TEST_F(SettingsWindowTest, TheHistoryAndTempoClearsAreOffWithNothingToClearOrAPa
         EXPECT_EQ(bool(w.record().confirm), c.enabled);
         w.cancel_confirm();
         slots.empty(services::passes::PassKind::tempo);
+    }
+}
+
+// A clear made while another page is current reaches the Storage figures a
+// search over every page shows, whether the search was on at the time or
+// began after it.
+TEST_F(SettingsWindowTest, StorageFiguresShownByASearchFollowAClearFromAnotherPage) {
+    for (const bool search_first : {true, false}) {
+        SCOPED_TRACE(search_first ? "search before the clear" : "search after the clear");
+        StoragePage page;
+        ASSERT_TRUE(page.open());
+        SettingsWindow& w = *page.window;
+        // Figures read before the history was emptied.
+        w.record().storage->listens = 5;
+        w.selectPage(int(SettingsPage::Library));
+        if (search_first) w.set_search_text("scrobbles");
+        bool changed = false;
+        QObject::connect(&page.library, &services::Library::changed, &w,
+                         [&changed] { changed = true; });
+        page.library.catalog_clear_listens(true);
+        ASSERT_TRUE(wait_until([&] { return changed; }, std::chrono::seconds(30)));
+        if (!search_first) w.set_search_text("scrobbles");
+        const QString history = QStringLiteral("|settings-storage-listening-history");
+        ASSERT_TRUE(wait_until([&] {
+            return w.record().storage && !w.record().storage_measuring &&
+                   w.record().storage->listens == 0;
+        }));
+        EXPECT_FALSE(item_key(w, history).isEmpty());
+        EXPECT_FALSE(first_button_enabled(w, history));
     }
 }
 
@@ -1186,8 +1238,8 @@ TEST_F(SettingsWindowTest, TheFolderEntryIsOffWithoutAHintWhileTheLibraryCannotT
     SettingsWindow w({}, {});  // no catalogue: as busy as it gets
     w.selectPage(int(SettingsPage::Library));
     // The same menu at the foot of the table and in the actions under it.
-    for (const auto& [row_id, button] :
-         {std::pair{"|sources-foot", "add-source-foot"}, std::pair{"|sources-actions", "add-source"}}) {
+    for (const auto& [row_id, button] : {std::pair{"|sources-foot", "add-source-foot"},
+                                         std::pair{"|sources-actions", "add-source"}}) {
         const QString row = item_key(w, QString::fromLatin1(row_id));
         ASSERT_FALSE(row.isEmpty()) << row_id;
         auto* menu = qobject_cast<QAbstractItemModel*>(w.menuFor(row, QString::fromLatin1(button)));
@@ -1340,7 +1392,8 @@ TEST_F(SettingsWindowTest, SubsonicServersAreSourceRowsRemovedByTheirKey) {
     // Rows are named by their editor, which names its server.
     const auto row_of = [&](const core::SubsonicAccount& a) {
         for (const auto& e : w.record().subsonic.editors)
-            if (e.saved == a) return QString::fromStdString("|subsonic-row-" + std::to_string(e.id));
+            if (e.saved == a)
+                return QString::fromStdString("|subsonic-row-" + std::to_string(e.id));
         return QStringLiteral("|none");
     };
     const QString home_row = row_of(home);
