@@ -263,6 +263,10 @@ Rectangle {
         objectName: "settings-no-matches"
         textFormat: Text.PlainText
         anchors.centerIn: body
+        // A long search text wraps inside the rows' margins, even without spaces.
+        width: body.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         visible: view.settings !== null && view.settings.noMatches.length > 0
         text: view.settings ? view.settings.noMatches : ""
         color: Theme.textMuted

@@ -214,6 +214,23 @@ TEST_F(SettingsWindowView, ASearchDimsPagesWithoutMatchesAndNoMatchSays) {
     ASSERT_TRUE(wait_for([&] { return none->isVisible(); }));
     EXPECT_EQ(none->property("text").toString().toStdString(),
               "Nothing matches \"nothing-is-called-this\"");
+
+    // A search text wider than the content area, with and without spaces,
+    // wraps inside it and runs neither over the page list nor off the edge.
+    QQuickItem* page = find(window.get(), "settings-page");
+    ASSERT_TRUE(page);
+    for (const QString& text :
+         {QString(90, QLatin1Char('x')), QStringLiteral("nothing here ").repeated(8).trimmed()}) {
+        SCOPED_TRACE(text.toStdString());
+        controller->set_search_text(text.toStdString());
+        ASSERT_TRUE(wait_for([&] { return none->property("text").toString().contains(text); }));
+        const QRectF area = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+        const qreal painted = none->property("paintedWidth").toReal();
+        const QPointF centre = none->mapToScene(QPointF(none->width() / 2, 0));
+        EXPECT_GT(none->property("lineCount").toInt(), 1);
+        EXPECT_GE(centre.x() - painted / 2, area.left());
+        EXPECT_LE(centre.x() + painted / 2, area.right());
+    }
 }
 
 // A search whose matches lie on pages scrolled out of the list's sight
@@ -229,7 +246,8 @@ TEST_F(SettingsWindowView, ASearchShowsTheEntryItPointsAtInThePageList) {
     ASSERT_TRUE(wait_for([&] {
         end = list->property("contentHeight").toReal() - list->height();
         return end > 100;
-    })) << "the list scrolls by " << end;
+    })) << "the list scrolls by "
+        << end;
     list->setProperty("contentY", end);
     controller->set_search_text("padding");
     QQuickItem* appearance = find(window.get(), "nav:Appearance");
@@ -237,8 +255,8 @@ TEST_F(SettingsWindowView, ASearchShowsTheEntryItPointsAtInThePageList) {
     ASSERT_TRUE(wait_for([&] { return find(window.get(), "nav:Audio")->opacity() < 0.5; }));
     ASSERT_DOUBLE_EQ(appearance->opacity(), 1.0) << "Appearance matches";
     const auto in_sight = [&] {
-        const QRectF at =
-            appearance->mapRectToItem(list, QRectF(0, 0, appearance->width(), appearance->height()));
+        const QRectF at = appearance->mapRectToItem(
+            list, QRectF(0, 0, appearance->width(), appearance->height()));
         return at.top() >= -0.5 && at.bottom() <= list->height() + 0.5;
     };
     EXPECT_TRUE(wait_for(in_sight)) << "scrolled to " << list->property("contentY").toReal();
@@ -327,9 +345,8 @@ TEST_F(SettingsWindowView, TheScreenShadersEmptyRoutesShowOneNoteNotTwo) {
             if (it.row.id == "settings-shader-overlay-enabled") controller->setValue(it.key, on);
     };
     overlay(1);
-    ASSERT_TRUE(wait_for([&] {
-        return test::scroll_to(page, [&] { return find(page, "shader-legacy-note"); });
-    }));
+    ASSERT_TRUE(wait_for(
+        [&] { return test::scroll_to(page, [&] { return find(page, "shader-legacy-note"); }); }));
     QQuickItem* legacy = find(page, "shader-legacy-note");
     ASSERT_TRUE(legacy);
     QQuickItem* block = legacy->parentItem();
