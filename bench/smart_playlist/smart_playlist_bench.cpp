@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
 
     // What a user types into the query field, with a sort and a limit set
     // along the way.
-    const std::vector<std::string> queries = {"the",       "love",        "night blue",
-                                              "year:2001", "artist:mar",  "-genre:rock a",
-                                              "blue",      "codec:flac",  "rain"};
+    const std::vector<std::string> queries = {"the",       "love",       "night blue",
+                                              "year:2001", "artist:mar", "-genre:rock a",
+                                              "blue",      "codec:flac", "rain"};
     std::vector<double> ours, reference;
     for (int round = 0; round < 4; ++round)
         for (std::size_t q = 0; q < queries.size(); ++q) {
@@ -115,8 +115,11 @@ int main(int argc, char** argv) {
 
     const double ms = median(ours);
     const double ref = median(reference);
-    fmt::print("smart_playlist/preview-1m: {:.1f} ms ratio {:.2f} vs library-view-rows\n", ms,
-               ms / std::max(ref, 1e-3));
+    const double slowest = *std::max_element(ours.begin(), ours.end());
+    fmt::print(
+        "smart_playlist/preview-1m: {:.1f} ms ratio {:.2f} vs library-view-rows (slowest round "
+        "{:.1f} ms)\n",
+        ms, ms / std::max(ref, 1e-3), slowest);
     bench::remove_bench_home(dir, "smart-playlist");
     return 0;
 }

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     // The save, both sides on four threads, each run writing a new album.
     {
         std::vector<double> editor, loop;
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 6; ++round) {
             std::vector<FileEntry> files;
             std::vector<FileLoad> loads;
             for (const auto& p : paths) {
@@ -124,31 +124,52 @@ int main(int argc, char** argv) {
             if (!e.loaded()) fail("load", e.status().value_or("not loaded"));
             e.toggle_table_view();
             e.set_form_text(6, "Editor " + std::to_string(round));
-            auto t0 = Clock::now();
-            auto collected = e.collect_tag_edits();
-            if (!collected || collected->jobs.size() != paths.size()) fail("collect", "no jobs");
-            const SaveOutcome out = run_save_jobs(collected->jobs);
-            editor.push_back(seconds_since(t0));
-            if (out.failed != 0) fail("save", out.first_error.value_or(""));
+            auto by_editor = [&] {
+                const auto t0 = Clock::now();
+                auto collected = e.collect_tag_edits();
+                if (!collected || collected->jobs.size() != paths.size())
+                    fail("collect", "no jobs");
+                const SaveOutcome out = run_save_jobs(collected->jobs);
+                editor.push_back(seconds_since(t0));
+                if (out.failed != 0) fail("save", out.first_error.value_or(""));
+            };
 
             const library::TagEdit edit = album("Loop " + std::to_string(round));
             std::atomic<std::size_t> next = 0;
             std::atomic<bool> failed = false;
-            t0 = Clock::now();
-            {
-                std::vector<std::jthread> pool;
-                for (int w = 0; w < 4; ++w)
-                    pool.emplace_back([&] {
-                        for (std::size_t i; (i = next++) < paths.size();)
-                            if (!library::write_tags_atomic(paths[i], {&edit, 1})) failed = true;
-                    });
+            auto by_loop = [&] {
+                const auto t0 = Clock::now();
+                {
+                    std::vector<std::jthread> pool;
+                    for (int w = 0; w < 4; ++w)
+                        pool.emplace_back([&] {
+                            for (std::size_t i; (i = next++) < paths.size();)
+                                if (!library::write_tags_atomic(paths[i], {&edit, 1}))
+                                    failed = true;
+                        });
+                }
+                loop.push_back(seconds_since(t0));
+            };
+            // Both sides rewrite the same files, so neither always works on
+            // the files the other has just written: they take turns first.
+            if (round % 2 == 0) {
+                by_editor();
+                by_loop();
+            } else {
+                by_loop();
+                by_editor();
             }
-            loop.push_back(seconds_since(t0));
             if (failed) fail("loop", "a write failed");
         }
         const double s = median(editor), ref = median(loop);
-        fmt::print("tag_editor/save-200: {:.2f} s ratio {:.2f} vs write-tags-atomic-loop\n", s,
-                   s / ref);
+        const double slowest = *std::max_element(editor.begin(), editor.end());
+        double worst_ratio = 0;
+        for (std::size_t i = 0; i < editor.size(); ++i)
+            worst_ratio = std::max(worst_ratio, editor[i] / loop[i]);
+        fmt::print(
+            "tag_editor/save-200: {:.2f} s ratio {:.2f} vs write-tags-atomic-loop (slowest round "
+            "{:.2f} s, ratio {:.2f})\n",
+            s, s / ref, slowest, worst_ratio);
     }
 
     // Scroll frames of the table over 10,000 files.
