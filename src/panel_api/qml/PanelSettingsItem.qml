@@ -156,8 +156,11 @@ Item {
                 width: parent.width
                 title: entry.label
                 icon: entry.icon
+                trailingMinWidth: headButtons.widest
                 // One line while the buttons fit beside the title; in a narrow
-                // window (or a longer language) they wrap under each other.
+                // window (or a longer language) they wrap under each other, and
+                // go under the title when even one is wider than the room
+                // beside it.
                 trailing: Flow {
                     id: headButtons
                     objectName: "section-buttons"
@@ -170,6 +173,14 @@ Item {
                         }
                         return w
                     }
+                    readonly property real widest: {
+                        let w = 0
+                        for (let i = 0; i < headRepeater.count; ++i) {
+                            const b = headRepeater.itemAt(i)
+                            if (b) w = Math.max(w, b.implicitWidth)
+                        }
+                        return w
+                    }
                     width: Math.min(oneLine, sectionFrame.trailingRoom)
                     Repeater {
                         id: headRepeater
@@ -177,6 +188,8 @@ Item {
                         SmallButton {
                             required property var modelData
                             objectName: modelData.id
+                            // Wider than the whole header: its label is cut short.
+                            width: Math.min(implicitWidth, sectionFrame.trailingRoom)
                             label: modelData.label
                             icon: modelData.icon
                             disabled: !modelData.enabled

@@ -14,10 +14,16 @@ Item {
     property alias afterTitle: afterHolder.data
     property alias trailing: trailingHolder.data
     default property alias body: bodyHolder.data
-    // The width the far-end element may take beside the title; a row of
-    // buttons wider than that wraps to it.
-    readonly property real trailingRoom: Math.max(0, header.width - titleRow.implicitWidth
-                                                         - headerRow.spacing)
+    // The least width the far-end element can be drawn in (its widest
+    // button, say); when the title leaves less than that beside it, the
+    // element goes on a line of its own under the title.
+    property real trailingMinWidth: 0
+    readonly property real roomBeside: Math.max(0, header.width - titleRow.implicitWidth
+                                                       - headerRow.columnSpacing)
+    readonly property bool trailingBelow: trailingMinWidth > roomBeside
+    // The width the far-end element may take; a row of buttons wider than
+    // that wraps to it.
+    readonly property real trailingRoom: trailingBelow ? header.width : roomBeside
 
     objectName: title
     Layout.fillWidth: true
@@ -30,10 +36,12 @@ Item {
         width: parent.width
         height: headerRow.implicitHeight + 5
 
-        RowLayout {
+        GridLayout {
             id: headerRow
             width: parent.width
-            spacing: 4
+            columns: frame.trailingBelow ? 1 : 2
+            columnSpacing: 4
+            rowSpacing: 4
             RowLayout {
                 id: titleRow
                 objectName: "section-title"
@@ -67,6 +75,7 @@ Item {
                 id: trailingHolder
                 objectName: "section-trailing"
                 visible: children.length > 0
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                 Layout.preferredWidth: childrenRect.width
                 Layout.preferredHeight: childrenRect.height
             }

@@ -245,6 +245,46 @@ TEST_F(SettingsPagesView, TheApplyDialogsButtonsStayInsideItsCard) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// At the smallest window, in German at the largest text size, every
+// button of a section's header stays inside the page, whole.
+TEST_F(SettingsPagesView, ASectionHeadersButtonsFitTheSmallestWindow) {
+    const float size = design::app_font_size();
+    design::set_app_font_size(20);
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    window->resize(560, 400);
+    controller->record().acoustic_on = true;
+    struct Case {
+        SettingsPage page;
+        const char* button;
+    };
+    for (const Case& c : {Case{SettingsPage::Workspace, "workspace-save-current"},
+                          Case{SettingsPage::Library, "analyze-acoustic"}}) {
+        SCOPED_TRACE(c.button);
+        controller->selectPage(int(c.page));
+        QQuickItem* page = find_named(window.get(), QStringLiteral("settings-page"));
+        ASSERT_TRUE(page);
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(wait_until([&] {
+            button = test::scroll_to(
+                page, [&] { return find_named(page, QString::fromLatin1(c.button)); });
+            return window->contentItem()->width() == 560 && button && button->width() > 0 &&
+                   button->isVisible();
+        }));
+        const QRectF r =
+            button->mapRectToItem(page, QRectF(0, 0, button->width(), button->height()));
+        EXPECT_GE(r.left(), 0);
+        EXPECT_LE(r.right(), page->width());
+        QQuickItem* label = find_named(button, QStringLiteral("button-label"));
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->property("truncated").toBool())
+            << label->property("text").toString().toStdString();
+    }
+    design::set_app_font_size(size);
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
+
 // A list row with German chips and buttons: while the line holds the whole
 // name beside them they share it, centred on one line; a row too narrow
 // for that puts the buttons on a line of their own under the name, which
