@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -329,6 +330,39 @@ TEST_F(View, ANarrowedGroupKeepsItsChosenTabInSight) {
     EXPECT_GT(row->property("contentX").toReal(), wide) << "scrolled to it";
     EXPECT_GE(seen.left(), 0);
     EXPECT_LE(seen.right(), row->width() + 0.5);
+    window->setWidth(1000);
+}
+
+// A row scrolled while it was short of room scrolls back to its start once
+// every tab fits again (the window widened, or a language of shorter words):
+// no tab is left out of sight beside free room.
+TEST_F(View, ARowThatFitsAgainScrollsBackToItsFirstTab) {
+    std::vector<core::dock::PanelState> many;
+    for (int i = 0; i < 8; ++i) many.push_back(leaf("tab number " + std::to_string(i)));
+    restore(stack(1, {1000}, {tabs(std::move(many), 7)}));
+    auto g = group_at(0);
+    QQuickItem* row = named(view->group_item(*g), "tabs");
+    ASSERT_TRUE(row);
+    QQuickItem* last = named(view->group_item(*g), "tab-7");
+    ASSERT_TRUE(last);
+    const qreal tabs_end = last->mapRectToItem(row, QRectF(0, 0, last->width(), 1)).right() +
+                           row->property("contentX").toReal();
+    const qreal beside = window->width() - row->width();  // what the bar holds besides the row
+    window->setWidth(260);
+    settle();
+    view->relayout_now();
+    settle();
+    ASSERT_GT(row->property("contentX").toReal(), 0) << "scrolled to the chosen tab";
+    // Room for every tab, though less than the drop place after them.
+    window->setWidth(int(std::ceil(tabs_end + 30 + beside)));
+    settle();
+    view->relayout_now();
+    settle();
+    test::grab_window(window);
+    EXPECT_EQ(row->property("contentX").toReal(), 0);
+    QQuickItem* first = named(view->group_item(*g), "tab-0");
+    ASSERT_TRUE(first);
+    EXPECT_GE(first->mapRectToItem(row, QRectF(0, 0, 1, 1)).left(), 0);
     window->setWidth(1000);
 }
 

@@ -320,6 +320,18 @@ void TabStrip::relayout() {
         layout_ = lay_out_tab_strip(in);
         content_x_ = clamp_scroll(content_x_, layout_.view_width, layout_.content_width);
     }
+    // Every tab in view from the start (the row widened, or its labels grew
+    // shorter): an offset kept from a crowded row would only hide the first
+    // tabs beside free room, the drop place after the last tab being all it
+    // still shows.
+    if (content_x_ > 0 && layout_.empty_x <= layout_.view_width + 0.5f) {
+        in.content_x = 0;
+        const TabStripLayout from_start = lay_out_tab_strip(in);
+        if (from_start.empty_x <= from_start.view_width + 0.5f) {
+            content_x_ = 0;
+            layout_ = from_start;
+        }
+    }
 
     border_part_->setVisible(look.border_line);
     border_part_->setPosition({0, height() - 1});
