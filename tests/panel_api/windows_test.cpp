@@ -2,6 +2,7 @@
 // platform, with a test panel kind and a test tab group; a panel's rename
 // and save-as-preset windows.
 #include <gtest/gtest.h>
+#include <set>
 
 #include <qpa/qwindowsysteminterface.h>
 #include <QAbstractItemModel>
@@ -3204,6 +3205,37 @@ TEST_F(SettingsFrame, ASearchIsTrimmedAndEachPagesMatchesOpenUnderItsName) {
     click(window, "result-page");
     EXPECT_TRUE(test::wait_until([&] { return !controller->searching(); }));
     EXPECT_EQ(controller->page(), int(kBehaviorPage));
+}
+
+// Every field a page shows is a stop of the Tab cycle: the four size fields
+// of Behavior and a swatch's hex field on Appearance take the keys from Tab
+// alone, as the search field does.
+TEST_F(SettingsFrame, TabReachesEveryFieldOfThePage) {
+    struct Case {
+        unsigned page;
+        const char* field;
+        int count;  // how many of them the page shows
+    };
+    for (const Case& c : {Case{kBehaviorPage, "size-input", 4}, Case{kAppearancePage, "hex", 1}}) {
+        controller->selectPage(int(c.page));
+        ASSERT_TRUE(test::wait_until([&] { return controller->page() == int(c.page); }));
+        test::grab_window(window);
+        auto* search =
+            test::find_named(test::find_named(window, "settings-search"), "search-input");
+        ASSERT_TRUE(search);
+        search->forceActiveFocus();
+        ASSERT_TRUE(test::wait_until([&] { return search->hasActiveFocus(); }));
+        std::set<QQuickItem*> reached;
+        // Once round the cycle: back at the search field, every stop was met.
+        for (int i = 0; i < 400; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem* now = window->activeFocusItem();
+            if (!now || now == search) break;
+            if (now->objectName() == c.field) reached.insert(now);
+        }
+        EXPECT_EQ(window->activeFocusItem(), search) << "the cycle comes round";
+        EXPECT_GE(int(reached.size()), c.count) << c.field;
+    }
 }
 
 // A window follows the panel that took its panel's place even when the old

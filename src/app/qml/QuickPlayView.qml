@@ -59,6 +59,7 @@ FocusScope {
             TextInput {
                 selectionColor: Theme.accent
                 selectedTextColor: Theme.textOnAccent
+                activeFocusOnTab: true
                 id: field
                 objectName: "quick-play-query"
                 anchors.left: parent.left

@@ -63,6 +63,7 @@ Rectangle {
                             TextInput {
                                 selectionColor: Theme.accent
                                 selectedTextColor: Theme.textOnAccent
+                                activeFocusOnTab: true
                                 id: input
                                 // Only the control of the field's kind carries
                                 // the field's name, so a look-up by it finds

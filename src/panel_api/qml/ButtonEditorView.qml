@@ -259,6 +259,7 @@ SectionFrame {
                                     TextInput {
                                         selectionColor: Theme.accent
                                         selectedTextColor: Theme.textOnAccent
+                                        activeFocusOnTab: true
                                         id: tip
                                         objectName: "case-tip"
                                         anchors.fill: parent

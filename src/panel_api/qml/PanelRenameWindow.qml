@@ -59,6 +59,7 @@ FocusScope {
                         TextInput {
                             selectionColor: Theme.accent
                             selectedTextColor: Theme.textOnAccent
+                            activeFocusOnTab: true
                             id: nameInput
                             objectName: "panel-rename-field"
                             anchors.fill: parent

@@ -71,6 +71,7 @@ FocusScope {
                             TextInput {
                                 selectionColor: Theme.accent
                                 selectedTextColor: Theme.textOnAccent
+                                activeFocusOnTab: true
                                 id: nameInput
                                 objectName: "preset-save-field"
                                 anchors.fill: parent

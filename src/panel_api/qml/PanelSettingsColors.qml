@@ -93,6 +93,7 @@ Column {
                             TextInput {
                                 selectionColor: Theme.accent
                                 selectedTextColor: Theme.textOnAccent
+                                activeFocusOnTab: true
                                 objectName: "hex"
                                 width: parent.width
                                 color: Theme.textSecondary

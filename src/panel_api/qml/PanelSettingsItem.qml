@@ -659,6 +659,7 @@ Item {
                             TextInput {
                                 selectionColor: Theme.accent
                                 selectedTextColor: Theme.textOnAccent
+                                activeFocusOnTab: true
                                 id: input
                                 objectName: textRow.sized ? "size-input" : "text-input"
                                 anchors.fill: parent
@@ -725,6 +726,7 @@ Item {
                         TextInput {
                             selectionColor: Theme.accent
                             selectedTextColor: Theme.textOnAccent
+                            activeFocusOnTab: true
                             id: numberInput
                             objectName: "number-input"
                             anchors.fill: parent

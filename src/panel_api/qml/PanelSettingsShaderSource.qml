@@ -46,6 +46,7 @@ Column {
                 TextInput {
                     selectionColor: Theme.accent
                     selectedTextColor: Theme.textOnAccent
+                    activeFocusOnTab: true
                     id: nameInput
                     objectName: "shader-save-name"
                     anchors.fill: parent

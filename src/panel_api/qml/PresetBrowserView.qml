@@ -40,6 +40,7 @@ Column {
                 TextInput {
                     selectionColor: Theme.accent
                     selectedTextColor: Theme.textOnAccent
+                    activeFocusOnTab: true
                     id: filter
                     objectName: "milkdrop-filter"
                     anchors.fill: parent

@@ -190,6 +190,7 @@ Item {
                         TextInput {
                             selectionColor: Theme.accent
                             selectedTextColor: Theme.textOnAccent
+                            activeFocusOnTab: true
                             id: hex
                             objectName: "color-hex"
                             anchors.fill: parent

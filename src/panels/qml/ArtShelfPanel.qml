@@ -53,6 +53,7 @@ Rectangle {
             TextInput {
                 selectionColor: Theme.accent
                 selectedTextColor: Theme.textOnAccent
+                activeFocusOnTab: true
                 id: searchInput
                 objectName: "art-search"
                 anchors.fill: parent

@@ -29,6 +29,7 @@ Rectangle {
             TextInput {
                 selectionColor: Theme.accent
                 selectedTextColor: Theme.textOnAccent
+                activeFocusOnTab: true
                 id: input
                 objectName: "column-rename-input"
                 anchors.fill: parent; anchors.leftMargin: 8

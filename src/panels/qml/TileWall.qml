@@ -244,6 +244,7 @@ Rectangle {
             TextInput {
                 selectionColor: Theme.accent
                 selectedTextColor: Theme.textOnAccent
+                activeFocusOnTab: true
                 id: searchInput
                 objectName: "wall-search"
                 anchors.fill: parent
