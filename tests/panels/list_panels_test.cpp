@@ -1274,6 +1274,64 @@ TEST_F(ListViews, TheQueueSearchBoxHiddenWhileTypedInGivesTheKeysBack) {
     EXPECT_EQ(p->search_text(), "") << "a key typed after the box went reached it";
 }
 
+// Off the entry lines a right press opens the panel's own menu, with
+// nothing of an earlier entry line's in it.
+TEST_F(ListViews, ARightPressOffTheEntryLinesOpensTheQueuesPanelMenu) {
+    QueueConfig c;
+    c.headers = core::Headers::compact;
+    auto p = playing_queue(c);
+    auto root = show("QueueView", p.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-row6") != nullptr; }));
+    auto* menu = test::find_named<QObject>(root.get(), "queue-menu");
+    ASSERT_NE(menu, nullptr);
+    auto open_at = [&](QPointF at) {
+        QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at.toPoint());
+        QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at.toPoint());
+        return wait_for([&] { return menu->property("opened").toBool(); });
+    };
+    auto close = [&] {
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(wait_for([&] { return !menu->property("opened").toBool(); }));
+    };
+    // An entry line's menu first, so that a stale entry would show below.
+    auto* entry = test::find_named(root.get(), "queue-row2");
+    ASSERT_TRUE(open_at(entry->mapToScene(QPointF(100, entry->height() / 2))));
+    ASSERT_NE(test::find_named(root.get(), "queue-remove"), nullptr);
+    close();
+
+    auto* playing = test::find_named(root.get(), "queue-playing");
+    auto* heading = test::find_named(root.get(), "queue-heading0");
+    auto* last = test::find_named(root.get(), "queue-row6");
+    ASSERT_TRUE(playing && heading && last);
+    const struct {
+        const char* where;
+        QPointF at;
+    } places[] = {
+        {"the playing line", playing->mapToScene(QPointF(100, playing->height() / 2))},
+        {"a heading", heading->mapToScene(QPointF(100, heading->height() / 2))},
+        {"below the lines", last->mapToScene(QPointF(100, last->height() + 20))},
+    };
+    for (const auto& place : places) {
+        ASSERT_TRUE(open_at(place.at)) << place.where;
+        EXPECT_NE(test::find_named(root.get(), "queue-clear"), nullptr) << place.where;
+        EXPECT_EQ(test::find_named(root.get(), "queue-remove"), nullptr) << place.where;
+        EXPECT_EQ(p->menu_entry(), std::nullopt) << place.where;
+        close();
+    }
+
+    // An empty queue offers it too, with Clear Queue disabled.
+    player->clear_upcoming();
+    ASSERT_TRUE(wait_for([&] { return p->entries().empty(); }));
+    auto* message = test::find_named(root.get(), "queue-message");
+    ASSERT_TRUE(wait_for([&] { return message->isVisible(); }));
+    ASSERT_TRUE(open_at(message->mapToScene(QPointF(message->width() / 2, message->height() / 2))));
+    auto* clear = test::find_named(root.get(), "queue-clear");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->property("enabled").toBool());
+}
+
 TEST_F(ListViews, TheQueueDrawsThePlayingLineHeadingsAndEntriesAndTakesClicks) {
     QueueConfig c;
     c.headers = core::Headers::compact;

@@ -94,6 +94,22 @@ Rectangle {
         onVisibleChanged: if (!visible && activeFocus) view.forceActiveFocus()
     }
 
+    // Where no entry line takes it (the playing line, a heading, the space
+    // below the lines, an empty queue) a right press opens the panel's menu.
+    MouseArea {
+        anchors.top: search.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        acceptedButtons: Qt.RightButton
+        onPressed: (mouse) => {
+            view.forceActiveFocus()
+            menu.model = view.panel.rowMenu(-1)
+            const at = mapToItem(view, mouse.x, mouse.y)
+            menu.x = at.x; menu.y = at.y
+            menu.open()
+        }
+    }
+
     Rectangle {
         id: playing
         objectName: "queue-playing"

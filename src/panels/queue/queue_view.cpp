@@ -353,8 +353,9 @@ void QueuePanel::clickRow(int row, bool shift, bool ctrl, int clicks) {
 }
 
 QObject* QueuePanel::rowMenu(int row) {
-    if (row < 0) return nullptr;
-    row_menu_pressed(std::size_t(row));
+    // Off an entry line only the panel's own entries are offered.
+    menu_entry_.reset();
+    if (row >= 0) row_menu_pressed(std::size_t(row));
     return new panel_api::MenuModel(queue_row_menu(0), this);
 }
 
