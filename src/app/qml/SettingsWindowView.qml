@@ -283,7 +283,28 @@ Rectangle {
         visible: shown
         color: "#66000000"
         focus: shown
-        onShownChanged: if (shown) forceActiveFocus()
+        onShownChanged: if (shown) {
+            forceActiveFocus()
+            // A server being added is named first: its name field takes the
+            // typing once the dialog's rows are made.
+            Qt.callLater(focusNewName)
+        }
+        // Tab goes round the dialog's fields and buttons, never to the page
+        // behind, so Escape (handled here) still reaches the layer.
+        KeyContext.modal: true
+        function named(item, name) {
+            if (item.objectName === name) return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = named(item.children[i], name)
+                if (found) return found
+            }
+            return null
+        }
+        function focusNewName() {
+            if (!shown || !named(dialogLayer, "dialog-add")) return
+            const field = named(dialogLayer, "input:subsonic-name")
+            if (field) field.takeFocus()
+        }
         Keys.onEscapePressed: (event) => {
             view.settings.dismissDialog()
             event.accepted = true

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/subsonic_editor.h"
@@ -152,6 +153,32 @@ TEST_F(SubsonicView, ARowOpensItsDialogWhoseInputsWriteTheServer) {
     ASSERT_TRUE(wait_until([&] { return dialog->isVisible(); }));
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_TRUE(wait_until([&] { return !dialog->isVisible(); }));
+}
+
+// Add opens its dialog with the name field taking the typing; Tab stays in
+// the dialog, and Escape after it still dismisses it.
+TEST_F(SubsonicView, AddFocusesTheNameAndEscapeClosesAfterTab) {
+    QQuickItem* dialog = find_named(window.get(), "subsonic-dialog");
+    ASSERT_TRUE(dialog);
+    add_subsonic_editor(*controller);
+    ASSERT_TRUE(wait_until([&] { return dialog->isVisible(); }));
+    QQuickItem* name = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        name = find_named(dialog, "input:subsonic-name");
+        return name && window->activeFocusItem() && name->isAncestorOf(window->activeFocusItem());
+    }));
+    for (const char c : std::string("My <b>Srv</b>")) QTest::keyClick(window.get(), c);
+    ASSERT_EQ(controller->record().subsonic.editors.size(), 3u);
+    EXPECT_EQ(controller->record().subsonic.editors.back().saved.name, "My <b>Srv</b>");
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QQuickItem* now = window->activeFocusItem();
+        ASSERT_TRUE(now);
+        EXPECT_TRUE(dialog->isAncestorOf(now)) << i;
+    }
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(wait_until([&] { return !dialog->isVisible(); }));
+    EXPECT_FALSE(controller->record().subsonic.dialog);
 }
 
 }  // namespace
