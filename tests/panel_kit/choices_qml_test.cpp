@@ -5,6 +5,7 @@
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_kit/choices/language_options.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_qml_support.h"
 
 namespace zyv::panel_kit {
@@ -534,6 +535,27 @@ TEST_F(ColourPickerQml, TheHexFieldPicksClearsOrRefuses) {
     EXPECT_EQ(prop("cleared").toInt(), 1);
     EXPECT_EQ(picks(), before_clear) << "closing on a clear picks nothing";
     EXPECT_FALSE(item("near")->property("open").toBool());
+}
+
+// A swatch is a tab stop with the focus ring, and Enter or Space opens its
+// popup, so a colour can be chosen without the mouse.
+TEST_F(ColourPickerQml, TabReachesEachSwatchAndAKeyOpensIt) {
+    load(kPickerWindow);
+    FocusVisible::instance()->set_shown(true);
+    for (const auto& [name, key] :
+         {std::pair{"near", Qt::Key_Return}, std::pair{"corner", Qt::Key_Space}}) {
+        QQuickItem* picker = item(name);
+        QTest::keyClick(window_, Qt::Key_Tab);
+        ASSERT_TRUE(picker->hasActiveFocus()) << name;
+        EXPECT_TRUE(inside(picker, "focus-ring")->isVisible()) << name;
+        QTest::keyClick(window_, key);
+        settle();
+        EXPECT_TRUE(picker->property("open").toBool()) << name;
+        QTest::keyClick(window_, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(picker->property("open").toBool()) << name;
+    }
+    EXPECT_TRUE(picks().isEmpty());
 }
 
 TEST_F(ColourPickerQml, EscapeClosesAndThePopupStaysInsideTheWindow) {

@@ -8,8 +8,9 @@ import Zyv.Kit
 // so the hue a user chose survives a trip through black, white or grey. A
 // pick is reported as "#rrggbb"; a hex field emptied reports `cleared`,
 // which each owner reads as "no colour of its own". The caller names it
-// (objectName) and sets `color` from what it stores.
-Item {
+// (objectName) and sets `color` from what it stores. The swatch is a tab
+// stop like the kit's buttons: Enter or Space opens the popup.
+FocusControl {
     id: picker
     property color color: Theme.accent
     property int size: 18
@@ -47,6 +48,8 @@ Item {
 
     implicitWidth: size
     implicitHeight: size
+    ringRadius: 4
+    onActivated: openPopup()
     // While the user drags, the owner's echo of each pick would round the
     // hue through RGB; the state follows the owner only when it is idle.
     onColorChanged: if (!held) take(color)
@@ -59,7 +62,6 @@ Item {
         color: picker.color
         border.width: 1
         border.color: picker.open ? Theme.accent : Theme.border
-        TapHandler { onTapped: picker.openPopup() }
     }
 
     // Made at the first opening and kept: a page of swatches would
