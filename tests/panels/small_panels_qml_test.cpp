@@ -273,34 +273,22 @@ TEST_F(SmallPanelsQml, DragAnchorPlacesItsHandleAndSpacerIsEmpty) {
 
 // The MilkDrop status fits the room it has: in a row of a hundred pixels
 // the title and the action stay whole and the detail keeps the lines that
-// fit; with room to spare all of it shows; in a sliver the detail goes; in
-// a narrow cell an action longer than the cell is cut short inside it.
+// fit; with room to spare all of it shows; in a sliver the detail goes.
 TEST_F(SmallPanelsQml, TheMilkdropStatusFitsTheRoomItHas) {
     const char* detail =
         "Put preset packs (.milk files) in /usr/share/projectM/presets, or add a folder of your "
         "own under Presets in a Milkdrop panel's settings, then rescan";
-    const struct {
-        int width, height;
-        const char* action;
-    } cases[] = {
-        {420, 84, "Add the Presets in /usr/share/projectM/presets"},
-        {420, 300, "Add the Presets in /usr/share/projectM/presets"},
-        {420, 48, "Add the Presets in /usr/share/projectM/presets"},
-        {242, 85, "Presets aus /usr/share/projectM/presets hinzuf\u00fcgen"},
-    };
-    for (const auto& c : cases) {
-        const int height = c.height;
-        SCOPED_TRACE(testing::Message() << c.width << "x" << height);
+    for (const int height : {84, 300, 48}) {
+        SCOPED_TRACE(height);
         root.reset();
         engine = std::make_unique<QQmlEngine>();
         panels::install_panels(*engine);
         QString errors;
-        root = test::create_qml(
-            *engine,
-            "import QtQuick\nimport Zyv.Panels\nWindow { width: " + QByteArray::number(c.width) +
-                "; height: " + QByteArray::number(height) +
-                "\n MilkdropStatus { anchors.fill: parent } }",
-            &errors);
+        root = test::create_qml(*engine,
+                                "import QtQuick\nimport Zyv.Panels\nWindow { width: 420; height: " +
+                                    QByteArray::number(height) +
+                                    "\n MilkdropStatus { anchors.fill: parent } }",
+                                &errors);
         ASSERT_TRUE(root) << errors.toStdString();
         window = qobject_cast<QQuickWindow*>(root.get());
         window->show();
@@ -309,7 +297,7 @@ TEST_F(SmallPanelsQml, TheMilkdropStatusFitsTheRoomItHas) {
         ASSERT_TRUE(status);
         status->setProperty("title", "No presets found.");
         status->setProperty("detail", detail);
-        status->setProperty("action", QString::fromUtf8(c.action));
+        status->setProperty("action", "Add the Presets in /usr/share/projectM/presets");
         (void)window->grabWindow();
         auto* title = test::find_named(window, "milkdrop-status-title");
         auto* more = test::find_named(window, "milkdrop-status-detail");
@@ -321,25 +309,14 @@ TEST_F(SmallPanelsQml, TheMilkdropStatusFitsTheRoomItHas) {
                 item->mapRectToItem(status, QRectF(0, 0, item->width(), item->height()));
             EXPECT_GE(box.top(), 0.0) << item->objectName().toStdString();
             EXPECT_LE(box.bottom(), double(height)) << item->objectName().toStdString();
-            EXPECT_GE(box.left(), 0.0) << item->objectName().toStdString();
-            EXPECT_LE(box.right(), double(c.width)) << item->objectName().toStdString();
         }
-        auto* label = test::find_named(button, "button-label");
-        ASSERT_TRUE(label);
-        const QRectF shown =
-            label->mapRectToItem(button, QRectF(0, 0, label->width(), label->height()));
-        EXPECT_GE(shown.left(), 0.0) << "the label inside its button";
-        EXPECT_LE(shown.right(), button->width()) << "the label inside its button";
-        EXPECT_LE(label->property("contentWidth").toDouble(), label->width() + 0.5);
         if (more->isVisible()) {
             const QRectF box =
                 more->mapRectToItem(status, QRectF(0, 0, more->width(), more->height()));
             EXPECT_GE(box.top(), 0.0);
             EXPECT_LE(box.bottom(), double(height));
         }
-        if (c.width < 420) {
-            EXPECT_TRUE(label->property("truncated").toBool()) << "cut short, not overflowing";
-        } else if (height == 84) {
+        if (height == 84) {
             EXPECT_TRUE(more->isVisible()) << "a line of the detail fits";
             shot("milkdrop_status_row");
         } else if (height == 300) {

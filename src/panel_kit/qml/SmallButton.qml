@@ -21,9 +21,7 @@ FocusControl {
     property real textSize: Theme.fontPx * 0.75
 
     objectName: label + ":" + icon
-    // From the label's own width: the label follows the button's (below).
-    implicitWidth: buttonIcon.width + content.spacing + buttonLabel.implicitWidth
-                   + 2 * horizontalPadding
+    implicitWidth: content.implicitWidth + 2 * horizontalPadding
     implicitHeight: content.implicitHeight + 2 * verticalPadding
     opacity: disabled ? 0.5 : primary && hovered ? 0.9 : 1
     ringRadius: pill ? height / 2 : 6
@@ -42,7 +40,6 @@ FocusControl {
         anchors.centerIn: parent
         spacing: 4
         Icon {
-            id: buttonIcon
             objectName: "button-icon"
             anchors.verticalCenter: parent.verticalCenter
             path: button.icon
@@ -50,15 +47,9 @@ FocusControl {
             color: button.primary ? Theme.textOnAccent : Theme.text
         }
         Text {
-            id: buttonLabel
             objectName: "button-label"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
-            // A button held narrower than its label cuts it short inside
-            // its sides rather than letting it run past them.
-            width: Math.min(implicitWidth, Math.max(0, button.width - 2 * button.horizontalPadding
-                                                       - content.spacing - buttonIcon.width))
-            elide: Text.ElideRight
             text: button.label
             color: button.primary ? Theme.textOnAccent : button.textColor
             font.pixelSize: button.textSize

@@ -63,8 +63,6 @@ Item {
             id: button
             objectName: "milkdrop-add-installed"
             anchors.horizontalCenter: parent.horizontalCenter
-            // No wider than the panel: a long folder is cut short inside it.
-            width: Math.min(implicitWidth, parent.width)
             visible: label.length > 0
             label: status.action
             icon: "icons/folder-plus.svg"
