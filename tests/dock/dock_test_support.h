@@ -63,6 +63,9 @@ public:
     panel_api::PanelSize max_size() const override { return max_; }
     std::optional<std::uint8_t> zoom_setting() const override { return zoom_; }
     bool accepts_drag() const override { return accepts_; }
+    std::optional<std::vector<panel_api::MenuEntry>> toolbar_buttons() const override {
+        return toolbar_;
+    }
     void set_active(bool active) override {
         active_ = active;
         ++active_calls_;
@@ -107,6 +110,10 @@ public:
     void set_max(panel_api::PanelSize s) { max_ = s; }
     void set_zoom(std::optional<std::uint8_t> z) { zoom_ = z; }
     void set_accepts_drag(bool on) { accepts_ = on; }
+    void set_toolbar(std::vector<panel_api::MenuEntry> buttons) {
+        toolbar_ = std::move(buttons);
+        Q_EMIT changed();
+    }
 
     bool active_ = false;
     int active_calls_ = 0;
@@ -119,6 +126,7 @@ private:
     bool closable_ = true;
     bool visible_ = true;
     bool accepts_ = false;
+    std::optional<std::vector<panel_api::MenuEntry>> toolbar_;
     std::optional<std::uint8_t> zoom_ = 1;
     panel_api::PanelSize min_ = panel_api::kDefaultMinPanelSize;
     panel_api::PanelSize max_ = panel_api::kNoMaxPanelSize;

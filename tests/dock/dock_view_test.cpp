@@ -208,6 +208,33 @@ TEST_F(View, ClickingATabShowsItsPanel) {
     EXPECT_FALSE(view->panel_item(group_at(0)->panels()[0]->panel_id())->isVisible());
 }
 
+// The active panel's toolbar buttons after the tabs keep their ids and
+// show the tip each one carries.
+TEST_F(View, AToolbarButtonAfterTheTabsShowsItsTip) {
+    restore(stack(0, {1000}, {tabs({leaf("first"), leaf("second")}, 0)}));
+    auto panel = std::dynamic_pointer_cast<test::TestPanel>(group_at(0)->panels()[0]);
+    ASSERT_TRUE(panel);
+    panel_api::MenuEntry button;
+    button.id = "fetch-thing";
+    button.icon = "icons/download.svg";
+    button.tooltip = "Fetch Thing";
+    panel->set_toolbar({button});
+    view->relayout_now();
+    settle();
+    QQuickItem* shown = named(view->group_item(*group_at(0)), "fetch-thing");
+    ASSERT_TRUE(shown);
+    QTest::mouseMove(window, centre(shown));
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            auto* card = test::find_named<QObject>(shown, "tooltip");
+            return card != nullptr && card->property("visible").toBool();
+        },
+        3000));
+    auto* text = test::find_named<QObject>(shown, "tooltip-text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property("text").toString(), "Fetch Thing");
+}
+
 // Escape ends a tab drag or a carry (Alt with the left button) where it is:
 // the release that follows drops nothing and the layout stays as it was.
 TEST_F(View, EscapeCancelsATabDragOrACarryBeforeItsRelease) {

@@ -40,6 +40,12 @@ Item {
                         icon: modelData.icon
                         anchors.verticalCenter: parent.verticalCenter
                         onActivated: extras.group.runToolbar(index)
+                        // The tip must not rename the button: it is found by
+                        // its id.
+                        Tooltip {
+                            text: modelData.tip
+                            tipId: ""
+                        }
                     }
                 }
             }
