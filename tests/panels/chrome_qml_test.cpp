@@ -239,6 +239,64 @@ TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
     delete win.data();
 }
 
+// A set slider or sides row shows its reset after what it resets (the
+// value box, the link toggle); a set size field keeps it before the field.
+TEST_F(ChromeQml, SettingsRowsPlaceTheirResetsAfterSlidersAndBeforeSizeFields) {
+    engine = std::make_unique<QQmlEngine>();
+    install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    auto panel = std::make_shared<controls::ControlsPanel>(
+        *dock::find_panel_kind("custom controls"), panel_api::PanelContext{},
+        controls::ControlsConfig{});
+    panel->update_chrome([](core::PanelChrome& c) {
+        c.theme.margin = core::Sides{3, 9, 0, 0};
+        c.theme.rounding = 4;
+        c.min_width = 100;
+    });
+    panel_api::open_panel_settings(panel);
+    QPointer<QQuickWindow> win = panel_api::panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(win);
+    auto* controller = panel_api::panel_settings_controller(panel->panel_id());
+    ASSERT_TRUE(controller);
+    win->show();
+    ASSERT_TRUE(test::wait_until([&] { return win->isExposed(); }, 3000));
+    // The row drawn for a setting: its item's name ends in "|" and the id.
+    auto row = [&](const QString& id) -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (found) return;
+            if (item->isVisible() && item->objectName().endsWith("|" + id)) found = item;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(win->contentItem());
+        return found;
+    };
+    auto left = [](QQuickItem* item) { return item->mapToScene({0, 0}).x(); };
+    auto right = [](QQuickItem* item) { return item->mapToScene({item->width(), 0}).x(); };
+    struct Case {
+        unsigned page;
+        const char* id;
+        const char* control;
+        bool reset_after;
+    };
+    const Case cases[] = {{panel_api::kAppearancePage, "panel-margin", "sides-link", true},
+                          {panel_api::kAppearancePage, "panel-rounding", "value-box", true},
+                          {panel_api::kBehaviorPage, "panel-min-width", "size-input", false}};
+    for (const Case& c : cases) {
+        controller->selectPage(int(c.page));
+        QQuickItem* r = nullptr;
+        ASSERT_TRUE(test::wait_until([&] { return (r = row(c.id)) != nullptr; })) << c.id;
+        QQuickItem* reset = test::find_named(r, "reset");
+        QQuickItem* control = test::find_named(r, c.control);
+        ASSERT_TRUE(reset && reset->isVisible()) << c.id;
+        ASSERT_TRUE(control) << c.id;
+        if (c.reset_after)
+            EXPECT_GE(left(reset), right(control)) << c.id;
+        else
+            EXPECT_LE(right(reset), left(control)) << c.id;
+    }
+}
+
 TEST_F(ChromeQml, NewStripShowsOnlyThePlaceholder) {
     auto panel = std::make_shared<controls::ControlsPanel>(
         *dock::find_panel_kind("custom controls"), panel_api::PanelContext{},

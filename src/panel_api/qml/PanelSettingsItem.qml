@@ -447,9 +447,12 @@ Item {
                 spacing: 4
                 // The reset and bind buttons are made only for rows that
                 // show them.
-                // A colour row keeps its reset after the picker, and a line
-                // of free text (an expression) after its input.
-                readonly property bool resetAfter: entry.kind === "color"
+                // A colour row keeps its reset after the picker, a slider or
+                // sides row after what it resets, and a line of free text (an
+                // expression) after its input; a size field and a toggle keep
+                // theirs before.
+                readonly property bool resetAfter: entry.kind === "color" || entry.kind === "slider"
+                                                   || entry.kind === "sides"
                                                    || (entry.kind === "text" && entry.unit.length === 0)
                 Component {
                     id: resetButton
@@ -476,7 +479,7 @@ Item {
                                    : otherControl
                 }
                 Loader {
-                    active: entry.resettable && entry.kind === "text" && controls.resetAfter
+                    active: entry.resettable && entry.kind !== "color" && controls.resetAfter
                     visible: active
                     sourceComponent: resetButton
                 }
