@@ -87,9 +87,10 @@ protected:
     /// The theme's faint text colour as styled text names it.
     QString faint_colour() {
         QQmlComponent c(engine.get());
-        c.setData("import QtQuick\nimport Zyv.Kit\n"
-                  "QtObject { readonly property string faint: \"\" + Theme.textFaint }",
-                  QUrl("qrc:/zyv-test/Faint.qml"));
+        c.setData(
+            "import QtQuick\nimport Zyv.Kit\n"
+            "QtObject { readonly property string faint: \"\" + Theme.textFaint }",
+            QUrl("qrc:/zyv-test/Faint.qml"));
         std::unique_ptr<QObject> o(c.create());
         return o ? o->property("faint").toString() : QString();
     }
@@ -211,6 +212,30 @@ TEST_F(ListViews, APlaylistLinesStarsPreviewAndAPressSetsTheRating) {
     EXPECT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({ids[1]})[ids[1]] == 0; }));
 }
 
+// A stored position is where the list opens, and what the next save keeps.
+TEST_F(ListViews, APlaylistsListOpensAtItsStoredLine) {
+    playlists::PlaylistsConfig c;
+    ASSERT_NO_FATAL_FAILURE(road_trip_config(c));
+    // Favourites, Road Trip, then 2 + 38 tracks: far taller than the window.
+    std::vector<services::TrackId> more;
+    for (int i = 0; i < 19; ++i) more.insert(more.end(), {ids[2], ids[3]});
+    catalogue->catalog_add_to_playlist(c.expanded.front(), more);
+    c.scroll_row = 20;
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, c);
+    auto root = show("PlaylistsPanel", &panel);
+    ASSERT_TRUE(root);
+    auto* list = test::find_named(root.get(), "playlist-rows");
+    ASSERT_NE(list, nullptr);
+    auto top_line = [&] {
+        int at = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, at), Q_ARG(qreal, 1),
+                                  Q_ARG(qreal, list->property("contentY").toReal() + 1));
+        return at;
+    };
+    EXPECT_TRUE(wait_for([&] { return top_line() == 20; })) << top_line();
+    EXPECT_EQ(panel.dump().value("scroll_row", 0), 20);
+}
+
 TEST_F(ListViews, APlaylistLinesHiddenHeartShowsOnHoverAndAPressMakesAFavourite) {
     playlists::PlaylistsConfig c;
     ASSERT_NO_FATAL_FAILURE(road_trip_config(c));
@@ -277,8 +302,7 @@ TEST_F(ListViews, CompactPlayCountsEndInAFaintBar) {
     const QString faint = faint_colour();
     ASSERT_FALSE(faint.isEmpty());
     EXPECT_EQ(played->property("textFormat").toInt(), 4) << "styled text";
-    EXPECT_EQ(played->property("text").toString(),
-              "3<font color=\"" + faint + "\">|</font>");
+    EXPECT_EQ(played->property("text").toString(), "3<font color=\"" + faint + "\">|</font>");
     EXPECT_EQ(plays_text("playlist-track-3")->property("text").toString(), "");
 }
 
@@ -312,9 +336,9 @@ TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
     ASSERT_FALSE(faint.isEmpty());
     auto* name = text_of("cell-name");
     EXPECT_EQ(name->property("textFormat").toInt(), 4) << "styled text";
-    EXPECT_EQ(name->property("text").toString(),
-              QString::fromUtf8("東京 &lt;b&gt;&amp;<font color=\"") + faint +
-                  "\"> (Tokyo)</font>");
+    EXPECT_EQ(
+        name->property("text").toString(),
+        QString::fromUtf8("東京 &lt;b&gt;&amp;<font color=\"") + faint + "\"> (Tokyo)</font>");
     auto* artist = text_of("cell-artist");
     EXPECT_EQ(artist->property("textFormat").toInt(), 0) << "plain text without a reading";
     EXPECT_EQ(artist->property("text").toString(), "<i>Ann</i>");
@@ -345,7 +369,8 @@ TEST_F(ListViews, ANarrowLineKeepsTheTitleAndCutsTheOthersFirst) {
             import QtQuick
             import Zyv.Panels
             Window {
-                width: )") + QByteArray::number(c.width) + R"(; height: 30
+                width: )") + QByteArray::number(c.width) +
+                              R"(; height: 30
                 visible: true
                 TrackCellRow {
                     objectName: "line"

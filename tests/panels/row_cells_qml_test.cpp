@@ -216,6 +216,34 @@ TEST_F(RowCells, AHeartOrAStarPressedInAListLineIsTheCellsNotTheLines) {
 // Escape in a list's own search box never leaves it while it holds text:
 // the first empties it (and the list shows everything again), the next
 // hands the keys back to the list around it.
+// A playlists list that follows the player opens with the playing line in
+// view, however far down its playlist it lies.
+TEST_F(RowCells, APlaylistsListMadeWhilePlayingOpensOnThePlayingLine) {
+    player->play_items({{paths[3], "local", 0}}, 0);
+    ASSERT_TRUE(wait_for([&] { return player->now_playing().has_value(); }));
+    auto [ok, road] = catalogue->catalog_create_playlist("Road");
+    ASSERT_TRUE(ok);
+    // Favourites, Road, 39 other tracks, then the playing one at line 41.
+    std::vector<services::TrackId> entries;
+    for (int i = 0; i < 13; ++i) entries.insert(entries.end(), {ids[0], ids[1], ids[2]});
+    entries.push_back(ids[3]);
+    catalogue->catalog_add_to_playlist(road, entries);
+    auto pc = playlists::playlists_config_default();
+    pc.expanded = {road};
+    pc.follow_playing = true;
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, pc);
+    ASSERT_TRUE(show("PlaylistsPanel", &panel));
+    auto* list = test::find_named(root.get(), "playlist-rows");
+    ASSERT_NE(list, nullptr);
+    auto in_view = [&] {
+        auto* line = test::find_named(root.get(), "playlist-track-41");
+        if (!line || !line->isVisible()) return false;
+        const QRectF at = line->mapRectToItem(list, QRectF(0, 0, line->width(), line->height()));
+        return at.top() >= 0 && at.bottom() <= list->height();
+    };
+    EXPECT_TRUE(wait_for(in_view));
+}
+
 TEST_F(RowCells, EscapeEmptiesAListsSearchBoxThenLeavesIt) {
     queue::QueueConfig qc;
     qc.search = true;

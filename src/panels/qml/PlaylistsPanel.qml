@@ -190,12 +190,23 @@ Rectangle {
         onRestoreChanged: if (restore >= 0) positionViewAtIndex(restore, ListView.Beginning)
         // The followed line: left where it is when in view, else centred.
         readonly property int follows: view.panel ? view.panel.followSerial : 0
-        onFollowsChanged: {
+        onFollowsChanged: bringFollowed()
+        function bringFollowed() {
+            if (!view.panel) return
             const row = view.panel.scrollTarget
             if (row < 0) return
             const top = row * view.pitch
             if (top < contentY || top + view.pitch > contentY + height)
                 positionViewAtIndex(row, ListView.Center)
+        }
+        // The panel's first load (the saved position, the playing line) is
+        // made before the list: done once the list has its size.
+        Component.onCompleted: {
+            const row = restore
+            Qt.callLater(() => {
+                if (row >= 0) list.positionViewAtIndex(row, ListView.Beginning)
+                list.bringFollowed()
+            })
         }
         FrameAnimation {
             running: !!view.panel && view.panel.smoothTarget >= 0
