@@ -216,6 +216,52 @@ TEST_F(RowCells, AHeartOrAStarPressedInAListLineIsTheCellsNotTheLines) {
 // Escape in a list's own search box never leaves it while it holds text:
 // the first empties it (and the list shows everything again), the next
 // hands the keys back to the list around it.
+// The chip a drag of queue lines carries is drawn over the lines it passes,
+// downward as well as upward, and names the dragged entry.
+TEST_F(RowCells, AQueueLineDraggedDownCarriesItsChipOverTheLaterLines) {
+    player->play_items({{paths[0], "local", 0},
+                        {paths[1], "local", 0},
+                        {paths[2], "local", 0},
+                        {paths[3], "local", 0},
+                        {paths[1], "local", 0},
+                        {paths[2], "local", 0}},
+                       0);
+    ASSERT_TRUE(wait_for([&] { return player->upcoming().size() == 5; }));
+    queue::QueueConfig qc;
+    qc.columns = kColumns;
+    queue::QueuePanel queue_panel(*dock::find_panel_kind("queue"), context, qc);
+    struct ViewFirst {
+        std::unique_ptr<QObject>& view;
+        ~ViewFirst() { view.reset(); }
+    } view_first{root};
+    auto* window = show("QueueView", &queue_panel);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-row4") != nullptr; }));
+    auto centre = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    const QPoint from = centre(test::find_named(root.get(), "queue-row0"));
+    const QPoint to = centre(test::find_named(root.get(), "queue-row3"));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 8; ++step) QTest::mouseMove(window, from + (to - from) * step / 8);
+    auto* chip = test::find_named(root.get(), "queue-drag-preview");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_TRUE(wait_for([&] { return chip->isVisible(); }));
+    const QRectF drawn = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+    EXPECT_TRUE(drawn.adjusted(-2, -2, 2, 2).contains(to)) << "the chip is at the pointer";
+    bool named = false;
+    for (auto* text : chip->findChildren<QQuickItem*>())
+        named |= text->property("text").toString() == "Noon";
+    EXPECT_TRUE(named);
+    // Its padding, left of its text, shows the chip's own colour, not a line's.
+    const QImage image = test::grab_window(window);
+    const QPoint padding = (drawn.topLeft() + QPointF(3, drawn.height() / 2)).toPoint() *
+                           window->effectiveDevicePixelRatio();
+    EXPECT_EQ(image.pixelColor(padding).rgb(), chip->property("color").value<QColor>().rgb());
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_TRUE(wait_for([&] { return !chip->isVisible(); }));
+}
+
 // A playlists list that follows the player opens with the playing line in
 // view, however far down its playlist it lies.
 TEST_F(RowCells, APlaylistsListMadeWhilePlayingOpensOnThePlayingLine) {

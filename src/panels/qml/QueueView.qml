@@ -172,25 +172,20 @@ Rectangle {
                 row: line.kind !== 2 ? line.headRow : ({})
                 rem: Theme.textScale
             }
-            // What a drag of this line carries: its entry, or the whole
-            // selection when the line is part of one.
-            Rectangle {
-                id: dragChip
-                objectName: "queue-drag-preview"
-                property var ids: []
-                visible: rowMouse.drag.active
-                z: 10
-                width: chipText.implicitWidth + 16; height: chipText.implicitHeight + 8
-                radius: 4
-                color: Theme.bgControl
-                Text { id: chipText; textFormat: Text.PlainText; anchors.centerIn: parent; color: Theme.text; font.pixelSize: Theme.fontPx }
+            // What the line's drag moves; the chip the pointer carries is
+            // the view's, drawn over every line.
+            Item { id: dragProxy }
+            Component.onDestruction: if (rowMouse.drag.active) dragChip.visible = false
+            Connections {
+                target: rowMouse.drag
+                function onActiveChanged() { dragChip.visible = rowMouse.drag.active }
             }
             MouseArea {
                 id: rowMouse
                 anchors.fill: parent
                 enabled: line.kind === 2
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
-                drag.target: dragChip
+                drag.target: dragProxy
                 drag.threshold: 6
                 // The list would otherwise take a vertical drag over as a
                 // flick, and the drop would be lost.
@@ -201,6 +196,8 @@ Rectangle {
                     if (!drag.active) return
                     const at = mapToItem(list.contentItem, mouse.x, mouse.y)
                     view.dropRow = list.indexAt(at.x, at.y)
+                    const chipAt = mapToItem(view, mouse.x, mouse.y)
+                    dragChip.x = chipAt.x; dragChip.y = chipAt.y
                 }
                 onReleased: (mouse) => {
                     view.dropRow = -1
@@ -209,11 +206,11 @@ Rectangle {
                         const target = list.indexAt(at.x, at.y)
                         view.panel.dropEntries(dragChip.ids, target >= 0 ? target : list.count)
                     }
-                    dragChip.x = 0; dragChip.y = 0
+                    dragProxy.x = 0; dragProxy.y = 0
                 }
                 onCanceled: {
                     view.dropRow = -1
-                    dragChip.x = 0; dragChip.y = 0
+                    dragProxy.x = 0; dragProxy.y = 0
                 }
                 onPressed: (mouse) => {
                     view.forceActiveFocus()
@@ -231,7 +228,7 @@ Rectangle {
                     view.panel.pressRow(line.index, shift, ctrl, 1)
                     dragChip.ids = view.panel.dragIds(line.index)
                     chipText.text = view.panel.dragText(line.index)
-                    dragChip.x = mouse.x; dragChip.y = mouse.y
+                    dragProxy.x = 0; dragProxy.y = 0
                 }
                 onDoubleClicked: view.panel.pressRow(line.index, false, false, 2)
                 onClicked: (mouse) => {
@@ -253,6 +250,21 @@ Rectangle {
         y: line ? line.y : 0
         width: list.width; height: line ? line.height : 0
         color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 26 / 255)
+    }
+
+    // What a drag of queue lines carries: the pressed line's entry, or the
+    // whole selection when the line is part of one. Not a line's child: the
+    // lines after it would draw over it, and the list would clip it.
+    Rectangle {
+        id: dragChip
+        objectName: "queue-drag-preview"
+        property var ids: []
+        visible: false
+        z: 10
+        width: chipText.implicitWidth + 16; height: chipText.implicitHeight + 8
+        radius: 4
+        color: Theme.bgControl
+        Text { id: chipText; textFormat: Text.PlainText; anchors.centerIn: parent; color: Theme.text; font.pixelSize: Theme.fontPx }
     }
 
     Text {
