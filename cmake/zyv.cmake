@@ -45,7 +45,7 @@ endfunction()
 function(zyv_test_home_env name out_var)
   set(home ${PROJECT_BINARY_DIR}/test-homes/${name})
   file(MAKE_DIRECTORY ${home})
-  set(${out_var} "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config" "XDG_CACHE_HOME=${home}/.cache"
+  set(${out_var} "HOME=${home}" "ZYV_TEST_HOME=${home}" "XDG_CONFIG_HOME=${home}/.config" "XDG_CACHE_HOME=${home}/.cache"
     "XDG_DATA_HOME=${home}/.local/share" "XDG_STATE_HOME=${home}/.local/state" PARENT_SCOPE)
 endfunction()
 
@@ -184,6 +184,12 @@ function(zyv_add_test module)
     set(link ${runtime_link})
   endif()
   target_link_libraries(${target} PRIVATE ${link} GTest::gmock ${main} zyv_test_warnings)
+  # Each test process moves into a home of its own (tests/support/own_home.cpp).
+  if(NOT TARGET zyv_test_own_home)
+    add_library(zyv_test_own_home OBJECT ${PROJECT_SOURCE_DIR}/tests/support/own_home.cpp)
+    target_link_libraries(zyv_test_own_home PRIVATE zyv_warnings)
+  endif()
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:zyv_test_own_home>)
   # A test's own code is optimised for compiling fast and stepping through:
   # half the build is test files, and what they call is the modules' -O2 code.
   target_compile_options(${target} PRIVATE -Og)
