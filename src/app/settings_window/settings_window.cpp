@@ -113,11 +113,7 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
     search_ = panel_api::query::query_search_input(
         this, [this](panel_api::query::SearchBoxEvent e, const std::string& text) {
             if (e != panel_api::query::SearchBoxEvent::Changed) return;
-            record_.search_text = text;
-            // Storage rows found by a search show real figures.
-            if (!panel_kit::settings_search(text).terms.empty() && !record_.storage)
-                start_storage_measure();
-            rebuild();
+            search_for(text);
         });
     // Passes started here ask in this window; a started pass is followed.
     prompt_ = new pass_prompt::PassPromptController(
@@ -375,8 +371,16 @@ void SettingsWindow::apply_deferred_changes() {
 }
 
 void SettingsWindow::set_search_text(const std::string& text) {
-    record_.search_text = text;
     search_->set_initial_text(text);
+    search_for(text);
+}
+
+void SettingsWindow::search_for(const std::string& text) {
+    record_.search_text = text;
+    // Storage rows found by a search show real figures, however the search
+    // was set (typed, or handed to the window).
+    if (!panel_kit::settings_search(text).terms.empty() && !record_.storage)
+        start_storage_measure();
     rebuild();
 }
 

@@ -333,6 +333,8 @@ public:
     void refresh_folder_stats();
     /// Measures the stores (one more when a measurement runs).
     void start_storage_measure();
+    // The search text set, with the figures its rows need.
+    void search_for(const std::string& text);
     /// Whether the Storage figures are on show: its page, or a search over every page.
     bool storage_shown() const;
     /// Re-reads the workers, paces and coverage of the library passes.
