@@ -224,6 +224,8 @@ TEST_F(TaskRows, EstimateNeedsItemsAndAPace) {
     EXPECT_FALSE(estimate_at_workers(0, 4, 1.0));
     EXPECT_FALSE(estimate_at_workers(10, 4, 0.0));
     EXPECT_EQ(estimate_at_workers(100, 4, 1.3), "under a minute at 4 workers");
+    // A workers setting of 0 runs one.
+    EXPECT_EQ(estimate_at_workers(100, 0, 1.3), "about 2 minutes at 1 worker");
 }
 
 TEST_F(TaskRows, TitlesAndButtons) {

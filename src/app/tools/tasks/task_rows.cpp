@@ -93,6 +93,8 @@ std::string last_run_line(const LastRun& run) {
 
 std::optional<std::string> estimate_at_workers(std::uint64_t count, std::uint64_t workers,
                                                double seconds_per_item) {
+    // A setting of 0 runs one worker: the estimate is for one, and so says the text.
+    workers = std::max<std::uint64_t>(workers, 1);
     auto estimate = i18n::pace_estimate(count, workers, float(seconds_per_item));
     if (!estimate) return std::nullopt;
     return i18n::tr("tasks-estimate-at",
