@@ -37,16 +37,25 @@ Item {
                                       ? extra.element : ""
     readonly property real small: Theme.fontPx * 0.75
 
+    // The gap the list leaves after each item; an item that asks for
+    // another gap (the parts of a workspace's card) takes the difference
+    // in its height, as it does the room it asks for below itself.
+    property real spacing: 0
+    // Left padding of an item set in under the one before it.
+    readonly property real inset: extra.inset !== undefined ? extra.inset : 0
+
     objectName: itemKey
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
-    height: implicitHeight
+    height: implicitHeight + (extra.gapAfter !== undefined ? extra.gapAfter - spacing : 0)
+            + (extra.padBelow !== undefined ? extra.padBelow : 0)
 
     // The delegate's roles, every one of them, for the kit's row.
     required property var model
 
     Loader {
         id: loader
-        width: parent.width
+        x: entry.inset
+        width: parent.width - entry.inset
         // Laid out at once: the page's list places a row by the height it
         // reads when made, and one that grew in the next layout pass (its
         // texts wrapping at the width a layout hands them) above what shows
@@ -56,6 +65,7 @@ Item {
                        : entry.element === "group" ? groupHead
                        : entry.element === "note" ? noteLine
                        : entry.element === "value" ? valueLine
+                       : entry.element === "card-line" ? cardLine
                        : entry.element === "table-head" ? tableHead
                        : entry.element === "folder" ? folderRow
                        : entry.element === "source" ? sourceRow
@@ -189,6 +199,47 @@ Item {
     Component {
         id: valueLine
         SettingsValueLine { host: entry }
+    }
+
+    // A read-only line of a workspace's card: the label in a faint column
+    // of its own, 72 px or as wide as the card's widest label, the value
+    // beside it, wrapping there.
+    Component {
+        id: cardLine
+        Item {
+            readonly property real column: {
+                let widest = 72
+                for (const l of entry.extra.labels)
+                    widest = Math.max(widest, Math.ceil(cardMetrics.advanceWidth(l)))
+                return widest
+            }
+            implicitHeight: Math.max(cardLabel.implicitHeight, cardValue.implicitHeight)
+            FontMetrics {
+                id: cardMetrics
+                font: cardLabel.font
+            }
+            Text {
+                id: cardLabel
+                objectName: "card-label"
+                textFormat: Text.PlainText
+                width: parent.column
+                text: entry.label
+                elide: Text.ElideRight
+                color: Theme.textFaint
+                font.pixelSize: entry.small
+            }
+            Text {
+                id: cardValue
+                objectName: "card-value"
+                textFormat: Text.PlainText
+                x: parent.column + 12
+                width: parent.width - x
+                text: entry.extra.value !== undefined ? entry.extra.value : ""
+                wrapMode: Text.Wrap
+                color: Theme.text
+                font.pixelSize: entry.small
+            }
+        }
     }
 
     Component {

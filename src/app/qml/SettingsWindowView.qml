@@ -190,6 +190,7 @@ Rectangle {
         delegate: SettingsWindowItem {
             x: 20
             width: body.width - 40
+            spacing: body.spacing
             settings: view.settings
             edit: inlineEditor
             // Placed and sized after the list made it: kept in sight until then.

@@ -128,18 +128,27 @@ workspace::Workspace* window_of(SettingsWindow& w) {
 const std::vector<std::string> kWorkspaceWords = {"look",   "bundle", "theme",
                                                   "import", "export", "apply"};
 
-void card_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
-               const std::string& name) {
+// The parts of the open card, in order, each one row of the page; `parts`
+// gets their ids.
+void card_parts(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
+                const std::string& name, std::vector<std::string>& parts) {
     auto& r = w.record();
     const auto words = with(kWorkspaceWords, name);
+    auto part = [&parts](panel_api::SettingRow* row) {
+        if (row) parts.push_back(row->id);
+        return row;
+    };
     if (r.card_editable) {
-        note(out, own_row(b, "settings-workspace-card-hint", words, "card-hint",
-                          i18n::tr("settings-workspace-card-hint")),
+        note(out,
+             part(own_row(b, "settings-workspace-card-hint", words, "card-hint",
+                          i18n::tr("settings-workspace-card-hint"))),
              "faint");
-        for (const CardField& f : kCardFields)
-            name_field(w, out, b.add(Kind::Custom, f.label, words), card_field(f.text),
-                       f.placeholder, i18n::tr(f.label));
-        if (auto* row = own_row(b, "settings-workspace-card-save", words, "card-save", "")) {
+        for (const CardField& f : kCardFields) {
+            auto* row = b.add(Kind::Custom, f.label, words);
+            name_field(w, out, row, card_field(f.text), f.placeholder, i18n::tr(f.label));
+            part(row);
+        }
+        if (auto* row = part(own_row(b, "settings-workspace-card-save", words, "card-save", ""))) {
             element(out, row, "actions",
                     {{QStringLiteral("buttons"),
                       QVariantList{small_button("save", "settings-workspace-card-save",
@@ -147,8 +156,9 @@ void card_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
             out.actions[row->id] = [&w](const std::string&) { save_workspace_card(w); };
         }
     } else if (meta_is_empty(r.open_card)) {
-        note(out, own_row(b, "settings-workspace-card-empty", words, "card-empty",
-                          i18n::tr("settings-workspace-card-empty")),
+        note(out,
+             part(own_row(b, "settings-workspace-card-empty", words, "card-empty",
+                          i18n::tr("settings-workspace-card-empty"))),
              "faint");
         return;
     } else {
@@ -156,24 +166,43 @@ void card_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
         if (auto blurb = workspaces::workspace_blurb(name, shown.description,
                                                      !workspaces::workspace_is_stored(name)))
             shown.description = *blurb;
+        // Every line knows every label: a language whose label runs past the
+        // column widens it for all of them, so the values still line up.
+        QStringList labels;
+        for (const CardField& f : kCardFields) labels << qt_text(i18n::tr(f.label));
         for (const CardField& f : kCardFields) {
             const std::string value = trimmed(shown.*f.member);
             if (value.empty()) continue;
-            auto* row = own_row(b, f.label, words, std::string("card-line:") + f.text,
-                                i18n::tr(f.label));
-            // The description is a sentence: it wraps under its label, where a
-            // value beside or below the label is cut to one line.
-            if (row && f.member == &core::WorkspaceMeta::description) {
-                row->description = value;
-                element(out, row, "value", {});
-            } else {
-                element(out, row, "value", {{QStringLiteral("value"), qt_text(value)}});
-            }
+            // A value that runs long (a description) wraps beside its label.
+            element(
+                out,
+                part(own_row(b, f.label, words, std::string("card-line:") + f.text,
+                             i18n::tr(f.label))),
+                "card-line",
+                {{QStringLiteral("value"), qt_text(value)}, {QStringLiteral("labels"), labels}});
         }
     }
     if (auto line = card_date_line(r.open_card))
-        note(out, own_row(b, "settings-workspace-section-workspaces", words, "card-dates", *line),
+        note(out,
+             part(own_row(b, "settings-workspace-section-workspaces", words, "card-dates", *line)),
              "faint");
+}
+
+// The card under its workspace's row: indented, its parts 8 px apart and
+// 8 px of room below the last.
+void card_rows(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out,
+               const std::string& name) {
+    std::vector<std::string> parts;
+    card_parts(w, b, out, name, parts);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        auto it = out.extras.find(parts[i]);
+        if (it == out.extras.end()) continue;
+        it->second.insert(QStringLiteral("inset"), 30);
+        if (i + 1 < parts.size())
+            it->second.insert(QStringLiteral("gapAfter"), 8);
+        else
+            it->second.insert(QStringLiteral("padBelow"), 8);
+    }
 }
 
 void workspaces_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,

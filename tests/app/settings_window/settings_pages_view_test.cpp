@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -34,6 +35,8 @@
 #include "app/settings_window/keymap_page.h"
 #include "app/settings_window/mcp_page.h"
 #include "app/settings_window/settings_window.h"
+#include "app/settings_window/workspace_page.h"
+#include "app/workspaces/package_store.h"
 #include "core/settings/paths.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -348,6 +351,108 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
                 << "the buttons' line starts under the name";
         }
     }
+}
+
+// A workspace's card under its row: set in 30 px, its parts 8 px apart with
+// 8 px more below the last; read-only, each line small, its label in a
+// faint column of 72 px and the value 12 px after it, a long one wrapping
+// there. The form a stored package opens with is set in alike.
+TEST_F(SettingsPagesView, AWorkspaceCardIsSetInUnderItsRowWithItsLabelsInAColumn) {
+    core::WorkspaceBundle bundle;
+    bundle.name = "view-Card";
+    bundle.meta.author = "Ann";
+    bundle.meta.description = "A look for long evenings, " + std::string(20, 'x') +
+                              " with words enough to run over more than one line of the card";
+    bundle.meta.created = "2024-01-05";
+    ASSERT_TRUE(workspaces::save_workspace_bundle(core::workspaces_dir(), bundle));
+    const auto theme = [&](QQuickItem* item, const char* expr) {
+        return QQmlExpression(qmlContext(item), item, QString::fromLatin1(expr)).evaluate();
+    };
+    QQuickItem* page = find_named(window.get(), QStringLiteral("settings-page"));
+    ASSERT_TRUE(page);
+    controller->selectPage(int(SettingsPage::Workspace));
+    const auto shown = [&](const char* tail) {
+        return test::scroll_to(page, [&] { return shown_row(QString::fromLatin1(tail)); });
+    };
+    // The page item's own content: what its loader shows.
+    const auto content = [](QQuickItem* item) { return item->childItems().value(0); };
+    const auto left = [](QQuickItem* item) { return item->mapToScene(QPointF(0, 0)).x(); };
+    for (const bool read_only : {true, false}) {
+        SCOPED_TRACE(read_only ? "read-only" : "editable");
+        // Closed first when open, then opened in this form.
+        if (controller->record().expanded_workspace)
+            toggle_workspace_card(*controller, "view-Card", read_only);
+        toggle_workspace_card(*controller, "view-Card", read_only);
+        controller->rebuild();
+        const std::vector<const char*> parts =
+            read_only ? std::vector<const char*>{"|card-line:author", "|card-line:description",
+                                                 "|card-dates"}
+                      : std::vector<const char*>{
+                            "|card-hint",    "|card:author",  "|card:description", "|card:website",
+                            "|card:version", "|card:license", "|card-save",        "|card-dates"};
+        QQuickItem* row = shown("|workspace-row:view-Card");
+        ASSERT_TRUE(row);
+        const qreal row_left = left(row);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            SCOPED_TRACE(parts[i]);
+            QQuickItem* part = shown(parts[i]);
+            ASSERT_TRUE(part && content(part));
+            EXPECT_NEAR(left(content(part)) - row_left, 30, 0.5) << "set in under its row";
+            if (i + 1 == parts.size()) break;
+            QQuickItem* next = shown(parts[i + 1]);
+            ASSERT_TRUE(next && part);
+            const qreal bottom = part->mapToScene(QPointF(0, content(part)->height())).y();
+            const qreal gap = next->mapToScene(QPointF(0, 0)).y() - bottom;
+            EXPECT_NEAR(gap, 8, 0.5) << "8 px to " << parts[i + 1];
+        }
+        QQuickItem* last = shown(parts.back());
+        ASSERT_TRUE(last);
+        EXPECT_NEAR(last->height() - content(last)->height(), 8, 0.5)
+            << "8 px below the card, then the list's gap";
+        if (!read_only) break;
+        for (const char* line : {"|card-line:author", "|card-line:description"}) {
+            SCOPED_TRACE(line);
+            QQuickItem* part = shown(line);
+            ASSERT_TRUE(part);
+            QQuickItem* label = find_named(part, QStringLiteral("card-label"));
+            QQuickItem* value = find_named(part, QStringLiteral("card-value"));
+            ASSERT_TRUE(label && value);
+            const qreal small = theme(part, "Theme.fontPx").toReal() * 0.75;
+            EXPECT_EQ(label->property("font").value<QFont>().pixelSize(), qRound(small));
+            EXPECT_EQ(value->property("font").value<QFont>().pixelSize(), qRound(small));
+            EXPECT_EQ(label->width(), 72);
+            EXPECT_EQ(label->property("color").value<QColor>(),
+                      theme(part, "Theme.textFaint").value<QColor>());
+            EXPECT_NEAR(left(value) - left(label), 72 + 12, 0.5);
+            EXPECT_LE(left(value) + value->width(), left(part) + part->width() + 0.5);
+        }
+        QQuickItem* told =
+            find_named(shown("|card-line:description"), QStringLiteral("card-value"));
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->property("text").toString().toStdString(), bundle.meta.description);
+        EXPECT_GT(told->property("lineCount").toInt(), 1) << "wraps beside its label";
+    }
+    // A German label too long for the column widens it for every line: no
+    // label is cut, and the values still start together.
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    toggle_workspace_card(*controller, "view-Card", true);
+    toggle_workspace_card(*controller, "view-Card", true);
+    controller->rebuild();
+    std::set<qreal> starts;
+    for (const char* line : {"|card-line:author", "|card-line:description"}) {
+        QQuickItem* part = shown(line);
+        ASSERT_TRUE(part) << line;
+        QQuickItem* label = find_named(part, QStringLiteral("card-label"));
+        QQuickItem* value = find_named(part, QStringLiteral("card-value"));
+        ASSERT_TRUE(label && value) << line;
+        EXPECT_FALSE(label->property("truncated").toBool())
+            << label->property("text").toString().toStdString() << " is cut";
+        EXPECT_NEAR(left(value) - left(label), label->width() + 12, 0.5) << line;
+        starts.insert(std::round(left(value)));
+    }
+    EXPECT_EQ(starts.size(), 1u) << "the values line up";
+    std::filesystem::remove(core::workspaces_dir() / "view-Card.json");
 }
 
 // The sources table at the German window's narrowest: the folder's own name

@@ -564,9 +564,8 @@ TEST_F(WorkspacePage, AnEmptyReadOnlyCardSaysSoAndNothingElse) {
     EXPECT_FALSE(item_of(w, "|card-line:author"));
 }
 
-// A card's short lines are values beside their labels; its description is
-// the row's own wrapping text, so a long one reads whole.
-TEST_F(WorkspacePage, ACardsDescriptionWrapsUnderItsLabel) {
+// A card's lines are values beside their labels, a long description whole.
+TEST_F(WorkspacePage, ACardsDescriptionIsAWholeValueBesideItsLabel) {
     core::WorkspaceMeta meta;
     meta.author = "Ann";
     meta.description = std::string(300, 'x');
@@ -576,10 +575,8 @@ TEST_F(WorkspacePage, ACardsDescriptionWrapsUnderItsLabel) {
     toggle_workspace_card(w, "pages-Told", true);
     w.rebuild();
     EXPECT_EQ(extra(w, "|card-line:author").value("value").toString(), "Ann");
-    const auto* told = item_of(w, "|card-line:description");
-    ASSERT_TRUE(told);
-    EXPECT_EQ(told->row.description, meta.description);
-    EXPECT_FALSE(extra(w, "|card-line:description").contains("value"));
+    EXPECT_EQ(extra(w, "|card-line:description").value("value").toString().toStdString(),
+              meta.description);
 }
 
 TEST_F(WorkspacePage, LayoutRolesMoveAndDeletingThePrimaryClearsItEverywhere) {
