@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include <QtQuickTest/quicktest.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <QAbstractItemModel>
 #include <QDir>
@@ -1343,12 +1344,19 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
         // The user's click on the first row puts the keys on the list, once
         // the dialog has been laid out and drawn with its rows (its path bar
         // is filled as the folder is entered).
+        // Under load the rows can still move once drawn (the path bar and
+        // header settle): the click goes where the row stands once nothing
+        // waits to be laid out.
         test::grab_window(window);
+        ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
+        rows = shown_rows(list);
         QQuickItem* amber = rows["Amber"];
+        ASSERT_TRUE(amber);
         QTest::mouseClick(
             window, Qt::LeftButton, {},
             amber->mapToScene(QPointF(amber->width() / 2, amber->height() / 2)).toPoint());
-        ASSERT_TRUE(test::wait_until([&] { return amber->property("highlighted").toBool(); }));
+        ASSERT_TRUE(test::wait_until([&] { return amber->property("highlighted").toBool(); }))
+            << list->property("currentIndex").toInt();
         // Amber, Bright.txt, Brine, Brisk.txt, ... or the folders alone: the
         // first letter marks another row than the whole name does, so each
         // letter after it must reach the search too.
