@@ -503,6 +503,12 @@ TEST_F(ContainersQml, SlideDrawsTwoPagesMidwayAndItsDotsNavigate) {
     EXPECT_TRUE(named("slide-dot-1")->property("color").value<QColor>() !=
                 named("slide-dot-0")->property("color").value<QColor>());
 
+    // One notch of a mouse wheel down over the dots (three lines) is the next slide.
+    const QPointF over = named("slide-dots")->mapToScene({2, 2});
+    QWheelEvent notch(over, over, {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &notch);
+    EXPECT_EQ(s->active(), 2u);
+
     // An empty slide shows the placeholder only.
     auto empty = std::make_shared<slide::SlidePanel>(slide::SlideConfig{}, ContainerEnv{},
                                                      std::vector<PanelPtr>{});

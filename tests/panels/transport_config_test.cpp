@@ -158,12 +158,22 @@ TEST(VolumeMath, WheelStepsClampToOneAndPixelsCountAsTwentiethsOfALine) {
         double lines;
         float expected;
     } cases[] = {
-        {1.5f, 1, 1.0f},      {0.02f, -3, 0.0f},
-        {0.5f, 3, 0.55f},     {0.5f, wheel_lines_of_pixels(60), 0.55f},
+        {1.5f, 1, 1.0f},
+        {0.02f, -3, 0.0f},
+        {0.5f, 3, 0.55f},
         {0.5f, -1.5, 0.475f},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(wheel_volume(c.volume, c.lines), c.expected, 1e-6) << c.volume;
+    // A mouse notch is three lines; a touchpad's pixel delta, when given,
+    // counts pixels / 20 whatever angle comes with it.
+    const struct {
+        double angle, pixels, lines;
+    } events[] = {
+        {120, 0, 3}, {-360, 0, -9}, {15, 0, 0.375}, {0, 60, 3}, {120, -10, -0.5},
+    };
+    for (const auto& e : events)
+        EXPECT_DOUBLE_EQ(wheel_lines(e.angle, e.pixels), e.lines) << e.angle << " " << e.pixels;
     EXPECT_EQ(volume_percent(0.555f), 56);
     EXPECT_EQ(volume_percent(-0.1f), 0);
     EXPECT_EQ(volume_db_text(0), "-inf dB");

@@ -143,12 +143,12 @@ TEST_F(TransportQml, PlayPauseSeekAndWheelOnARealPlayer) {
     ASSERT_TRUE(
         test::wait_until([&] { return player->now_playing()->position > before + 0.3; }, 5000));
 
-    // Three lines up from 0.5 is 0.55.
+    // One notch of a mouse wheel (three lines) up from 0.5 is 0.55.
     player->set_volume(0.5f);
     ASSERT_TRUE(test::wait_until([&] { return panel->snapshot().volume == 0.5f; }));
     auto* volume = test::find_named(window, "volume");
     ASSERT_NE(volume, nullptr);
-    QWheelEvent wheel(QPointF(centre(volume)), QPointF(centre(volume)), {}, QPoint(0, 360),
+    QWheelEvent wheel(QPointF(centre(volume)), QPointF(centre(volume)), {}, QPoint(0, 120),
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window, &wheel);
     EXPECT_NEAR(player->settings().session.volume, 0.55f, 1e-5);
@@ -920,7 +920,14 @@ TEST_F(TransportQml, VolumeRowMutesWheelsAndCapsTheSlider) {
     ASSERT_TRUE(test::wait_until([&] { return readout->property("text").toString() == "25%"; }))
         << readout->property("text").toString().toStdString();
 
-    // One line up from a boosted 1.2 stops at 1.0.
+    // One notch (three lines) down from 0.5 is 0.45; one up from a boosted
+    // 1.2 stops at 1.0.
+    player->set_volume(0.5f);
+    ASSERT_TRUE(test::wait_until([&] { return panel->snapshot().volume == 0.5f; }));
+    QWheelEvent down(QPointF(centre(readout)), QPointF(centre(readout)), {}, QPoint(0, -120),
+                     Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &down);
+    EXPECT_NEAR(player->settings().session.volume, 0.45f, 1e-5);
     player->set_volume(1.2f);
     ASSERT_TRUE(test::wait_until([&] { return panel->snapshot().volume == 1.2f; }));
     QWheelEvent wheel(QPointF(centre(readout)), QPointF(centre(readout)), {}, QPoint(0, 120),

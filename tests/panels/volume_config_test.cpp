@@ -145,7 +145,7 @@ TEST(VolumePanelView, PiecesOnceEachSpacersEveryTimeAndSizeFloors) {
     EXPECT_EQ(plain.min_size().width, 40);
     EXPECT_EQ(plain.min_size().height, 40);
     // Without a player nothing is sent and nothing breaks.
-    plain.wheel(1, 0, false);
+    plain.wheel(120, 0);
     plain.toggleMute();
     EXPECT_EQ(plain.redraws(), 0u);
 }

@@ -170,7 +170,8 @@ void EqPlotItem::wheelEvent(QWheelEvent* event) {
         return;
     }
     const bool pixels = !event->pixelDelta().isNull();
-    const double delta = pixels ? event->pixelDelta().y() : event->angleDelta().y() / 120.0;
+    // A mouse notch (120 eighths of a degree) turns three lines.
+    const double delta = pixels ? event->pixelDelta().y() : event->angleDelta().y() / 40.0;
     window_->wheel(event->position().x(), event->position().y(), delta, pixels);
     event->accept();
 }

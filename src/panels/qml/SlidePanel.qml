@@ -192,8 +192,8 @@ Rectangle {
                 const pixels = wheel.pixelDelta.x !== 0 || wheel.pixelDelta.y !== 0
                 if (pixels)
                     view.panel.wheelTurned(wheel.pixelDelta.x, wheel.pixelDelta.y, true)
-                else
-                    view.panel.wheelTurned(wheel.angleDelta.x / 120, wheel.angleDelta.y / 120, false)
+                else  // 40 eighths of a degree a line: a mouse notch is three
+                    view.panel.wheelTurned(wheel.angleDelta.x / 40, wheel.angleDelta.y / 40, false)
             }
         }
         Row {

@@ -196,10 +196,7 @@ Rectangle {
                         if (mouse.button === Qt.LeftButton && containsMouse)
                             view.panel.releaseButton(cell.index)
                     }
-                    onWheel: (wheel) => {
-                        const pixels = wheel.pixelDelta.y !== 0
-                        view.panel.wheelButton(cell.index, wheel.angleDelta.y / 120, wheel.pixelDelta.y, pixels)
-                    }
+                    onWheel: (wheel) => view.panel.wheelButton(cell.index, wheel.angleDelta.y, wheel.pixelDelta.y)
                 }
                 Tooltip {
                     text: cell.modelData.tooltip

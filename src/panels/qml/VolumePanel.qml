@@ -108,9 +108,6 @@ Rectangle {
     WheelHandler {
         target: null
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-        onWheel: (event) => {
-            const pixels = event.pixelDelta.y !== 0
-            view.panel.wheel(event.angleDelta.y / 120, event.pixelDelta.y, pixels)
-        }
+        onWheel: (event) => view.panel.wheel(event.angleDelta.y, event.pixelDelta.y)
     }
 }

@@ -7,8 +7,8 @@
 
 namespace zyv::panels::transport {
 
-double wheel_lines_of_pixels(double pixels) {
-    return pixels / 20.0;
+double wheel_lines(double angle_eighths, double pixels) {
+    return pixels != 0 ? pixels / 20.0 : angle_eighths / 120.0 * 3.0;
 }
 
 float wheel_volume(float volume, double lines) {

@@ -7,8 +7,10 @@
 
 namespace zyv::panels::transport {
 
-/// A pixel wheel delta counts as pixels / 20 lines.
-double wheel_lines_of_pixels(double pixels);
+/// The lines a vertical wheel event turns: a pixel delta (a touchpad)
+/// counts pixels / 20, else a mouse notch of 120 eighths of a degree counts
+/// three lines, so one notch moves the volume 5 %.
+double wheel_lines(double angle_eighths, double pixels);
 /// clamp(volume + (lines / 3) × 0.05, 0, 1): never above 1, so one step on a
 /// boosted volume brings it to 100 %.
 float wheel_volume(float volume, double lines);

@@ -197,6 +197,13 @@ TEST_F(EqWindowView, TheWidgetOpensItOnceAndABandIsDragged) {
     ASSERT_TRUE(wait_for([&] { return centre(point).y() < from.y() - 30; }))
         << "the point followed";
     save(w, "eq-window-dragged");
+    // One notch of a mouse wheel up (three lines) over the point widens it by 1.12.
+    const float q = services::eq_band_q(5);
+    const QPointF over(centre(point));
+    QWheelEvent notch(over, w->mapToGlobal(over), {}, QPoint(0, 120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w, &notch);
+    EXPECT_NEAR(services::eq_band_q(5), q * 1.12f, 1e-3);
     w->close();
     ASSERT_TRUE(wait_for([&] { return playback::low_latency_counter().load() == before; }));
     ASSERT_TRUE(wait_for([&] { return shown("zyv - Equalizer").empty(); }));

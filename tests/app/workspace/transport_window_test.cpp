@@ -3,7 +3,7 @@
 // scanned into the catalogue and queued paused on a memory output drained in
 // real time. Play is clicked (the clock runs, the pause icon shows), the seek
 // strip at three quarters (7:30) with a red bookmark at its middle, the
-// volume wheeled up three lines from 0.5, Pause clicked (the clock stands);
+// volume wheeled up one notch from 0.5, Pause clicked (the clock stands);
 // the track info names the track. The screenshots go to the build folder's
 // screenshots/.
 
@@ -228,11 +228,11 @@ TEST_F(TransportWindow, PlaySeekWheelAndPauseByPointer) {
         return v.r > 200 && v.g < 30 && v.b < 30 && std::abs(v.x - strip->width() * 0.5) < 5;
     }));
 
-    // Three wheel lines up from 0.5 is 0.55.
+    // One wheel notch (three lines) up from 0.5 is 0.55.
     player.set_volume(0.5f);
     ASSERT_TRUE(test::wait_until([&] { return volume->snapshot().volume == 0.5f; }));
     const QPointF over = QPointF(centre(named("volume-slider")));
-    QWheelEvent wheel(over, window->mapToGlobal(over), {}, QPoint(0, 360), Qt::NoButton, {},
+    QWheelEvent wheel(over, window->mapToGlobal(over), {}, QPoint(0, 120), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window, &wheel);
     EXPECT_NEAR(player.settings().session.volume, 0.55f, 1e-5);

@@ -217,8 +217,8 @@ void TransportPanel::wheel(std::size_t index, double lines) {
     context_.player->set_volume(wheel_volume(snapshot_.volume, lines));
 }
 
-void TransportPanel::wheelButton(int index, qreal lines, qreal pixels, bool pixel_delta) {
-    wheel(std::size_t(index), pixel_delta ? wheel_lines_of_pixels(pixels) : lines);
+void TransportPanel::wheelButton(int index, qreal angle, qreal pixels) {
+    wheel(std::size_t(index), wheel_lines(angle, pixels));
 }
 
 void TransportPanel::set_volume_fraction(float fraction) {

@@ -81,7 +81,7 @@ public:
     /// A right press on a button: the volume button opens its popup (true);
     /// any other leaves the press to the panel's menu (false).
     bool right_press(std::size_t index, QPointF window_point);
-    /// `lines` of a vertical wheel (pixel deltas converted by the view).
+    /// `lines` of a vertical wheel (see `wheel_lines`).
     void wheel(std::size_t index, double lines);
     void set_volume_fraction(float fraction);
     void close_popups();
@@ -125,7 +125,8 @@ public:
     /// panel handles its right presses itself (the volume button's is its
     /// popup), so its host opens no menu for it.
     Q_INVOKABLE QObject* contextMenu();
-    Q_INVOKABLE void wheelButton(int index, qreal lines, qreal pixels, bool pixel_delta);
+    /// A vertical wheel event's angle (eighths of a degree) and pixel deltas.
+    Q_INVOKABLE void wheelButton(int index, qreal angle, qreal pixels);
     Q_INVOKABLE void setVolumeFraction(qreal f) { set_volume_fraction(float(f)); }
     Q_INVOKABLE void closePopups() { close_popups(); }
 

@@ -108,10 +108,9 @@ void VolumePanel::setVolumeFraction(qreal fraction) {
     context_.player->set_volume(float(std::clamp(fraction, 0.0, 1.0)));
 }
 
-void VolumePanel::wheel(qreal lines, qreal pixels, bool pixel_delta) {
+void VolumePanel::wheel(qreal angle, qreal pixels) {
     if (!context_.player) return;
-    context_.player->set_volume(
-        wheel_volume(snapshot_.volume, pixel_delta ? wheel_lines_of_pixels(pixels) : lines));
+    context_.player->set_volume(wheel_volume(snapshot_.volume, wheel_lines(angle, pixels)));
 }
 
 void VolumePanel::toggle_piece(VolumeItem item) {

@@ -65,8 +65,9 @@ public:
 
     Q_INVOKABLE void toggleMute();
     Q_INVOKABLE void setVolumeFraction(qreal fraction);
-    /// A vertical wheel anywhere on the row; a pixel delta counts pixels / 20.
-    Q_INVOKABLE void wheel(qreal lines, qreal pixels, bool pixel_delta);
+    /// A vertical wheel anywhere on the row: its angle (eighths of a degree)
+    /// and pixel deltas, turned into lines by `wheel_lines`.
+    Q_INVOKABLE void wheel(qreal angle, qreal pixels);
 
 Q_SIGNALS:
     void drawn();
