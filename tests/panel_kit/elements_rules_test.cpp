@@ -200,6 +200,25 @@ TEST(MenuPlace, AMenuAtAPointStaysInsideTheWindow) {
         EXPECT_EQ(place_menu_at(c.x, c.y, c.width, c.height, 1000, 700), c.place) << c.what;
 }
 
+// The same window; a menu kept at its point is shifted in, never flipped.
+TEST(MenuPlace, AMenuKeptAtItsPointIsShiftedInFromEachEdge) {
+    struct Case {
+        const char* what;
+        double x, y, width, height;
+        MenuPlace place;
+    };
+    const Case cases[] = {
+        {"room below and right: at the point", 100, 100, 200, 300, {100, 100, 300, false, false}},
+        {"right edge: shifted left", 900, 100, 200, 300, {792, 100, 300, false, false}},
+        {"bottom edge: shifted up", 100, 600, 200, 300, {100, 392, 300, false, false}},
+        {"left and top edges: shifted in", 3, -20, 200, 300, {8, 8, 300, false, false}},
+        {"bottom-right corner", 995, 695, 200, 300, {792, 392, 300, false, false}},
+        {"taller than the window: scrolls", 100, 50, 200, 910, {100, 8, 684, false, false}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(place_menu_kept(c.x, c.y, c.width, c.height, 1000, 700), c.place) << c.what;
+}
+
 TEST(MenuPlace, ASubmenuOpensBesideItsRowOnTheSideThereIsRoomFor) {
     struct Case {
         const char* what;

@@ -693,6 +693,47 @@ TEST_F(TransportQml, AHeldOpenMenuShowsItsMarksAndTakesAPointerPressOnARow) {
     EXPECT_TRUE(test::wait_until([&] { return knob_switch->property("on").toBool(); }));
 }
 
+// A hold menu opens with its top-left corner at the pointer and, near an
+// edge, is shifted in to stay 8 px inside the window, not flipped to the
+// pointer's other side: a crossfade button in each corner of the window.
+TEST_F(TransportQml, AHoldMenuStandsAtThePointerKeptInsideTheWindow) {
+    std::vector<std::function<void()>> timers;
+    playback::TransportDeps deps;
+    deps.after = [&](std::chrono::milliseconds, std::function<void()> task) {
+        timers.push_back(std::move(task));
+    };
+    auto config = playback::transport_default();
+    config.items = {P::crossfade};
+    const char* corners[] = {"x: 0; y: 0", "x: 560; y: 0", "x: 0; y: 360", "x: 560; y: 360"};
+    for (const char* corner : corners) {
+        SCOPED_TRACE(corner);
+        auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                                context, config, deps);
+        ASSERT_TRUE(show("TransportPanel", panel.get(), 600, 400,
+                         QByteArray(corner) + "; width: 40; height: 40"));
+        auto* button = test::find_named(window, "crossfade");
+        ASSERT_TRUE(button);
+        const QPoint at = centre(button);
+        QTest::mouseMove(window, at);
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        ASSERT_FALSE(timers.empty());
+        timers.back()();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        ASSERT_NE(panel->open_menu(), nullptr);
+        auto* slot = test::find_named(window, "hold-menu");
+        ASSERT_TRUE(slot);
+        QQuickItem* frame = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            frame = slot->property("background").value<QQuickItem*>();
+            return frame && frame->isVisible() && frame->width() > 0 && frame->height() > 0;
+        }));
+        const QRectF box(frame->mapToScene(QPointF(0, 0)), frame->size());
+        EXPECT_DOUBLE_EQ(box.left(), std::min<double>(at.x(), 600 - 8 - box.width()));
+        EXPECT_DOUBLE_EQ(box.top(), std::min<double>(at.y(), 400 - 8 - box.height()));
+        panel->close_popups();
+    }
+}
+
 // A window whose popups' layer stands inside a screen shader's surface (the
 // main window's): the layer is then below the panel's full-window press
 // catcher, and a press on a hold menu's row still chooses it, while a press

@@ -19,6 +19,9 @@ KitPopup {
     property bool nested: false
     property Item opener: null
     property var parentMenu: null
+    // Set on a menu that stays anchored at its point, only shifted in from
+    // the window's edges, never flipped to the point's other side.
+    property bool kept: false
     // Where the menu stands now, as Kit.menuPlace answers.
     property var place: ({left: false, above: false, height: 0})
     readonly property bool opensLeft: place.left
@@ -113,7 +116,8 @@ KitPopup {
             const asked = PopupFit.requested(menu)
             if (asked.x !== placedAt.x || asked.y !== placedAt.y) askedAt = asked
             const at = menu.parent.mapToItem(null, askedAt.x, askedAt.y)
-            place = Kit.menuPlace(at.x, at.y, width, naturalHeight, w.width, w.height)
+            place = kept ? Kit.menuKeptPlace(at.x, at.y, width, naturalHeight, w.width, w.height)
+                         : Kit.menuPlace(at.x, at.y, width, naturalHeight, w.width, w.height)
         }
         const local = menu.parent.mapFromItem(null, place.x, place.y)
         placedAt = Qt.point(local.x, local.y)

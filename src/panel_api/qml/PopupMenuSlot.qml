@@ -9,6 +9,8 @@ import Zyv.PanelApi
 Item {
     id: slot
     property MenuModel model: null
+    // Anchored at the point, only shifted in from the edges (the menu's own).
+    property bool kept: false
     readonly property var menu: loader.item
     readonly property bool opened: menu ? menu.opened : false
     readonly property Item contentItem: menu ? menu.contentItem : null
@@ -23,7 +25,8 @@ Item {
     function make() {
         if (!loader.item)
             loader.setSource(Qt.resolvedUrl("PopupMenu.qml"),
-                             {parent: slot.parent, model: slot.model, x: slot.x, y: slot.y})
+                             {parent: slot.parent, model: slot.model, x: slot.x, y: slot.y,
+                              kept: slot.kept})
         return loader.item
     }
     function open() { make().open() }

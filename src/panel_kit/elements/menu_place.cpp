@@ -37,6 +37,13 @@ MenuPlace place_menu_at(double x, double y, double width, double height, double 
     return MenuPlace{across.start, down.start, h, across.flipped, down.flipped};
 }
 
+MenuPlace place_menu_kept(double x, double y, double width, double height, double window_width,
+                          double window_height, double margin) {
+    const double h = fitted_height(height, window_height, margin);
+    return MenuPlace{keep_inside(x, width, window_width, margin),
+                     keep_inside(y, h, window_height, margin), h, false, false};
+}
+
 MenuPlace place_submenu(double row_left, double row_right, double row_top, bool parent_left,
                         double width, double height, double window_width, double window_height,
                         double padding, double margin) {

@@ -28,6 +28,12 @@ inline constexpr double kMenuMargin = 8.0;
 MenuPlace place_menu_at(double x, double y, double width, double height, double window_width,
                         double window_height, double margin = kMenuMargin);
 
+/// The same menu anchored at the point: its top-left corner stays there and
+/// is only shifted in where the menu would run past an edge, never flipped
+/// to the point's other side (the transport's hold menus).
+MenuPlace place_menu_kept(double x, double y, double width, double height, double window_width,
+                          double window_height, double margin = kMenuMargin);
+
 /// A submenu of `width` × `height` beside the row from `row_left` to
 /// `row_right` whose top is `row_top`; `parent_left` when the menu holding
 /// the row opened to the left. Its first row lines up with the opener, the

@@ -227,6 +227,11 @@ QVariantMap KitRules::menuPlace(qreal x, qreal y, qreal width, qreal height, qre
     return place_map(place_menu_at(x, y, width, height, windowWidth, windowHeight));
 }
 
+QVariantMap KitRules::menuKeptPlace(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
+                                    qreal windowHeight) const {
+    return place_map(place_menu_kept(x, y, width, height, windowWidth, windowHeight));
+}
+
 QVariantMap KitRules::submenuPlace(qreal rowLeft, qreal rowRight, qreal rowTop, bool parentLeft,
                                    qreal width, qreal height, qreal windowWidth, qreal windowHeight,
                                    qreal padding) const {

@@ -88,6 +88,9 @@ public:
     /// `windowWidth` × `windowHeight`.
     Q_INVOKABLE QVariantMap menuPlace(qreal x, qreal y, qreal width, qreal height,
                                       qreal windowWidth, qreal windowHeight) const;
+    /// The same for a menu anchored at the point: shifted in, never flipped.
+    Q_INVOKABLE QVariantMap menuKeptPlace(qreal x, qreal y, qreal width, qreal height,
+                                          qreal windowWidth, qreal windowHeight) const;
     /// The same for a submenu beside the row spanning `rowLeft`..`rowRight`
     /// with its top at `rowTop` (window points), first rows level.
     Q_INVOKABLE QVariantMap submenuPlace(qreal rowLeft, qreal rowRight, qreal rowTop,

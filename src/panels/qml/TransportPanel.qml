@@ -280,6 +280,9 @@ Rectangle {
         id: holdMenu
         objectName: "hold-menu"
         model: view.panel ? view.panel.holdMenu : null
+        // At the pointer, shifted in from the window's edges as the volume
+        // popup is.
+        kept: true
         x: view.panel ? view.mapFromItem(null, view.panel.popupPoint.x, view.panel.popupPoint.y).x : 0
         y: view.panel ? view.mapFromItem(null, view.panel.popupPoint.x, view.panel.popupPoint.y).y : 0
         onModelChanged: model ? open() : close()
