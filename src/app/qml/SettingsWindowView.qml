@@ -255,9 +255,48 @@ Rectangle {
             target: view.Window.window
             function onActiveFocusItemChanged() {
                 const item = view.Window.window.activeFocusItem
-                if (item && item.activeFocusOnTab) body.bringIntoView(item)
+                if (item && item.activeFocusOnTab) {
+                    body.bringIntoView(item)
+                    view.keep(item)
+                } else if (view.keptRow !== "") {
+                    Qt.callLater(view.focusKept)
+                }
             }
         }
+    }
+
+    // The control that has the keys, by its item's key and its own name. A
+    // press that changes what its item shows (a role chip, a row's switch)
+    // makes that item's controls anew, the pressed one gone with the keys:
+    // its successor takes them back, so Tab and Space go on from there.
+    property string keptRow: ""
+    property string keptName: ""
+    property Item keptItem: null
+    function keep(item) {
+        let entry = item
+        while (entry && entry.itemKey === undefined) entry = entry.parent
+        keptItem = item
+        keptRow = entry && item.objectName !== "" ? entry.itemKey : ""
+        keptName = item.objectName
+    }
+    function focusKept() {
+        // Still in the window (the keys went to a dialog or away with the
+        // window): left as it is.
+        if (keptRow === "" || (keptItem !== null && keptItem.parent !== null)) return
+        const active = view.Window.window ? view.Window.window.activeFocusItem : null
+        if (active && active.activeFocusOnTab) return
+        const entry = named(view, keptRow)
+        const control = entry ? named(entry, keptName) : null
+        if (control && control.visible && control.activeFocusOnTab)
+            control.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function named(item, name) {
+        if (item.objectName === name) return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = named(item.children[i], name)
+            if (found) return found
+        }
+        return null
     }
 
     Text {
@@ -293,17 +332,9 @@ Rectangle {
         // Tab goes round the dialog's fields and buttons, never to the page
         // behind, so Escape (handled here) still reaches the layer.
         KeyContext.modal: true
-        function named(item, name) {
-            if (item.objectName === name) return item
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = named(item.children[i], name)
-                if (found) return found
-            }
-            return null
-        }
         function focusNewName() {
-            if (!shown || !named(dialogLayer, "dialog-add")) return
-            const field = named(dialogLayer, "input:subsonic-name")
+            if (!shown || !view.named(dialogLayer, "dialog-add")) return
+            const field = view.named(dialogLayer, "input:subsonic-name")
             if (field) field.takeFocus()
         }
         Keys.onEscapePressed: (event) => {

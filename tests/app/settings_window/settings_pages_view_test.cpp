@@ -455,6 +455,44 @@ TEST_F(SettingsPagesView, AWorkspaceCardIsSetInUnderItsRowWithItsLabelsInAColumn
     std::filesystem::remove(core::workspaces_dir() / "view-Card.json");
 }
 
+// Space on a layout's role chip turns the role on and off again with the
+// keys staying on the chip, though each press makes the row's chips anew.
+TEST_F(SettingsPagesView, SpaceOnARoleChipKeepsTheKeysOnIt) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.layouts = {{"view-A", core::Json::object(), std::nullopt},
+                                 {"view-B", core::Json::object(), std::nullopt}};
+        s.look.bundle.primary_layout.reset();
+    });
+    controller->selectPage(int(SettingsPage::Workspace));
+    QQuickItem* page = find_named(window.get(), QStringLiteral("settings-page"));
+    ASSERT_TRUE(page);
+    QQuickItem* row = test::scroll_to(page, [&] { return shown_row("|preset-row:view-B"); });
+    ASSERT_TRUE(row);
+    const QString key = row->objectName();
+    QQuickItem* chip = find_named(row, QStringLiteral("chip:primary"));
+    ASSERT_TRUE(chip);
+    chip->forceActiveFocus(Qt::TabFocusReason);
+    const auto keys_on_chip = [&] {
+        QQuickItem* focused = window->activeFocusItem();
+        if (!focused || focused->objectName() != QStringLiteral("chip:primary")) return false;
+        for (QQuickItem* up = focused; up; up = up->parentItem())
+            if (up->objectName() == key) return true;
+        return false;
+    };
+    ASSERT_TRUE(keys_on_chip());
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        QTest::keyClick(window.get(), Qt::Key_Space);
+        ASSERT_TRUE(
+            wait_until([&] { return controller->record().primary_layout.has_value() == on; }));
+        EXPECT_TRUE(wait_until(keys_on_chip))
+            << "the keys are on "
+            << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString()
+                                          : std::string("nothing"));
+    }
+    core::update_settings([](core::Settings& s) { s.look.bundle.layouts.clear(); });
+}
+
 // The sources table at the German window's narrowest: the folder's own name
 // stays in sight in the Source column (cut at the left, not a lone "…"),
 // the figures take their headings' width, and a server's row lines its
