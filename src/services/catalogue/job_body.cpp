@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "base/thread.h"
+#include "core/store/live_settings.h"
 #include "library/listens/merge_unknown.h"
 #include "library/listens/track_merge.h"
 #include "library/projection/projection_load.h"
@@ -119,6 +120,51 @@ public:
 private:
     std::optional<base::Result<LoadedLibrary>> result_;
     std::jthread thread_;  // after the result: joined before it goes
+};
+
+// What one connection has seen written to the store: its own changes and
+// the commits of every other connection. Two equal marks on one connection
+// mean nothing was written in between.
+struct StoreMark {
+    std::int64_t own = 0;
+    std::int64_t others = 0;
+    bool operator==(const StoreMark&) const = default;
+};
+
+std::optional<StoreMark> store_mark(Connection& conn) {
+    auto version = conn.query_int("PRAGMA data_version");
+    if (!version) return std::nullopt;
+    return StoreMark{conn.total_changes(), *version};
+}
+
+// The whole load a scan ends with, read while the scan runs: a rescan mostly
+// finds every file as it was and writes nothing, and then the store holds at
+// its end what it held at its start. Kept only when the job's connection saw
+// nothing written meanwhile, by itself or by anyone else, and the case
+// folding the load used is still the one asked for.
+class LoadBeside {
+public:
+    void start(Connection& conn, const std::filesystem::path& db) {
+        mark_ = store_mark(conn);
+        if (!mark_) return;
+        folds_ = core::fold_case();
+        load_.start(db);
+    }
+    /// The load, when it still holds; none otherwise.
+    std::optional<LoadedLibrary> take(Connection& conn) {
+        // A load already stale is left to end on its own beside the one
+        // that replaces it.
+        if (!load_.started() || store_mark(conn) != mark_) return std::nullopt;
+        auto loaded = load_.take();
+        if (!loaded || store_mark(conn) != mark_ || core::fold_case() != folds_)
+            return std::nullopt;
+        return loaded;
+    }
+
+private:
+    EarlyLoad load_;
+    std::optional<StoreMark> mark_;
+    bool folds_ = false;
 };
 
 base::Result<JobOutput> outcome(const JobRequest& request, std::vector<TrackId> touched,
@@ -235,6 +281,7 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
     std::optional<library::sqlite::CheckpointsAside> checkpoints;
     std::optional<library::TagIndexSetAside> tag_index;
     EarlyLoad early;
+    LoadBeside beside;  // after `early`: joined first
     // Joined when the job returns, whichever way it returns.
     std::jthread scan_recorder;
     JobOutput out;
@@ -252,6 +299,8 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
         checkpoints.emplace(*conn);
         // The first scan of a library builds its tag index once, at the end.
         tag_index.emplace(*conn);
+        auto stored = library::max_track_id(*conn);
+        if (stored && *stored > 0) beside.start(*conn, request.db);
         auto report = run_scan(ops, *conn, *scan, *request.exclude, *request.progress);
         if (!report) return base::fail(report.error());
         out.scan_report = *report;
@@ -264,6 +313,11 @@ base::Result<JobOutput> run_library_job(const JobOps& ops, const JobRequest& req
             }
         }
         repair(move_unknown_tracks);
+        if (auto loaded = beside.take(*conn)) {
+            if (auto r = tag_index->restore(); !r) return base::fail(r.error());
+            out.outcome = std::move(*loaded);
+            return out;
+        }
         // The rows are as the job leaves them (the repairs match tracks by
         // their own look-up, not the tag index): they are read while the
         // index is built.

@@ -939,6 +939,62 @@ TEST_F(CatalogueJobs, ARescanThatFindsEveryFileUnchangedEndsWithOneFullLoad) {
     }
 }
 
+// Whether the whole load a rescan ends with, which is read while the scan
+// runs, has ended: its thread is gone.
+bool load_beside_ended() {
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc/self/task", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::ifstream comm(it->path() / "comm");
+        std::string name;
+        if (std::getline(comm, name) && name == std::string("library-early-load").substr(0, 15))
+            return false;
+    }
+    return true;
+}
+
+// A rescan's load may be read while the scan runs, before what the scan or
+// another writer commits meanwhile: such a write still reaches the projection.
+TEST_F(CatalogueJobs, WhatIsWrittenWhileARescanRunsReachesItsProjection) {
+    const auto id = add({.path = (music_ / "a.flac").string()});
+    set_library_settings({music_}, false);
+    const fs::path db = db_path();
+    struct Case {
+        const char* writer;  // who retitles the track once the load beside the scan ended
+        const char* title;   // the title the projection then shows
+    };
+    for (const Case& c : {Case{"nobody", "before"}, Case{"the scan", "by the scan"},
+                          Case{"another connection", "by another"}}) {
+        SCOPED_TRACE(c.writer);
+        sql("UPDATE tracks SET title = 'before'");
+        ops_.scan_folder = [&c, db](library::sqlite::Connection& job, const fs::path& folder,
+                                    const library::LibraryExclude&,
+                                    const ScanCallback& progress) -> base::Result<ScanReport> {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!load_beside_ended() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::yield();
+            const std::string retitle = std::string("UPDATE tracks SET title = '") + c.title + "'";
+            if (std::string_view(c.writer) == "the scan")
+                if (auto r = job.exec(retitle); !r) return base::fail(r.error());
+            if (std::string_view(c.writer) == "another connection") {
+                auto other = library::open_library_connection(db);
+                if (!other) return base::fail(other.error());
+                if (auto r = other->exec(retitle); !r) return base::fail(r.error());
+            }
+            (void)progress(1, 1, folder / "a.flac");
+            return ScanReport{.unchanged = 1};
+        };
+        auto lib = open();
+        const auto generation = lib->generation();
+        lib->catalog_rescan();
+        ASSERT_TRUE(wait_until([&] { return lib->idle(); }));
+        EXPECT_EQ(lib->generation(), generation + 1);
+        ASSERT_EQ(lib->projection()->row_count(), 1u);
+        EXPECT_EQ(library::arena_str(lib->projection()->titles, lib->row_of().at(id)),
+                  std::string(c.title));
+    }
+}
+
 TEST_F(CatalogueJobs, EditsOfSavedFilesReachTheStoreAndOneRefresh) {
     const auto a = add({.path = (music_ / "a.flac").string()});
     const auto b = add({.path = (music_ / "b.flac").string(), .sub = 1});
