@@ -624,6 +624,59 @@ TEST_F(WallView, EachWallsHoverCaptionShowsItsTwoLines) {
     }
 }
 
+// A picked tile that is hovered with captions off draws its caption and its
+// ring, the ring on top: the ring's bottom edge, under the caption, stays
+// the accent on every wall.
+TEST_F(WallView, APickedHoveredTileDrawsItsRingOverTheCaption) {
+    add_albums();
+    open();
+    GridConfig album_config;
+    album_config.labels = false;
+    ArtistGridConfig artist_config;
+    artist_config.labels = false;
+    GenreGridConfig genre_config;
+    genre_config.labels = false;
+    albums =
+        std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, album_config);
+    artists = std::make_unique<ArtistGridPanel>(*dock::find_panel_kind("artist grid"), context,
+                                                artist_config);
+    genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context,
+                                              genre_config);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return !albums->building() && !artists->building() && !genres->building(); }));
+    struct Case {
+        const char* wall;
+        QObject* panel;
+        QObject* model;
+    };
+    for (const Case& k : {Case{"albums", albums.get(), albums->wall()},
+                          Case{"artists", artists.get(), artists->wall()},
+                          Case{"genres", genres.get(), genres->wall()}}) {
+        SCOPED_TRACE(k.wall);
+        root.reset();
+        show(k.panel, 0);
+        qobject_cast<WallModel*>(k.model)->press(0, false, false);
+        hover(0);
+        QQuickItem* ring = nullptr;
+        QQuickItem* caption = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            ring = layer(0, "wall-pick-ring");
+            caption = layer(0, "wall-hover-caption");
+            return ring && ring->isVisible() && caption && caption->isVisible();
+        }));
+        const QPoint edge =
+            ring->mapToScene(QPointF(ring->width() / 2, ring->height() - 1)).toPoint();
+        ASSERT_TRUE(caption->contains(caption->mapFromScene(QPointF(edge))));
+        const QColor accent = panel_kit::theme_of(window->contentItem())->accent();
+        const QColor drawn = test::grab_window(window).pixelColor(edge);
+        EXPECT_LE(std::abs(drawn.red() - accent.red()) + std::abs(drawn.green() - accent.green()) +
+                      std::abs(drawn.blue() - accent.blue()),
+                  12)
+            << drawn.name().toStdString() << " against " << accent.name().toStdString();
+        query.set_filter({});  // the pick narrowed the shared query
+    }
+}
+
 // Captions under the tiles are in the small sizes, so an artist's tally
 // reads in full under a tile narrower than the wall's nominal one.
 TEST_F(WallView, AnArtistsTallyFitsUnderItsTile) {

@@ -3,9 +3,9 @@ import Zyv.Kit
 import Zyv.PanelApi
 import Zyv.Panels
 
-// A tile of the wall: its art box (cover, colour card, portrait, tint and
-// pick ring), its caption lines or the hovered caption over the art, and
-// the presses that pick, play, drag or open its menu.
+// A tile of the wall: its art box (cover, colour card, portrait and tint),
+// its caption lines or the hovered caption over the art, the pick ring over
+// both, and the presses that pick, play, drag or open its menu.
 Item {
     id: cell
     required property var host
@@ -165,17 +165,6 @@ Item {
             color: cell.shade
             opacity: 0.45
         }
-        // The pick ring. What plays shows by staying in full
-        // while the others are pushed back.
-        Rectangle {
-            objectName: "wall-pick-ring"
-            anchors.fill: parent
-            visible: cell.t.picked === true
-            color: "transparent"
-            radius: cell.radius
-            border.width: 2
-            border.color: Theme.accent
-        }
     }
     // With captions off the hovered tile's caption lies over the
     // bottom of its art: below it there is no room, the next line is.
@@ -214,6 +203,18 @@ Item {
                 size: Math.round(Theme.fontPx * 0.75)
             }
         }
+    }
+    // The pick ring, over the art box and over the hovered caption too.
+    // What plays shows by staying in full while the others are pushed back.
+    Rectangle {
+        objectName: "wall-pick-ring"
+        width: host.tileSize
+        height: host.tileSize
+        visible: cell.t.picked === true
+        color: "transparent"
+        radius: cell.radius
+        border.width: 2
+        border.color: Theme.accent
     }
     Column {
         y: host.tileSize + 4
