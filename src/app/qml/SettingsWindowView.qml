@@ -188,11 +188,17 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         model: view.settings ? view.settings.items : null
         delegate: SettingsWindowItem {
+            required property int index
             x: 20
             width: body.width - 40
             spacing: body.spacing
             settings: view.settings
             edit: inlineEditor
+            // Tab follows the list's children, to which a row made later
+            // (scrolled back into reach) is added last: each row takes its
+            // place among them by index, so Tab goes in the order drawn.
+            Component.onCompleted: body.placeInTabOrder(this)
+            onIndexChanged: body.placeInTabOrder(this)
             // Placed and sized after the list made it: kept in sight until then.
             onYChanged: if (itemKey === body.revealKey) body.bringIntoView(this)
             onHeightChanged: if (itemKey === body.revealKey) body.bringIntoView(this)
@@ -229,6 +235,23 @@ Rectangle {
                 const item = body.itemAtIndex(index)
                 if (item) body.bringIntoView(item)
             }
+        }
+
+        function placeInTabOrder(row) {
+            let before = null
+            let after = null
+            const rows = contentItem.children
+            for (let i = 0; i < rows.length; ++i) {
+                const other = rows[i]
+                if (other === row || other.itemKey === undefined || other.index === undefined)
+                    continue
+                if (other.index < row.index && (!after || other.index > after.index))
+                    after = other
+                if (other.index > row.index && (!before || other.index < before.index))
+                    before = other
+            }
+            if (after) Kit.stackAfter(row, after)
+            else if (before) Kit.stackBefore(row, before)
         }
 
         // Above the first row's margin too, which positioning at the first

@@ -134,6 +134,16 @@ void KitRules::settleLayout(QQuickItem* item) const {
     settle_layout(item);
 }
 
+void KitRules::stackAfter(QQuickItem* item, QQuickItem* sibling) const {
+    if (item && sibling && item != sibling && item->parentItem() == sibling->parentItem())
+        item->stackAfter(sibling);
+}
+
+void KitRules::stackBefore(QQuickItem* item, QQuickItem* sibling) const {
+    if (item && sibling && item != sibling && item->parentItem() == sibling->parentItem())
+        item->stackBefore(sibling);
+}
+
 QString KitRules::upper(const QString& text) const {
     return QString::fromStdString(i18n::to_upper(text.toStdString()));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // `Kit` in QML: the kit's rules that components bind to (tone colours,
 // typed numbers, row texts by message id, strip painting and keys, key
-// names, letter buckets, menu places, a layout settled at once). UI thread.
+// names, letter buckets, menu places, a layout settled at once, an item's place
+// among its siblings). UI thread.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
@@ -49,6 +50,11 @@ public:
     /// Runs the layout passes `item`'s subtree waits for now (settle_layout),
     /// so an item just made reads the height it keeps.
     Q_INVOKABLE void settleLayout(QQuickItem* item) const;
+    /// Moves `item` just after (or before) its sibling among their parent's
+    /// children, which Tab follows as painting does; nothing when they are
+    /// not siblings.
+    Q_INVOKABLE void stackAfter(QQuickItem* item, QQuickItem* sibling) const;
+    Q_INVOKABLE void stackBefore(QQuickItem* item, QQuickItem* sibling) const;
 
     /// The number typed, or undefined.
     Q_INVOKABLE QVariant parseDecimal(const QString& text) const;

@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -491,6 +492,46 @@ TEST_F(SettingsPagesView, SpaceOnARoleChipKeepsTheKeysOnIt) {
                                           : std::string("nothing"));
     }
     core::update_settings([](core::Settings& s) { s.look.bundle.layouts.clear(); });
+}
+
+// Tab walks the Workspace page's controls in the order they are drawn,
+// also once the rows at its top were made again after a scroll to its end
+// (the list adds each row it makes after those it has).
+TEST_F(SettingsPagesView, TabWalksTheWorkspacePageInTheOrderItIsDrawn) {
+    controller->selectPage(int(SettingsPage::Workspace));
+    QQuickItem* page = find_named(window.get(), QStringLiteral("settings-page"));
+    ASSERT_TRUE(page);
+    auto* content = page->property("contentItem").value<QQuickItem*>();
+    // To the page's end, then back to its top.
+    test::scroll_to(page, [] { return nullptr; });
+    ASSERT_TRUE(page->property("atYEnd").toBool());
+    page->setProperty("contentY",
+                      page->property("originY").toReal() - page->property("topMargin").toReal());
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* row = shown_row("|settings-workspace-name-placeholder");
+        first = row ? find_named(row, QStringLiteral("field:settings-workspace-name-placeholder"))
+                    : nullptr;
+        return first && first->isVisible();
+    }));
+    ASSERT_TRUE(QMetaObject::invokeMethod(first, "takeFocus"));
+    // The index of the page's item holding the keys; -1 outside the page.
+    const auto at = [&] {
+        for (QQuickItem* up = window->activeFocusItem(); up; up = up->parentItem())
+            if (up->parentItem() == content) return controller->itemIndex(up->objectName());
+        return -1;
+    };
+    std::vector<int> walk{at()};
+    ASSERT_GE(walk.back(), 0);
+    for (int i = 0; i < 60 && walk.back() >= 0; ++i) {
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        walk.push_back(at());
+    }
+    walk.pop_back();  // the stop past the page's end, or the last reached
+    ASSERT_GE(walk.size(), 10u) << "Tab went through the page's rows: "
+                                << ::testing::PrintToString(walk);
+    EXPECT_TRUE(std::is_sorted(walk.begin(), walk.end())) << ::testing::PrintToString(walk);
 }
 
 // The sources table at the German window's narrowest: the folder's own name
