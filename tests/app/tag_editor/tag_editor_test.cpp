@@ -677,6 +677,41 @@ TEST_F(TagEditorModel, StateKeepsWidthsByKey) {
     EXPECT_EQ(s.width, 900);
 }
 
+// The stored widths are always the fifteen standard columns': a form-only
+// editor (one file, no table) keeps what was stored, migrates an older
+// eleven-column list and otherwise stores the defaults, never an empty list.
+TEST_F(TagEditorModel, AFormOnlyEditorStoresFifteenColumnWidths) {
+    const std::vector<float> defaults = {220, 150, 150, 150, 150, 150, 150, 150,
+                                         150, 150, 64,  64,  64,  150, 96};
+    EXPECT_EQ(default_column_widths(), defaults) << "file 220, year, track, disc 64, rating 96";
+    std::vector<float> custom = defaults;
+    custom[13] = 180;
+    std::vector<float> older(11, 90.0f);
+    std::vector<float> migrated = defaults;
+    for (const std::size_t c : {0, 1, 3, 5, 7, 9, 10, 11, 12, 13, 14}) migrated[c] = 90;
+    const auto with = [](std::vector<float> columns) {
+        core::TagEditorState s;
+        s.columns = std::move(columns);
+        return s;
+    };
+    const struct {
+        const char* what;
+        std::optional<core::TagEditorState> stored;
+        std::vector<float> columns;
+    } cases[] = {
+        {"nothing stored", std::nullopt, defaults},
+        {"an empty list stored", core::TagEditorState{}, defaults},
+        {"fifteen stored", with(custom), custom},
+        {"eleven stored", with(older), migrated},
+        {"three stored", with({1, 2, 3}), defaults},
+    };
+    for (const auto& c : cases) {
+        auto one = loaded({{"a", album("A")}}, c.stored);
+        ASSERT_FALSE(one.table_built()) << c.what;
+        EXPECT_EQ(one.editor_state(c.stored, 900, 500).columns, c.columns) << c.what;
+    }
+}
+
 // A column the column menu shows again takes its saved width, as at build;
 // one hidden and shown again in the same window comes back as it was left.
 TEST_F(TagEditorModel, AColumnShownFromTheMenuTakesItsSavedWidth) {

@@ -170,9 +170,10 @@ TEST_P(TagEditorPage, FormFieldsShowTheirStartWithAnEllipsis) {
     EXPECT_FALSE(title->isVisible());
 }
 
-// Every shown column of the table fits the window's default size, its
-// last, the rating, included: nothing is cut at the right at first.
-TEST_P(TagEditorPage, TheDefaultColumnsFitTheDefaultWindow) {
+// The default columns run a little past the default window: the table then
+// scrolls, and scrolled to its end its last column, the rating, stands whole
+// and clear of the vertical bar over the table's right edge.
+TEST_P(TagEditorPage, TheLastDefaultColumnScrollsClearOfTheRowBar) {
     std::vector<FileEntry> files;
     std::vector<FileLoad> loads;
     // Enough rows for the vertical bar.
@@ -188,7 +189,20 @@ TEST_P(TagEditorPage, TheDefaultColumnsFitTheDefaultWindow) {
     ASSERT_TRUE(test::wait_until([&] { return table->property("contentWidth").toDouble() > 0; }));
     const double content = table->property("contentWidth").toDouble();
     const double margin = table->property("rightMargin").toDouble();
-    EXPECT_LE(content + margin, table->width()) << "the last column is cut at the right";
+    EXPECT_GT(margin, 0) << "the vertical bar shows for forty rows";
+    QQuickItem* across = item("tag-table-hscroll");
+    ASSERT_TRUE(across);
+    EXPECT_EQ(across->isVisible(), content > table->width()) << "a bar when more lies to the right";
+    table->setProperty("contentX", std::max(0.0, content + margin - table->width()));
+    const int last = table->property("shownColumns").toInt() - 1;
+    QQuickItem* cell = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        QMetaObject::invokeMethod(table, "itemAtCell", Q_RETURN_ARG(QQuickItem*, cell),
+                                  Q_ARG(QPoint, QPoint(last, 0)));
+        return cell != nullptr && cell->property("rating").toBool();
+    }));
+    const double right = cell->mapToItem(table, QPointF(cell->width(), 0)).x();
+    EXPECT_LE(right, table->width() - margin + 0.5) << "the last column is cut at the right";
 }
 
 // A rating cell draws stars only for a number from 0 to 10, or empty stars

@@ -213,12 +213,13 @@ TEST(TagEditorWindow, FiveFilesEditedInTheTableAndSaved) {
         for (char c : "Album " + std::to_string(row)) QTest::keyClick(window, c);
         ASSERT_EQ(cell->property("text").toString(), QString("Album %1").arg(row));
     }
-    // The columns shown at first fit the window's first width; in a
-    // narrower window the table is wider than the window: its horizontal
-    // bar says there is more to the right.
+    // The columns shown at first run a little past the window's first
+    // width, and further in a narrower window: the table's horizontal bar
+    // says there is more to the right.
     QQuickItem* hscroll = find(root, "tag-table-hscroll");
     ASSERT_TRUE(hscroll);
-    EXPECT_LE(table->property("contentWidth").toDouble(), table->width());
+    EXPECT_GT(table->property("contentWidth").toDouble(), table->width());
+    EXPECT_TRUE(wait_for([&] { return hscroll->isVisible(); }));
     window->resize(900, 680);
     ASSERT_TRUE(wait_for([&] { return table->width() < 900; }));
     EXPECT_GT(table->property("contentWidth").toDouble(), table->width());

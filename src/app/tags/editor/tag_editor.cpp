@@ -649,8 +649,10 @@ core::TagEditorState TagEditor::editor_state(const std::optional<core::TagEditor
     core::TagEditorState s = stored.value_or(core::TagEditorState{});
     s.width = width;
     s.height = height;
+    // Fifteen widths whether or not a table was shown: a form-only editor
+    // stores the defaults, or what an older layout saved, migrated.
+    s.columns = restore_column_widths(s.columns).value_or(default_column_widths());
     if (cells_ && !columns_.empty()) {
-        s.columns = restore_column_widths(s.columns).value_or(default_column_widths());
         const auto keys = tag_column_keys();
         for (const auto& c : columns_) {
             if (c.key.starts_with("tag:")) {

@@ -37,9 +37,7 @@ inline constexpr std::array<TagFieldDef, kFieldCount> kFieldTable = {{
     {"year", K::Year, false, 64},
     {"track", K::TrackNo, true, 64},
     {"disc", K::DiscNo, true, 64},
-    // Narrower than the texts: the columns shown at first then fit the
-    // window's first width, the rating's stars included.
-    {"comment", K::Comment, false, 100},
+    {"comment", K::Comment, false, 150},
     {"rating", K::Rating, false, 96},
 }};
 inline constexpr std::size_t kRatingField = 13;
