@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -146,7 +147,12 @@ struct WholeFile {
 // stops, and how many files of each batch are still being read.
 class PhaseOne {
 public:
-    explicit PhaseOne(std::size_t n) : outcomes(n), limit_(n), left_((n + kBatch - 1) / kBatch) {
+    explicit PhaseOne(std::size_t n)
+        : limit_(n),
+          left_((n + kBatch - 1) / kBatch),
+          kinds_(n),
+          rows_(left_.size()),
+          rows_made_(std::make_unique<std::once_flag[]>(left_.size())) {
         for (std::size_t b = 0; b < left_.size(); ++b)
             left_[b].store(static_cast<std::uint32_t>(std::min(kBatch, n - b * kBatch)));
     }
@@ -202,9 +208,33 @@ public:
         }
     }
 
-    std::vector<FileOutcome> outcomes;
+    // Keeps the outcome of file `i`; any reader, once per file.
+    void keep(std::size_t i, FileOutcome&& outcome) {
+        if (std::holds_alternative<FileUnchanged>(outcome)) {
+            kinds_[i] = Kind::Unchanged;
+        } else if (auto* read = std::get_if<FileRead>(&outcome)) {
+            const std::size_t b = i / kBatch;
+            std::call_once(rows_made_[b], [&] { rows_[b] = std::make_unique<FileRead[]>(kBatch); });
+            rows_[b][i % kBatch] = std::move(*read);
+            kinds_[i] = Kind::Read;
+        }
+    }
+    // Once batch `i / kBatch` is read: whether file `i` was found unchanged,
+    // and its row when it was read.
+    bool unchanged(std::size_t i) const { return kinds_[i] == Kind::Unchanged; }
+    FileRead* read(std::size_t i) {
+        return kinds_[i] == Kind::Read ? &rows_[i / kBatch][i % kBatch] : nullptr;
+    }
+    // The rows of batch `b`, once written; none when it read no file.
+    std::unique_ptr<FileRead[]> spent_rows(std::size_t b) { return std::move(rows_[b]); }
 
 private:
+    // A file found unchanged or gone takes no row's room: a whole row held
+    // for each file, when most are unchanged on a rescan, was megabytes made
+    // and touched before the first file was looked at. A batch's rows are
+    // made when its first file is read.
+    enum class Kind : std::uint8_t { Gone, Unchanged, Read };
+
     void lower_limit(std::size_t to) {
         std::size_t now = limit_.load();
         while (to < now && !limit_.compare_exchange_weak(now, to)) {
@@ -222,6 +252,9 @@ private:
     std::atomic<std::uint64_t> events_{0};
     std::atomic<std::size_t> read_{0};     // batches read in full
     std::atomic<std::size_t> written_{0};  // batches written, from the first
+    std::vector<Kind> kinds_;
+    std::vector<std::unique_ptr<FileRead[]>> rows_;
+    std::unique_ptr<std::once_flag[]> rows_made_;
 };
 
 // A thread made before the job it runs is known. A thread is not made while
@@ -310,35 +343,32 @@ public:
     SpentBatches(const SpentBatches&) = delete;
     SpentBatches& operator=(const SpentBatches&) = delete;
 
-    void hand(std::span<FileOutcome> spent) {
-        if (!running_) return free(spent);
+    void hand(std::unique_ptr<FileRead[]> spent) {
+        if (!spent || !running_) return;  // freed here, as `spent` goes
         {
             std::lock_guard guard(lock_);
-            queue_.push_back(spent);
+            queue_.push_back(std::move(spent));
         }
         wake_.notify_one();
     }
 
 private:
-    static void free(std::span<FileOutcome> spent) {
-        for (auto& o : spent) o = FileGone{};
-    }
     void run() {
         std::unique_lock guard(lock_);
         for (;;) {
             wake_.wait(guard, [&] { return done_ || !queue_.empty(); });
             if (queue_.empty()) return;
-            const std::span<FileOutcome> next = queue_.front();
+            std::unique_ptr<FileRead[]> next = std::move(queue_.front());
             queue_.pop_front();
             guard.unlock();
-            free(next);
+            next.reset();
             guard.lock();
         }
     }
 
     std::mutex lock_;
     std::condition_variable wake_;
-    std::deque<std::span<FileOutcome>> queue_;
+    std::deque<std::unique_ptr<FileRead[]>> queue_;
     bool done_ = false;
     ThreadAhead& thread_;
     const bool running_;  // last: the thread may run as soon as it is set
@@ -507,25 +537,24 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
     Jobs jobs{progress};
     jobs.total = whole.size() + cue_map.size();
 
-    // Batches of 512 from `outcomes`, written together; a batch that fails
-    // leaves the ones before it written.
-    auto write_batches = [&](std::span<FileOutcome> outcomes) -> base::Result<> {
+    // The batches of 512 of files [at, end) of phase 1, written together; a
+    // batch that fails leaves the ones before it written.
+    auto write_batches = [&](PhaseOne& one, std::size_t at, std::size_t end) -> base::Result<> {
         // The rows are written where the reads left them: moved into a list
         // of their own first, every row was copied again on the one thread
         // all the writes wait on.
         std::vector<const ScannedTrack*> rows;
-        rows.reserve(outcomes.size());
+        rows.reserve(end - at);
         std::vector<std::size_t> ends;  // where each batch with rows ends in `rows`
-        for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            auto& o = outcomes[i];
-            if (std::holds_alternative<FileUnchanged>(o)) {
+        for (std::size_t i = at; i < end; ++i) {
+            if (one.unchanged(i)) {
                 ++summary.unchanged;
-            } else if (auto* r = std::get_if<FileRead>(&o)) {
+            } else if (const FileRead* r = one.read(i)) {
                 ++summary.read;
                 if (r->unreadable) ++summary.unreadable;
                 rows.push_back(&r->row);
             }
-            const bool batch_end = (i + 1) % kBatch == 0 || i + 1 == outcomes.size();
+            const bool batch_end = (i + 1) % kBatch == 0 || i + 1 == end;
             if (batch_end && rows.size() > (ends.empty() ? 0 : ends.back()))
                 ends.push_back(rows.size());
         }
@@ -568,7 +597,7 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
                         meta = walked.found ? std::optional(Meta{walked.mtime, walked.size})
                                             : std::nullopt;
                     }
-                    one.outcomes[*i] = scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps);
+                    one.keep(*i, scan_keyed_file(paths.c_str(f.file), f.key, meta, *stamps));
                     jobs.finished(paths[f.file]);
                     one.done(*i);
                 }
@@ -583,11 +612,8 @@ base::Result<ScanSummary> scan_music_folder(sqlite::Connection& conn, const fs::
             // and wrote the same index pages to the log again each time.
             std::size_t end = b + 1;
             while (end - b < kBatchesPerCommit && one.batch_read(end)) ++end;
-            const std::size_t at = b * kBatch;
-            const auto batch = std::span<FileOutcome>(one.outcomes)
-                                   .subspan(at, std::min((end - b) * kBatch, whole.size() - at));
-            written = write_batches(batch);
-            spent.hand(batch);
+            written = write_batches(one, b * kBatch, std::min(end * kBatch, whole.size()));
+            for (std::size_t k = b; k < end; ++k) spent.hand(one.spent_rows(k));
             b = end;
             one.written_to(b);
         }
