@@ -114,7 +114,7 @@ void deliver_clicks(QWindow* window, QPointF local, Qt::MouseButton button, int 
 }
 
 void deliver_wheel(QWindow* window, QPointF local, QPointF lines, Qt::KeyboardModifiers modifiers) {
-    const QPoint angle(int(std::lround(lines.x() * 120)), int(std::lround(lines.y() * 120)));
+    const QPoint angle(int(std::lround(lines.x() * 40)), int(std::lround(lines.y() * 40)));
     const QPointF native = QHighDpi::toNativeLocalPosition(local, window);
     const QPointF global = QHighDpi::toNativeGlobalPosition(window->mapToGlobal(local), window);
     // The wheel has no synchronous form of its own: deliver synchronously for this one call.

@@ -32,9 +32,10 @@ void deliver_move(QWindow* window, QPointF local, Qt::KeyboardModifiers modifier
 void deliver_clicks(QWindow* window, QPointF local, Qt::MouseButton button, int count,
                     Qt::KeyboardModifiers modifiers);
 
-/// One wheel event at `local` turning `lines` (x, y) wheel lines, 120 eighths
-/// of a degree each; positive y is a wheel turned up. Marked as an update of
-/// a scroll already under way.
+/// One wheel event at `local` turning `lines` (x, y) wheel lines, 40 eighths
+/// of a degree each: a mouse notch (120) is three lines to every view here.
+/// Positive y is a wheel turned up. Marked as an update of a scroll already
+/// under way.
 void deliver_wheel(QWindow* window, QPointF local, QPointF lines, Qt::KeyboardModifiers modifiers);
 
 }  // namespace zyv::control

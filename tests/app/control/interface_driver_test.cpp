@@ -334,16 +334,18 @@ TEST_F(Driver, HoverMovesThePointerWithoutPressing) {
     EXPECT_EQ(count(first_, "presses"), 0);
 }
 
+// Three lines are one notch of a mouse wheel (120 eighths of a degree), as
+// the views read a notch.
 TEST_F(Driver, TheWheelTurnsInLines) {
     EXPECT_EQ(call("debug.scroll", {{"x", 100}, {"y", 100}, {"dy", -3}}), Json(nullptr));
-    EXPECT_EQ(count(first_, "wheelY"), -360);
+    EXPECT_EQ(count(first_, "wheelY"), -120);
     EXPECT_EQ(count(first_, "wheelX"), 0);
     EXPECT_EQ(call("debug.scroll", {{"x", 100}, {"y", 100}, {"dx", 0.5}, {"dy", "x"}}),
               Json(nullptr));
-    EXPECT_EQ(count(first_, "wheelX"), 60);
+    EXPECT_EQ(count(first_, "wheelX"), 20);
     EXPECT_EQ(call("debug.scroll", {{"x", 100}, {"y", 100}, {"dy", 1}, {"window", id_of(second_)}}),
               Json(nullptr));
-    EXPECT_EQ(count(second_, "wheelY"), 120);
+    EXPECT_EQ(count(second_, "wheelY"), 40);
 }
 
 TEST_F(Driver, ActionsRunAlongTheFocusChainElseTheirHandler) {
