@@ -169,7 +169,8 @@ TEST_F(Views, TheTablesPhraseEndsWhenItLosesTheFocus) {
 }
 
 // The panel's font sets its rows too, though they read the view's Theme
-// rather than one of their own: the header lines and every cell.
+// rather than one of their own: the header lines and every cell; its font
+// scale reaches the row heights the panel works out.
 TEST_F(Views, ThePanelsFontSetsItsRowsAndHeaderLines) {
     library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
     ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
@@ -186,6 +187,7 @@ TEST_F(Views, ThePanelsFontSetsItsRowsAndHeaderLines) {
             PanelScope {
                 anchors.fill: parent
                 fontFamily: "DejaVu Serif"
+                fontScale: 1.5
                 Loader {
                     anchors.fill: parent
                     Component.onCompleted: setSource("qrc:/qt/qml/Zyv/Panels/qml/LibraryView.qml",
@@ -218,6 +220,8 @@ TEST_F(Views, ThePanelsFontSetsItsRowsAndHeaderLines) {
         ASSERT_FALSE(seen.isEmpty()) << row;
         for (const QString& family : seen) EXPECT_EQ(family, "DejaVu Serif") << row;
     }
+    EXPECT_NEAR(panel.property("textScale").toDouble(), design::app_font_size() / 16.0 * 1.5,
+                1e-6);
 }
 
 TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {

@@ -35,7 +35,7 @@ Flow {
     }
     FontMetrics {
         id: chips
-        font.pixelSize: Theme.fontPx * 0.75
+        font.pixelSize: line.Theme.fontPx * 0.75
     }
 
     Repeater {

@@ -55,13 +55,15 @@ Rectangle {
         }
         Rectangle {
             anchors.fill: parent
+            // Colours through the view: a gradient stop is no item, and its
+            // own Theme never sees the panel's scope (its colour overrides).
             gradient: Gradient {
                 GradientStop {
                     position: 0
-                    color: Qt.rgba(Theme.bgMenu.r, Theme.bgMenu.g, Theme.bgMenu.b,
-                                   Math.round(Theme.bgMenu.a * 166) / 255)
+                    color: Qt.rgba(view.Theme.bgMenu.r, view.Theme.bgMenu.g, view.Theme.bgMenu.b,
+                                   Math.round(view.Theme.bgMenu.a * 166) / 255)
                 }
-                GradientStop { position: 1; color: Theme.bgMenu }
+                GradientStop { position: 1; color: view.Theme.bgMenu }
             }
         }
     }
@@ -240,7 +242,7 @@ Rectangle {
                     height: overlayName.height + 56 + 8
                     gradient: Gradient {
                         GradientStop { position: 0; color: "transparent" }
-                        GradientStop { position: 1; color: Qt.rgba(Theme.bgMenu.r, Theme.bgMenu.g, Theme.bgMenu.b, Theme.bgMenu.a * 217 / 255) }
+                        GradientStop { position: 1; color: Qt.rgba(view.Theme.bgMenu.r, view.Theme.bgMenu.g, view.Theme.bgMenu.b, view.Theme.bgMenu.a * 217 / 255) }
                     }
                     NameBlock {
                         id: overlayName

@@ -148,10 +148,12 @@ Rectangle {
     }
 
     // The view's text scale reaches the panel, whose row heights follow it.
+    // Read through the view: a Binding is no item, and its own Theme never
+    // sees the panel's scope (its font scale).
     Binding {
         target: view.panel
         property: "textScale"
-        value: Theme.textScale
+        value: view.Theme.textScale
     }
 
     Item {

@@ -25,7 +25,7 @@ Item {
 
     FontMetrics {
         id: lineMetrics
-        font.pixelSize: Theme.fontPx * 0.75
+        font.pixelSize: status.Theme.fontPx * 0.75
     }
 
     Column {

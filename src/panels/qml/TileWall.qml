@@ -192,7 +192,7 @@ Rectangle {
     Binding {
         target: view.wall
         property: "light"
-        value: Theme.light
+        value: view.Theme.light  // the view's: a Binding's own never sees the panel's scope
         when: view.wall !== null
     }
 

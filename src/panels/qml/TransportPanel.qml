@@ -95,13 +95,15 @@ Rectangle {
                                                                 cell.modelData.flash)
                            : area.containsMouse && !cell.modelData.dimmed ? Theme.bgControlHover : "transparent"
                     gradient: cell.modelData.sweep ? sweep : null
+                    // The view's accent: a gradient stop's own Theme never
+                    // sees the panel's scope.
                     Gradient {
                         id: sweep
                         orientation: Gradient.Horizontal
                         GradientStop {
                             position: cell.modelData.sweepBackward ? 1 - cell.modelData.sweepFrom
                                                                    : cell.modelData.sweepFrom
-                            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.4)
+                            color: Qt.rgba(view.Theme.accent.r, view.Theme.accent.g, view.Theme.accent.b, 0.4)
                         }
                         GradientStop {
                             position: cell.modelData.sweepBackward ? 1 - cell.modelData.sweepTo
