@@ -183,7 +183,15 @@ void collect_named_items(const std::vector<GenericItem>& items, TagFormat format
         if (format == TagFormat::Vorbis && it.key == ItemKey::EncoderSoftware && vendor &&
             value == *vendor)
             continue;
-        std::string key(native_key(it.key, format).value_or(item_name(it.key)));
+        const auto native = native_key(it.key, format);
+        // A total kept in the number's own frame or atom (TRCK, trkn, TPOS,
+        // disk) is part of that field: listed apart, removing or replacing it
+        // would rewrite the track or disc number with it.
+        if (native) {
+            const auto owner = item_for_key(*native, format);
+            if (owner && *owner != it.key && item_field(*owner)) continue;
+        }
+        std::string key(native.value_or(item_name(it.key)));
         if (format == TagFormat::Mp4) key = shorten_mp4_key(std::move(key));
         merge_named_value(list, std::move(key), std::move(value));
     }

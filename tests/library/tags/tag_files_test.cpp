@@ -481,6 +481,33 @@ m.save()
     EXPECT_TRUE(label);
 }
 
+// A track or disc total lives in the number's own frame or atom; listing it
+// as another tag would let a remove or replace of it rewrite the number.
+TEST_F(TagFilesReal, TotalsStayWithTheirNumbers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> extra;
+        std::vector<std::string> shared;
+    };
+    const Case cases[] = {
+        {"n.m4a", {"-c:a", "aac"}, {"trkn", "disk"}},
+        {"n.mp3", {"-c:a", "libmp3lame"}, {"TRCK", "TPOS"}},
+    };
+    for (const auto& c : cases) {
+        const auto p = tone(c.name, {{"title", "T"}, {"track", "2/8"}, {"disc", "1/2"}}, c.extra);
+        const auto fields = read_tag_fields(p);
+        ASSERT_TRUE(fields) << c.name;
+        bool track = false;
+        for (const auto& [f, v] : *fields)
+            track = track || (f.kind == TagFieldKind::TrackNo && v == "2");
+        EXPECT_TRUE(track) << c.name;
+        const auto named = read_named_fields(p);
+        ASSERT_TRUE(named) << c.name;
+        for (const auto& [k, v] : *named)
+            for (const auto& s : c.shared) EXPECT_NE(k, s) << c.name << " " << v.value_or("");
+    }
+}
+
 // Free-form atoms holding big-endian integers (signed 21, unsigned 22) are
 // listed as decimal text; a length no integer has lists without a value.
 TEST_F(TagFilesReal, Mp4FreeFormIntegersListAsDecimalText) {
