@@ -40,12 +40,49 @@ Window {
 }
 )";
 
+// The same, with the popups held in a layer inside the content, as a window
+// drawn through its screen shader holds them: the content and the layer sit
+// in focus scopes (Loaders), where Qt leaves a closed popup's focus.
+const QByteArray kHeldScene = R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    id: root
+    width: 400; height: 300; visible: true
+    property bool placeOnClose: false
+    Loader {
+        anchors.fill: parent
+        focus: true
+        sourceComponent: Item {
+            id: holder
+            anchors.fill: parent
+            Component.onCompleted: Overlay.overlay.parent = holder
+            Item {
+                objectName: "list"
+                width: 200; height: 200
+                focus: true
+            }
+            Item { objectName: "other"; y: 220; width: 10; height: 10 }
+            Popup {
+                objectName: "popup"
+                width: 200; height: 100
+                focus: true
+                closePolicy: Popup.CloseOnEscape
+                TextField { objectName: "field"; width: 180 }
+            }
+        }
+    }
+}
+)";
+
 class FocusReturnTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { load(kScene); }
+    void load(const QByteArray& scene) {
+        object.reset();
         engine = test::make_kit_engine();
         QString errors;
-        object = test::create_qml(*engine, kScene, &errors);
+        object = test::create_qml(*engine, scene, &errors);
         ASSERT_TRUE(object) << errors.toStdString();
         window = qobject_cast<QQuickWindow*>(object.get());
         register_window(window);
@@ -85,6 +122,25 @@ TEST_F(FocusReturnTest, AClosedPopupGivesTheKeyboardBackWhereItWas) {
         EXPECT_TRUE(test::wait_until([&] { return window->activeFocusItem() == list; }))
             << "the keys went to "
             << (window->activeFocusItem() == window->contentItem() ? "nowhere" : "some other item");
+    }
+}
+
+TEST_F(FocusReturnTest, APopupHeldInsideTheContentGivesTheKeyboardBackToo) {
+    load(kHeldScene);
+    // The keys reached the list after the window opened.
+    other->forceActiveFocus();
+    list->forceActiveFocus();
+    for (const bool by_escape : {false, true}) {
+        SCOPED_TRACE(by_escape ? "Escape" : "closed by its owner");
+        open_and_type_in_it();
+        if (by_escape)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            QMetaObject::invokeMethod(popup, "close");
+        EXPECT_TRUE(test::wait_until([&] { return window->activeFocusItem() == list; }))
+            << "the keys went to "
+            << (window->activeFocusItem() ? window->activeFocusItem()->metaObject()->className()
+                                          : "nothing");
     }
 }
 

@@ -8,9 +8,21 @@ namespace zyv::panel_kit {
 namespace {
 
 // Where Qt leaves the focus of a closed popup: the window's content item,
-// or the overlay the popups stand in, on its way there.
-bool nowhere(const QQuickWindow* window, const QQuickItem* item) {
-    return item == window->contentItem() || item->inherits("QQuickOverlay");
+// or the overlay the popups stand in, on its way there; where the window
+// holds its popups inside its content (drawn through its screen shader),
+// a focus scope around that layer (`layer`, where the popup stood).
+bool nowhere(const QQuickWindow* window, const QQuickItem* item, const QQuickItem* layer) {
+    if (item == window->contentItem() || item->inherits("QQuickOverlay")) return true;
+    for (const QQuickItem* i = layer; i; i = i->parentItem())
+        if (i == item) return true;
+    return false;
+}
+
+// The popup's own item that `item` lies in, or null.
+QQuickItem* popup_of(QQuickItem* item) {
+    for (QQuickItem* i = item; i; i = i->parentItem())
+        if (i->inherits("QQuickPopupItem")) return i;
+    return nullptr;
 }
 
 bool can_take_focus(const QQuickWindow* window, const QQuickItem* item) {
@@ -25,29 +37,33 @@ FocusReturn::FocusReturn(QQuickWindow* window) : QObject(window), window_(window
 }
 
 bool FocusReturn::in_popup(const QQuickItem* item) {
-    for (const QQuickItem* i = item; i; i = i->parentItem())
-        if (i->inherits("QQuickPopupItem")) return true;
-    return false;
+    return popup_of(const_cast<QQuickItem*>(item)) != nullptr;
 }
 
 void FocusReturn::focus_moved() {
-    const QQuickItem* item = window_->activeFocusItem();
+    QQuickItem* item = window_->activeFocusItem();
     // A window that loses the keyboard to another keeps its own focus.
     if (!item) return;
-    if (nowhere(window_, item)) {
+    if (nowhere(window_, item, in_popup_ ? layer_.data() : nullptr)) {
         // After the key or press that closed the popup: it may give the
         // focus a place of its own (a menu gives it back itself).
         if (in_popup_) QTimer::singleShot(0, this, &FocusReturn::give_back);
         return;
     }
-    in_popup_ = in_popup(item);
-    if (!in_popup_) outside_ = const_cast<QQuickItem*>(item);
+    // A closed popup leaves its layer, so the layer is kept as it opens.
+    QQuickItem* popup = popup_of(item);
+    in_popup_ = popup != nullptr;
+    if (in_popup_)
+        layer_ = popup->parentItem();
+    else
+        outside_ = item;
 }
 
 void FocusReturn::give_back() {
     const QQuickItem* item = window_->activeFocusItem();
-    if (!item || !nowhere(window_, item)) return;
+    if (!item || !nowhere(window_, item, layer_.data())) return;
     in_popup_ = false;
+    layer_.clear();
     if (can_take_focus(window_, outside_)) outside_->forceActiveFocus(Qt::PopupFocusReason);
 }
 

@@ -3,8 +3,9 @@
 // it closes. Qt hands the focus of a closing popup (a file dialog, a colour
 // picker, a font search) to the window's content item itself, where no key
 // context and no handler hears a key: the window's bindings went dead until
-// something was clicked. The item that had the focus before the popup took
-// it gets it back. One per registered window, a child of it. UI thread.
+// something was clicked; a window that holds its popups inside its content
+// leaves it on the focus scope around them. The item that had the focus
+// before the popup took it gets it back. One per registered window, a child of it. UI thread.
 
 #include <QObject>
 #include <QPointer>
@@ -31,6 +32,8 @@ private:
     QPointer<QQuickItem> outside_;
     /// The focus is in a popup, or was when it last moved.
     bool in_popup_ = false;
+    /// The layer that popup stands in.
+    QPointer<QQuickItem> layer_;
 };
 
 }  // namespace zyv::panel_kit
