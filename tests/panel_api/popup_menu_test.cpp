@@ -470,6 +470,35 @@ TEST_F(PopupMenuTest, AMenuOpenedByItsModelGrowsToItsRowsInsideTheWindow) {
     EXPECT_TRUE(QRectF(8, 8, 984, 684).contains(r)) << r.x() << "," << r.y();
 }
 
+// A caller whose binding moves the point while the menu is open (a hold
+// menu whose point and model change together): the menu stands inside the
+// window from the new point at once, not at the point itself until
+// something else moves it.
+TEST_F(PopupMenuTest, AMenuMovedWhileOpenStandsInsideTheWindowAtOnce) {
+    const QRectF inside(8, 8, 1000 - 16, 700 - 16);
+    struct Case {
+        const char* what;
+        qreal x, y;
+    };
+    const Case cases[] = {
+        {"to the right edge", 990, 20},
+        {"to the bottom edge", 20, 690},
+        {"to the bottom-right corner", 995, 695},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(8, 20, 20);
+        // No event is handled between the move and the look.
+        menu_->setProperty("x", c.x);
+        menu_->setProperty("y", c.y);
+        const QRectF r = frame(menu_);
+        EXPECT_TRUE(inside.contains(r))
+            << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        QMetaObject::invokeMethod(menu_, "close");
+        ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+    }
+}
+
 TEST_F(PopupMenuTest, TheKeyboardWalksTheMenuAndItsSubmenu) {
     open(4, 900, 650);
     key(Qt::Key_Down);

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <QtQuick/private/qquickdeliveryagent_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p_p.h>
 #include <QtQuickTemplates2/private/qquickpopupitem_p_p.h>
+#include <QtQuickTemplates2/private/qquickpopuppositioner_p_p.h>
 
 namespace zyv::panel_api {
 namespace {
@@ -17,12 +19,42 @@ QQuickPopupPrivate* popup_private(QObject* popup) {
     return p ? QQuickPopupPrivate::get(p) : nullptr;
 }
 
+// Qt's positioner tells the popup its new x and y while it stands it, and
+// ignores a move asked from there: a menu that re-places itself when its
+// caller's point changes would stay at that point until something else
+// moved it. This one stands the popup again once its pass is over.
+class Positioner : public QQuickPopupPositioner {
+public:
+    using QQuickPopupPositioner::QQuickPopupPositioner;
+    void reposition() override {
+        if (m_positioning) {
+            again_ = true;
+            return;
+        }
+        // A menu moves itself once per point asked; a few passes settle it.
+        for (int pass = 0; pass < 4; ++pass) {
+            again_ = false;
+            QQuickPopupPositioner::reposition();
+            if (!again_) break;
+        }
+    }
+
+private:
+    bool again_ = false;
+};
+
 }  // namespace
 
 void PopupFit::keepSize(QObject* popup) const {
-    if (auto* d = popup_private(popup)) {
-        d->allowHorizontalResize = false;
-        d->allowVerticalResize = false;
+    auto* d = popup_private(popup);
+    if (!d) return;
+    d->allowHorizontalResize = false;
+    d->allowVerticalResize = false;
+    if (dynamic_cast<Positioner*>(d->positioner)) return;
+    auto* own = new Positioner(qobject_cast<QQuickPopup*>(popup));
+    if (QQuickPopupPositioner* old = std::exchange(d->positioner, own)) {
+        own->setParentItem(old->parentItem());
+        delete old;
     }
 }
 

@@ -20,7 +20,8 @@ class PopupFit : public QObject {
 public:
     using QObject::QObject;
 
-    /// The popup keeps its own size wherever it stands.
+    /// The popup keeps its own size wherever it stands, and a move asked
+    /// while Qt stands it (from its x or y change) is carried out.
     Q_INVOKABLE void keepSize(QObject* popup) const;
     /// The point of its parent the popup was last asked to stand at.
     Q_INVOKABLE QPointF requested(QObject* popup) const;
