@@ -25,6 +25,7 @@
 #include "panel_api/transport/mini_transport.h"
 #include "panel_api/windows/frame_look.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
@@ -655,6 +656,56 @@ TEST_F(Components, ColourSwatchesPickAndResetTheirOwnRole) {
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->property("calls").toString(), "pick 1 #ffffff;reset 1;");
     EXPECT_FALSE(picker->property("open").toBool());
+}
+
+// The link menu opened from the keys closes on Escape, leaving the window
+// open and the keys on the link button, as in a page whose rows a list
+// makes (their objects are the list's, not the window's).
+TEST_F(Components, EscapeClosesAColourRolesLinkMenuAndLeavesTheKeysOnItsButton) {
+    auto root = make(R"(
+        Repeater {
+            model: 1
+            PanelSettingsColors {
+                objectName: "grid"
+                width: 400
+                settings: QtObject {
+                    property var swatches: [
+                        { token: "accent", label: "Accent", group: "Core", color: "#0090ff",
+                          set: false, link: "" },
+                        { token: "border", label: "Border", group: "Core", color: "#333333",
+                          set: false, link: "" }
+                    ]
+                    function pickColor(i, hex) {}
+                    function resetColor(i) {}
+                    function linkColor(i, token) {}
+                }
+            }
+        })");
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    // The window's keys as the program has them: Escape that nothing took
+    // closes the window.
+    panel_kit::register_window(window);
+    bool closed = false;
+    panel_kit::KeyDispatcher::instance().set_escape_action(window, [&closed] { closed = true; });
+    auto* button = test::find_named(test::find_named(root.get(), "swatch:accent"), "role-link");
+    ASSERT_TRUE(button);
+    button->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] {
+        auto* list = test::find_named(window->contentItem(), "role-link-list");
+        return list && list->isVisible();
+    }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(test::find_named(window->contentItem(), "role-link-list")->isVisible())
+        << "the menu closed";
+    EXPECT_FALSE(closed) << "the window stays";
+    EXPECT_TRUE(test::wait_until([&] { return button->hasActiveFocus(); }, 2000))
+        << "the keys are on "
+        << (window->activeFocusItem() ? window->activeFocusItem()->metaObject()->className()
+                                      : "nothing");
+    panel_kit::KeyDispatcher::instance().set_escape_action(window, {});
 }
 
 // The link menu lists every other role under its group's name, wide enough

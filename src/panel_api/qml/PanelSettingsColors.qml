@@ -154,6 +154,9 @@ Column {
             open()
         }
         objectName: "role-link-menu"
+        // It takes the keys while open, so Escape closes it, not the window
+        // behind it; once closed the keys go back to the link button.
+        focus: true
         padding: 4
         height: Math.min(320, links.implicitHeight + 8)
         // Qt keeps a popup with margins inside its window: a swatch low in
