@@ -27,7 +27,10 @@ Rectangle {
     // handling (a press on it is the control's), `pad` in from the column's
     // sides. Made the first time the row shows it, then kept while the
     // column is in the body's width: the slots that have held only header
-    // lines, and the rows of a column scrolled out of sight, hold none.
+    // lines, and the rows of a column scrolled out of sight, hold none. A
+    // row has places only for the control columns the table has, and every
+    // row's control is made from the view's one component of its kind,
+    // reading its row from the place's loader.
     component ColumnPlace: Item {
         id: place
         property var panel
@@ -37,6 +40,8 @@ Rectangle {
         property bool centred: true
         property bool shown: false
         property Component control
+        property var row
+        property bool rowHovered: false
         property bool wanted: false
         readonly property var col: place.panel && place.column >= 0 ? place.panel.columns[place.column] : undefined
 
@@ -49,10 +54,63 @@ Rectangle {
         height: parent ? parent.height : 0
         clip: true
         Loader {
+            readonly property var row: place.row
+            readonly property bool rowHovered: place.rowHovered
             active: place.wanted && place.inSight
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: place.centred ? parent.horizontalCenter : undefined
             sourceComponent: place.control
+        }
+    }
+
+    // The control columns the table has, in the order their places are
+    // made: which one, its padding, and whether it shows on a row without a
+    // track of the library.
+    readonly property var controlColumns: {
+        const out = []
+        if (view.panel.ratingColumn >= 0)
+            out.push({column: view.panel.ratingColumn, pad: 8, centred: false, needsTrack: true,
+                      control: ratingControl})
+        if (view.panel.coverColumn >= 0)
+            out.push({column: view.panel.coverColumn, pad: 0, centred: true, needsTrack: false,
+                      control: coverControl})
+        if (view.panel.favouriteColumn >= 0)
+            out.push({column: view.panel.favouriteColumn, pad: 0, centred: true, needsTrack: true,
+                      control: favouriteControl})
+        return out
+    }
+    // The rating column's stars: a press on one sets the rating, not the row.
+    Component {
+        id: ratingControl
+        RatingCell {
+            objectName: "row-rating"
+            readonly property var row: parent ? parent.row : undefined
+            library: view.panel.library
+            trackId: row && row.track !== undefined ? row.track : -1
+            rating: row && row.rating !== undefined ? row.rating : 0
+            rowHovered: !!parent && parent.rowHovered
+        }
+    }
+    // The cover column's square.
+    Component {
+        id: coverControl
+        CoverCell {
+            objectName: "row-cover"
+            readonly property var row: parent ? parent.row : undefined
+            size: view.panel.rowHeight
+            image: row ? row.cover : undefined
+        }
+    }
+    // The favourite column's heart: it flips the track's favourite, not the row.
+    Component {
+        id: favouriteControl
+        FavouriteCell {
+            objectName: "row-favourite"
+            readonly property var row: parent ? parent.row : undefined
+            library: view.panel.library
+            trackId: row && row.track !== undefined ? row.track : -1
+            favourite: !!row && row.favourite === true
+            rowHovered: !!parent && parent.rowHovered
         }
     }
 
@@ -68,6 +126,16 @@ Rectangle {
         }
         return last < 0 ? {first: 0, count: 0} : {first: first, count: last - first + 1}
     }
+
+    // The title's column, where the track about to play shows its spinner.
+    readonly property int titleColumn: {
+        const columns = view.panel.columns
+        for (let i = 0; i < columns.length; ++i)
+            if (columns[i].key === "title") return i
+        return -1
+    }
+    // The text size of a track line's cells, worked out once for every cell.
+    readonly property real cellPx: Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
 
     function tone(name) {
         switch (name) {
@@ -432,9 +500,22 @@ Rectangle {
                 }
                 // A track row: its cells under the columns in the body's
                 // width (by count, as the header's): a cell scrolled out of
-                // sight is not made.
+                // sight is not made. A cell is one text; the few pieces that
+                // only some lines show (the spinner, the play count's mark)
+                // are the line's, put into the cell that has them.
+                property int cellsMade: 0
+                readonly property int markAt: {
+                    const cells = slot.row && slot.row.kind === 0 && slot.row.cells ? slot.row.cells : []
+                    for (let i = 0; i < cells.length; ++i)
+                        if (cells[i].mark) return i
+                    return -1
+                }
+                readonly property int spinnerAt: slot.row && slot.row.pending === true ? view.titleColumn : -1
                 Repeater {
+                    id: cellTexts
                     model: slot.row && slot.row.kind === 0 ? view.sight.count : 0
+                    onItemAdded: ++slot.cellsMade
+                    onItemRemoved: ++slot.cellsMade
                     Text {
                         textFormat: Text.PlainText
                         readonly property int column: view.sight.first + index
@@ -442,46 +523,51 @@ Rectangle {
                         readonly property var cell: slot.row && slot.row.cells ? slot.row.cells[column] : undefined
                         // A cell with a mark (the compact play count) is small,
                         // its mark 1 px after it at the cell's end.
-                        readonly property string mark: cell && cell.mark ? cell.mark : ""
-                        // The track about to play: a spinner before its title.
-                        readonly property bool waiting: col.key === "title" && !!slot.row
-                                                        && slot.row.pending === true
+                        readonly property bool marked: column === slot.markAt
                         visible: col.key !== "rating" && col.key !== "favourite" && col.key !== "cover"
-                        leftPadding: waiting ? 14 + view.Theme.fontPx * 0.25 : 0
+                        // The track about to play: a spinner before its title.
+                        leftPadding: column === slot.spinnerAt ? 14 + view.Theme.fontPx * 0.25 : 0
                         x: col.x - view.panel.scrollX + 8
-                        width: col.width - 16 - (mark ? cellMark.implicitWidth + 1 : 0)
+                        width: col.width - 16 - (marked ? cellMark.implicitWidth + 1 : 0)
                         height: slot.height
                         verticalAlignment: Text.AlignVCenter
-                        horizontalAlignment: mark || col.alignEnd ? Text.AlignRight : Text.AlignLeft
+                        horizontalAlignment: marked || col.alignEnd ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
                         text: cell ? cell.text : ""
                         color: view.tone(cell ? cell.color : "")
                         font.family: view.family
-                        font.pixelSize: mark ? view.Theme.fontPx * 0.75
-                                        : view.Theme.fontPx * Math.max(0.8, Math.min(1.8, view.panel.rowHeight / 30))
-                        Loader {
-                            objectName: "title-spinner"
-                            active: parent.waiting
-                            anchors.verticalCenter: parent.verticalCenter
-                            sourceComponent: Spinner {
-                                size: 14
-                                color: view.Theme.accent
-                            }
-                        }
-                        Text {
-                            id: cellMark
-                            objectName: "cell-mark"
-                            textFormat: Text.PlainText
-                            visible: parent.mark !== ""
-                            x: parent.width + 1
-                            height: parent.height
-                            verticalAlignment: Text.AlignVCenter
-                            text: parent.mark
-                            color: view.Theme.textFaint
-                            font.family: view.family
-                            font.pixelSize: view.Theme.fontPx * 0.75
-                        }
+                        font.pixelSize: marked ? view.Theme.fontPx * 0.75 : view.cellPx
                     }
+                }
+                function cellOf(column) {
+                    const at = column - view.sight.first
+                    return at >= 0 && at < cellTexts.count ? cellTexts.itemAt(at) : null
+                }
+                Loader {
+                    objectName: "title-spinner"
+                    readonly property Item cell: (slot.cellsMade, slot.cellOf(slot.spinnerAt))
+                    parent: cell || slot
+                    active: cell !== null
+                    anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Spinner {
+                        size: 14
+                        color: view.Theme.accent
+                    }
+                }
+                Text {
+                    id: cellMark
+                    objectName: "cell-mark"
+                    readonly property Item cell: (slot.cellsMade, slot.cellOf(slot.markAt))
+                    parent: cell || slot
+                    textFormat: Text.PlainText
+                    visible: cell !== null
+                    x: parent.width + 1
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: cell ? slot.row.cells[slot.markAt].mark : ""
+                    color: view.Theme.textFaint
+                    font.family: view.family
+                    font.pixelSize: view.Theme.fontPx * 0.75
                 }
                 // An expanded block's art tile: each line draws its slice of
                 // the one square, the line clipping what lies outside it.
@@ -657,51 +743,21 @@ Rectangle {
                         }
                     }
                 }
-                // The rating column's stars: a press on one sets the rating,
-                // not the row.
-                ColumnPlace {
-                    panel: view.panel
-                    column: view.panel.ratingColumn
-                    pad: 8
-                    centred: false
-                    shown: !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
-                    control: Component {
-                        RatingCell {
-                            objectName: "row-rating"
-                            library: view.panel.library
-                            trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
-                            rating: slot.row && slot.row.rating !== undefined ? slot.row.rating : 0
-                            rowHovered: rowHover.hovered
-                        }
-                    }
-                }
-                // The cover column's square.
-                ColumnPlace {
-                    panel: view.panel
-                    column: view.panel.coverColumn
-                    shown: !!slot.row && slot.row.kind === 0
-                    control: Component {
-                        CoverCell {
-                            objectName: "row-cover"
-                            size: view.panel.rowHeight
-                            image: slot.row ? slot.row.cover : undefined
-                        }
-                    }
-                }
-                // The favourite column's heart: it flips the track's
-                // favourite, not the row.
-                ColumnPlace {
-                    panel: view.panel
-                    column: view.panel.favouriteColumn
-                    shown: !!slot.row && slot.row.kind === 0 && slot.row.track !== undefined
-                    control: Component {
-                        FavouriteCell {
-                            objectName: "row-favourite"
-                            library: view.panel.library
-                            trackId: slot.row && slot.row.track !== undefined ? slot.row.track : -1
-                            favourite: !!slot.row && slot.row.favourite === true
-                            rowHovered: rowHover.hovered
-                        }
+                // The control columns' places (by count, as the cells).
+                Repeater {
+                    model: view.controlColumns.length
+                    ColumnPlace {
+                        required property int index
+                        readonly property var spec: view.controlColumns[index] || ({})
+                        panel: view.panel
+                        column: spec.column !== undefined ? spec.column : -1
+                        pad: spec.pad || 0
+                        centred: spec.centred !== false
+                        shown: !!slot.row && slot.row.kind === 0
+                               && (!spec.needsTrack || slot.row.track !== undefined)
+                        control: spec.control || null
+                        row: slot.row
+                        rowHovered: rowHover.hovered
                     }
                 }
                 HoverHandler { id: rowHover }
