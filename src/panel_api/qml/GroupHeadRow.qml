@@ -15,6 +15,8 @@ Item {
     property var artImage
 
     objectName: "group-head-row"
+    // The pieces that hold no text take their colours from the row's Theme,
+    // not an attached object each; a text keeps its own, which sets its font.
     implicitHeight: 20
     clip: true
     RowLayout {
@@ -76,7 +78,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
                     height: 1
-                    color: (Theme.text, Theme.token(piece.modelData.color || "border"))
+                    color: (head.Theme.text, head.Theme.token(piece.modelData.color || "border"))
                 }
                 Rectangle {
                     objectName: "head-art-" + piece.index
@@ -85,7 +87,7 @@ Item {
                     width: piece.modelData.artSize || 0
                     height: width
                     radius: piece.modelData.artRadius || 0
-                    color: Theme.bgControl
+                    color: head.Theme.bgControl
                     clip: true
                     ThumbView {
                         id: artThumb
@@ -99,7 +101,7 @@ Item {
                         visible: artThumb.empty
                         path: "icons/music.svg"
                         size: 12
-                        color: Theme.textFaint
+                        color: head.Theme.textFaint
                     }
                 }
             }

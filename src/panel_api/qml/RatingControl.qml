@@ -19,6 +19,9 @@ Item {
     readonly property int look: (Theme.bgControl, control.look)
 
     implicitWidth: look === 0 ? stars.implicitWidth : 140
+    // The stars and segments take their colours from the control's Theme:
+    // one for the control, where each piece naming Theme would get an
+    // attached object of its own (they hold no text, so no font follows it).
     implicitHeight: 14
 
     RatingController {
@@ -42,7 +45,8 @@ Item {
             }
             Repeater {
                 model: 5
-                delegate: Item {
+                // A star is its own pointer area, over what it draws.
+                delegate: MouseArea {
                     id: star
                     required property int index
                     readonly property int slot: index + 1
@@ -51,11 +55,16 @@ Item {
                     objectName: "rating-star-" + slot
                     width: 14
                     height: 14
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onPositionChanged: control.pointerOver(star.slot, root.Window.window)
+                    onEntered: control.pointerOver(star.slot, root.Window.window)
+                    onPressed: control.pressStar(star.slot)
                     Icon {
                         visible: star.kind !== 1
                         path: star.kind === 2 ? "icons/star-filled.svg" : "icons/star.svg"
                         size: 14
-                        color: star.kind === 3 ? Theme.textFaint : Theme.accent
+                        color: star.kind === 3 ? root.Theme.textFaint : root.Theme.accent
                     }
                     Rectangle {
                         visible: star.kind === 1
@@ -63,15 +72,7 @@ Item {
                         width: 3
                         height: 3
                         radius: 1.5
-                        color: Theme.textFaint
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onPositionChanged: control.pointerOver(star.slot, root.Window.window)
-                        onEntered: control.pointerOver(star.slot, root.Window.window)
-                        onPressed: control.pressStar(star.slot)
+                        color: root.Theme.textFaint
                     }
                 }
             }
@@ -111,8 +112,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width
                             height: 3
-                            color: (control.rating, control.segmentFilled(segment.k)) ? Theme.accent
-                                                                                       : Theme.bgControl
+                            color: (control.rating, control.segmentFilled(segment.k)) ? root.Theme.accent
+                                                                                       : root.Theme.bgControl
                             topLeftRadius: segment.k === 1 ? 1.5 : 0
                             bottomLeftRadius: segment.k === 1 ? 1.5 : 0
                             topRightRadius: segment.k === 20 ? 1.5 : 0

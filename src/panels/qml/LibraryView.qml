@@ -686,23 +686,20 @@ Rectangle {
                     onDoubleClicked: view.panel.activateRow(slot.row.entry)
                 }
                 // The fold control of a group, on its first line.
-                Item {
+                MouseArea {
+                    id: foldArea
                     objectName: slot.row ? "fold-" + slot.row.entry : ""
                     visible: !!slot.row && slot.row.kind === 1 && slot.row.chevron === true
                     y: slot.bandTop
                     width: 24 * view.panel.textScale; height: slot.bandHeight
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onPressed: view.panel.toggleGroup(slot.row.entry)
                     Icon {
                         anchors.centerIn: parent
                         size: 12
                         path: slot.row && slot.row.collapsed ? "icons/chevron-right.svg" : "icons/chevron-down.svg"
                         color: foldArea.containsMouse ? view.Theme.text : view.Theme.textMuted
-                    }
-                    MouseArea {
-                        id: foldArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onPressed: view.panel.toggleGroup(slot.row.entry)
                     }
                 }
                 // The fold control over the tile, above the row's pointer
