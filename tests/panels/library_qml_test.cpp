@@ -220,8 +220,7 @@ TEST_F(Views, ThePanelsFontSetsItsRowsAndHeaderLines) {
         ASSERT_FALSE(seen.isEmpty()) << row;
         for (const QString& family : seen) EXPECT_EQ(family, "DejaVu Serif") << row;
     }
-    EXPECT_NEAR(panel.property("textScale").toDouble(), design::app_font_size() / 16.0 * 1.5,
-                1e-6);
+    EXPECT_NEAR(panel.property("textScale").toDouble(), design::app_font_size() / 16.0 * 1.5, 1e-6);
 }
 
 TEST_F(Views, TheSearchBoxLeavesTheBandForTheTabBarOfASharedGroup) {
@@ -1966,6 +1965,48 @@ TEST(SettingsPageFill, TheFirstFrameHoldsTheItemsThatFillTheBodyAndTheRestFollow
             EXPECT_GT(body->property("contentHeight").toReal(), body->height());
         }
     }
+}
+
+}  // namespace
+}  // namespace zyv::panels
+
+namespace zyv::panels {
+namespace {
+
+// The rename window outlives its panel: typed into after the panel is
+// closed, it keeps its text and the edits reach nothing.
+TEST_F(Views, TheRenameWindowStaysUsableWhenItsPanelCloses) {
+    auto panel = std::make_unique<library::LibraryPanel>(*dock::find_panel_kind("library"), context,
+                                                         library::LibraryConfig{});
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    panel_api::install_panel_windows(*engine);
+    panel->open_column_rename_window("album");
+    QQuickWindow* window = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->title() == "zyv - rename Album") window = qobject_cast<QQuickWindow*>(w);
+    ASSERT_TRUE(window);
+    QPointer<QQuickWindow> guard(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* input = test::find_named(window, "column-rename-input");
+    ASSERT_TRUE(input);
+    input->forceActiveFocus();
+    auto type = [&](const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
+    };
+    type("Rec");
+    EXPECT_EQ(panel->table().columns[3].label, "Rec");
+
+    panel.reset();
+    type("ord");
+    QTest::keyClick(window, Qt::Key_Backspace);
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(input->property("text").toString().toStdString(), "Recor");
+    auto* view = test::find_named(window, "column-rename");
+    ASSERT_TRUE(view);
+    EXPECT_NE(view->property("rename").value<QObject*>(), nullptr);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(wait_for([&] { return !guard || !guard->isVisible(); }));
 }
 
 }  // namespace

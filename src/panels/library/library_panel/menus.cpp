@@ -316,8 +316,9 @@ void LibraryPanel::open_column_rename_window(const std::string& key) {
     }
     if (!columns::find_library_column(key)) return;
     auto label = table_.labels.find(key);
+    // The window owns it: it outlives the panel, whose edits then reach nothing.
     auto* rename =
-        new ColumnRenameWindow(this, key, label != table_.labels.end() ? label->second : "", this);
+        new ColumnRenameWindow(this, key, label != table_.labels.end() ? label->second : "");
     panel_api::ChildWindowRequest request;
     request.title_text = [rename = QPointer<ColumnRenameWindow>(rename)] {
         return rename ? rename->title().toStdString() : std::string();
@@ -325,13 +326,9 @@ void LibraryPanel::open_column_rename_window(const std::string& key) {
     request.size = QSizeF(380, 205);
     request.resizable = false;
     request.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/Panels/qml/ColumnRenameView.qml"));
-    request.properties = {{"rename", QVariant::fromValue(static_cast<QObject*>(rename))}};
-    QQuickWindow* window = panel_api::open_child_window(request);
-    if (!window) {
-        rename->deleteLater();
-        return;
-    }
-    QObject::connect(window, &QObject::destroyed, rename, &QObject::deleteLater);
+    QQuickWindow* window =
+        panel_api::open_child_window(std::move(request), QStringLiteral("rename"), rename);
+    if (!window) return;
     rename_window_ = std::pair{key, QPointer<QWindow>(window)};
 }
 
