@@ -2089,5 +2089,20 @@ TEST_F(FilterTypeAhead, TabAndShiftTabStepThroughEveryMatchAndWrap) {
     EXPECT_FALSE(f.cycle_type_ahead_match(false));
 }
 
+// A header right-clicked in a sorted view stands for its own group alone:
+// the one-track runs after it have no header, and were swept in with it.
+TEST_F(Panels, ARightClickedHeaderOfASortedViewSelectsItsGroupAlone) {
+    LibraryConfig config;
+    config.sort_key.emplace("year");
+    auto p = library_panel(config);
+    // Blue's two tracks (on two discs) under their header; Noon and Evening,
+    // each an album of its own, plain rows after them.
+    ASSERT_EQ(shape(*p).substr(shape(*p).find('t')), "tdttt") << shape(*p);
+    const std::size_t first_track = shape(*p).find('t');
+    (void)p->row_menu(0, 0);
+    EXPECT_EQ(p->nav().selection(), (std::set<std::size_t>{first_track, first_track + 2}));
+    EXPECT_EQ(selection.ids().size(), 2u);
+}
+
 }  // namespace
 }  // namespace zyv::panels

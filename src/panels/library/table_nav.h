@@ -109,6 +109,9 @@ public:
     void select_row(std::size_t row, bool extend);
     void move_to(std::size_t row, bool extend);
     void move_by(std::ptrdiff_t delta, bool extend);
+    /// What selecting `row` selects: a folded header's first line, an open
+    /// group's track rows, or the row itself.
+    std::vector<std::size_t> members(std::size_t row) const;
     /// Every track row and the first row of every folded group's header.
     void select_all_rows();
     void clear_selection();
@@ -181,9 +184,6 @@ private:
     /// Whether the selection may hold `row`: a track row, or the first
     /// line of a folded group's header.
     bool in_selection(std::size_t row) const;
-    /// What selecting `row` selects: a folded header's first line, an open
-    /// group's track rows, or the row itself.
-    std::vector<std::size_t> members(std::size_t row) const;
     std::set<std::size_t> selectable_range(std::size_t from, std::size_t to) const;
     void publish();
 

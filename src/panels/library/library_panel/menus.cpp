@@ -154,17 +154,12 @@ panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId wi
     const auto& e = list[entry];
     const bool header = e.kind == K::Header;
     if (header) {
-        // A header stands for its block when collapsed, else for its tracks.
-        std::set<std::size_t> members;
+        // A header stands for its block when collapsed, else for its own
+        // tracks: the selection's rule, which stops at the group's size
+        // (plain rows after it in a sorted view are not its).
+        const auto of_group = nav_.members(entry);
+        std::set<std::size_t> members(of_group.begin(), of_group.end());
         const std::size_t first = entry - e.line;
-        if (e.value < table_.view.groups.size() && table_.view.groups[e.value].collapsed) {
-            members.insert(first);
-        } else {
-            for (std::size_t i = first; i < list.size(); ++i) {
-                if (list[i].kind == K::Header && list[i].value != e.value) break;
-                if (list[i].kind == K::Track) members.insert(i);
-            }
-        }
         std::optional<std::size_t> anchor =
             members.empty() ? std::nullopt : std::optional(*members.begin());
         nav_.restore_marks(std::move(members), first, anchor);
