@@ -26,6 +26,7 @@ Column {
                 color: Theme.textMuted
             }
             Text {
+                objectName: "additional-title"
                 textFormat: Text.PlainText
                 text: page.rev >= 0 && page.editor ? page.editor.additionalTitle() : ""
                 color: Theme.textMuted
@@ -36,7 +37,7 @@ Column {
         }
         SmallButton {
             objectName: "add-tag"
-            label: page.editor ? page.editor.text("tags-editor-add-tag") : ""
+            label: I18n.t("tags-editor-add-tag")
             icon: "icons/plus.svg"
             disabled: page.busy
             onActivated: page.editor.addTagRow()
@@ -117,14 +118,14 @@ Column {
                     TagLinkButton {
                         objectName: "remove-tag-" + tagRow.index
                         active: tagRow.row !== undefined && tagRow.row.remove
-                        text: page.editor ? page.editor.text(active ? "tags-editor-will-remove" : "tags-editor-remove") : ""
+                        text: I18n.t(active ? "tags-editor-will-remove" : "tags-editor-remove")
                         onClicked: page.editor.toggleRowRemove(tagRow.index)
                     }
                     TagLinkButton {
                         objectName: "replace-tag-" + tagRow.index
                         visible: tagRow.row !== undefined && tagRow.row.canReplace
                         active: page.rev >= 0 && !!page.editor && page.editor.replaceOpen(1, tagRow.index)
-                        text: page.editor ? page.editor.text("tags-editor-replace") : ""
+                        text: I18n.t("tags-editor-replace")
                         onClicked: page.editor.toggleReplace(1, tagRow.index)
                     }
                 }
@@ -154,7 +155,7 @@ Column {
                         objectName: "added-key-" + addedRow.index
                         width: parent.width
                         enabled: !page.busy && !addedRow.marked
-                        placeholder: page.editor ? page.editor.text("tags-editor-tag-key-placeholder") : ""
+                        placeholder: I18n.t("tags-editor-tag-key-placeholder")
                         text: page.rev >= 0 && page.editor ? page.editor.addedKey(addedRow.index) : ""
                         onEdited: (t) => page.editor.setAdded(addedRow.index, t, addedValue.text)
                         Component.onCompleted: takeFocus()
@@ -168,7 +169,7 @@ Column {
                         objectName: "added-value-" + addedRow.index
                         width: parent.width
                         enabled: !page.busy && !addedRow.marked
-                        placeholder: page.editor ? page.editor.text("tags-editor-tag-value-placeholder") : ""
+                        placeholder: I18n.t("tags-editor-tag-value-placeholder")
                         text: page.rev >= 0 && page.editor ? page.editor.addedValue(addedRow.index) : ""
                         onEdited: (t) => page.editor.setAdded(addedRow.index, addedKey.text, t)
                     }
@@ -184,7 +185,7 @@ Column {
                 TagLinkButton {
                     objectName: "remove-tag-" + (extra.rows.length + addedRow.index)
                     active: addedRow.marked
-                    text: page.editor ? page.editor.text(active ? "tags-editor-will-remove" : "tags-editor-remove") : ""
+                    text: I18n.t(active ? "tags-editor-will-remove" : "tags-editor-remove")
                     onClicked: page.editor.toggleAddedRemove(addedRow.index)
                 }
             }

@@ -32,7 +32,7 @@ Rectangle {
                 objectName: "replace-label"
                 textFormat: Text.PlainText
                 Layout.preferredWidth: panel.labelColumn
-                text: page.editor ? page.editor.text("tags-editor-replace-find") : ""
+                text: I18n.t("tags-editor-replace-find")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx
             }
@@ -52,13 +52,13 @@ Rectangle {
             }
             TagTickRow {
                 objectName: "replace-regex"
-                label: page.editor ? page.editor.text("tags-editor-replace-regex") : ""
+                label: I18n.t("tags-editor-replace-regex")
                 ticked: !!page.editor && page.editor.replaceRegex
                 onFlipped: page.editor.toggleRegex()
             }
             TagTickRow {
                 objectName: "replace-ignore-case"
-                label: page.editor ? page.editor.text("tags-editor-replace-ignore-case") : ""
+                label: I18n.t("tags-editor-replace-ignore-case")
                 ticked: !!page.editor && page.editor.replaceIgnoreCase
                 onFlipped: page.editor.toggleIgnoreCase()
             }
@@ -76,7 +76,7 @@ Rectangle {
                 objectName: "replace-label"
                 textFormat: Text.PlainText
                 Layout.preferredWidth: panel.labelColumn
-                text: page.editor ? page.editor.text("tags-editor-replace-with") : ""
+                text: I18n.t("tags-editor-replace-with")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx
             }
@@ -94,7 +94,7 @@ Rectangle {
             }
             SmallButton {
                 objectName: "replace-apply"
-                label: page.editor ? page.editor.text("tags-editor-replace-apply") : ""
+                label: I18n.t("tags-editor-replace-apply")
                 icon: "icons/arrow-down.svg"
                 disabled: !(page.rev >= 0 && page.editor && page.editor.canApplyReplace())
                 onActivated: page.editor.applyReplace()
@@ -104,7 +104,7 @@ Rectangle {
             textFormat: Text.PlainText
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: page.editor ? page.editor.text("tags-editor-replace-help") : ""
+            text: I18n.t("tags-editor-replace-help")
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * 0.75
         }

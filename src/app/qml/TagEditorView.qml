@@ -14,6 +14,8 @@ FocusScope {
     readonly property int rev: editor ? editor.revision : 0
     readonly property bool busy: !!editor && editor.saving
     readonly property bool ready: !!editor && editor.loaded && !editor.saving
+    // Stars or the 0-10 text, re-read on every look refresh (a style switch is one).
+    readonly property bool ratingStars: (Theme.bgControl, !!editor && editor.ratingStars())
     // The label column: its set width, widened when the font's longest label needs more.
     readonly property real labelColumn: {
         let widest = 0
@@ -125,7 +127,7 @@ FocusScope {
         function focusInput() { fieldInput.takeFocus() }
         readonly property bool editable: view.rev >= 0 && !!view.editor && view.editor.fieldEditable(field)
         readonly property bool mixed: view.rev >= 0 && !!view.editor && view.editor.fieldMixed(field)
-        readonly property bool stars: field === 13 && !!view.editor && view.editor.ratingStars()
+        readonly property bool stars: field === 13 && view.ratingStars
         width: parent ? parent.width : 400
         spacing: 4
         RowLayout {
@@ -150,7 +152,7 @@ FocusScope {
                 KeyContext.onTriggered: (action) => view.focusField(fieldRow.position,
                                                                    action === "tag_editor::FieldTab" ? 1 : -1)
                 StarPicker {
-                    objectName: "field-stars"
+                    objectName: "field-stars-" + fieldRow.field
                     visible: fieldRow.editable && fieldRow.stars
                     anchors.verticalCenter: parent.verticalCenter
                     active: !view.busy
@@ -187,14 +189,14 @@ FocusScope {
                 objectName: "clear-field-" + fieldRow.field
                 visible: view.rev >= 0 && !!view.editor && view.editor.offerClear(fieldRow.field)
                 active: view.rev >= 0 && !!view.editor && view.editor.clearArmed(fieldRow.field)
-                text: view.editor ? view.editor.text(active ? "tags-editor-will-clear" : "tags-editor-clear-all") : ""
+                text: I18n.t(active ? "tags-editor-will-clear" : "tags-editor-clear-all")
                 onClicked: view.editor.toggleClear(fieldRow.field)
             }
             TagLinkButton {
                 objectName: "replace-field-" + fieldRow.field
                 visible: view.rev >= 0 && !!view.editor && view.editor.offerReplace(fieldRow.field)
                 active: view.rev >= 0 && !!view.editor && view.editor.replaceOpen(0, fieldRow.field)
-                text: view.editor ? view.editor.text("tags-editor-replace") : ""
+                text: I18n.t("tags-editor-replace")
                 onClicked: view.editor.toggleReplace(0, fieldRow.field)
             }
         }
@@ -236,7 +238,7 @@ FocusScope {
                     width: Math.min(implicitWidth, parent.width -
                                     (lookUpButton.visible ? lookUpButton.width + 8 : 0))
                     elide: Text.ElideRight
-                    text: view.editor ? view.editor.text("tags-editor-tags-section") : ""
+                    text: I18n.t("tags-editor-tags-section")
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx
                     font.weight: Font.DemiBold
@@ -247,7 +249,7 @@ FocusScope {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     visible: !!view.editor && view.editor.revision >= 0 && view.editor.lookUpShown()
-                    label: view.editor ? view.editor.text("tags-editor-look-up") : ""
+                    label: I18n.t("tags-editor-look-up")
                     icon: "icons/download.svg"
                     disabled: !view.ready
                     onActivated: view.editor.lookUp()
@@ -262,21 +264,21 @@ FocusScope {
                 TagTickRow {
                     objectName: "tag-editor-sort-fields"
                     visible: !!view.editor && !view.editor.tableView
-                    label: view.editor ? view.editor.text("tags-editor-sort-names") : ""
+                    label: I18n.t("tags-editor-sort-names")
                     ticked: !!view.editor && view.editor.sortFields
                     onFlipped: view.editor.toggleSortFields()
                 }
                 SmallButton {
                     objectName: "tag-editor-reveal"
                     visible: !!view.editor && view.editor.single
-                    label: view.editor ? view.editor.text("tags-editor-reveal") : ""
+                    label: I18n.t("tags-editor-reveal")
                     icon: "icons/folder.svg"
                     onActivated: view.editor.reveal()
                 }
                 SmallButton {
                     objectName: "tag-editor-view"
                     visible: !!view.editor && view.editor.fileCount > 1
-                    label: view.editor ? view.editor.text(view.editor.tableView ? "tags-editor-form-view" : "tags-editor-table-view") : ""
+                    label: I18n.t(!!view.editor && view.editor.tableView ? "tags-editor-form-view" : "tags-editor-table-view")
                     icon: "icons/rows-3.svg"
                     disabled: !view.ready
                     onActivated: {
@@ -286,7 +288,7 @@ FocusScope {
                 }
                 SmallButton {
                     objectName: "tag-editor-guess"
-                    label: view.editor ? view.editor.text("tags-editor-guess-button") : ""
+                    label: I18n.t("tags-editor-guess-button")
                     icon: "icons/file-text.svg"
                     disabled: !view.ready
                     onActivated: view.editor.toggleGuess()
@@ -317,7 +319,7 @@ FocusScope {
                         Text {
                             textFormat: Text.PlainText
                             Layout.preferredWidth: 84
-                            text: view.editor ? view.editor.text("tags-editor-guess-pattern-label") : ""
+                            text: I18n.t("tags-editor-guess-pattern-label")
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx
                         }
@@ -354,7 +356,7 @@ FocusScope {
                     }
                     Text {
                         textFormat: Text.PlainText
-                        text: view.editor ? view.editor.text("tags-editor-guess-help") : ""
+                        text: I18n.t("tags-editor-guess-help")
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
                     }
@@ -374,7 +376,7 @@ FocusScope {
                             Text {
                                 textFormat: Text.PlainText
                                 visible: modelData.noMatch
-                                text: view.editor ? view.editor.text("tags-editor-guess-no-match") : ""
+                                text: I18n.t("tags-editor-guess-no-match")
                                 color: Theme.textMuted
                                 font.pixelSize: Theme.fontPx
                             }
@@ -542,8 +544,7 @@ FocusScope {
                         required property int file
                         required property bool rating
                         required property int ratingValue
-                        readonly property bool stars: rating && ratingValue >= 0
-                                                      && !!view.editor && view.editor.ratingStars()
+                        readonly property bool stars: rating && ratingValue >= 0 && view.ratingStars
                         color: row % 2 === 0 ? "transparent" : Theme.bgPanel
                         border.color: cellInput.activeFocus ? Theme.accent : "transparent"
                         KeyContext.context: "TagField"
@@ -742,7 +743,7 @@ FocusScope {
                 }
                 DialogIconButton {
                     objectName: "tag-editor-cancel"
-                    label: view.editor ? view.editor.text("settings-common-cancel") : ""
+                    label: I18n.t("settings-common-cancel")
                     icon: "icons/close.svg"
                     onActivated: view.editor.cancel()
                 }

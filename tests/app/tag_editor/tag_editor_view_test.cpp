@@ -18,9 +18,12 @@
 #include "app/keymap/keymap.h"
 #include "app/tags/editor/tag_editor_controller.h"
 #include "app_view_support.h"
+#include "core/store/live_settings.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "net/providers/switches.h"
+#include "panel_kit/i18n/i18n.h"
+#include "panel_kit/theme/appearance.h"
 
 namespace zyv::tags::editor {
 namespace {
@@ -429,6 +432,82 @@ TEST_P(TagEditorPage, TheFormsFixedWordsStandWhole) {
     ASSERT_TRUE(apply);
     ASSERT_TRUE(test::wait_until([&] { return apply->isVisible(); }));
     EXPECT_EQ(apply->property("label").toString(), "Apply");
+}
+
+// A language switch with the editor open reaches every text it draws from
+// the catalogue at once: the QML's own, the controller's (the section
+// title) and the model's (a mixed field's placeholder), as a fresh window
+// in that language shows them.
+TEST_P(TagEditorPage, TextsFollowALanguageSwitchWhileOpen) {
+    FileLoad a = read("a");
+    a.fields.push_back({library::TagField{library::TagFieldKind::Genre, {}, {}}, "Jazz"});
+    a.other = {{"MOOD", "calm"}};
+    TagEditorController editor({{"A", "/m/a.flac", 0}, {"B", "/m/b.flac", 0}}, nullptr);
+    editor.apply_loaded({a, read("b")});
+    if (editor.table_view()) editor.toggleTableView();
+    editor.toggleAdditional();
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    struct Shown {
+        const char* name;
+        const char* property;
+    };
+    const Shown shown[] = {{"tags-heading", "text"},      {"tag-editor-sort-fields", "label"},
+                           {"add-tag", "label"},          {"remove-tag-0", "text"},
+                           {"additional-title", "text"},  {"field-input-8", "placeholder"},
+                           {"tag-editor-cancel", "label"}};
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& s : shown) {
+            QQuickItem* at = item(s.name);
+            out.push_back(at ? at->property(s.property).toString().toStdString() : "(none)");
+        }
+        return out;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return item("remove-tag-0") != nullptr; }));
+    const std::vector<std::string> before = texts();
+    const std::string other = std::string(GetParam()) == "ja" ? "de" : "ja";
+    i18n::select_locale(other);
+    panel_kit::I18n::follow_language();
+    const std::vector<std::string> switched = texts();
+    // What a window opened in that language shows.
+    window.reset();
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    ASSERT_TRUE(test::wait_until([&] { return item("remove-tag-0") != nullptr; }));
+    const std::vector<std::string> fresh = texts();
+    i18n::select_locale(std::string(GetParam()));
+    panel_kit::I18n::follow_language();
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        EXPECT_NE(fresh[i], before[i]) << shown[i].name << " reads the same in " << other;
+        EXPECT_EQ(switched[i], fresh[i]) << shown[i].name;
+    }
+}
+
+// The rating row follows a switch of the rating style while the editor is
+// open: the stars give way to the 0-10 input and come back.
+TEST_P(TagEditorPage, TheRatingRowFollowsAStyleSwitchWhileOpen) {
+    FileLoad l = read("Song");
+    l.fields.push_back({library::TagField{library::TagFieldKind::Rating, {}, {}}, "7.5"});
+    TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
+    editor.apply_loaded({l});
+    core::set_rating_style(core::RatingStyle::stars);
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    QQuickItem* stars = nullptr;
+    QQuickItem* input = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        stars = item("field-stars-13");
+        input = item("field-input-13");
+        return stars && input;
+    }));
+    EXPECT_TRUE(stars->isVisible());
+    EXPECT_FALSE(input->isVisible());
+    for (const auto style : {core::RatingStyle::numeric, core::RatingStyle::stars}) {
+        core::set_rating_style(style);
+        // The look refresh a style switch asks every window for.
+        panel_kit::refresh_window_appearance(window.get());
+        const bool want = style == core::RatingStyle::stars;
+        EXPECT_EQ(stars->isVisible(), want);
+        EXPECT_EQ(input->isVisible(), !want);
+    }
 }
 
 // The find-and-replace panel's Find and Replace read whole beside their

@@ -149,7 +149,7 @@ void TagEditor::merge_field_values() {
             texts.push_back(file_value(k, i).value_or(""));
         const MergedCell merged = merge_column_cells(texts);
         form_[i] = merged.text;
-        if (merged.mixed) placeholder_[i] = i18n::tr("tags-editor-multiple-values");
+        if (merged.mixed) placeholder_[i] = "tags-editor-multiple-values";
         baseline_[i] = merged.text;
         mixed_[i] = merged.mixed;
     }
@@ -209,14 +209,19 @@ void TagEditor::collect_additional_tags(const std::vector<FileLoad>& loads) {
     }
 }
 
+std::string TagEditor::placeholder(std::size_t field) const {
+    const std::string& p = placeholder_[field];
+    return p.starts_with("tags-editor-") ? i18n::tr(p) : p;
+}
+
 void TagEditor::toggle_clear_on_save(std::size_t field) {
     if (field >= kFieldCount) return;
     clear_[field] = !clear_[field];
     if (clear_[field]) {
         form_[field].clear();
-        placeholder_[field] = i18n::tr("tags-editor-clear-on-save");
+        placeholder_[field] = "tags-editor-clear-on-save";
     } else {
-        placeholder_[field] = i18n::tr("tags-editor-multiple-values");
+        placeholder_[field] = "tags-editor-multiple-values";
     }
 }
 
@@ -326,7 +331,7 @@ void TagEditor::sync_form_inputs() {
         for (const auto& row : *cells_) texts.push_back(row[i]);
         const MergedCell m = merge_column_cells(texts);
         form_[i] = m.text;
-        placeholder_[i] = m.mixed             ? i18n::tr("tags-editor-multiple-values")
+        placeholder_[i] = m.mixed             ? std::string("tags-editor-multiple-values")
                           : i == kRatingField ? std::string("0-10")
                                               : std::string();
         baseline_[i] = m.text;

@@ -143,8 +143,9 @@ public:
     // Form.
     const std::string& form_text(std::size_t field) const { return form_[field]; }
     void set_form_text(std::size_t field, std::string text) { form_[field] = std::move(text); }
-    /// The input's placeholder: "Multiple values", "Clear on save", "0-10" or none.
-    const std::string& placeholder(std::size_t field) const { return placeholder_[field]; }
+    /// The input's placeholder: "Multiple values", "Clear on save", "0-10" or
+    /// none, in the language of the moment.
+    std::string placeholder(std::size_t field) const;
     bool mixed(std::size_t field) const { return mixed_[field]; }
     bool clear_on_save(std::size_t field) const { return clear_[field]; }
     const std::string& baseline(std::size_t field) const { return baseline_[field]; }
@@ -263,6 +264,8 @@ private:
     std::optional<std::string> status_;
 
     std::array<std::string, kFieldCount> form_{};
+    // Message ids, or a literal that is no id; looked up when read, so that a
+    // language switch reaches an open window.
     std::array<std::string, kFieldCount> placeholder_{};
     std::array<std::string, kFieldCount> baseline_{};
     std::array<bool, kFieldCount> mixed_{};

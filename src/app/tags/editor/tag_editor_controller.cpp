@@ -17,6 +17,7 @@
 #include "library/sources/source_labels.h"
 #include "net/providers/switches.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/jobs/job_threads.h"
 #include "services/passes/ui_post.h"
@@ -84,6 +85,9 @@ TagEditorController::TagEditorController(std::vector<FileEntry> files,
                 &TagEditorController::completions_changed);
     }
     attach_completions();
+    // The texts the window reads from here (headers, notes, the footer)
+    // follow a language switch while it is open.
+    panel_kit::on_language_change(this, [this] { refresh(); });
     // Opened before the library was read, the fields get their values once
     // it is; the providers read the library as it is at each keystroke.
     if (library_)
@@ -319,10 +323,6 @@ void TagEditorController::apply_match(
 
 bool TagEditorController::ratingStars() const {
     return core::rating_style() != core::RatingStyle::numeric;
-}
-
-QString TagEditorController::text(const QString& id) const {
-    return qt_text(i18n::tr(id.toStdString()));
 }
 
 void TagEditorController::setPattern(const QString& text) {

@@ -125,7 +125,6 @@ public:
     Q_INVOKABLE void reveal();
     /// Shows file `file` (an index of the editor's files) in the file manager.
     Q_INVOKABLE void revealFile(int file);
-    Q_INVOKABLE QString text(const QString& id) const;
     /// The rating shows as stars (the rating style in force), else as a number.
     Q_INVOKABLE bool ratingStars() const;
 
