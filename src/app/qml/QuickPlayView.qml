@@ -20,7 +20,9 @@ FocusScope {
     // Embedded in a window of its own, the prompt fills it and the list takes the rest.
     readonly property bool fills: prompt !== null && prompt.embedded && parent !== null
     height: fills ? parent.height : column.implicitHeight + 2
-    onActiveFocusChanged: if (!activeFocus && prompt) prompt.dismiss()
+    // A result's menu takes the keys while it is open; the prompt stays.
+    property bool menuShown: false
+    onActiveFocusChanged: if (!activeFocus && prompt && !menuShown) prompt.dismiss()
     function takeFocus() { field.forceActiveFocus() }
     // A prompt may come with a query already in it.
     function showQuery() { if (prompt && field.text !== prompt.query) field.text = prompt.query }
@@ -237,8 +239,25 @@ FocusScope {
                          : "transparent"
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: (mouse) => root.prompt.clickRow(line.index, mouse.modifiers)
-                        onDoubleClicked: root.prompt.doubleClickRow(line.index)
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onPressed: (mouse) => {
+                            if (mouse.button !== Qt.RightButton) return
+                            const menu = root.prompt.rowMenu(line.index)
+                            if (!menu) return
+                            const at = mapToItem(root, mouse.x, mouse.y)
+                            root.menuShown = true
+                            resultMenu.model = menu
+                            resultMenu.x = at.x
+                            resultMenu.y = at.y
+                            resultMenu.open()
+                        }
+                        onClicked: (mouse) => {
+                            if (mouse.button === Qt.LeftButton)
+                                root.prompt.clickRow(line.index, mouse.modifiers)
+                        }
+                        onDoubleClicked: (mouse) => {
+                            if (mouse.button === Qt.LeftButton) root.prompt.doubleClickRow(line.index)
+                        }
                     }
                     RowLayout {
                         anchors.fill: parent
@@ -410,6 +429,16 @@ FocusScope {
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.85
             }
+        }
+    }
+
+    PopupMenuSlot {
+        id: resultMenu
+        objectName: "quick-play-menu"
+        onDismissed: {
+            root.menuShown = false
+            // Closed with the keys nowhere in the prompt: they come back.
+            if (!root.activeFocus) root.takeFocus()
         }
     }
 }

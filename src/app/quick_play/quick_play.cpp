@@ -6,10 +6,12 @@
 
 #include <random>
 
+#include "app/quick_play/quick_play_menu.h"
 #include "app/quick_play/quick_play_model.h"
 #include "core/settings/settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -293,6 +295,15 @@ void QuickPlay::clickRow(int index, int modifiers) {
 
 void QuickPlay::doubleClickRow(int index) {
     if (embedded_ && index >= 0) play_from(std::size_t(index));
+}
+
+QObject* QuickPlay::rowMenu(int index) {
+    if (index < 0 || std::size_t(index) >= results_.total()) return nullptr;
+    if (row_menu_) row_menu_->deleteLater();
+    menu_source_ = std::make_shared<ResultMenuSource>(this, std::size_t(index));
+    auto menu = panels::library::quick_play_menu({}, menu_source_, context_, panel_api::kNoWindow);
+    row_menu_ = new panel_api::MenuModel(std::move(menu), this);
+    return row_menu_;
 }
 
 bool QuickPlay::selectAll() {

@@ -25,9 +25,14 @@
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/search_box.h"
 
+namespace zyv::panel_api {
+class MenuModel;
+}
+
 namespace zyv::quick_play {
 
 class QuickPlayModel;
+class ResultMenuSource;
 
 /// One option of the options panel, in QuickPlayConfig's order.
 enum class Option : std::uint8_t { cover, subtitle, duration, comfortable };
@@ -95,6 +100,7 @@ public:
     const Selection& selection() const { return selection_; }
     const core::QuickPlayConfig& config() const { return config_; }
     std::shared_ptr<const Projection> projection() const { return projection_; }
+    std::shared_ptr<const std::vector<RowIndex>> order() const { return order_; }
     std::uint64_t generation() const { return generation_; }
 
     QString query() const { return query_; }
@@ -132,6 +138,9 @@ public:
     /// A click on a result: plays it in the modal prompt, selects embedded.
     Q_INVOKABLE void clickRow(int index, int modifiers);
     Q_INVOKABLE void doubleClickRow(int index);
+    /// The track menu of a right click on result `index` (the prompt's; the
+    /// one made before goes); null beyond the results.
+    Q_INVOKABLE QObject* rowMenu(int index);
     /// Ctrl+A: in embedded mode every result (Shift+Home and the pointer
     /// still select the typed text); in the modal prompt the field selects
     /// its text. True when the results took it.
@@ -179,6 +188,9 @@ private:
     std::uint64_t applied_ = 0;
     bool play_pending_ = false;
     QuickPlayModel* model_ = nullptr;  // a child
+    // The open row menu (a child) and what its entries hold weakly.
+    QPointer<panel_api::MenuModel> row_menu_;
+    std::shared_ptr<ResultMenuSource> menu_source_;
     panel_api::query::CompletionMenu completions_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "app_view_support.h"
 #include "i18n/locales.h"
 #include "library_rig.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv {
@@ -73,10 +75,12 @@ TEST_F(QueryFieldViews, TypingOffersFieldNamesAndValuesAndTheKeysTakeThem) {
     } cases[] = {
         {{"QuickPlayView", "prompt", "quick-play-query",
           [&] { return prompt.query().toStdString(); }},
-         &prompt, prompt.completions()},
+         &prompt,
+         prompt.completions()},
         {{"SmartPlaylistWindow", "dialog", "smart-query",
           [&] { return dialog.build_definition().query; }},
-         &dialog, dialog.completions()},
+         &dialog,
+         dialog.completions()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field.view);
@@ -86,9 +90,10 @@ TEST_F(QueryFieldViews, TypingOffersFieldNamesAndValuesAndTheKeysTakeThem) {
         ASSERT_TRUE(window) << errors.toStdString();
         auto* holder = find_named(window.get(), c.field.input);
         ASSERT_TRUE(holder);
-        QQuickItem* input = holder->inherits("QQuickTextInput")
-                                ? holder
-                                : holder->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        QQuickItem* input =
+            holder->inherits("QQuickTextInput")
+                ? holder
+                : holder->findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(input && input->inherits("QQuickTextInput"));
         input->forceActiveFocus();
         ASSERT_TRUE(input->hasActiveFocus());
@@ -206,6 +211,84 @@ TEST_F(QueryFieldViews, CtrlASelectsTheResultsEmbeddedAndTheTextInTheModalPrompt
         EXPECT_EQ(selected, embedded ? 2 : 1);
         EXPECT_EQ(prompt.selection().selected.size(), embedded ? 2u : 1u);
         window.reset();
+    }
+}
+
+// A right click on a result opens its track menu over the prompt, which
+// stays: the play entry is named for the row, or for the selection when the
+// row is one of several selected results.
+class QuickPlayMenus : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        i18n::select_locale(std::string("en-CA"));
+        for (int t = 1; t <= 2; ++t)
+            add({.path = "/m/blue/" + std::to_string(t) + ".flac",
+                 .title = "Blue " + std::to_string(t),
+                 .artist = "Ann",
+                 .album_artist = "Ann",
+                 .album = "Blue",
+                 .track_no = t});
+        open_catalogue();
+        engine = test::make_kit_engine();
+    }
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(QuickPlayMenus, ARightClickOnAResultOpensItsTrackMenuAndThePromptStays) {
+    for (const bool embedded : {false, true}) {
+        SCOPED_TRACE(embedded ? "embedded" : "modal");
+        quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+        if (embedded) prompt.set_embedded();
+        QSignalSpy dismissed(&prompt, &quick_play::QuickPlay::dismissed);
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "QuickPlayView", "prompt", &prompt, 900, 500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        auto* input = find_named(window.get(), "quick-play-query");
+        ASSERT_TRUE(input);
+        input->forceActiveFocus();
+        prompt.set_query("ann");
+        // The album artist, the album, then the album's two tracks.
+        ASSERT_TRUE(test::wait_until([&] {
+            return !prompt.busy() && prompt.total() == 4 &&
+                   find_named(window.get(), "quick-play-row-3") != nullptr;
+        }));
+        ASSERT_EQ(prompt.results().groups.size(), 2u);
+        if (embedded) {
+            prompt.clickRow(2, 0);
+            prompt.clickRow(3, Qt::ControlModifier);
+            ASSERT_EQ(prompt.selection().selected.size(), 2u);
+        }
+        auto* slot = find_named<QObject>(window.get(), "quick-play-menu");
+        ASSERT_TRUE(slot);
+        struct Case {
+            int row;
+            const char* play;
+        };
+        const std::vector<Case> cases =
+            embedded ? std::vector<Case>{{2, "Play 2 Tracks"}, {1, "Play Album"}}
+                     : std::vector<Case>{{0, "Play Group"}, {1, "Play Album"}, {3, "Play"}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.row);
+            auto* row = find_named(window.get(), "quick-play-row-" + QString::number(c.row));
+            ASSERT_TRUE(row);
+            QTest::mouseClick(window.get(), Qt::RightButton, {},
+                              row->mapToScene(QPointF(40, row->height() / 2)).toPoint());
+            ASSERT_TRUE(test::wait_until([&] { return slot->property("opened").toBool(); }));
+            auto* model =
+                qobject_cast<panel_api::MenuModel*>(slot->property("model").value<QObject*>());
+            ASSERT_TRUE(model);
+            EXPECT_EQ(
+                model->index(0, 0).data(model->roleNames().key("label")).toString().toStdString(),
+                c.play);
+            EXPECT_NE(model->rowOf("panel-add-to-queue"), -1) << "the shared track entries";
+            EXPECT_EQ(dismissed.count(), 0);
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+            ASSERT_TRUE(test::wait_until([&] { return !slot->property("visible").toBool(); }));
+            EXPECT_EQ(dismissed.count(), 0) << "Escape closed the menu alone";
+            EXPECT_TRUE(input->hasActiveFocus()) << "the keys are back in the field";
+        }
     }
 }
 
