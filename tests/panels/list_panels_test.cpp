@@ -18,8 +18,8 @@
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 #include <fstream>
 #include <functional>
@@ -1211,8 +1211,7 @@ protected:
         auto* view = test::find_named(root, "queue-view");
         QColor accent = panel_kit::theme_of(view)->accent();
         accent.setAlphaF(26 / 255.0);
-        return panel_kit::theme_of(view)->groundOn(accent,
-                                                   view->property("color").value<QColor>());
+        return panel_kit::theme_of(view)->groundOn(accent, view->property("color").value<QColor>());
     }
     std::unique_ptr<QObject> show(const char* view, QObject* panel) {
         engine = test::make_kit_engine();
@@ -2061,8 +2060,11 @@ TEST_F(HistoryPlays, LinesShowHoverTextsLiveMarksAgesAndCovers) {
     // keeps its room blank and its name carries the station mark.
     EXPECT_EQ(cell_ids(2),
               (std::vector<std::string>{"cover", "name", "duration", "source", "lastplayed"}));
-    EXPECT_EQ(cell_ids(1), (std::vector<std::string>{"cover-blank", "name", "live-icon", "duration",
-                                                     "source", "lastplayed"}));
+    EXPECT_EQ(cell_ids(1), (std::vector<std::string>{"cover-blank", "name", "duration", "source",
+                                                     "lastplayed"}));
+    for (const auto& c : h->entry_cells(1, 1003 + 59))
+        EXPECT_EQ(c.mark, c.id == "name" ? "icons/radio.svg" : "") << c.id;
+    for (const auto& c : h->entry_cells(2, 1003 + 59)) EXPECT_EQ(c.mark, "") << c.id;
     const auto age = [&](std::size_t entry, std::int64_t now) {
         for (const auto& c : h->entry_cells(entry, now))
             if (c.id == "lastplayed") return c.text;

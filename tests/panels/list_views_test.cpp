@@ -344,6 +344,53 @@ TEST_F(ListViews, ATrackLinesReadingFollowsItsNameFaintAndTheNameStaysText) {
     EXPECT_EQ(artist->property("text").toString(), "<i>Ann</i>");
 }
 
+// A name's mark (a live play's station) stands 4 px after the name's text,
+// not at the far end of the name's share; a name too long for its share is
+// cut before the mark, which stays whole inside the cell.
+TEST_F(ListViews, ANamesMarkFollowsItsTextAndStaysInsideTheCell) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    for (const char* title : {"Noon", "A name far too long for the share a narrow line gives it"}) {
+        SCOPED_TRACE(title);
+        QQmlComponent component(engine.get());
+        component.setData(QByteArray(R"(
+            import QtQuick
+            import Zyv.Panels
+            Window {
+                width: 300; height: 30
+                visible: true
+                TrackCellRow {
+                    objectName: "line"
+                    anchors.fill: parent
+                    cells: [{id: "name", kind: 0, text: ")") +
+                              title +
+                              R"(", mark: "icons/radio.svg", color: "text"},
+                            {id: "duration", kind: 1, text: "0:08", width: 40, color: "text_muted"}]
+                }
+            }
+        )",
+                          QUrl("qrc:/zyv-test/MarkedName.qml"));
+        std::unique_ptr<QObject> root(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        auto* cell = test::find_named(root.get(), "cell-name");
+        QQuickItem* text = nullptr;
+        QQuickItem* mark = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            text = styled_text(cell);
+            mark = test::find_named(root.get(), "cell-mark");
+            return text && mark && cell->width() > 0;
+        }));
+        const double text_end = text->mapToItem(cell, QPointF(text->width(), 0)).x();
+        const double mark_x = mark->mapToItem(cell, QPointF(0, 0)).x();
+        EXPECT_NEAR(mark_x, text_end + 4, 0.5);
+        EXPECT_LE(text->width(), text->implicitWidth() + 0.5);
+        EXPECT_LE(mark_x + 12, cell->width() + 0.5) << "the mark stays inside the cell";
+        if (std::string(title) == "Noon") {
+            EXPECT_LT(mark_x + 12, cell->width() - 100);
+        }
+    }
+}
+
 // What the name after a cut title keeps: its first four letters and "…".
 double readable_start(QQuickItem* text) {
     const QFont font = text->property("font").value<QFont>();

@@ -75,6 +75,9 @@ struct CellLook {
     std::string text;
     std::string reading;  // shown in parentheses; empty when not shown
     std::string color;    // token name ("text_secondary"), "accent" for the current title
+    // An icon drawn 4 px after a flexible cell's text, 12 px, muted: the text
+    // gives up its width first (a station's mark after a live play's name).
+    std::string mark;
     float width = 0;
     bool scaled = false;
     friend bool operator==(const CellLook&, const CellLook&) = default;

@@ -343,16 +343,9 @@ std::vector<panel_api::CellLook> HistoryPanel::entry_cells(std::size_t entry,
             continue;
         }
         if (auto cell = panel_api::track_cell(key, cells, false, 30)) {
+            // A live play's name carries the station's mark right after it.
+            if (key == "name" && e.remote_live) cell->mark = "icons/radio.svg";
             out.push_back(std::move(*cell));
-            if (key == "name" && e.remote_live) {
-                panel_api::CellLook mark;
-                mark.kind = panel_api::CellLook::Kind::Fixed;
-                mark.id = "live-icon";
-                mark.text = "icons/radio.svg";
-                mark.color = "text_muted";
-                mark.width = 12;
-                out.push_back(std::move(mark));
-            }
             continue;
         }
         if (key == "lastplayed") {

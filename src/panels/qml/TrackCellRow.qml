@@ -105,7 +105,7 @@ RowLayout {
             objectName: "cell-" + modelData.id
             readonly property bool flexible: modelData.kind === 0
             readonly property bool cover: modelData.kind === 4
-            readonly property bool icon: modelData.id === "source-icon" || modelData.id === "live-icon"
+            readonly property bool icon: modelData.id === "source-icon"
             readonly property bool blank: modelData.id === "cover-blank"
             readonly property bool badge: modelData.id === "source" && modelData.key !== undefined
             readonly property bool stars: modelData.kind === 5
@@ -114,7 +114,8 @@ RowLayout {
                                  : stars || heart ? (piece.item ? piece.item.implicitWidth : 0)
                                  : (modelData.scaled ? modelData.width * Theme.textScale : modelData.width)
             onFixedWidthChanged: Qt.callLater(row.measure)
-            // A flexible cell's text width, which its share is reckoned from.
+            // A flexible cell's text width (with its mark), which its share
+            // is reckoned from.
             readonly property real need: flexible && piece.item ? piece.item.implicitWidth : 0
             onNeedChanged: Qt.callLater(row.measure)
             // A fixed text cell's own text width, which a tight line gives it.
@@ -141,6 +142,7 @@ RowLayout {
                                : cell.stars ? starsPiece
                                : cell.heart ? heartPiece
                                : cell.badge ? badgePiece
+                               : modelData.mark ? markedTextPiece
                                : textPiece
             }
             Component {
@@ -233,6 +235,32 @@ RowLayout {
                           : (modelData.text || "")
                     color: row.tint(modelData.color)
                     font.pixelSize: Theme.fontPx
+                }
+            }
+            // A cell whose mark follows its text, the text cut first.
+            Component {
+                id: markedTextPiece
+                Item {
+                    implicitWidth: label.implicitWidth + 4 + 12
+                    Text {
+                        id: label
+                        width: Math.min(implicitWidth, Math.max(0, parent.width - 16))
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        text: modelData.text || ""
+                        color: row.tint(modelData.color)
+                        font.pixelSize: Theme.fontPx
+                    }
+                    Icon {
+                        objectName: "cell-mark"
+                        x: label.width + 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: modelData.mark
+                        size: 12
+                        color: Theme.textMuted
+                    }
                 }
             }
         }

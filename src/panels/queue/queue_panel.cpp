@@ -50,6 +50,7 @@ QVariantList cell_variants(const std::vector<panel_api::CellLook>& cells) {
         m["text"] = qt_text(c.text);
         m["reading"] = qt_text(c.reading);
         m["color"] = qt_text(c.color);
+        if (!c.mark.empty()) m["mark"] = qt_text(c.mark);
         m["width"] = c.width;
         m["scaled"] = c.scaled;
         out.push_back(m);
@@ -123,8 +124,7 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
       deps_(std::move(deps)) {
     origin_ = panel_id();
     model_ = new QueueRowsModel(*this, this);
-    if (!deps_.run_background)
-        deps_.run_background = run_on_pool;
+    if (!deps_.run_background) deps_.run_background = run_on_pool;
     if (!deps_.read_tags) deps_.read_tags = zyv::library::read_track_tags;
     if (context_.player)
         connect(context_.player.data(), &services::Player::changed, this, &QueuePanel::refresh);
