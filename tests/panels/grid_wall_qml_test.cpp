@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -359,8 +360,8 @@ TEST_F(WallView, ARestoredWallKeepsItsTileFirstWhileItsSizeSettles) {
 TEST_F(WallView, AKeyMoveCentresTheCursorsLine) {
     for (int i = 0; i < 60; ++i) add_album("/m/" + std::to_string(i) + ".flac", i);
     open();
-    albums = std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context,
-                                         GridConfig{});
+    albums =
+        std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, GridConfig{});
     show(albums.get(), 5);
     auto* view = test::find_named(root.get(), "tile-wall");
     auto* keys = test::find_named(root.get(), "wall-keys");
@@ -901,6 +902,54 @@ TEST_F(WallView, TheLinesJustOutOfViewHaveTheirCoversMadeAhead) {
     ASSERT_TRUE(test::wait_until([&] { return all_fetched(30, 60) && settled(); }, 10000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(none_fetched(27, 30)) << "line 9 is three lines off";
+}
+
+// A wall switched to scroll sideways lays its rail along the bottom as one
+// line of letters when they fit across, and its lanes take the rest of the
+// height; switched back, the rail stands the full height again.
+TEST_F(WallView, ASidewaysWallsRailTakesOneLineAndTheLanesTheRest) {
+    int n = 0;
+    for (const char* genre : {"Ambient", "Blues", "Country", "Disco", "Electro", "Folk", "Gospel",
+                              "House", "Jazz", "Klezmer", "Latin", "Metal", "Noise", "Opera"})
+        add({.path = "/m/" + std::to_string(n++) + ".flac",
+             .artist = "Ann",
+             .album_artist = "Ann",
+             .album = genre,
+             .extra = std::string("genre = '") + genre + "'"});
+    open();
+    GenreGridConfig g;
+    g.letters = true;
+    g.tile = 100;
+    genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context, g);
+    ASSERT_TRUE(test::wait_until([&] { return !genres->building(); }));
+    ASSERT_EQ(genres->tiles().size(), 14u);
+    show(genres.get(), 0);
+    auto* view = test::find_named(root.get(), "tile-wall");
+    auto* rail = test::find_named(root.get(), "wall-letter-rail");
+    auto* box = test::find_named(root.get(), "wall-rail-box");
+    auto* keys = test::find_named(root.get(), "wall-keys");
+    ASSERT_TRUE(view && rail && box && keys);
+    genres->set_option([](GenreGridConfig& k) { k.vertical = false; });
+    ASSERT_TRUE(test::wait_until([&] { return rail->property("horizontal").toBool(); }));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box->isVisible());
+    const double line = rail->property("thickness").toReal();
+    EXPECT_EQ(rail->property("lineCount").toReal(), 1.0) << "fourteen letters fit across";
+    EXPECT_EQ(box->height(), line + 5);
+    EXPECT_EQ(box->y() + box->height(), keys->height()) << "the rail sits at the bottom";
+    const double across = view->property("across").toReal();
+    EXPECT_EQ(across, keys->height() - box->height());
+    const double gap = view->property("gap").toReal();
+    const double span =
+        view->property("nominal").toReal() + view->property("caption").toReal() + gap;
+    EXPECT_EQ(view->property("lanes").toInt(), int(std::ceil((across + gap) / span)))
+        << "the lanes fill the height the rail leaves";
+
+    genres->set_option([](GenreGridConfig& k) { k.vertical = true; });
+    ASSERT_TRUE(test::wait_until([&] { return !rail->property("horizontal").toBool(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box->height(), keys->height());
+    EXPECT_EQ(box->width(), rail->property("implicitWidth").toReal() + 5);
 }
 
 }  // namespace

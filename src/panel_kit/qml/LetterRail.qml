@@ -16,7 +16,11 @@ Item {
 
     readonly property bool shown: entries.length >= 2
     readonly property real thickness: Theme.fontPx * 0.75 * 1.4
-    readonly property real extent: horizontal ? width : height
+    // The length the letters are laid along. A host whose rail takes its
+    // thickness from the letters gives it from outside the rail: read back
+    // from the rail's own size, it would feed the line count that sets that
+    // size, and a flip of direction would leave the old layout stuck.
+    property real extent: horizontal ? width : height
     readonly property var lengths: {
         const out = []
         for (let i = 0; i < letters.count; ++i) {

@@ -197,6 +197,7 @@ Rectangle {
             objectName: "art-letter-rail"
             visible: shelf.visible && view.look.letters === true && shown
             horizontal: !view.vertical
+            extent: view.vertical ? keys.height : keys.width
             compact: view.look.lettersCompact === true
             entries: view.panel ? view.panel.letters : []
             activeIndex: view.panel ? view.panel.currentLetter : -1

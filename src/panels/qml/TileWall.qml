@@ -326,6 +326,7 @@ Rectangle {
             id: rail
             objectName: "wall-letter-rail"
             horizontal: !view.vertical
+            extent: view.vertical ? keys.height : keys.width
             compact: view.look.lettersCompact === true
             entries: view.wall ? view.wall.letters : []
             // The stop of the tile the rail jumped to, else of the first tile
