@@ -28,6 +28,7 @@
 #include "library/listens/history_writes.h"
 #include "panel_api/actions/panel_actions.h"
 #include "panel_api/library_rig.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/test_panel.h"
@@ -143,6 +144,38 @@ TEST_F(Views, TheTableDrawsItsRowsAndTakesClicks) {
                       fold->mapToScene(QPointF(12, fold->height() / 2)).toPoint());
     ASSERT_TRUE(wait_for([&] { return panel.table().entries().size() == 5; }));
     EXPECT_TRUE(test::grab_window(window).width() > 0);
+}
+
+// A right press on the space under the last row leaves the selection as it
+// is and opens the panel's menu alone, with no track entries.
+TEST_F(Views, ARightPressUnderTheLastRowOpensThePanelsMenuAlone) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-2") != nullptr; }));
+    auto* row = test::find_named(root.get(), "row-2");
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      row->mapToScene(QPointF(100, row->height() / 2)).toPoint());
+    ASSERT_TRUE(wait_for([&] { return panel.nav().cursor() == 2u; }));
+    const auto selected = selection.ids();
+    ASSERT_EQ(selected.size(), 1u);
+
+    auto* body = test::find_named(root.get(), "library-body");
+    ASSERT_TRUE(body);
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier,
+                      body->mapToScene(QPointF(100, body->height() - 10)).toPoint());
+    auto* slot = test::find_named<QObject>(root.get(), "library-row-menu");
+    ASSERT_TRUE(slot);
+    ASSERT_TRUE(wait_for([&] { return slot->property("opened").toBool(); }));
+    auto* menu = qobject_cast<panel_api::MenuModel*>(slot->property("model").value<QObject*>());
+    ASSERT_TRUE(menu);
+    EXPECT_NE(menu->rowOf("library-jump-to-playing"), -1) << "the panel's own entries";
+    EXPECT_EQ(menu->rowOf("library-play"), -1) << "no track entries";
+    EXPECT_EQ(menu->rowOf("panel-add-to-queue"), -1);
+    EXPECT_EQ(selection.ids(), selected);
+    EXPECT_EQ(panel.nav().cursor(), std::optional<std::size_t>(2));
 }
 
 // As in the filter, the table's phrase ends when the view loses the

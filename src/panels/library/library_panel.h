@@ -284,7 +284,8 @@ public:
     Q_INVOKABLE QString dragText(int entry) const;
     /// The MIME entry of a drag from `entry`; empty when nothing is dragged.
     Q_INVOKABLE QVariantMap dragData(int entry) const;
-    /// The row menu as a model for the popup (owned by the panel).
+    /// The row menu as a model for the popup (owned by the panel); for -1,
+    /// a place where no row stands, the panel's menu alone.
     Q_INVOKABLE QObject* rowMenu(int entry);
     /// The row whose menu Shift+F10 and the Menu key open, as a right press
     /// on it does: the cursor's; -1 without one (the panel's menu then).

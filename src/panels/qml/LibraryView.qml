@@ -437,6 +437,22 @@ Rectangle {
             }
         }
 
+        // A right press where no row stands (the space under the last row)
+        // opens the panel's menu alone; the rows above take their own.
+        MouseArea {
+            objectName: "library-body-area"
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onPressed: (mouse) => {
+                view.forceActiveFocus()
+                const at = mapToItem(view, mouse.x, mouse.y)
+                rowMenu.model = view.panel.rowMenu(-1)
+                rowMenu.x = at.x
+                rowMenu.y = at.y
+                rowMenu.open()
+            }
+        }
+
         // Striped empty rows fill the space under the last row.
         Repeater {
             model: view.panel.stripeFill

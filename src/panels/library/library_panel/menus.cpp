@@ -333,8 +333,9 @@ QObject* LibraryPanel::headerMenu(int column) {
 }
 
 QObject* LibraryPanel::rowMenu(int entry) {
-    if (entry < 0) return nullptr;
-    return new panel_api::MenuModel(row_menu(std::size_t(entry), 0), this);
+    // No row: a place past the last one, whose menu is the panel's alone.
+    const std::size_t at = entry < 0 ? table_.entries().size() : std::size_t(entry);
+    return new panel_api::MenuModel(row_menu(at, 0), this);
 }
 
 }  // namespace zyv::panels::library
