@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "panels/common/small_pages.h"
 #include "panels/eq_widget/eq_widget_panel.h"
@@ -515,6 +516,15 @@ TEST(SmallPanelPages, RowsInOrderSearchWordsAndSettersReachThePanel) {
     EXPECT_EQ(page_ids(output_page(*out, panel_kit::settings_search("expanded"))),
               (V{"[]", "output-detail-label"}));
     EXPECT_TRUE(output_page(*out, panel_kit::settings_search("zzz")).empty());
+    // Every row says what it does, in every language.
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        const auto page = output_page(*out, {});
+        for (const auto& row : page.front().rows)
+            EXPECT_TRUE(row.description && !row.description->empty())
+                << locale.code << " " << row.label;
+    }
+    i18n::select_locale(std::string("en-CA"));
     auto rows = output_page(*out, {}).front().rows;
     EXPECT_EQ(rows[0].label, "Detail");
     rows[0].set(2);
