@@ -24,6 +24,7 @@
 
 #include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
+#include "design/name_color.h"
 #include "design/state/token_access.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
@@ -902,6 +903,38 @@ TEST_F(WallView, TheLinesJustOutOfViewHaveTheirCoversMadeAhead) {
     ASSERT_TRUE(test::wait_until([&] { return all_fetched(30, 60) && settled(); }, 10000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(none_fetched(27, 30)) << "line 9 is three lines off";
+}
+
+// A genre with no name is captioned and carded "Unknown" in the language
+// shown, but its colours are the neutral pair of no name: the face does not
+// change with the language.
+TEST_F(WallView, AnUnnamedGenreDrawsTheUnknownTextOnTheNeutralColour) {
+    add({.path = "/m/blank.flac", .artist = "Ann", .album = "Blank", .extra = "genre = ''"});
+    {
+        std::lock_guard guard(store->lock);
+        ASSERT_TRUE(library::store_keyed_thumb(store->conn, red_jpeg(), "/m/blank.flac"));
+    }
+    add({.path = "/m/jazz.flac", .artist = "Ann", .album = "Cool", .extra = "genre = 'Jazz'"});
+    open();
+    GenreGridConfig g;
+    g.face = TileFace::color;
+    genres = std::make_unique<GenreGridPanel>(*dock::find_panel_kind("genre grid"), context, g);
+    ASSERT_TRUE(test::wait_until([&] { return !genres->building(); }));
+    ASSERT_EQ(genres->tiles().size(), 2u);
+    ASSERT_EQ(genres->tiles()[0].name, "");
+    show(genres.get(), 1);
+    const bool light = panel_kit::theme_of(window->contentItem())->light();
+    const auto neutral = panel_kit::to_qcolor(design::name_base_color("", {}, light));
+    EXPECT_EQ(layer(0, "wall-card-label")->property("text").toString(), "Unknown");
+    EXPECT_EQ(layer(0, "wall-caption-0")->property("name").toString(), "Unknown");
+    EXPECT_EQ(layer(0, "wall-name-tile")->property("color").value<QColor>(), neutral);
+    EXPECT_NE(layer(1, "wall-name-tile")->property("color").value<QColor>(), neutral)
+        << "a named genre keeps its own colour";
+
+    // Tinted, its cover lies under a wash of the same neutral colour.
+    genres->set_option([](GenreGridConfig& k) { k.face = TileFace::tinted; });
+    ASSERT_TRUE(test::wait_until([&] { return layer(0, "wall-tint")->isVisible(); }));
+    EXPECT_EQ(layer(0, "wall-tint")->property("color").value<QColor>(), neutral);
 }
 
 // A wall switched to scroll sideways lays its rail along the bottom as one

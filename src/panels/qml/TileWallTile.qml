@@ -30,9 +30,12 @@ Item {
     readonly property bool drained: host.draining && !cell.t.playing
                                     && !hover.containsMouse
     // Only the genre's tinted and gradient faces draw in its
-    // colour; the other tiles skip working it out.
+    // colour; the other tiles skip working it out. Colours and
+    // emblems come from the name itself (`key`), not the caption:
+    // a genre with no name is captioned "Unknown" in the language
+    // shown but keeps the neutral colour of no name.
     readonly property color hue: cell.t.face === 1 || cell.t.face === 2
-        ? Elements.nameColor(cell.t.name || "", Theme.light) : "transparent"
+        ? Elements.nameColor(cell.t.key || "", Theme.light) : "transparent"
     readonly property color shade: drained ? host.greyOf(hue) : hue
     opacity: host.dimming && !cell.t.playing && !hover.containsMouse
              ? 1 - (host.look.dim || 0) / 100 : 1
@@ -69,7 +72,7 @@ Item {
                      || (cell.t.face === 1 && cover.empty && (cell.t.key || "") !== "")
             // Hidden, it follows no name: its colour and emblem
             // are worked out when it shows.
-            name: visible ? (cell.t.name || "") : ""
+            name: visible ? (cell.t.key || "") : ""
             grey: cell.drained
             radius: cell.radius
         }
@@ -91,7 +94,7 @@ Item {
             // flat card does.
             anchors.fill: parent
             visible: cell.t.face === 2 && !cover.empty
-            name: visible ? (cell.t.name || "") : ""
+            name: visible ? (cell.t.key || "") : ""
             color: visible ? Elements.emblemInk(cell.shade) : "transparent"
             radius: cell.radius
         }
