@@ -8,12 +8,16 @@ Column {
     id: extra
     // The tag editor's page: its controller and revision.
     required property var page
+    // "header" (the title row and its rule), "body" (the rows) or "all": the
+    // table keeps the header in place above the rows it scrolls.
+    property string part: "all"
     readonly property var rows: page.rev >= 0 && page.editor ? page.editor.additionalRows() : []
     readonly property int added: page.rev >= 0 && page.editor ? page.editor.addedCount() : 0
     width: parent ? parent.width : 400
     spacing: 8
     visible: !!page.editor && page.editor.loaded
     RowLayout {
+        visible: extra.part !== "body"
         width: parent.width
         spacing: 8
         Row {
@@ -44,9 +48,9 @@ Column {
         }
         Item { Layout.fillWidth: true }
     }
-    Rectangle { width: parent.width; height: 1; color: Theme.border }
+    Rectangle { visible: extra.part !== "body"; width: parent.width; height: 1; color: Theme.border }
     Column {
-        visible: !!page.editor && page.editor.additionalExpanded
+        visible: extra.part !== "header" && !!page.editor && page.editor.additionalExpanded
         width: parent.width
         Text {
             textFormat: Text.PlainText
@@ -139,55 +143,61 @@ Column {
             }
         }
         Repeater {
-            model: extra.added
-            delegate: RowLayout {
+            model: extra.part === "header" ? 0 : extra.added
+            delegate: Column {
                 id: addedRow
                 required property int index
                 readonly property bool marked: page.rev >= 0 && !!page.editor && page.editor.addedRemove(index)
                 width: parent.width
-                height: 34
-                spacing: 12
-                Item {
-                    Layout.preferredWidth: 180
-                    Layout.preferredHeight: 26
-                    LineInput {
-                        id: addedKey
-                        objectName: "added-key-" + addedRow.index
-                        width: parent.width
-                        enabled: !page.busy && !addedRow.marked
-                        placeholder: I18n.t("tags-editor-tag-key-placeholder")
-                        text: page.rev >= 0 && page.editor ? page.editor.addedKey(addedRow.index) : ""
-                        onEdited: (t) => page.editor.setAdded(addedRow.index, t, addedValue.text)
-                        Component.onCompleted: takeFocus()
+                // The input holding the keys is brought into sight once the row has its place.
+                onYChanged: page.revealFocus()
+                RowLayout {
+                    width: parent.width
+                    height: 34
+                    spacing: 12
+                    Item {
+                        Layout.preferredWidth: 180
+                        Layout.preferredHeight: 26
+                        LineInput {
+                            id: addedKey
+                            objectName: "added-key-" + addedRow.index
+                            width: parent.width
+                            enabled: !page.busy && !addedRow.marked
+                            placeholder: I18n.t("tags-editor-tag-key-placeholder")
+                            text: page.rev >= 0 && page.editor ? page.editor.addedKey(addedRow.index) : ""
+                            onEdited: (t) => page.editor.setAdded(addedRow.index, t, addedValue.text)
+                            Component.onCompleted: takeFocus()
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 26
+                        LineInput {
+                            id: addedValue
+                            objectName: "added-value-" + addedRow.index
+                            width: parent.width
+                            enabled: !page.busy && !addedRow.marked
+                            placeholder: I18n.t("tags-editor-tag-value-placeholder")
+                            text: page.rev >= 0 && page.editor ? page.editor.addedValue(addedRow.index) : ""
+                            onEdited: (t) => page.editor.setAdded(addedRow.index, addedKey.text, t)
+                        }
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        visible: text.length > 0
+                        text: page.rev >= 0 && page.editor ? page.editor.addedConflict(addedRow.index) : ""
+                        color: Theme.warningText
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                    // Numbered after the rows read from the files.
+                    TagLinkButton {
+                        objectName: "remove-tag-" + (extra.rows.length + addedRow.index)
+                        active: addedRow.marked
+                        text: I18n.t(active ? "tags-editor-will-remove" : "tags-editor-remove")
+                        onClicked: page.editor.toggleAddedRemove(addedRow.index)
                     }
                 }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 26
-                    LineInput {
-                        id: addedValue
-                        objectName: "added-value-" + addedRow.index
-                        width: parent.width
-                        enabled: !page.busy && !addedRow.marked
-                        placeholder: I18n.t("tags-editor-tag-value-placeholder")
-                        text: page.rev >= 0 && page.editor ? page.editor.addedValue(addedRow.index) : ""
-                        onEdited: (t) => page.editor.setAdded(addedRow.index, addedKey.text, t)
-                    }
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    visible: text.length > 0
-                    text: page.rev >= 0 && page.editor ? page.editor.addedConflict(addedRow.index) : ""
-                    color: Theme.warningText
-                    font.pixelSize: Theme.fontPx * 0.75
-                }
-                // Numbered after the rows read from the files.
-                TagLinkButton {
-                    objectName: "remove-tag-" + (extra.rows.length + addedRow.index)
-                    active: addedRow.marked
-                    text: I18n.t(active ? "tags-editor-will-remove" : "tags-editor-remove")
-                    onClicked: page.editor.toggleAddedRemove(addedRow.index)
-                }
+                Rectangle { objectName: "added-rule-" + addedRow.index; width: parent.width; height: 1; color: Theme.border }
             }
         }
     }

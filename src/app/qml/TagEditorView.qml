@@ -34,6 +34,34 @@ FocusScope {
             }
         }
     }
+    // Scrolls the form, or the table's additional rows, so that the input
+    // holding the keyboard is in sight (an added row lands below the fold).
+    function revealFocus() { Qt.callLater(revealNow) }
+    function revealNow() {
+        const item = view.Window.activeFocusItem
+        if (!item) return
+        for (const flick of [page, additionalRows]) {
+            // One not laid out yet (the view just switched) has no sight to keep.
+            if (!flick.visible || flick.height <= 0) continue
+            const chain = []
+            let p = item
+            while (p && p !== flick.contentItem) { chain.push(p); p = p.parent }
+            if (!p) continue
+            // The columns place a new row only when they next lay out: do it
+            // now, inner first, so the place read is the one drawn.
+            for (const c of chain)
+                if (typeof c.forceLayout === "function") c.forceLayout()
+            const top = item.mapToItem(flick.contentItem, 0, 0).y
+            const bottom = top + item.height
+            const most = Math.max(0, flick.contentHeight - flick.height)
+            if (top < flick.contentY) flick.contentY = Math.max(0, Math.min(most, top - 4))
+            else if (bottom > flick.contentY + flick.height) flick.contentY = Math.max(0, Math.min(most, bottom + 4 - flick.height))
+        }
+    }
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() { view.revealFocus() }
+    }
     // The first file's cell in the first shown field column.
     function focusFirstCell() {
         for (let c = 0; c < table.shownColumns; ++c) {
@@ -642,18 +670,26 @@ FocusScope {
                     }
                 }
 
-                Flickable {
-                    objectName: "additional-rows"
+                // The section's header stays put; only its rows scroll.
+                Loader {
                     Layout.topMargin: 8
+                    Layout.fillWidth: true
+                    active: !!view.editor && view.editor.tableView
+                    sourceComponent: TagEditorAdditionalTags { page: view; part: "header" }
+                }
+                Flickable {
+                    id: additionalRows
+                    objectName: "additional-rows"
                     Layout.fillWidth: true
                     Layout.preferredHeight: Math.min(240, contentHeight)
                     contentHeight: tableExtra.implicitHeight
                     clip: true
+                    ScrollBar.vertical: ScrollBar {}
                     Loader {
                         id: tableExtra
                         width: parent.width
                         active: !!view.editor && view.editor.tableView
-                        sourceComponent: TagEditorAdditionalTags { page: view }
+                        sourceComponent: TagEditorAdditionalTags { page: view; part: "body" }
                     }
                 }
             }

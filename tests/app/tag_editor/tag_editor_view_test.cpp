@@ -321,6 +321,83 @@ TEST_P(TagEditorPage, AddingATagRowShowsTheKeyInputItFocuses) {
     EXPECT_TRUE(editor.additional_expanded());
 }
 
+// Files with many tags beyond the standard fields.
+std::vector<FileLoad> many_tags(std::size_t files) {
+    std::vector<FileLoad> loads;
+    for (std::size_t f = 0; f < files; ++f) {
+        FileLoad l = read("Song " + std::to_string(f));
+        for (int k = 0; k < 17; ++k) l.other.push_back({"KEY" + std::to_string(10 + k), "v"});
+        loads.push_back(l);
+    }
+    return loads;
+}
+
+// The item's box in the flickable's view, and whether all of it is in sight.
+bool in_sight(QQuickItem* item, QQuickItem* flick) {
+    const QRectF box = item->mapRectToItem(flick, QRectF(0, 0, item->width(), item->height()));
+    return box.top() >= -0.5 && box.bottom() <= flick->height() + 0.5;
+}
+
+// Add below many rows, in the form and in the table, scrolls the added
+// row's key input into sight as it takes the keys; the row has the bottom
+// rule a row read from the files has.
+TEST_P(TagEditorPage, AnAddedRowBelowTheFoldIsScrolledIntoSight) {
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "table" : "form");
+        std::vector<FileEntry> files = {{"A", "/m/a.flac", 0}, {"B", "/m/b.flac", 0}};
+        TagEditorController editor(std::move(files), nullptr);
+        editor.apply_loaded(many_tags(2));
+        if (editor.table_view() != table) editor.toggleTableView();
+        editor.toggleAdditional();
+        ASSERT_NO_FATAL_FAILURE(show(editor, 900, 560));
+        QQuickItem* flick = item(table ? "additional-rows" : "tag-editor-page");
+        ASSERT_TRUE(flick);
+        ASSERT_TRUE(test::wait_until([&] { return item("remove-tag-16") != nullptr; }));
+        // Scrolled to the last row read, as a person reaching Add below them.
+        flick->setProperty(
+            "contentY", std::max(0.0, flick->property("contentHeight").toReal() - flick->height()));
+        QQuickItem* add = item("add-tag");
+        ASSERT_TRUE(add);
+        QMetaObject::invokeMethod(add, "activated");
+        QQuickItem* key = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            key = item("added-key-0");
+            QQuickItem* focused = window->activeFocusItem();
+            return key && focused && key->isAncestorOf(focused) && in_sight(key, flick);
+        })) << "the focused key input is out of sight";
+        QQuickItem* rule = item("added-rule-0");
+        ASSERT_TRUE(rule);
+        EXPECT_TRUE(rule->isVisible());
+        EXPECT_EQ(rule->height(), 1);
+        EXPECT_GE(rule->width(), key->width());
+        window.reset();
+    }
+}
+
+// In the table the additional tags' header row stays in place while their
+// rows scroll under it.
+TEST_P(TagEditorPage, TheTableKeepsTheAdditionalTagsHeaderWhileItsRowsScroll) {
+    TagEditorController editor({{"A", "/m/a.flac", 0}, {"B", "/m/b.flac", 0}}, nullptr);
+    editor.apply_loaded(many_tags(2));
+    ASSERT_TRUE(editor.table_view());
+    editor.toggleAdditional();
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    ASSERT_TRUE(test::wait_until([&] { return item("remove-tag-16") != nullptr; }));
+    QQuickItem* flick = item("additional-rows");
+    QQuickItem* add = item("add-tag");
+    QQuickItem* title = item("additional-title");
+    ASSERT_TRUE(flick && add && title);
+    ASSERT_GT(flick->property("contentHeight").toReal(), flick->height()) << "nothing to scroll";
+    EXPECT_LE(flick->height(), 240);
+    const QRectF before = scene_box(add);
+    flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+    (void)window->grabWindow();
+    EXPECT_EQ(scene_box(add), before);
+    EXPECT_FALSE(flick->isAncestorOf(add));
+    EXPECT_FALSE(flick->isAncestorOf(title));
+    EXPECT_LE(scene_box(title).bottom(), scene_box(flick).top() + 0.5);
+}
+
 // A save whose files cannot be written (their folder is not there) names
 // the first that failed in the footer, where the notice of the left-out
 // format stood; the tip gives the notice and the left-out file after it.
