@@ -261,7 +261,18 @@ protected:
         settle(window_);
         const std::set<QString> switched = texts_of_every_tab();
         apply(package);
-        const std::set<QString> fresh = texts_of_every_tab();
+        // The fresh panels at rest: a wall or list that fills once its tab
+        // is in front (a genre's tile) has drawn its texts when a second
+        // look finds the same.
+        std::set<QString> fresh = texts_of_every_tab();
+        ASSERT_TRUE(test::wait_until(
+            [&] {
+                std::set<QString> again = texts_of_every_tab();
+                const bool same = again == fresh;
+                fresh = std::move(again);
+                return same;
+            },
+            60000));
         ASSERT_GT(fresh.size(), 3u) << listed(fresh);
         const std::set<QString> stale = stale_texts(before, switched, fresh);
         EXPECT_TRUE(stale.empty())
