@@ -62,6 +62,15 @@ FocusScope {
         target: view.Window.window
         function onActiveFocusItemChanged() { view.revealFocus() }
     }
+    // The header's column menu at the pointer.
+    function openColumnMenu(from, position) {
+        if (!editor) return
+        const at = from.mapToItem(columnMenu.parent, position.x, position.y)
+        columnMenu.model = editor.columnMenu()
+        columnMenu.x = at.x
+        columnMenu.y = at.y
+        columnMenu.open()
+    }
     // The first file's cell in the first shown field column.
     function focusFirstCell() {
         for (let c = 0; c < table.shownColumns; ++c) {
@@ -507,7 +516,7 @@ FocusScope {
                                 }
                                 TapHandler {
                                     acceptedButtons: Qt.RightButton
-                                    onTapped: columnMenu.open()
+                                    onTapped: (point) => view.openColumnMenu(parent, point.position)
                                 }
                                 // Dragging the right edge resizes the column.
                                 Rectangle {
@@ -695,38 +704,11 @@ FocusScope {
             }
         }
 
-        // The column menu of the table's header.
-        Popup {
+        // The column menu of the table's header: the kit's menu, which stays
+        // inside the window, scrolls when taller and takes the arrow keys.
+        PopupMenu {
             id: columnMenu
             objectName: "tag-column-menu"
-            readonly property var items: visible && view.rev >= 0 && view.editor ? view.editor.columnMenu() : []
-            x: (view.width - width) / 2
-            y: 80
-            padding: 4
-            background: Rectangle { color: Theme.bgMenu; border.color: Theme.border; radius: 6 }
-            contentItem: Column {
-                Repeater {
-                    model: columnMenu.items
-                    delegate: Rectangle {
-                        width: 220
-                        height: 24
-                        color: !modelData.section && menuHover.hovered ? Theme.bgMenuHover : "transparent"
-                        HoverHandler { id: menuHover }
-                        Text {
-                            textFormat: Text.PlainText
-                            x: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.section ? modelData.label : (modelData.checked ? "✓ " : "   ") + modelData.label
-                            color: modelData.section ? Theme.textFaint : Theme.text
-                            font.pixelSize: Theme.fontPx
-                        }
-                        TapHandler {
-                            enabled: !modelData.section
-                            onTapped: view.editor.toggleColumn(modelData.key)
-                        }
-                    }
-                }
-            }
         }
 
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.border }

@@ -398,6 +398,33 @@ TEST_P(TagEditorPage, TheTableKeepsTheAdditionalTagsHeaderWhileItsRowsScroll) {
     EXPECT_LE(scene_box(title).bottom(), scene_box(flick).top() + 0.5);
 }
 
+// The header's column menu with many tag columns stands inside a small
+// window, scrolls, and takes the arrow keys: the last tag column, far below
+// the window's foot in a plain list, is reached and shown from the keyboard.
+TEST_P(TagEditorPage, TheColumnMenuStaysInsideAndReachesItsLastItemByKeys) {
+    TagEditorController editor({{"A", "/m/a.flac", 0}, {"B", "/m/b.flac", 0}}, nullptr);
+    editor.apply_loaded(many_tags(2));
+    ASSERT_TRUE(editor.table_view());
+    ASSERT_NO_FATAL_FAILURE(show(editor, 700, 400));
+    QQuickItem* head = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (head = item("tag-header-1")) != nullptr; }));
+    QTest::mouseClick(window.get(), Qt::RightButton, {},
+                      head->mapToScene({head->width() / 2, head->height() / 2}).toPoint());
+    QObject* menu = window->findChild<QObject*>("tag-column-menu");
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(test::wait_until([&] { return menu->property("opened").toBool(); }));
+    auto* frame = menu->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(frame);
+    const QRectF box(frame->mapToScene({0, 0}), QSizeF(frame->width(), frame->height()));
+    EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(box))
+        << box.y() << " + " << box.height() << " in " << window->height();
+    ASSERT_FALSE(editor.editor().column_shown("tag:KEY26"));
+    QTest::keyClick(window.get(), Qt::Key_Up);  // from nothing to the last item
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_TRUE(editor.editor().column_shown("tag:KEY26"));
+    EXPECT_TRUE(test::wait_until([&] { return !menu->property("visible").toBool(); }));
+}
+
 // A save whose files cannot be written (their folder is not there) names
 // the first that failed in the footer, where the notice of the left-out
 // format stood; the tip gives the notice and the left-out file after it.

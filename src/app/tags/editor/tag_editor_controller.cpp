@@ -17,6 +17,7 @@
 #include "library/sources/source_labels.h"
 #include "net/providers/switches.h"
 #include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "services/jobs/job_threads.h"
@@ -529,25 +530,33 @@ void TagEditorController::addTagRow() {
     refresh();
 }
 
-QVariantList TagEditorController::columnMenu() const {
-    QVariantList out;
+QObject* TagEditorController::columnMenu() {
+    panel_api::Menu menu;
+    const QPointer<TagEditorController> self(this);
     auto item = [&](const std::string& key, const std::string& label) {
-        out.push_back(QVariantMap{{"key", qt_text(key)},
-                                  {"label", qt_text(label)},
-                                  {"checked", editor_.column_shown(key)},
-                                  {"section", false}});
+        panel_api::MenuEntry e;
+        e.id = "tag-column:" + key;
+        e.label = label;
+        e.checked = [self, key] { return self && self->editor_.column_shown(key); };
+        e.action = [self, key] {
+            if (self) self->toggleColumn(qt_text(key));
+        };
+        menu.add(std::move(e));
     };
     item("file", title_case_label("file"));
     for (const auto& f : kFieldTable) item(std::string(f.key), title_case_label(f.key));
     const auto keys = editor_.tag_column_keys();
     if (!keys.empty()) {
-        out.push_back(QVariantMap{{"key", QString()},
-                                  {"label", qtr("tags-editor-tag-columns")},
-                                  {"checked", false},
-                                  {"section", true}});
+        panel_api::MenuEntry head;
+        head.kind = panel_api::MenuEntry::Kind::Header;
+        head.id = "tags-editor-tag-columns";
+        head.label = i18n::tr("tags-editor-tag-columns");
+        menu.add(std::move(head));
         for (const auto& k : keys) item("tag:" + k, single_line_label(k));
     }
-    return out;
+    if (column_menu_) column_menu_->deleteLater();
+    column_menu_ = new panel_api::MenuModel(std::move(menu), this);
+    return column_menu_;
 }
 
 void TagEditorController::toggleColumn(const QString& key) {

@@ -166,7 +166,9 @@ public:
 
     // Table columns.
     /// {key, label, checked, section} in menu order.
-    Q_INVOKABLE QVariantList columnMenu() const;
+    /// The header's column menu: a check item per column, the tag columns
+    /// under their section; choosing one shows or hides that column.
+    Q_INVOKABLE QObject* columnMenu();
     Q_INVOKABLE void toggleColumn(const QString& key);
     /// Cycles the column's sort: ascending, descending, file order.
     Q_INVOKABLE void sortBy(int column);
@@ -210,6 +212,7 @@ private:
     bool had_table_ = false;
     // Artist, album, album artist and genre, in the suggestions' numbering.
     std::array<panel_api::query::CompletionMenu*, 4> completions_{};
+    QObject* column_menu_ = nullptr;
     QPointer<QObject> art_;
     std::shared_ptr<std::atomic<bool>> gone_ = std::make_shared<std::atomic<bool>>(false);
 };
