@@ -130,6 +130,25 @@ TEST_F(TagEditorModel, ColumnLabelsAreFixedEnglishInEveryLanguage) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// A tag column's head is the tag's name in title case, single-lined, both
+// for a column restored from the saved set and for one the menu shows.
+TEST_F(TagEditorModel, TagColumnHeadsAreTheTagNameInTitleCase) {
+    core::TagEditorState saved;
+    saved.shown = {"tag:mood level"};
+    TagEditor e =
+        loaded({{"a", album("A"), {{"mood level", "x"}, {"MOOD", "y"}, {"two\nlines", "z"}}},
+                {"b", album("B")}},
+               saved);
+    ASSERT_TRUE(e.table_built());
+    e.toggle_column("tag:MOOD");
+    e.toggle_column("tag:two\nlines");
+    std::map<std::string, std::string> heads;
+    for (const auto& c : e.columns()) heads[c.key] = c.label;
+    EXPECT_EQ(heads["tag:mood level"], "Mood Level");
+    EXPECT_EQ(heads["tag:MOOD"], "MOOD");
+    EXPECT_EQ(heads["tag:two\nlines"], "Two Lines");
+}
+
 // A writer's failure reads in the language: the step in the program's words,
 // the system's reason in the program's words too; an unknown step still says
 // what failed.

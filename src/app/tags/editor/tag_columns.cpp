@@ -53,7 +53,7 @@ void TagEditor::toggle_column(const std::string& key) {
         return;
     }
     const bool tag = key.starts_with("tag:");
-    const std::string label = tag ? single_line_label(key.substr(4)) : title_case_label(key);
+    const std::string label = tag ? tag_column_label(key.substr(4)) : title_case_label(key);
     if (!show_column(key, label, saved_column_width(key))) return;
     if (optional) {
         shown_.insert(key);

@@ -288,7 +288,7 @@ void TagEditor::build_table() {
             all.push_back({key, title_case_label(key), saved_column_width(key)});
         }
         for (const auto& key : tag_column_keys())
-            all.push_back({"tag:" + key, single_line_label(key), saved_column_width("tag:" + key)});
+            all.push_back({"tag:" + key, tag_column_label(key), saved_column_width("tag:" + key)});
         columns_.clear();
         for (const auto& c : all) {
             const bool visible =

@@ -109,6 +109,10 @@ std::string title_case_label(std::string_view text) {
     return out;
 }
 
+std::string tag_column_label(std::string_view key) {
+    return title_case_label(single_line_label(key));
+}
+
 std::string normalize_tag_key(std::string_view text) {
     std::string out;
     for (char c : text) {

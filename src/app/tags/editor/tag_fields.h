@@ -64,6 +64,8 @@ std::optional<std::vector<float>> restore_column_widths(const std::vector<float>
 std::string single_line_label(std::string_view text);
 /// Every space-separated piece's first character upper-cased; spaces kept.
 std::string title_case_label(std::string_view text);
+/// A tag column's head: the tag's name on one line, in title case.
+std::string tag_column_label(std::string_view key);
 /// Only ASCII letters and digits, lower-cased.
 std::string normalize_tag_key(std::string_view text);
 /// The label of the standard field that writes a tag key, if any.
