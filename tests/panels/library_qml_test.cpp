@@ -201,6 +201,48 @@ TEST_F(Views, TheTablesPhraseEndsWhenItLosesTheFocus) {
     EXPECT_EQ(panel.nav().type_ahead().typed, "o");
 }
 
+// A press of any button anywhere over the panel, not only on a row (the
+// column header, the space under the rows), ends the phrase; what lies
+// under the pointer still takes the press (a right press there opens the
+// panel's menu).
+TEST_F(Views, APressAnywhereOverThePanelEndsThePhrase) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "library-view");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "row-2") != nullptr; }));
+    struct Case {
+        const char* where;
+        const char* item;
+        bool from_bottom;
+        Qt::MouseButton button;
+    };
+    const Case cases[] = {
+        {"the column header", "library-header", false, Qt::LeftButton},
+        {"the space under the rows", "library-body", true, Qt::LeftButton},
+        {"the space under the rows, middle button", "library-body", true, Qt::MiddleButton},
+        {"the space under the rows, right button", "library-body", true, Qt::RightButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        view->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_N);
+        ASSERT_EQ(panel.nav().type_ahead().typed, "n");
+        auto* item = test::find_named(root.get(), c.item);
+        ASSERT_TRUE(item);
+        const QPointF at(40, c.from_bottom ? item->height() - 10 : item->height() / 2);
+        QTest::mouseClick(window, c.button, Qt::NoModifier, item->mapToScene(at).toPoint());
+        EXPECT_TRUE(panel.nav().type_ahead().typed.empty());
+        EXPECT_FALSE(panel.nav().type_ahead().last_key);
+    }
+    auto* slot = test::find_named<QObject>(root.get(), "library-row-menu");
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(wait_for([&] { return slot->property("opened").toBool(); })) << "the panel's menu";
+}
+
 // The panel's font sets its rows too, though they read the view's Theme
 // rather than one of their own: the header lines and every cell; its font
 // scale reaches the row heights the panel works out.

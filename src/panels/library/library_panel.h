@@ -270,6 +270,9 @@ public:
     Q_INVOKABLE bool keyDown(const QString& key, const QString& text, bool shift, bool control);
     /// The table lost the keyboard focus: its type-ahead phrase is emptied.
     Q_INVOKABLE void focusLost() { panel_kit::nav_focus_lost(nav_); }
+    /// A mouse button went down anywhere over the panel, before its items
+    /// took it: the type-ahead phrase is emptied too.
+    Q_INVOKABLE void pressedOver() { panel_kit::nav_focus_lost(nav_); }
     Q_INVOKABLE void sortBy(int column);
     Q_INVOKABLE void setColumnWidth(int column, double width);
     Q_INVOKABLE void moveColumn(int from, int to);

@@ -888,4 +888,17 @@ Rectangle {
         typed: view.panel.badge
         shown: view.panel.badge.length > 0
     }
+
+    // Sees every press over the panel before the items under it, which then
+    // take it as if it were not here: a press anywhere ends the type-ahead phrase.
+    MouseArea {
+        objectName: "library-press-watch"
+        anchors.fill: parent
+        z: 100
+        acceptedButtons: Qt.AllButtons
+        onPressed: (mouse) => {
+            view.panel.pressedOver()
+            mouse.accepted = false
+        }
+    }
 }
