@@ -24,7 +24,9 @@ FocusScope {
             widest = Math.max(widest, labelMetrics.advanceWidth(labels[i]))
         return Math.ceil(Math.max(editor ? editor.labelWidth : 90, widest + 4))
     }
-    // The next field input from a form row, forward or back, skipping summaries.
+    // The next field input from a form row, forward or back, skipping
+    // summaries; past the first or the last field the keys go on to the
+    // window's other controls in their order, as Tab does elsewhere.
     function focusField(position, step) {
         for (let p = position + step; p >= 0 && p < fieldRepeater.count; p += step) {
             const row = fieldRepeater.itemAt(p)
@@ -33,6 +35,10 @@ FocusScope {
                 return
             }
         }
+        const from = view.Window.activeFocusItem
+        const next = position >= 0 && from ? from.nextItemInFocusChain(step > 0) : null
+        if (next && next !== from)
+            next.forceActiveFocus(step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
     // Scrolls the form, or the table's additional rows, so that the input
     // holding the keyboard is in sight (an added row lands below the fold).

@@ -54,6 +54,7 @@ protected:
     void TearDown() override {
         window.reset();
         net::set_musicbrainz_enabled(false);
+        core::set_rating_style(core::RatingStyle::stars);
         i18n::select_locale(std::string("en-CA"));
     }
     void show(TagEditorController& editor, int width = 1400, int height = 680) {
@@ -423,6 +424,38 @@ TEST_P(TagEditorPage, TheColumnMenuStaysInsideAndReachesItsLastItemByKeys) {
     QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_TRUE(editor.editor().column_shown("tag:KEY26"));
     EXPECT_TRUE(test::wait_until([&] { return !menu->property("visible").toBool(); }));
+}
+
+// Tab past the last field goes on to the window's other controls in their
+// order, Save among them; Shift+Tab before the first goes to the toolbar.
+TEST_P(TagEditorPage, TabGoesOnPastTheFieldsToTheWindowsControls) {
+    app_actions::register_app_actions();
+    keymap::build_key_bindings();
+    core::set_rating_style(core::RatingStyle::numeric);
+    TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
+    editor.apply_loaded({read("Song")});
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    auto holds = [&](const char* name) {
+        QQuickItem* at = item(name);
+        QQuickItem* focused = window->activeFocusItem();
+        return at && focused && (at == focused || at->isAncestorOf(focused));
+    };
+    QQuickItem* last = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (last = item("field-input-13")) != nullptr; }));
+    QMetaObject::invokeMethod(last, "takeFocus");
+    ASSERT_TRUE(test::wait_until([&] { return holds("field-input-13"); }));
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_TRUE(holds("add-tag")) << "Tab in the last field goes on to Add";
+    bool saved = false;
+    for (int i = 0; i < 20 && !saved; ++i) {
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        saved = holds("tag-editor-save");
+    }
+    EXPECT_TRUE(saved) << "Tab reaches Save";
+    QMetaObject::invokeMethod(item("field-input-0"), "takeFocus");
+    ASSERT_TRUE(test::wait_until([&] { return holds("field-input-0"); }));
+    QTest::keyClick(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(holds("tag-editor-toolbar")) << "Shift+Tab in the first field goes to the toolbar";
 }
 
 // A save whose files cannot be written (their folder is not there) names
