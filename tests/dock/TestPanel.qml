@@ -2,8 +2,8 @@ import QtQuick
 import Zyv.Kit
 
 // A test panel: a coloured rectangle named after its panel, with its title,
-// and an undrawn corner element that opens a menu of its own on a right
-// press (it counts them). A panel titled "list…" holds a long list with the
+// an undrawn corner element that opens a menu of its own on a right press
+// (it counts them) and one in the other corner that keeps Alt drags. A panel titled "list…" holds a long list with the
 // kit's scroll bar, a tab stop.
 Rectangle {
     id: view
@@ -30,6 +30,26 @@ Rectangle {
             acceptedButtons: Qt.RightButton
             onPressed: rightPresses += 1
         }
+    }
+
+    // An element that takes an Alt drag for itself (it counts the moves it sees).
+    MouseArea {
+        objectName: "own-alt-drag-area"
+        property bool keepsAltDrag: true
+        property int moves: 0
+        x: view.width - 20
+        width: 20
+        height: 20
+        onPositionChanged: moves += 1
+    }
+    // Over it, a watch that sees its presses first and lets them through, as
+    // a panel's watch of every press does.
+    MouseArea {
+        x: view.width - 20
+        width: 20
+        height: 20
+        z: 1
+        onPressed: (mouse) => { mouse.accepted = false }
     }
 
     Flickable {

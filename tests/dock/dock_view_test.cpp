@@ -1187,6 +1187,27 @@ TEST_F(View, ARightPressInAnElementWithItsOwnMenuIsLeftToIt) {
     EXPECT_EQ(own->property("rightPresses").toInt(), 1);
 }
 
+// An Alt drag on an element that keeps Alt drags is that element's: the
+// panel is not carried, and the element sees the moves.
+TEST_F(View, AnAltDragInAnElementThatKeepsItIsLeftToIt) {
+    restore(stack(0, {500, 500}, {tabs({leaf("a")}), tabs({leaf("c")})}));
+    QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());
+    ASSERT_TRUE(shown);
+    QQuickItem* own = named(shown, "own-alt-drag-area");
+    ASSERT_TRUE(own);
+    const QPoint from = centre(own);
+    QTest::mousePress(window, Qt::LeftButton, Qt::AltModifier, from);
+    QTest::mouseMove(window, from - QPoint(30, 0));
+    QTest::mouseMove(window, from - QPoint(60, 0));
+    EXPECT_FALSE(area->middle_drag().has_value()) << "no carry";
+    EXPECT_GT(own->property("moves").toInt(), 0);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::AltModifier, from - QPoint(60, 0));
+    settle();
+    view->relayout_now();
+    EXPECT_EQ(test::labels(*group_at(0)), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(test::labels(*group_at(1)), (std::vector<std::string>{"c"}));
+}
+
 TEST_F(View, TheFocusedGroupTakesTheDockActionsAndShowsItsFrameAfterTab) {
     restore(stack(0, {500, 500}, {tabs({leaf("a"), leaf("b")}), tabs({leaf("c")})}));
     QQuickItem* shown = view->panel_item(group_at(0)->active_panel()->panel_id());

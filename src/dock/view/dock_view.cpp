@@ -610,6 +610,27 @@ bool DockView::opens_own_menu(const QQuickItem* item) const {
     return false;
 }
 
+namespace {
+
+// Whether a shown item under the scene point `at` below `item` keeps Alt
+// drags. The item the press is delivered to first may lie over it (a panel's
+// watch of every press), so the point is looked up rather than that item.
+bool keeps_alt_drag_below(const QQuickItem* item, QPointF at) {
+    if (!item->isVisible()) return false;
+    const bool inside = item->contains(item->mapFromScene(at));
+    if (item->clip() && !inside) return false;
+    if (inside && item->property("keepsAltDrag").toBool()) return true;
+    for (const QQuickItem* child : item->childItems())
+        if (keeps_alt_drag_below(child, at)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool DockView::keeps_alt_drag(QPointF scene) const {
+    return keeps_alt_drag_below(this, scene);
+}
+
 bool DockView::handle_mouse(QMouseEvent* event, bool from_child) {
     if (!area_) return false;
     const QPointF local = mapFromScene(event->scenePosition());
@@ -686,6 +707,12 @@ bool DockView::childMouseEventFilter(QQuickItem* item, QEvent* event) {
             // a time strip) is that element's, not the panel menu's.
             if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
                 opens_own_menu(item))
+                return false;
+            // An Alt drag on an element that moves something of its own by it
+            // (a library column's header) is that element's, not a carry.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+                static_cast<QMouseEvent*>(event)->modifiers().testFlag(Qt::AltModifier) &&
+                keeps_alt_drag(static_cast<QMouseEvent*>(event)->scenePosition()))
                 return false;
             return handle_mouse(static_cast<QMouseEvent*>(event), true);
         case QEvent::MouseMove:

@@ -75,6 +75,9 @@ private:
     /// Whether the item sits in a "context-menu" element, which opens its
     /// own menu on a right press.
     bool opens_own_menu(const QQuickItem* item) const;
+    /// Whether an element under the scene point has `keepsAltDrag` true: it
+    /// takes a left press with Alt held for a drag of its own.
+    bool keeps_alt_drag(QPointF scene) const;
     /// `marks` off for a right press: the marks of a tab bar's hidden ends
     /// take only the primary button.
     Hit resolve_hit(Point p, bool marks = true) const;

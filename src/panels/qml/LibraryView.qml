@@ -295,6 +295,9 @@ Rectangle {
                     anchors.fill: parent
                     anchors.rightMargin: 6
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    // An Alt drag here moves the column (with Click to Sort on, the
+                    // only drag that does): the dock carries the panel from elsewhere.
+                    readonly property bool keepsAltDrag: true
                     hoverEnabled: true
                     preventStealing: true
                     cursorShape: dragging ? Qt.ClosedHandCursor
