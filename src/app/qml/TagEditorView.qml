@@ -347,6 +347,12 @@ FocusScope {
                 readonly property var guessRows: visible && !!view.editor && view.rev >= 0 ? view.editor.guessRows() : []
                 Layout.fillWidth: true
                 Layout.preferredHeight: guessColumn.implicitHeight + 16
+                // In a short window the bar gives up its lower lines, down to
+                // the pattern row, so that the footer stays in sight.
+                Layout.fillHeight: true
+                Layout.maximumHeight: Layout.preferredHeight
+                Layout.minimumHeight: Math.min(Layout.preferredHeight, patternRow.implicitHeight + 16)
+                clip: true
                 radius: 6
                 color: "transparent"
                 border.color: Theme.border
@@ -357,6 +363,7 @@ FocusScope {
                     width: parent.width - 16
                     spacing: 4
                     RowLayout {
+                        id: patternRow
                         Layout.fillWidth: true
                         spacing: 8
                         Text {
@@ -402,6 +409,8 @@ FocusScope {
                         text: I18n.t("tags-editor-guess-help")
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
                     }
                     LayoutRepeater {
                         model: guessBar.guessRows

@@ -458,6 +458,51 @@ TEST_P(TagEditorPage, TabGoesOnPastTheFieldsToTheWindowsControls) {
     EXPECT_TRUE(holds("tag-editor-toolbar")) << "Shift+Tab in the first field goes to the toolbar";
 }
 
+// At the window's smallest size the open guess bar keeps its Apply and its
+// lines inside its frame, and the footer's buttons stay in the window.
+TEST_P(TagEditorPage, TheGuessBarAndTheFooterFitTheSmallestWindow) {
+    std::vector<FileEntry> files;
+    std::vector<FileLoad> loads;
+    for (int i = 0; i < 8; ++i) {
+        files.push_back({"F",
+                         "/m/Some Artist/Some Album/0" + std::to_string(i) +
+                             " A rather long title of a song.flac",
+                         0});
+        loads.push_back(read("T"));
+    }
+    TagEditorController editor(std::move(files), nullptr);
+    editor.apply_loaded(std::move(loads));
+    ASSERT_NO_FATAL_FAILURE(show(editor, 560, 400));
+    editor.toggleGuess();
+    QQuickItem* bar = item("guess-bar");
+    QQuickItem* apply = item("guess-apply");
+    ASSERT_TRUE(bar && apply);
+    ASSERT_TRUE(test::wait_until([&] { return apply->isVisible(); }));
+    (void)window->grabWindow();
+    const QRectF frame = scene_box(bar);
+    EXPECT_LE(scene_box(apply).right(), frame.right() + 0.5) << "Apply runs past the bar";
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (at->inherits("QQuickText") && at->isVisible() &&
+            !at->property("text").toString().isEmpty()) {
+            bool clipped = false;
+            for (QQuickItem* up = at->parentItem(); up && up != bar; up = up->parentItem())
+                clipped = clipped || up->clip();
+            const qreal drawn = scene_box(at).left() + at->property("contentWidth").toReal();
+            if (!clipped) {
+                EXPECT_LE(drawn, frame.right() + 0.5)
+                    << at->property("text").toString().toStdString() << " runs past the bar";
+            }
+        }
+        for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    walk(bar);
+    for (const char* name : {"tag-editor-save", "tag-editor-cancel"}) {
+        const QRectF box = scene_box(item(name));
+        EXPECT_LE(box.bottom(), window->height() + 0.5) << name << " is below the window";
+        EXPECT_LE(box.right(), window->width() + 0.5) << name;
+    }
+}
+
 // A save whose files cannot be written (their folder is not there) names
 // the first that failed in the footer, where the notice of the left-out
 // format stood; the tip gives the notice and the left-out file after it.
