@@ -121,7 +121,8 @@ TEST(SharedQuery, TogglingTermsInText) {
     SharedQuery q;
     q.set_text("title:x");
     q.toggle_query_term("comment", "say \"hi\"");
-    EXPECT_EQ(q.text(), "title:x comment:\"say \"hi\"\"") << "the value goes in unescaped";
+    EXPECT_EQ(q.text(), "title:x comment:\"say \" comment:\"hi\"")
+        << "each stretch between the value's quotes is a term of its own";
     q.toggle_query_term("comment", "say \"hi\"");
     EXPECT_EQ(q.text(), "title:x");
 }

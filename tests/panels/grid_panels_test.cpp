@@ -444,6 +444,40 @@ TEST_F(GridPanels, AnAlbumMenuFiltersByItsArtist) {
     EXPECT_EQ(albums.tiles().size(), 3u) << "the shared text narrows the wall";
 }
 
+// A name holding double quotes narrows the wall to its own albums, where
+// quoting it whole would ask for a name no track holds.
+TEST_F(GridPanels, FilterByArtistFindsANameHoldingQuotes) {
+    const char* names[] = {"Say \"Hi\"", "<a href=\"http://127.0.0.1:9/\">Link</a> here",
+                           "\"Quoted\" Band"};
+    int n = 0;
+    for (const char* name : names)
+        add({.path = "/m/q" + std::to_string(n) + ".flac",
+             .artist = name,
+             .album_artist = name,
+             .album = "Quoted " + std::to_string(n++)});
+    open_catalogue();
+    context.library = catalogue.get();
+    GridPanel albums(kind("album grid"), context, GridConfig{});
+    ASSERT_TRUE(landed(albums));
+    for (const char* name : names) {
+        query.set_text({});
+        ASSERT_TRUE(landed(albums));
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < albums.tiles().size(); ++i)
+            if (albums.tile_name(i).starts_with("Quoted ") &&
+                albums.wall_tile(i)["artist"].toString().toStdString() == name)
+                at = i;
+        ASSERT_TRUE(at) << name;
+        const auto menu = albums.tile_menu(*at, 0);
+        const auto* by_artist = entry(menu, "library-filter-by-artist");
+        ASSERT_TRUE(by_artist) << name;
+        by_artist->action();
+        ASSERT_TRUE(landed(albums));
+        ASSERT_EQ(albums.tiles().size(), 1u) << name << " gives " << query.text();
+        EXPECT_EQ(albums.wall_tile(0)["artist"].toString().toStdString(), name);
+    }
+}
+
 TEST_F(GridPanels, PortraitsShowTheArtistsOwnPicture) {
     std::vector<std::function<void()>> jobs;
     std::vector<std::string> asked;

@@ -134,6 +134,28 @@ std::vector<std::string> split_query_tokens(std::string_view text) {
     return tokens;
 }
 
+std::string field_query(std::string_view field, std::string_view value) {
+    const auto term = [field](std::string_view stretch) {
+        std::string t(field);
+        t.append(":\"").append(stretch).append("\"");
+        return t;
+    };
+    if (value.find('"') == std::string_view::npos) return term(value);
+    std::string out;
+    std::size_t from = 0;
+    while (from <= value.size()) {
+        std::size_t to = value.find('"', from);
+        if (to == std::string_view::npos) to = value.size();
+        if (to > from) {
+            if (!out.empty()) out.push_back(' ');
+            out += term(value.substr(from, to - from));
+        }
+        from = to + 1;
+    }
+    // Nothing but quotes: the whole value, which asks for nothing.
+    return out.empty() ? term({}) : out;
+}
+
 std::vector<QueryTerm> tokenize_query(std::string_view text) {
     TokenCursor cursor{split_query_tokens(text), 0};
     std::vector<QueryTerm> terms;

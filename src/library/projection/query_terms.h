@@ -64,4 +64,11 @@ std::vector<std::string> split_query_tokens(std::string_view text);
 /// Every term of a search text, in token order.
 std::vector<QueryTerm> tokenize_query(std::string_view text);
 
+/// The search text that asks `field` for `value`: the field, a colon and the
+/// value in double quotes. A double quote cannot be searched for (each one
+/// switches the grouping and is dropped), so a value holding quotes becomes
+/// one such term per stretch between them: the value's own tracks hold every
+/// stretch and always match, where the value quoted whole would match none.
+std::string field_query(std::string_view field, std::string_view value);
+
 }  // namespace zyv::library

@@ -1,5 +1,6 @@
 #include "panel_api/query/shared_query.h"
 
+#include "library/projection/query_terms.h"
 #include "library/unicode_text.h"
 
 namespace zyv::panel_api::query {
@@ -37,10 +38,7 @@ void SharedQuery::toggleFilterValue(int field, const QString& value) {
 }
 
 void SharedQuery::toggle_query_term(std::string_view field_name, std::string_view value) {
-    std::string term;
-    term.reserve(field_name.size() + value.size() + 3);
-    term.append(field_name).append(":\"").append(value).append("\"");
-    set_text(toggle_term_in_text(text_, term));
+    set_text(toggle_term_in_text(text_, zyv::library::field_query(field_name, value)));
 }
 
 void SharedQuery::clear_filter() {

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "i18n/messages.h"
 #include "library/projection/filter_set.h"
+#include "library/projection/query_terms.h"
 #include "library/projection/row_view.h"
 #include "library/source_name.h"
 #include "panel_api/menu/menu_model.h"
@@ -434,7 +435,7 @@ QString ArtPanel::search_text() const {
 
 void ArtPanel::search_field_value(const std::string& field, const std::string& value) {
     if (value.empty()) return;
-    const std::string text = field + ":\"" + value + "\"";
+    const std::string text = zyv::library::field_query(field, value);
     if (config().query_source == QuerySource::global) {
         // Without a search panel on the shared query, the shelf shows its own
         // box so the narrowing can be seen and undone.

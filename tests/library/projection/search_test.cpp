@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/projection/fixture.h"
+#include "library/projection/query_terms.h"
 #include "library/projection/row_lists.h"
 #include "library/projection/row_view.h"
 
@@ -192,6 +193,30 @@ TEST(RowView, ReadsEveryColumn) {
 
 namespace zyv::library {
 namespace {
+
+// A value holding double quotes, which the search cannot spell, still finds
+// its own tracks through the text that asks a field for it; a value without
+// quotes is simply quoted.
+TEST(Search, AFieldQueryFindsValuesHoldingQuotes) {
+    EXPECT_EQ(field_query("artist", "Pink Floyd"), "artist:\"Pink Floyd\"");
+    const auto p = make_projection({
+        Track{.id = 1, .title = "One", .artist = "Say \"Hi\""},
+        Track{.id = 2, .title = "Two", .artist = "<a href=\"http://127.0.0.1:9/\">Link</a> here"},
+        Track{.id = 3, .title = "Three", .artist = "\"Quoted\" Band"},
+        Track{.id = 4, .title = "Four", .artist = "Ends \""},
+        Track{.id = 5, .title = "Five", .artist = "Plain"},
+    });
+    const std::pair<const char*, std::vector<TrackId>> cases[] = {
+        {"Say \"Hi\"", {1}},      {"<a href=\"http://127.0.0.1:9/\">Link</a> here", {2}},
+        {"\"Quoted\" Band", {3}}, {"Ends \"", {4}},
+        {"Plain", {5}},
+    };
+    for (const auto& [name, ids] : cases)
+        EXPECT_EQ(ids_of(p, search_rows_at(p, field_query("artist", name), now)), ids) << name;
+    EXPECT_EQ(ids_of(p, search_rows_at(p, field_query("artist", "\"\""), now)),
+              (std::vector<TrackId>{1, 2, 3, 4, 5}))
+        << "nothing but quotes asks for nothing";
+}
 
 TEST(Search, MatchesNeverSpanTwoTitles) {
     const auto p = testing::make_projection({testing::Track{.id = 1, .title = "ab"},

@@ -4,6 +4,7 @@
 
 #include "core/store/live_settings.h"
 #include "i18n/time_texts.h"
+#include "library/projection/query_terms.h"
 #include "library/projection/string_pool.h"
 #include "panel_api/strip/strip_marks.h"
 #include "panels/grid/album_needle.h"
@@ -203,7 +204,7 @@ void GridPanel::set_sort(GridSort sort) {
 
 void GridPanel::apply_search_term(std::string_view field, std::string_view value) {
     if (value.empty()) return;
-    std::string term = std::string(field) + ":\"" + std::string(value) + "\"";
+    std::string term = zyv::library::field_query(field, value);
     if (config().query_source == QuerySource::global) {
         if (context_.query) context_.query->set_text(std::move(term));
         return;

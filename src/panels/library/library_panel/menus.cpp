@@ -7,6 +7,7 @@
 
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "library/projection/query_terms.h"
 #include "library/projection/row_view.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
@@ -250,7 +251,7 @@ panel_api::Menu LibraryPanel::row_menu(std::size_t entry, panel_api::WindowId wi
 
 void LibraryPanel::filter_by(std::string_view field, const std::string& value) {
     if (value.empty()) return;
-    const std::string phrase = std::string(field) + ":\"" + value + "\"";
+    const std::string phrase = zyv::library::field_query(field, value);
     if (config().query_source == columns::QuerySource::global) {
         if (context_.query && context_.query->search_panels() == 0) set_search_shown(true);
         if (context_.query) context_.query->set_text(phrase);
