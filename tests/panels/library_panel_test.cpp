@@ -1667,6 +1667,49 @@ TEST_F(Panels, TheSettingsPagesFollowThePanelAndTheSearch) {
     EXPECT_EQ(library::library_kind_pages().front().label_id, "panel-page-layout");
 }
 
+// The header editors hold the rows the panel draws: a line added to the
+// expanded arrangement shows empty, ready for a piece, and the table draws
+// it; a compact row emptied of every piece stays empty in its editor.
+TEST_F(Panels, TheHeaderEditorsHoldTheRowsInUse) {
+    auto p = library_panel();
+    ASSERT_EQ(p->config().headers, library::columns::Headers::expanded);
+    const auto all = panel_kit::settings_search("");
+    const auto editor = [&](const std::string& id) {
+        for (const auto& section : library::library_kind_page(*p, "Layout", all))
+            for (const auto& row : section.rows)
+                if (row.id == id) return row;
+        ADD_FAILURE() << "no row " << id;
+        return panel_api::SettingRow{};
+    };
+    // What the page shows as each edit is announced, when the open settings
+    // window reads it again.
+    std::vector<std::vector<library::columns::HeadPiece>> announced;
+    std::string shown = "library-header-lines";
+    QObject::connect(p.get(), &library::LibraryPanel::changed, p.get(),
+                     [&] { announced = editor(shown).lines; });
+    auto lines = editor("library-header-lines");
+    ASSERT_EQ(lines.lines.size(), 2u);
+    auto added = lines.lines;
+    added.emplace_back();  // "Add a line"
+    lines.set_lines(added);
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(editor("library-header-lines").lines, added);
+    EXPECT_EQ(announced, added);
+    EXPECT_EQ(p->table().heights.lines, 3u) << "the table draws the new line too";
+
+    shown = "library-header-row";
+    p->set_headers(library::columns::Headers::compact);
+    ASSERT_TRUE(wait_view(*p));
+    auto compact = editor("library-header-row");
+    ASSERT_EQ(compact.lines.size(), 1u);
+    ASSERT_FALSE(compact.lines[0].empty());
+    compact.set_lines({{}});  // every piece removed
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(editor("library-header-row").lines,
+              std::vector<std::vector<library::columns::HeadPiece>>{{}});
+    EXPECT_EQ(announced, std::vector<std::vector<library::columns::HeadPiece>>{{}});
+}
+
 // Every pixel slider of the library's Appearance page takes a typed size up
 // to four times its span above its start; the panel's own limits apply after.
 TEST_F(Panels, ThePixelSlidersTakeTypedSizesPastTheirEnds) {

@@ -103,6 +103,7 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
                 [this](services::LibraryEvent e) { catalogue_notice(e); });
     }
     head_ = columns::effective_head_layout(c);
+    head_line_count_ = columns::header_line_count(head_.lines);
     looks_ = columns::resolve_looks(c);
     if (c.sort_key && columns::column_sortable(*c.sort_key))
         table_.sort = SortState{*c.sort_key, c.sort_desc};

@@ -187,6 +187,9 @@ public:
     /// nothing changed.
     bool edit_looks(const std::function<void(LibraryConfig&)>& edit, bool reload_rows);
     void set_header_lines(std::vector<std::vector<columns::HeadPiece>> lines);
+    /// The header pieces drawn, and the expanded lines in use.
+    const columns::HeadLayout& head_layout() const { return head_; }
+    std::uint8_t head_line_count() const { return head_line_count_; }
     /// Computes the similar column's scores for the playing track when the
     /// column shows and they are not there yet; clears them while nothing
     /// plays.
@@ -391,6 +394,10 @@ private:
     panel_api::query::SearchBox search_box_;
     columns::ResolvedLooks looks_;
     columns::HeadLayout head_;
+    // The expanded header lines in use: up to the last that holds a piece
+    // when built, then as many as the header editor holds, so a line just
+    // added shows empty until a piece goes in.
+    std::uint8_t head_line_count_ = 1;
     std::set<std::string> shown_columns_;
     std::vector<TrackId> selection_ids_;
     std::optional<std::size_t> pending_scroll_;

@@ -1,5 +1,6 @@
 #include "panels/library/settings_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 
@@ -212,7 +213,9 @@ std::vector<SettingSection> library_kind_page(LibraryPanel& panel, std::string_v
                    int(c.group_by), [self](int v) {
                        if (self) self->set_group_by(columns::GroupBy(v));
                    });
-        const auto layout = columns::effective_head_layout(c);
+        // The rows the panel draws now, not those its stored settings would
+        // build: a line just added, or a row emptied, shows as it is.
+        const auto& layout = panel.head_layout();
         if (c.headers == Headers::compact) {
             if (auto* row = s.add(Kind::HeadRow, "library-header-row", {"pieces", "order"})) {
                 head_editor(*row, "library-head-compact", 1);
@@ -226,7 +229,8 @@ std::vector<SettingSection> library_kind_page(LibraryPanel& panel, std::string_v
         } else if (c.headers == Headers::expanded) {
             if (auto* row = s.add(Kind::HeadLines, "library-header-lines", {"pieces", "order"})) {
                 head_editor(*row, "library-head-lines", 3);
-                const std::size_t used = columns::header_line_count(layout.lines);
+                const std::size_t used =
+                    std::min<std::size_t>(panel.head_line_count(), layout.lines.size());
                 row->lines.assign(layout.lines.begin(), layout.lines.begin() + used);
                 row->min = 1;
                 row->max = 3;

@@ -135,8 +135,10 @@ void LibraryPanel::apply_column_rename(const std::string& key, std::optional<std
 }
 
 void LibraryPanel::set_compact_header(std::vector<columns::HeadPiece> pieces) {
-    edit_config([&](LibraryConfig& c) { c.header_compact = pieces; });
-    head_.compact = std::move(pieces);
+    // The pieces drawn change first: the settings page reads them again as
+    // the edit is announced.
+    head_.compact = pieces;
+    edit_config([&](LibraryConfig& c) { c.header_compact = std::move(pieces); });
     rebuild_heights();
     reload(false, false);
 }
@@ -247,8 +249,14 @@ void LibraryPanel::edit_settings(const std::function<void(LibraryConfig&)>& edit
 }
 
 void LibraryPanel::set_header_lines(std::vector<std::vector<columns::HeadPiece>> lines) {
-    edit_config([&](LibraryConfig& c) { c.header_lines = lines; });
-    head_ = columns::effective_head_layout(config());
+    // As for the compact row: the lines drawn change before the edit is
+    // announced.
+    LibraryConfig next = config();
+    next.header_lines = lines;
+    head_ = columns::effective_head_layout(next);
+    if (lines.empty()) head_.lines.assign(3, {});
+    head_line_count_ = std::uint8_t(std::clamp<std::size_t>(lines.size(), 1, 3));
+    edit_config([&](LibraryConfig& c) { c.header_lines = std::move(lines); });
     rebuild_heights();
     reload(false, false);
     config_changed();

@@ -9,10 +9,10 @@
 
 namespace zyv::panels::library::detail {
 
-/// The lines a group header takes in the given header mode.
-inline std::uint8_t lines_for(columns::Headers headers, const columns::HeadLayout& h) {
-    if (headers == columns::Headers::compact) return 1;
-    return columns::header_line_count(h.lines);
+/// The lines a group header takes in the given header mode, given the
+/// expanded lines in use.
+inline std::uint8_t lines_for(columns::Headers headers, std::uint8_t expanded_lines) {
+    return headers == columns::Headers::compact ? 1 : expanded_lines;
 }
 
 }  // namespace zyv::panels::library::detail

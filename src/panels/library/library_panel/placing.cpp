@@ -132,7 +132,7 @@ void LibraryPanel::rebuild_heights() {
     h.head = looks_.head_height;
     h.gap_above = looks_.header_gap_above;
     h.gap_below = looks_.header_gap_below;
-    h.lines = lines_for(config().headers, head_);
+    h.lines = lines_for(config().headers, head_line_count_);
     h.scale = text_scale();
     table_.heights = h;
 }
