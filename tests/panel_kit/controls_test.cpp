@@ -154,6 +154,53 @@ TEST_F(Buttons, AClickHidesTheFocusRingAndTheNextKeyShowsIt) {
     EXPECT_TRUE(filled_ring->isVisible());
 }
 
+// A button switched off by `enabled` (its own or a parent's) takes no
+// presses, so it must look as dim as one switched off by `disabled`.
+TEST(KitButtons, EveryButtonSwitchedOffShowsDimmed) {
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 600; height: 200
+            Column {
+                Row {
+                    IconButton { objectName: "icon-off"; icon: "icons/play.svg"; enabled: false }
+                    SmallButton { objectName: "small-off"; label: "Save"; enabled: false }
+                    DialogButton { objectName: "dialog-off"; label: "Open"; primary: true; enabled: false }
+                    PickerButton { objectName: "picker-off"; caption: "x"; enabled: false }
+                    SelectButton { objectName: "select-off"; label: "x"; enabled: false }
+                }
+                Row {
+                    enabled: false
+                    IconButton { objectName: "icon-in-off"; icon: "icons/pause.svg" }
+                    SmallButton { objectName: "small-in-off"; label: "Export" }
+                }
+                Row {
+                    IconButton { objectName: "icon-on"; icon: "icons/square.svg" }
+                    DialogButton { objectName: "dialog-on"; label: "Cancel" }
+                }
+            }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    test::grab_window(qobject_cast<QQuickWindow*>(root.get()));
+    const struct {
+        const char* name;
+        double opacity;
+    } cases[] = {
+        {"icon-off", 0.5},     {"small-off", 0.5},  {"dialog-off", 0.5},
+        {"picker-off", 0.5},   {"select-off", 0.5}, {"icon-in-off", 0.5},
+        {"small-in-off", 0.5}, {"icon-on", 1.0},    {"dialog-on", 1.0},
+    };
+    for (const auto& c : cases) {
+        auto* item = test::find_named(root.get(), c.name);
+        ASSERT_TRUE(item) << c.name;
+        EXPECT_DOUBLE_EQ(item->opacity(), c.opacity) << c.name;
+    }
+}
+
 TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {
     register_action({"test::Play", "Plays."});
     set_key_binding_lookup(

@@ -14,14 +14,14 @@ FocusControl {
     objectName: label
     implicitWidth: text.implicitWidth + 24
     implicitHeight: text.implicitHeight + 8
-    opacity: disabled ? 0.5 : primary && hovered ? 0.9 : 1
+    opacity: dimmed ? 0.5 : primary && hovered ? 0.9 : 1
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         radius: 6
         color: button.primary ? Theme.accent
-                              : !button.disabled && button.hovered ? Theme.bgControlHover
+                              : !button.dimmed && button.hovered ? Theme.bgControlHover
                                                                    : Theme.bgControl
     }
 

@@ -10,6 +10,9 @@ import Zyv.Kit
 Item {
     id: control
     property bool disabled: false
+    // Drawn dimmed: disabled, or not enabled (itself or by an item around
+    // it), since a caller may switch either off and both take no presses.
+    readonly property bool dimmed: disabled || !enabled
     property real ringRadius: 6
     property int cursorShape: Qt.PointingHandCursor
     readonly property bool hovered: area.containsMouse

@@ -16,14 +16,14 @@ FocusControl {
     objectName: icon
     implicitWidth: iconSize + 8
     implicitHeight: iconSize + 8
-    opacity: disabled ? 0.5 : 1
+    opacity: dimmed ? 0.5 : 1
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         radius: 6
         color: button.active ? Theme.bgControlActive
-               : !button.disabled && button.hovered
+               : !button.dimmed && button.hovered
                ? (button.filled ? Theme.bgControlHover : Theme.bgControl)
                : (button.filled ? Theme.bgControl : "transparent")
     }

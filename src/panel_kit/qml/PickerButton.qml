@@ -17,13 +17,13 @@ FocusControl {
 
     implicitWidth: 190
     implicitHeight: 22
-    opacity: disabled ? 0.5 : 1
+    opacity: dimmed ? 0.5 : 1
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         radius: 6
-        color: !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
+        color: !button.dimmed && button.hovered ? Theme.bgControlHover : Theme.bgControl
     }
     Text {
         objectName: "picker-caption"

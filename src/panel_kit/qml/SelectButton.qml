@@ -19,7 +19,7 @@ FocusControl {
 
     implicitWidth: field.implicitWidth
     implicitHeight: field.implicitHeight
-    opacity: disabled ? 0.5 : 1
+    opacity: dimmed ? 0.5 : 1
     onActivated: control.pressed()
 
     SelectField {

@@ -23,7 +23,7 @@ FocusControl {
     objectName: label + ":" + icon
     implicitWidth: content.implicitWidth + 2 * horizontalPadding
     implicitHeight: content.implicitHeight + 2 * verticalPadding
-    opacity: disabled ? 0.5 : primary && hovered ? 0.9 : 1
+    opacity: dimmed ? 0.5 : primary && hovered ? 0.9 : 1
     ringRadius: pill ? height / 2 : 6
 
     Rectangle {
@@ -32,7 +32,7 @@ FocusControl {
         radius: button.pill ? height / 2 : 6
         color: button.primary ? Theme.accent
                : button.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
-               : !button.disabled && button.hovered ? Theme.bgControlHover : Theme.bgControl
+               : !button.dimmed && button.hovered ? Theme.bgControlHover : Theme.bgControl
     }
 
     Row {
