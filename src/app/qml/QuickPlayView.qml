@@ -153,7 +153,11 @@ FocusScope {
                     anchors.centerIn: parent
                     spacing: 6
                     Text {
+                        objectName: "quick-play-scope-label"
                         textFormat: Text.PlainText
+                        width: Math.min(implicitWidth, root.width - 60)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
                         text: root.prompt ? root.prompt.scopeLabel : ""
                         color: Theme.text
                         font.pixelSize: Theme.fontPx * 0.85
@@ -278,22 +282,29 @@ FocusScope {
                         }
                         Column {
                             Layout.fillWidth: true
+                            // Names are outside text: a tab or line break in
+                            // one keeps to its line, cut with "…" as the
+                            // library's cells are.
                             Text {
+                                objectName: "quick-play-title-" + line.index
                                 textFormat: Text.PlainText
                                 width: parent.width
                                 text: line.reading.length > 0 ? line.title + " (" + line.reading + ")"
                                                               : line.title
                                 color: Theme.text
                                 elide: Text.ElideRight
+                                maximumLineCount: 1
                                 font.pixelSize: Theme.fontPx
                             }
                             Text {
+                                objectName: "quick-play-subtitle-" + line.index
                                 textFormat: Text.PlainText
                                 width: parent.width
                                 visible: root.prompt.showSubtitle && line.subtitle.length > 0
                                 text: line.subtitle
                                 color: Theme.textSecondary
                                 elide: Text.ElideRight
+                                maximumLineCount: 1
                                 font.pixelSize: Theme.fontPx * 0.8
                             }
                         }

@@ -224,23 +224,41 @@ FocusScope {
                         boundsBehavior: Flickable.StopAtBounds
                         model: view.dialog ? view.dialog.matches : null
                         reuseItems: true
-                        delegate: Row {
+                        // Titles and artists are outside text: each keeps
+                        // to its row's one line, cut with "…" as the
+                        // library's cells are, the title's room first and
+                        // the artist after what the title draws.
+                        delegate: Item {
+                            id: match
+                            required property int index
                             required property string title
                             required property string artist
+                            objectName: "smart-match-row-" + index
+                            width: ListView.view.width - 12
                             height: 22
-                            spacing: 12
                             Text {
+                                id: matchTitle
+                                objectName: "smart-match-title-" + match.index
                                 textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: parent.title
+                                width: match.width
+                                text: match.title
                                 color: Theme.textBright
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
                                 font.pixelSize: Theme.fontPx
                             }
                             Text {
+                                objectName: "smart-match-artist-" + match.index
                                 textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: parent.artist
+                                x: Math.ceil(matchTitle.contentWidth) + 12
+                                width: Math.max(0, match.width - x)
+                                visible: width > 0
+                                text: match.artist
                                 color: Theme.textMuted
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
                                 font.pixelSize: Theme.fontPx
                             }
                         }

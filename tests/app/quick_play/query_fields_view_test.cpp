@@ -1,10 +1,13 @@
 // The query fields of the Quick Play prompt and the smart-playlist dialog
 // drawn on the offscreen platform over a real catalogue: typing offers the
 // query's field names and the library's values under the field, and the
-// menu's keys take a suggestion into the field and on to the owner.
+// menu's keys take a suggestion into the field and on to the owner. Their
+// result rows keep outside names to one line.
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -211,6 +214,81 @@ TEST_F(QueryFieldViews, CtrlASelectsTheResultsEmbeddedAndTheTextInTheModalPrompt
         EXPECT_EQ(selected, embedded ? 2 : 1);
         EXPECT_EQ(prompt.selection().selected.size(), embedded ? 2u : 1u);
         window.reset();
+    }
+}
+
+// Names are outside text: one holding a tab or a line break stays on its row's
+// one line in the prompt's results and the dialog's preview, cut with "…"
+// within the row instead of drawn over the next one.
+class OutsideTextRows : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        i18n::select_locale(std::string("en-CA"));
+        add({.path = "/m/1.flac", .title = "Tab\tand\nnewline", .artist = "Two\r\nLines"});
+        add({.path = "/m/2.flac", .title = "Tab " + std::string(300, 'x'), .artist = "Ann"});
+        open_catalogue();
+        engine = test::make_kit_engine();
+    }
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(OutsideTextRows, ANameKeepsToItsRowsOneLine) {
+    quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+    // The dialog's preview lists the whole library for its empty query.
+    smart_playlist::SmartPlaylistWindow dialog(std::nullopt, smart_playlist::Loaded{"Mix"},
+                                               catalogue.get());
+    const struct {
+        const char* view;
+        const char* property;
+        QObject* controller;
+        std::function<bool()> ready;
+        const char* row;  // a row's own element, which its texts keep within
+        std::vector<const char*> texts;
+    } cases[] = {
+        {"QuickPlayView",
+         "prompt",
+         &prompt,
+         [&] { return !prompt.busy() && prompt.total() == 2; },
+         "quick-play-row-",
+         {"quick-play-title-", "quick-play-subtitle-"}},
+        {"SmartPlaylistWindow",
+         "dialog",
+         &dialog,
+         [&] { return !dialog.busy() && dialog.match_count() == 2; },
+         "smart-match-row-",
+         {"smart-match-title-", "smart-match-artist-"}},
+    };
+    prompt.set_query("tab");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, c.view, c.property, c.controller, 900, 500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        ASSERT_TRUE(test::wait_until([&] {
+            return c.ready() && find_named(window.get(), QString(c.row) + "1") != nullptr;
+        }));
+        // Only the artist after the long title may give up its room.
+        int drawn = 0;
+        for (int i = 0; i < 2; ++i) {
+            auto* row = find_named(window.get(), QString(c.row) + QString::number(i));
+            ASSERT_TRUE(row);
+            for (const char* name : c.texts) {
+                SCOPED_TRACE(std::string(name) + std::to_string(i));
+                auto* text = find_named(window.get(), QString(name) + QString::number(i));
+                ASSERT_TRUE(text);
+                if (!text->isVisible()) continue;
+                ++drawn;
+                EXPECT_EQ(text->property("lineCount").toInt(), 1);
+                const QFontMetricsF metrics(text->property("font").value<QFont>());
+                EXPECT_LT(text->height(), 1.5 * metrics.height()) << "drawn on one line";
+                const QRectF box = text->mapRectToItem(row, text->boundingRect());
+                EXPECT_LE(box.bottom(), row->height() + 0.5) << "within its row";
+                EXPECT_LE(box.right(), row->width() + 0.5) << "cut within its row";
+            }
+        }
+        EXPECT_GE(drawn, 3);
     }
 }
 
