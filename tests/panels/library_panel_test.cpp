@@ -28,6 +28,7 @@
 #include "panels/filter/filter_panel.h"
 #include "panels/library/library_panel.h"
 #include "panels/search/search_panel.h"
+#include "panels/unknown_play/play_around.h"
 #include "playback/audio_fixtures.h"
 #include "services/player/player.h"
 #include "services/player/player_rig.h"
@@ -644,6 +645,54 @@ TEST_F(Panels, ADoubleClickPlaysAndMarksThePlayingRow) {
     p->activateRow(int(*b_row));
     ASSERT_TRUE(wait_for([&] { return p->table().playing_row == b_row; }));
     EXPECT_EQ(p->cell(*b_row, 1).color, "accent");
+}
+
+// A play from the table leaves the player the whole view, in its order, as
+// the list its queue came from (what Continue goes on down and a random
+// start draws from), whether a track or a group was played.
+TEST_F(Panels, APlayHandsThePlayerTheWholeViewAsOrigin) {
+    playback::testing::TempDir dir;
+    catalogue.reset();
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) {
+        const auto path = (dir.path / name).string();
+        playback::testing::write_wav16(path, playback::testing::test_signal(44100 * 4), 44100, 2);
+        add({.path = path,
+             .title = name,
+             .artist = "Dee",
+             .album_artist = "Dee",
+             .album = name[0] == 'c' ? "Calm" : "Waves"});
+    }
+    open_catalogue();
+    context.library = catalogue.get();
+    services::testing::MemoryDevices devices;
+    services::PlayerEnv env;
+    env.open_output = devices.opener();
+    env.library_db = db_path();
+    services::Player player(std::move(env));
+    context.player = &player;
+    auto p = library_panel();
+    std::vector<services::TrackId> view;
+    std::optional<std::size_t> b_row, calm_header, header;
+    for (std::size_t i = 0; i < p->table().entries().size(); ++i) {
+        if (p->table().entries()[i].kind != zyv::library::ViewEntry::Kind::Track) {
+            if (!header) header = i;  // a header's first line
+            continue;
+        }
+        view.push_back(*p->table().entry_track(i));
+        if (p->cell(i, 1).text == "b.wav") b_row = i;
+        if (p->cell(i, 1).text == "c.wav") calm_header = header;
+        header.reset();
+    }
+    ASSERT_GT(view.size(), 3u) << "the fixture's own tracks are in the view too";
+    ASSERT_TRUE(b_row && calm_header);
+    for (const std::size_t row : {*b_row, *calm_header}) {
+        player.set_queue_origin(
+            std::make_shared<unknown_play::ListOrigin>(std::vector<services::TrackId>{99}));
+        p->activateRow(int(row));
+        const auto origin = player.queue_origin();
+        ASSERT_TRUE(origin) << row;
+        EXPECT_EQ(origin->origin_tracks(), view) << row;
+    }
 }
 
 TEST_F(Panels, FilterColumnsWriteTheSharedQuery) {

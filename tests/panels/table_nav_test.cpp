@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "library/projection/fixture.h"
@@ -31,10 +32,12 @@ public:
     bool projection_current() const override { return current; }
     bool shuffle() const override { return shuffled; }
     void set_shuffle(bool on) override { shuffled = on; }
-    base::Result<> play(const std::vector<TrackId>& ids, std::size_t start) override {
+    base::Result<> play(const std::vector<TrackId>& ids, std::size_t start,
+                        std::vector<TrackId> view) override {
         if (fail) return base::fail("the store is busy");
         queue = ids;
         queue_start = start;
+        context = std::move(view);
         return {};
     }
     void refresh() override { ++refreshes; }
@@ -45,7 +48,7 @@ public:
     bool group_change = true;
     int reruns = 0, configs = 0, refreshes = 0;
     std::vector<std::vector<std::uint8_t>> levels;
-    std::vector<TrackId> published, queue;
+    std::vector<TrackId> published, queue, context;
     std::size_t queue_start = 0;
     bool current = true, shuffled = false, fail = false;
 };
@@ -241,6 +244,56 @@ TEST(TableNavigation, PositionsCountFromTheGroupAbove) {
     nav.click(0, {});
     nav.key_down(key("enter"), t0);
     EXPECT_EQ(host.queue, (std::vector<TrackId>{1, 2}));
+}
+
+// Whatever plays, a row, a group, a selection or a shuffled pick, the player
+// is handed the whole view in its order (a folded group's tracks too) as
+// what it goes on from.
+TEST(TableNavigation, EveryPlayHandsTheWholeViewAsContext) {
+    const auto p = make_projection(numbered(6));
+    // Group A (order 0..1, projection rows 5 and 3) folded, group B (2..5);
+    // a track entry names its projection row.
+    const auto rows = view({{K::Header, 0, 0},
+                            {K::Header, 1, 0},
+                            {K::Track, 4, 0},
+                            {K::Track, 0, 0},
+                            {K::Track, 1, 0},
+                            {K::Track, 2, 0}},
+                           {5, 3, 4, 0, 1, 2}, {group(1, 0, 2, true), group(2, 2, 6)});
+    const std::vector<TrackId> whole{6, 4, 5, 1, 2, 3};
+    const struct {
+        const char* what;
+        std::function<void(TableNav&, FakeTable&)> play;
+        std::vector<TrackId> queue;
+    } cases[] = {
+        {"a track row", [](TableNav& n, FakeTable&) { n.activate_row(3); }, {6, 4, 5, 1, 2, 3}},
+        {"a header", [](TableNav& n, FakeTable&) { n.activate_row(1); }, {5, 1, 2, 3}},
+        {"a folded header", [](TableNav& n, FakeTable&) { n.activate_row(0); }, {6, 4}},
+        {"Enter on two rows",
+         [](TableNav& n, FakeTable&) {
+             n.click(3, {});
+             n.click(5, {.control = true});
+             n.key_down(key("enter"), t0);
+         },
+         {1, 3}},
+        {"a shuffled pick",
+         [](TableNav& n, FakeTable& h) {
+             h.shuffled = true;
+             n.activate_row(2);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        FakeTable host;
+        TableNav nav(host);
+        nav.set_view(&p, rows);
+        c.play(nav, host);
+        ASSERT_FALSE(host.queue.empty()) << c.what;
+        if (!c.queue.empty()) {
+            EXPECT_EQ(host.queue, c.queue) << c.what;
+        }
+        EXPECT_EQ(host.context, whole) << c.what;
+    }
 }
 
 TEST(TableNavigation, FailedAndStalePlays) {

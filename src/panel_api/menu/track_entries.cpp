@@ -252,12 +252,15 @@ void queue_tracks(PanelContext context, const TrackIds& ids, bool play_next) {
         context.player->enqueue_end(item_keys(*found));
 }
 
-base::Result<> play_track_list(const PanelContext& context, const TrackIds& ids, std::size_t start) {
+base::Result<> play_track_list(const PanelContext& context, const TrackIds& ids, std::size_t start,
+                               std::shared_ptr<services::QueueOrigin> origin) {
     if (!context.library || !context.player) return base::fail("no player");
     auto found = context.library->resolve_queue_items(ids);
     if (!found) return base::fail(found.error());
     if (found->empty()) return {};
     context.player->play_items(item_keys(*found), std::min(start, found->size() - 1));
+    // Set after the start, which clears what the old queue came from.
+    if (origin) context.player->set_queue_origin(std::move(origin));
     return {};
 }
 

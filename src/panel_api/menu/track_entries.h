@@ -59,8 +59,10 @@ void queue_tracks(PanelContext context, const TrackIds& ids, bool play_next);
 /// Resolves the ids and has the player play them, beginning with the one at
 /// `start` (the last when past the end). Tracks that resolve to nothing are
 /// skipped and an empty result plays nothing; fails with the store's error
-/// or when the context holds no catalogue or player.
-base::Result<> play_track_list(const PanelContext& context, const TrackIds& ids, std::size_t start);
+/// or when the context holds no catalogue or player. `origin`, when given,
+/// becomes what the player's queue came from once something plays.
+base::Result<> play_track_list(const PanelContext& context, const TrackIds& ids, std::size_t start,
+                               std::shared_ptr<services::QueueOrigin> origin = nullptr);
 
 /// The text "Copy Filename" takes from a path: its last name, empty for a
 /// path that ends at the root, is empty or ends in a step to the parent.

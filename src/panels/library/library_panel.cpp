@@ -19,6 +19,7 @@
 #include "panel_kit/text/qt_text.h"
 #include "panels/common/background.h"
 #include "panels/library/library_panel/panel_shared.h"
+#include "panels/unknown_play/play_around.h"
 #include "services/selection/selection.h"
 #include "services/thumbs/thumbs.h"
 
@@ -462,8 +463,10 @@ void LibraryPanel::set_shuffle(bool on) {
     if (context_.player) context_.player->set_shuffle(on);
 }
 
-base::Result<> LibraryPanel::play(const std::vector<TrackId>& ids, std::size_t start) {
-    return panel_api::play_track_list(context_, ids, start);
+base::Result<> LibraryPanel::play(const std::vector<TrackId>& ids, std::size_t start,
+                                  std::vector<TrackId> view) {
+    return panel_api::play_track_list(context_, ids, start,
+                                      std::make_shared<unknown_play::ListOrigin>(std::move(view)));
 }
 
 void LibraryPanel::start_lapse_refresh() {

@@ -310,7 +310,8 @@ public:
     bool projection_current() const override;
     bool shuffle() const override;
     void set_shuffle(bool on) override;
-    base::Result<> play(const std::vector<TrackId>& ids, std::size_t start) override;
+    base::Result<> play(const std::vector<TrackId>& ids, std::size_t start,
+                        std::vector<TrackId> view) override;
     void refresh() override {
         Q_EMIT look_changed();
         place_rows();

@@ -399,8 +399,11 @@ void TableNav::play_from_row(std::size_t row) {
 }
 
 void TableNav::play_tracks(const std::vector<TrackId>& ids, std::size_t start) {
-    if (!host_.projection_current()) return;
-    auto played = host_.play(ids, start);
+    if (!host_.projection_current() || !projection_ || !view_.rows) return;
+    std::vector<TrackId> whole;
+    whole.reserve(view_.rows->size());
+    for (RowIndex r : *view_.rows) whole.push_back(projection_->ids[r]);
+    auto played = host_.play(ids, start, std::move(whole));
     if (!played) {
         status_ = "library: " + played.error().message;
         host_.refresh();

@@ -52,8 +52,11 @@ public:
     virtual bool projection_current() const = 0;
     virtual bool shuffle() const = 0;
     virtual void set_shuffle(bool on) = 0;
-    /// Turns ids into queue items and replaces the queue, playing `start`.
-    virtual base::Result<> play(const std::vector<TrackId>& ids, std::size_t start) = 0;
+    /// Turns ids into queue items and replaces the queue, playing `start`;
+    /// `view` (every track of the view, in its order) is what the player
+    /// goes on from once the queue runs out.
+    virtual base::Result<> play(const std::vector<TrackId>& ids, std::size_t start,
+                                std::vector<TrackId> view) = 0;
     virtual void note_scroll_keystroke(panel_kit::NavInstant) {}
     virtual void refresh() = 0;
     virtual void start_lapse_refresh() = 0;

@@ -136,6 +136,8 @@ public:
     void set_queue_origin(std::shared_ptr<QueueOrigin> origin);
     void set_queue_label(std::optional<std::string> label);
     std::optional<std::string> queue_origin_text() const;
+    /// Where the queue came from, as the refills and random starts read it.
+    std::shared_ptr<QueueOrigin> queue_origin() const { return origin_; }
     std::optional<std::string> queue_label() const { return label_; }
     void play_similar_to_now_playing();
     void play_similar_to(TrackId seed);
