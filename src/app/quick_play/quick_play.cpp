@@ -299,6 +299,11 @@ void QuickPlay::doubleClickRow(int index) {
 
 QObject* QuickPlay::rowMenu(int index) {
     if (index < 0 || std::size_t(index) >= results_.total()) return nullptr;
+    // Embedded, the menu acts on what the window shows chosen: a row outside
+    // the selection becomes the selection first.
+    if (embedded_ && !selection_.selected.contains(std::size_t(index)) &&
+        selection_.click_select(std::size_t(index), false, false, results_.total()))
+        selection_changed();
     if (row_menu_) row_menu_->deleteLater();
     menu_source_ = std::make_shared<ResultMenuSource>(this, std::size_t(index));
     auto menu = panels::library::quick_play_menu({}, menu_source_, context_, panel_api::kNoWindow);

@@ -139,7 +139,8 @@ public:
     Q_INVOKABLE void clickRow(int index, int modifiers);
     Q_INVOKABLE void doubleClickRow(int index);
     /// The track menu of a right click on result `index` (the prompt's; the
-    /// one made before goes); null beyond the results.
+    /// one made before goes); null beyond the results. Embedded, a row
+    /// outside the selection becomes the selection first.
     Q_INVOKABLE QObject* rowMenu(int index);
     /// Ctrl+A: in embedded mode every result (Shift+Home and the pointer
     /// still select the typed text); in the modal prompt the field selects

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
@@ -340,13 +341,20 @@ TEST_F(QuickPlayMenus, ARightClickOnAResultOpensItsTrackMenuAndThePromptStays) {
         }
         auto* slot = find_named<QObject>(window.get(), "quick-play-menu");
         ASSERT_TRUE(slot);
+        // Embedded, a press on a row outside the selection selects that row
+        // alone first; the modal prompt's selection stays as it is.
+        const std::set<std::size_t> before = prompt.selection().selected;
         struct Case {
             int row;
             const char* play;
+            std::set<std::size_t> selected;
         };
-        const std::vector<Case> cases =
-            embedded ? std::vector<Case>{{2, "Play 2 Tracks"}, {1, "Play Album"}}
-                     : std::vector<Case>{{0, "Play Group"}, {1, "Play Album"}, {3, "Play"}};
+        const std::vector<Case> cases = embedded ? std::vector<Case>{{2, "Play 2 Tracks", {2, 3}},
+                                                                     {1, "Play Album", {1}},
+                                                                     {3, "Play", {3}}}
+                                                 : std::vector<Case>{{0, "Play Group", before},
+                                                                     {1, "Play Album", before},
+                                                                     {3, "Play", before}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.row);
             auto* row = find_named(window.get(), "quick-play-row-" + QString::number(c.row));
@@ -361,6 +369,7 @@ TEST_F(QuickPlayMenus, ARightClickOnAResultOpensItsTrackMenuAndThePromptStays) {
                 model->index(0, 0).data(model->roleNames().key("label")).toString().toStdString(),
                 c.play);
             EXPECT_NE(model->rowOf("panel-add-to-queue"), -1) << "the shared track entries";
+            EXPECT_EQ(prompt.selection().selected, c.selected);
             EXPECT_EQ(dismissed.count(), 0);
             QTest::keyClick(window.get(), Qt::Key_Escape);
             ASSERT_TRUE(test::wait_until([&] { return !slot->property("visible").toBool(); }));
