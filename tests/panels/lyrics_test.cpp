@@ -441,6 +441,15 @@ TEST_F(LyricsRig, ActiveLineFadeReadHeadAndRests) {
     EXPECT_FALSE(rows[1].seekable);
     EXPECT_TRUE(rows[3].seekable) << "a rest seeks too";
     EXPECT_EQ(s(rows[3].text), "\u266A");
+    // A new rest mark redraws the rest rows at once, the others untouched.
+    for (const auto& [mark, text] :
+         {std::pair{RestMark::dots, "\u2026"}, std::pair{RestMark::none, ""},
+          std::pair{RestMark::note, "\u266A"}}) {
+        p->edit_config([mark](LyricsConfig& r) { r.rest_mark = mark; });
+        const auto now = p->line_model().rows();
+        EXPECT_EQ(s(now[3].text), text) << int(mark);
+        EXPECT_EQ(s(now[2].text), "third") << int(mark);
+    }
 
     p->clickLine(3);
     p->clickLine(1);  // the active line

@@ -359,6 +359,8 @@ void LyricsPanel::build_synced(const zyv::library::SharedLyrics& timed, bool fre
     key = mix_hash(key, float_bits(c.line_spacing));
     key = mix_hash(key, c.wrap_lines ? 1 : 2);
     key = mix_hash(key, float_bits(view_width_));
+    // The rest mark is part of the rows' text, so a new mark rebuilds them.
+    key = mix_hash(key, std::uint64_t(c.rest_mark) + 1);
     if (key != layout_key_ || fresh) {
         layout_key_ = key;
         line_heights_.assign(timed->parsed.lines.size(), -1.0f);
