@@ -177,6 +177,16 @@ TEST_F(Windows, APopOutWindowIsNamedByTheCustomTitleElseByTheKindsListedName) {
     window = popout(wall, false);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title(), "zyv - Walls");
+    // An open window follows a rename, markup drawn literally, and its clearing.
+    const WindowId id = *panel_kit::window_id(window);
+    for (const auto& [custom, shown] :
+         {std::pair<std::optional<std::string>, std::string>{"<b>Mine</b>", "zyv - <b>Mine</b>"},
+          {std::nullopt, "zyv - Genre Grid"}}) {
+        wall->title = custom;
+        Q_EMIT wall->changed();
+        EXPECT_EQ(window->title().toStdString(), shown);
+        EXPECT_EQ(window_title(id), shown);
+    }
 }
 
 TEST_F(Windows, TheWorkspaceKeysReachThePopOutHost) {
@@ -3112,6 +3122,39 @@ TEST_F(SettingsFrame, TheSidebarAndTheColourGridFollowTheWindowsWidth) {
     EXPECT_EQ(grid->property("columns").toInt(), 3);
     window->resize(800, 480);
     EXPECT_TRUE(test::wait_until([&] { return grid->property("columns").toInt() == 4; }));
+}
+
+// Focus reaching a control outside the scrolled page (Tab, Shift+Tab)
+// scrolls the page until the control shows, 8 px clear of the edge.
+TEST_F(SettingsFrame, AFocusedControlOutOfSightScrollsIntoView) {
+    auto* view = test::find_named(window, "panel-settings");
+    auto* body = qobject_cast<QQuickItem*>(test::find_named(window, "panel-settings-page"));
+    ASSERT_TRUE(view && body);
+    ASSERT_TRUE(test::wait_until([&] { return view->property("filled").toBool(); }));
+    auto* content = body->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    std::vector<QQuickItem*> tabbed;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->activeFocusOnTab() && item->width() > 0 && item->height() > 0)
+            tabbed.push_back(item);
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(content);
+    ASSERT_GE(tabbed.size(), 2u);
+    auto top_of = [&](QQuickItem* item) { return item->mapToItem(content, QPointF(0, 0)).y(); };
+    std::sort(tabbed.begin(), tabbed.end(),
+              [&](QQuickItem* a, QQuickItem* b) { return top_of(a) < top_of(b); });
+    QQuickItem* last = tabbed.back();
+    ASSERT_GT(top_of(last) + last->height(), body->height()) << "the page is taller than its view";
+    for (QQuickItem* item : {last, tabbed.front()}) {
+        item->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(item->hasActiveFocus());
+        const qreal y = body->property("contentY").toReal();
+        EXPECT_GE(top_of(item), y) << item->objectName().toStdString();
+        EXPECT_LE(top_of(item) + item->height(), y + body->height())
+            << item->objectName().toStdString();
+    }
 }
 
 // In the 640 px window the presets button reads "Presets" whole in every

@@ -130,11 +130,20 @@ WindowId open_popout_window(std::shared_ptr<PanelView> panel, PanelContext conte
     }
     const WindowId id = panel_kit::register_window(window);
     set_window_title(window, bar.title);
-    panel_kit::on_language_change(
-        window, [guard = QPointer<QQuickWindow>(window), weak = std::weak_ptr<PanelView>(panel)] {
-            auto p = weak.lock();
-            if (guard && p) set_window_title(guard, "zyv - " + p->PanelView::panel_title());
-        });
+    // The title follows a rename and a language switch while the window is
+    // open. A panel says `changed` for every redraw: the window system is
+    // told only when the text moves.
+    auto retitle = [guard = QPointer<QQuickWindow>(window), weak = std::weak_ptr<PanelView>(panel),
+                    shown = std::make_shared<std::string>(bar.title)] {
+        auto p = weak.lock();
+        if (!guard || !p) return;
+        std::string title = "zyv - " + p->PanelView::panel_title();
+        if (title == *shown) return;
+        *shown = title;
+        set_window_title(guard, title);
+    };
+    panel_kit::on_language_change(window, retitle);
+    QObject::connect(panel.get(), &PanelView::changed, window, retitle);
     place(window, kPopoutSize, apply_window_prefs(window));
     register_popout_window(id, !no_dock_back);
     prune_panel_shader_state(window, context);
