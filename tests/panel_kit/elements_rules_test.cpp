@@ -40,6 +40,27 @@ std::optional<FinishedSection> build_section(const SettingsSearch& search, std::
     return finish_section(s);
 }
 
+// A page 200 px tall scrolled to 100 brings a control into sight 8 px clear
+// of the edge it came in by, moving as little as it can.
+TEST(SettingsPage, AControlOutOfSightScrollsIntoView) {
+    struct Case {
+        double top, bottom, least, expected;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case{150, 180, 0, 100, "shown already: no move"},
+             Case{100, 300, 0, 100, "filling the view exactly: no move"},
+             Case{290, 320, 0, 128, "below: its bottom 8 px above the edge"},
+             Case{40, 70, 0, 32, "above: its top 8 px below the edge"},
+             Case{4, 30, 0, 0, "near the top: never above the least scroll"},
+             Case{4, 30, -6, -4, "a top margin lets it go above zero"},
+             Case{250, 700, 0, 242, "taller than the view: its top shows"},
+         })
+        EXPECT_DOUBLE_EQ(panel_kit::revealed_scroll(100, 200, c.top, c.bottom, c.least, 8),
+                         c.expected)
+            << c.what;
+}
+
 TEST(SettingsPage, SectionsWithoutRowsAreLeftOutOfThePageCount) {
     const std::vector<std::string> audio = {"Pre-amplification gain", "Output device"};
     const std::vector<std::string> look = {"Accent colour", "Corner rounding"};

@@ -268,11 +268,9 @@ Rectangle {
             while (inside && inside.parent !== body.contentItem) inside = inside.parent
             if (!inside) return
             const top = item.mapToItem(body.contentItem, 0, 0).y
-            const bottom = top + item.height
-            if (top < body.contentY)
-                body.contentY = Math.max(body.originY - body.topMargin, top - 8)
-            else if (bottom > body.contentY + body.height)
-                body.contentY = bottom + 8 - body.height
+            body.contentY = Kit.revealedContentY(body.contentY, body.height, top,
+                                                 top + item.height,
+                                                 body.originY - body.topMargin, 8)
         }
         Connections {
             target: view.Window.window

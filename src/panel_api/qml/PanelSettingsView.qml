@@ -174,6 +174,24 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         visible: view.settings !== null && !view.settings.closed
 
+        // A control reached with Tab scrolls into sight, as on the app's
+        // settings pages.
+        function bringIntoView(item) {
+            let inside = item
+            while (inside && inside !== body.contentItem) inside = inside.parent
+            if (!inside) return
+            const top = item.mapToItem(body.contentItem, 0, 0).y
+            body.contentY = Kit.revealedContentY(body.contentY, body.height, top,
+                                                 top + item.height, 0, 8)
+        }
+        Connections {
+            target: view.Window.window
+            function onActiveFocusItemChanged() {
+                const item = view.Window.window.activeFocusItem
+                if (item && item.activeFocusOnTab) body.bringIntoView(item)
+            }
+        }
+
         FillColumn {
             id: column
             x: 12

@@ -30,4 +30,11 @@ std::optional<FinishedSection> finish_section(const Section& section);
 /// nothing. Returns the page.
 Page& section_child(Page& page, const std::optional<FinishedSection>& section);
 
+/// Where a page scrolled to `scroll` (showing `view` px from there) scrolls
+/// so that a control spanning `top`..`bottom` of its content shows, `margin`
+/// clear of the edge it came in by, never above `least`: the least move,
+/// none when it shows already. A control taller than the view shows its top.
+double revealed_scroll(double scroll, double view, double top, double bottom, double least,
+                       double margin);
+
 }  // namespace zyv::panel_kit

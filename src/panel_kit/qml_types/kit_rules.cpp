@@ -5,6 +5,7 @@
 #include "i18n/messages.h"
 #include "i18n/text_case.h"
 #include "panel_kit/elements/menu_place.h"
+#include "panel_kit/elements/settings_page.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/type_ahead.h"
 #include "panel_kit/qml_types/settle_layout.h"
@@ -137,6 +138,11 @@ void KitRules::settleLayout(QQuickItem* item) const {
 void KitRules::stackAfter(QQuickItem* item, QQuickItem* sibling) const {
     if (item && sibling && item != sibling && item->parentItem() == sibling->parentItem())
         item->stackAfter(sibling);
+}
+
+qreal KitRules::revealedContentY(qreal contentY, qreal height, qreal top, qreal bottom, qreal least,
+                                 qreal margin) const {
+    return revealed_scroll(contentY, height, top, bottom, least, margin);
 }
 
 void KitRules::stackBefore(QQuickItem* item, QQuickItem* sibling) const {

@@ -55,6 +55,10 @@ public:
     /// not siblings.
     Q_INVOKABLE void stackAfter(QQuickItem* item, QQuickItem* sibling) const;
     Q_INVOKABLE void stackBefore(QQuickItem* item, QQuickItem* sibling) const;
+    /// The settings pages' scroll that brings a control into sight
+    /// (revealed_scroll).
+    Q_INVOKABLE qreal revealedContentY(qreal contentY, qreal height, qreal top, qreal bottom,
+                                       qreal least, qreal margin) const;
 
     /// The number typed, or undefined.
     Q_INVOKABLE QVariant parseDecimal(const QString& text) const;
