@@ -211,6 +211,10 @@ TEST_F(SmallPanelsQml, EqWidgetBadgeHaloCurveAndClick) {
     EXPECT_EQ(text_of("eq-tooltip-row0"), "Equalizer on");
     EXPECT_EQ(text_of("eq-tooltip-row3"), "No IR loaded (Built-in Crossfeed)");
     shot("eq_widget_card");
+    // The open card follows an equaliser change, as the icon does.
+    state.enabled = false;
+    panel->refresh();
+    EXPECT_EQ(text_of("eq-tooltip-row0"), "Equalizer off");
 
     // "curve" hides the icon and with it the badge; "nothing" takes no click.
     panel->set_readout(core::EqReadout::curve);

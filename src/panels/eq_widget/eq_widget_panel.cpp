@@ -104,7 +104,11 @@ QObject* EqWidgetPanel::hoverCard() {
     }
     QVariantMap content;
     content.insert(QStringLiteral("rows"), rows);
-    return panel_api::new_hover_card(this, QString::fromLatin1(kEqTooltipView), content);
+    // The view takes the new card before the event loop runs again, so the
+    // old one can go then; an open card asks anew on every redraw.
+    if (card_) card_->deleteLater();
+    card_ = panel_api::new_hover_card(this, QString::fromLatin1(kEqTooltipView), content);
+    return card_;
 }
 
 void EqWidgetPanel::set_click(core::EqClick click) {

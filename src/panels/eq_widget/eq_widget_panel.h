@@ -5,6 +5,7 @@
 // equaliser state: every draw reads the shared state again, and every
 // equaliser change asks for a draw. UI thread.
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 
@@ -78,6 +79,8 @@ private:
     EqState state_;
     Sparkline curve_;
     std::uint64_t redraws_ = 0;
+    // The card last handed out, dropped when the next replaces it.
+    QPointer<QObject> card_;
 };
 
 }  // namespace zyv::panels::eq_widget

@@ -113,8 +113,16 @@ Rectangle {
             cursorShape: view.panel && view.panel.clickable ? Qt.PointingHandCursor : Qt.ArrowCursor
         }
         CardGate {
+            id: gate
             hovered: hover.hovered
             onAllowedChanged: card.card = allowed && view.panel ? view.panel.hoverCard() : null
+        }
+        // An open card follows the equaliser (a click that switches it).
+        Connections {
+            target: view.panel ? view.panel : null
+            function onDrawn() {
+                if (gate.allowed) card.card = view.panel.hoverCard()
+            }
         }
         TapHandler {
             acceptedButtons: Qt.LeftButton
