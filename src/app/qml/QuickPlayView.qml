@@ -12,8 +12,21 @@ FocusScope {
     property var prompt: null
     readonly property real scale: Theme.fontPx / 16
     readonly property real rowHeight: prompt ? prompt.rowUnits * scale : 30
-    // The host's room for the list; more results scroll.
-    property real maxListHeight: Infinity
+    // The host's room for the whole prompt: the list gets what the other
+    // parts leave of it, so the footer always shows; more results scroll.
+    property real maxHeight: Infinity
+    // Read from what the parts ask for, not what the layout gave them. The
+    // open options, then the syntax help, take what the footer and one list
+    // row leave, cut when that is less than they need.
+    readonly property real fixedHeight: 2 + inputRow.Layout.preferredHeight
+                                        + scopeItem.Layout.preferredHeight
+                                        + footerRow.Layout.preferredHeight
+                                        + statusLine.Layout.preferredHeight
+    readonly property real optionsRoom: optionsPanel.visible
+        ? Math.min(optionsPanel.implicitHeight + 20, Math.max(0, maxHeight - fixedHeight - rowHeight)) : 0
+    readonly property real syntaxRoom: syntaxHelp.visible
+        ? Math.min(syntaxHelp.implicitHeight,
+                   Math.max(0, maxHeight - fixedHeight - optionsRoom - rowHeight)) : 0
 
     objectName: "quick-play"
     width: prompt && prompt.embedded ? (parent ? parent.width : 560) : 560
@@ -54,6 +67,7 @@ FocusScope {
 
         // The input row.
         Rectangle {
+            id: inputRow
             Layout.fillWidth: true
             Layout.preferredHeight: 40
             color: "transparent"
@@ -137,6 +151,7 @@ FocusScope {
 
         // The scope chip.
         Item {
+            id: scopeItem
             visible: root.prompt !== null && root.prompt.hasScope
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? 30 : 0
@@ -175,10 +190,13 @@ FocusScope {
 
         // The options.
         Column {
+            id: optionsPanel
             objectName: "quick-play-options"
             visible: root.prompt !== null && root.prompt.optionsOpen
             Layout.fillWidth: true
             Layout.margins: visible ? 10 : 0
+            Layout.preferredHeight: Math.max(0, root.optionsRoom - 20)
+            clip: true
             spacing: 8
             Repeater {
                 model: root.prompt ? root.prompt.options : []
@@ -202,7 +220,8 @@ FocusScope {
             Layout.fillHeight: root.fills
             Layout.preferredHeight: root.prompt
                 ? Math.max(root.rowHeight, Math.min(root.rowHeight * root.prompt.modalRows,
-                                                    root.maxListHeight))
+                                                    root.maxHeight - root.fixedHeight
+                                                    - root.optionsRoom - root.syntaxRoom))
                 : 30
             Text {
                 objectName: "quick-play-empty"
@@ -323,8 +342,11 @@ FocusScope {
 
         // The syntax help.
         Column {
+            id: syntaxHelp
             objectName: "quick-play-syntax"
             visible: root.prompt !== null && root.prompt.syntaxOpen
+            Layout.preferredHeight: root.syntaxRoom
+            clip: true
             Layout.fillWidth: true
             Rectangle { width: parent.width; height: 1; color: Theme.border }
             Column {
@@ -371,6 +393,7 @@ FocusScope {
 
         // The footer of chips.
         Rectangle {
+            id: footerRow
             Layout.fillWidth: true
             Layout.preferredHeight: chips.implicitHeight + 12
             color: "transparent"
@@ -426,6 +449,7 @@ FocusScope {
 
         // The status line.
         Rectangle {
+            id: statusLine
             visible: root.prompt !== null && root.prompt.status.length > 0
             Layout.fillWidth: true
             Layout.preferredHeight: visible ? 24 : 0

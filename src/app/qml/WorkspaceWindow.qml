@@ -224,8 +224,8 @@ Window {
                         y: Math.round(parent.height * 0.12)
                         Component.onCompleted: setSource(Qt.resolvedUrl("QuickPlayView.qml"), {
                             prompt: Qt.binding(() => root.workspace.quickPlay),
-                            maxListHeight: Qt.binding(() => quickPlayPlace.parent.height
-                                                            - quickPlayPlace.y - 160)
+                            maxHeight: Qt.binding(() => quickPlayPlace.parent.height
+                                                        - quickPlayPlace.y - 24)
                         })
                         onLoaded: item.takeFocus()
                         Component.onDestruction: workspaceRoot.forceActiveFocus()

@@ -379,5 +379,46 @@ TEST_F(QuickPlayMenus, ARightClickOnAResultOpensItsTrackMenuAndThePromptStays) {
     }
 }
 
+// In a host's room the modal prompt's footer always shows: with the options
+// or the syntax help open the list gives up rows, never fewer than one.
+using QuickPlayRoom = QuickPlayMenus;
+
+TEST_F(QuickPlayRoom, TheFooterAlwaysShowsAndTheListTakesWhatIsLeft) {
+    quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "QuickPlayView", "prompt", &prompt, 900, 700, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    auto* root = find_named(window.get(), "quick-play");
+    ASSERT_TRUE(root);
+    constexpr qreal room = 400;
+    ASSERT_TRUE(root->setProperty("maxHeight", room));
+    prompt.set_query("ann");
+    ASSERT_TRUE(test::wait_until([&] { return !prompt.busy() && prompt.total() == 4; }));
+    auto* hits = find_named(window.get(), "quick-play-hits");
+    auto* info = find_named(window.get(), "quick-play-info");
+    ASSERT_TRUE(hits && info);
+    const qreal row = root->property("rowHeight").toReal();
+    const struct {
+        bool options, syntax;
+        bool whole;  // all four rows fit
+    } cases[] = {
+        {false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.options) + std::to_string(c.syntax));
+        if (prompt.options_open() != c.options) prompt.toggleOptions();
+        if (prompt.syntax_open() != c.syntax) prompt.toggleSyntax();
+        window->grabWindow();  // lays the prompt out
+        const QRectF footer = info->mapRectToItem(root, info->boundingRect());
+        EXPECT_LE(root->height(), room + 0.5);
+        EXPECT_LE(footer.bottom(), root->height() + 0.5) << "the footer shows";
+        EXPECT_GE(hits->height(), row - 0.5) << "one row at least";
+        if (c.whole)
+            EXPECT_NEAR(hits->height(), 4 * row, 0.5);
+        else
+            EXPECT_LT(hits->height(), 4 * row);
+    }
+}
+
 }  // namespace
 }  // namespace zyv
