@@ -39,6 +39,10 @@ void reload_watched_lyrics() {
     for_each_panel([](LyricsPanel& p) { p.lyrics_reload_all(); });
 }
 
+void redraw_watched_lyrics() {
+    for_each_panel([](LyricsPanel& p) { p.render(); });
+}
+
 LyricsListeners watched_panel_listeners() {
     LyricsListeners l;
     l.changed = [](const library::LyricsKey& key) {

@@ -15,6 +15,9 @@ namespace zyv::lyrics {
 void watch_lyrics_panel(QPointer<QObject> panel, panel_api::WindowId window);
 /// Every watched panel loads its lyrics again.
 void reload_watched_lyrics();
+/// Every watched panel draws its face again: what it offers (the online
+/// search) hangs on a look-up switch that just moved.
+void redraw_watched_lyrics();
 /// The listeners that hand the lyrics windows' notices to the watched panels.
 LyricsListeners watched_panel_listeners();
 /// How many watched panels are still alive (tests).

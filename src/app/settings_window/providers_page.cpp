@@ -3,6 +3,7 @@
 
 #include "app/settings_window/providers_page.h"
 
+#include "app/lyrics/lyrics_watch.h"
 #include "app/settings_window/integrations_page.h"
 #include "app/settings_window/page_dispatch.h"
 #include "core/store/settings_store.h"
@@ -70,6 +71,9 @@ void set_provider(SettingsWindow& w, ProviderSwitch which, bool on) {
     flag_of(providers_of(w), which) = on;
     set_live_flag(which, on);  // the next look-up already obeys it
     store(w);
+    // The lyrics panels' Search Online and automatic search follow it now,
+    // not at their next redraw.
+    if (which == S::Lrclib) lyrics::redraw_watched_lyrics();
 }
 
 void set_lyrics_save(SettingsWindow& w, core::LyricsSave save) {

@@ -13,8 +13,10 @@
 
 #include "app/lyrics/lyrics_target.h"
 #include "app/lyrics/lyrics_watch.h"
+#include "app/settings_window/providers_page.h"
 #include "dock/kinds/panel_kinds.h"
 #include "library/lyrics/lrc.h"
+#include "net/providers/switches.h"
 #include "panel_api/panel_api_support.h"
 #include "panels/lyrics/lyrics_panel.h"
 
@@ -31,7 +33,8 @@ protected:
     }
     void TearDown() override { install_lyrics_listeners({}); }
 
-    std::shared_ptr<LyricsPanel> make(const std::string& playing) {
+    std::shared_ptr<LyricsPanel> make(
+        const std::string& playing, std::function<bool()> lrclib = [] { return false; }) {
         panels::lyrics::LyricsDeps d;
         d.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
         d.now = [] { return 0.0; };
@@ -46,7 +49,7 @@ protected:
             return out;
         };
         d.is_marked = [](const library::LyricsKey&) { return false; };
-        d.lrclib_enabled = [] { return false; };
+        d.lrclib_enabled = std::move(lrclib);
         d.target = [](const library::TrackLocation& at, const std::optional<services::LiveTitle>&) {
             services::LyricsRequest r;
             r.identity = {library::LyricsKeyKind::File, at.path};
@@ -110,6 +113,22 @@ TEST_F(LyricsWatch, BroadcastsAndNoticesReachTheWatchedPanels) {
 
     b.reset();
     EXPECT_EQ(watched_lyrics_panels(), before + 1) << "a closed panel drops out";
+}
+
+// The LRCLIB switch of the providers page takes Search Online off the
+// empty face of every open lyrics panel at once, and puts it back.
+TEST_F(LyricsWatch, TheLrclibSwitchRedrawsTheEmptyFaces) {
+    net::set_lrclib_enabled(true);
+    auto a = make("/m/a.flac", [] { return net::lrclib_enabled(); });
+    settle();
+    ASSERT_EQ(a->face().toStdString(), "empty");
+    ASSERT_TRUE(a->button_shown());
+    settings_window::SettingsWindow w(panel_api::PanelContext{}, {});
+    using S = settings_window::ProviderSwitch;
+    settings_window::set_provider(w, S::Lrclib, false);
+    EXPECT_FALSE(a->button_shown());
+    settings_window::set_provider(w, S::Lrclib, true);
+    EXPECT_TRUE(a->button_shown());
 }
 
 }  // namespace
