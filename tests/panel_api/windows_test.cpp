@@ -1357,6 +1357,9 @@ TEST_F(Windows, TypingTheStartOfANameMarksItsRowForEnter) {
         // Under load the rows can still move once drawn (the path bar and
         // header settle): the click goes where the row stands once nothing
         // waits to be laid out.
+        // The dialog takes a click once it has opened (its enter transition
+        // run), not while it is still coming in.
+        ASSERT_TRUE(test::wait_until([&] { return own->property("opened").toBool(); }));
         test::grab_window(window);
         ASSERT_TRUE(QQuickTest::qWaitForPolish(window));
         rows = shown_rows(list);
