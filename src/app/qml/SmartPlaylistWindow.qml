@@ -34,11 +34,6 @@ FocusScope {
     KeyContext.actions: dialog && dialog.completions.open ? [] : ["smart_playlist::Save"]
     KeyContext.onTriggered: (action) => { if (view.dialog) view.dialog.save() }
     Component.onCompleted: nameInput.takeFocus()
-    // Escape closes the open sort menu before it reaches the window.
-    Keys.onEscapePressed: (event) => {
-        event.accepted = sortMenu.visible
-        sortMenu.visible = false
-    }
 
     component FormRow: RowLayout {
         property string label
@@ -144,11 +139,13 @@ FocusScope {
                             fontPx: Theme.fontPx
                             caption: view.dialog ? view.dialog.sortLabel : ""
                             onPressed: {
+                                if (sortMenu.opened) { sortMenu.close(); return }
                                 // Placed as it opens: the form is laid out by now.
                                 const at = sortButton.mapToItem(view, 0, sortButton.height + 2)
+                                sortMenu.model = view.dialog.sortMenu()
                                 sortMenu.x = at.x
                                 sortMenu.y = at.y
-                                sortMenu.visible = !sortMenu.visible
+                                sortMenu.open()
                             }
                         }
                         FocusControl {
@@ -343,60 +340,11 @@ FocusScope {
         }
     }
 
-    // The sort menu, under its button.
-    Rectangle {
+    // The sort menu, under its button: the kit's menu: arrows, Enter and Escape work it; the keys go on from
+    // the button when it closes.
+    PopupMenuSlot {
         id: sortMenu
         objectName: "smart-sort-menu"
-        visible: false
-        z: 10
-        width: 200
-        height: choices.implicitHeight + 8
-        radius: 6
-        color: Theme.bgMenuRaw
-        border.color: Theme.borderLight
-        Column {
-            id: choices
-            x: 4
-            y: 4
-            width: parent.width - 8
-            Repeater {
-                model: view.dialog ? view.dialog.sortChoices : []
-                delegate: Rectangle {
-                    objectName: "smart-sort-choice-" + index
-                    width: choices.width
-                    height: 24
-                    radius: 4
-                    color: hover.hovered ? Theme.bgMenuHover : "transparent"
-                    HoverHandler { id: hover }
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 6
-                        spacing: 6
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            path: "icons/check.svg"
-                            size: 12
-                            opacity: modelData.checked ? 1 : 0
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.label
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx
-                        }
-                    }
-                    TapHandler {
-                        onTapped: {
-                            sortMenu.visible = false
-                            // The keys go on from the button, as after Escape.
-                            sortButton.forceActiveFocus()
-                            // Last: the choice rebuilds the menu, this row with it.
-                            view.dialog.chooseSort(index)
-                        }
-                    }
-                }
-            }
-        }
+        onDismissed: sortButton.forceActiveFocus()
     }
 }

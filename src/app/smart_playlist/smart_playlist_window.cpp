@@ -15,6 +15,7 @@
 #include "library/scanner/view_operations.h"
 #include "library/text_trim.h"
 #include "library/unicode_text.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "services/catalogue/library.h"
 
@@ -249,6 +250,25 @@ void SmartPlaylistWindow::chooseSort(int index) {
     if (index < 0 || index >= int(std::size(kSortChoices))) return;
     sort_ = kSortChoices[index].column;
     refresh_matches();
+}
+
+QObject* SmartPlaylistWindow::sortMenu() {
+    std::vector<panel_api::MenuEntry> entries;
+    for (int i = 0; i < int(std::size(kSortChoices)); ++i) {
+        const SortChoice& c = kSortChoices[i];
+        panel_api::MenuEntry entry;
+        entry.id = c.label_id;
+        entry.label = i18n::tr(c.label_id);
+        QPointer<SmartPlaylistWindow> self(this);
+        entry.checked = [self, column = c.column] { return self && self->sort_ == column; };
+        entry.action = [self, i] {
+            if (self) self->chooseSort(i);
+        };
+        entries.push_back(std::move(entry));
+    }
+    if (sort_menu_) sort_menu_->deleteLater();
+    sort_menu_ = new panel_api::MenuModel(std::move(entries), this);
+    return sort_menu_;
 }
 
 void SmartPlaylistWindow::flipDescending() {

@@ -136,6 +136,10 @@ public:
     Q_INVOKABLE void setQuery(const QString& text);
     Q_INVOKABLE void setLimit(const QString& text);
     Q_INVOKABLE void chooseSort(int index);
+    /// The sort button's menu: the ten choices, the current one checked, each
+    /// choosing as chooseSort does. Owned by the dialog; the one made before
+    /// goes.
+    Q_INVOKABLE QObject* sortMenu();
     Q_INVOKABLE void flipDescending();
     /// Writes and asks to close; nothing while the name is blank or once saving.
     Q_INVOKABLE void save();
@@ -158,6 +162,7 @@ private:
     std::uint64_t generation_ = 0;
     std::uint64_t applied_ = 0;
     MatchModel* model_ = nullptr;  // a child
+    QPointer<QObject> sort_menu_;  // a child
     panel_api::query::CompletionMenu completions_;
 };
 

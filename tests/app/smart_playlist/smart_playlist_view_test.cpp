@@ -12,8 +12,8 @@
 
 #include <cmath>
 #include <functional>
-#include <string_view>
 #include <memory>
+#include <string_view>
 
 #include "app/smart_playlist/smart_playlist_window.h"
 #include "app_view_support.h"
@@ -69,12 +69,27 @@ TEST_F(SmartPlaylistView, TabWalksTheFormAndTypingLandsWhereItWent) {
     EXPECT_NEAR(menu->mapToScene(QPointF(0, 0)).y(), under.y() + 2, 0.5);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(menu->isVisible()) << "Escape closes the menu first";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(focused(), "smart-sort");
+    // The open menu takes the arrows and Enter.
     QTest::keyClick(window.get(), Qt::Key_Space);
-    auto* title = find_named(window.get(), "smart-sort-choice-1");
-    ASSERT_TRUE(title);
-    QTest::mouseClick(window.get(), Qt::LeftButton, {},
-                      title->mapToScene(QPointF(20, title->height() / 2)).toPoint());
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Return);
     EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(dialog->sort_label().toStdString(), "Title");
+    EXPECT_FALSE(dialog->saving()) << "Enter chose, it did not save";
+    EXPECT_EQ(focused(), "smart-sort") << "the keys go on from the button";
+    // And a click on a choice.
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_TRUE(menu->isVisible());
+    auto* artist = find_named(window.get(), "head-piece-artist");
+    ASSERT_TRUE(artist);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                      artist->mapToScene(QPointF(20, artist->height() / 2)).toPoint());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(dialog->sort_label().toStdString(), "Artist");
     EXPECT_TRUE(dialog->sorted());
     EXPECT_EQ(focused(), "smart-sort") << "the keys go on from the button";
     QTest::keyClick(window.get(), Qt::Key_Tab);
@@ -121,8 +136,8 @@ TEST(SmartPlaylistSort, LinesUpWithTheOtherFields) {
         i18n::select_locale(std::string(locale.code));
         SmartPlaylistWindow dialog(std::nullopt, Loaded{}, QPointer<services::Library>());
         QString errors;
-        auto window =
-            test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900, 500, &errors);
+        auto window = test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900,
+                                          500, &errors);
         ASSERT_TRUE(window) << errors.toStdString();
         QQuickItem* name = find_named(window.get(), "smart-name");
         QQuickItem* sort = find_named(window.get(), "smart-sort");
@@ -164,8 +179,8 @@ TEST(SmartPlaylistLabels, ReadWholeInEveryLanguage) {
         i18n::select_locale(std::string(locale.code));
         SmartPlaylistWindow dialog(std::nullopt, Loaded{}, QPointer<services::Library>());
         QString errors;
-        auto window =
-            test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900, 500, &errors);
+        auto window = test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900,
+                                          500, &errors);
         ASSERT_TRUE(window) << errors.toStdString();
         int labels = 0;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
