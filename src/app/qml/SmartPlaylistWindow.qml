@@ -239,6 +239,9 @@ FocusScope {
                                 textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: match.width
+                                // From the left as the texts of a row read,
+                                // whatever the title's own direction.
+                                horizontalAlignment: Text.AlignLeft
                                 text: match.title
                                 color: Theme.textBright
                                 elide: Text.ElideRight
@@ -251,6 +254,7 @@ FocusScope {
                                 anchors.verticalCenter: parent.verticalCenter
                                 x: Math.ceil(matchTitle.contentWidth) + 12
                                 width: Math.max(0, match.width - x)
+                                horizontalAlignment: Text.AlignLeft
                                 visible: width > 0
                                 text: match.artist
                                 color: Theme.textMuted
