@@ -19,7 +19,6 @@
 #include "core/temp_home.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
-#include "playback/streams/icy.h"
 #include "i18n/icu/icu.h"
 #include "i18n/messages.h"
 #include "panel_api/panel/panel_config.h"
@@ -33,6 +32,7 @@
 #include "panels/queue_widget/open_queue.h"
 #include "panels/queue_widget/queue_widget_panel.h"
 #include "panels/window_controls/window_controls_panel.h"
+#include "playback/streams/icy.h"
 #include "services/catalogue/library.h"
 #include "services/discord_presence/discord_presence.h"
 #include "services/lastfm/scrobbler.h"
@@ -480,9 +480,9 @@ TEST(ControlsSnapshot, WatchingFoldersRedrawsTheStrip) {
     panel_api::PanelContext context;
     context.library = &library;
     ControlsConfig config;
-    config.buttons = {button(1, "toggle_watch_folders", "app.watch_folders",
-                             {{"on", "icons/folder.svg", "accent", ""},
-                              {"off", "icons/folder.svg", "text_faint", ""}})};
+    config.buttons = {button(
+        1, "toggle_watch_folders", "app.watch_folders",
+        {{"on", "icons/folder.svg", "accent", ""}, {"off", "icons/folder.svg", "text_faint", ""}})};
     config.items = {std::uint64_t(1)};
     ControlsPanel panel(*dock::find_panel_kind("custom controls"), context, config);
     auto colour = [&] { return panel.entries().front().toMap()["color"].toString(); };
@@ -980,8 +980,12 @@ TEST(WindowControlsPanelTest, MenuTogglesAPieceBackWhereItStood) {
         (std::vector<std::string>{"window-controls-pin", "window-controls-mini-toggle",
                                   "window-controls-minimize", "window-controls-maximize",
                                   "window-controls-close", "-", "window-controls-traffic-lights"}));
-    EXPECT_TRUE(menu.entries()[0].icon.empty());
-    EXPECT_EQ(menu.entries()[2].icon, "icons/check.svg");
+    ASSERT_TRUE(menu.entries()[0].checked && menu.entries()[2].checked);
+    EXPECT_FALSE(menu.entries()[0].checked());
+    EXPECT_TRUE(menu.entries()[2].checked());
+    EXPECT_TRUE(menu.entries()[2].icon.empty());
+    ASSERT_TRUE(menu.entries()[6].checked);
+    EXPECT_FALSE(menu.entries()[6].checked());
     menu.entries()[6].action();
     EXPECT_EQ(panel.config().style, core::ChromeStyle::traffic);
     EXPECT_EQ(panel.config().items, (std::vector<core::WindowControl>{close, minimize, maximize}));

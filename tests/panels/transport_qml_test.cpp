@@ -886,15 +886,39 @@ TEST_F(TransportQml, MenusEndWithTheWindowEntries) {
     core::set_design_mode(false);
 }
 
+// The seek strip's toggles are check entries whether on or off, and a click
+// flips the one chosen.
+TEST_F(TransportQml, SeekMenuTogglesAreCheckEntriesMarkedOrClear) {
+    auto seek = std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                       seek::seek_config_default());
+    auto marks = [&] {
+        std::vector<int> out;
+        for (const char* id : {"seek-show-timings", "seek-scrobble-marker", "seek-bookmarks"}) {
+            const auto* e = seek->popup_menu({}, {}).find(id);
+            out.push_back(!e ? -1 : !e->checked ? 0 : e->checked() ? 2 : 1);
+        }
+        return out;
+    };
+    EXPECT_EQ(marks(), (std::vector<int>{2, 1, 2}));
+    ASSERT_TRUE(panel_api::activate(*seek->popup_menu({}, {}).find("seek-scrobble-marker")));
+    EXPECT_EQ(marks(), (std::vector<int>{2, 2, 2}));
+    ASSERT_TRUE(panel_api::activate(*seek->popup_menu({}, {}).find("seek-bookmarks")));
+    EXPECT_EQ(marks(), (std::vector<int>{2, 2, 1}));
+}
+
 TEST_F(TransportQml, MenuTogglesAButtonAndRedrawsOnlyOnChangedSnapshots) {
     auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
                                                             context, playback::transport_default());
     auto menu = panel->popup_menu({}, {});
     EXPECT_EQ(menu.ids().front(), "playback-menu-stop");
-    EXPECT_EQ(menu.find("playback-menu-stop")->icon, "");
-    panel_api::activate(*menu.find("playback-menu-stop"));
+    // A check entry even while clear, so its label lines up with the marked.
+    const auto* stop = menu.find("playback-menu-stop");
+    ASSERT_TRUE(stop->checked);
+    EXPECT_FALSE(stop->checked());
+    EXPECT_TRUE(stop->icon.empty());
+    panel_api::activate(*stop);
     EXPECT_EQ(panel->config().items[5], P::stop);
-    EXPECT_EQ(panel->popup_menu({}, {}).find("playback-menu-stop")->icon, "icons/check.svg");
+    EXPECT_TRUE(panel->popup_menu({}, {}).find("playback-menu-stop")->checked());
 
     const auto redraws = panel->redraws();
     Q_EMIT player->changed();  // nothing drawn changed
@@ -1000,12 +1024,12 @@ TEST_F(TransportQml, RedWordsReadOnALightSurface) {
         std::shared_ptr<panel_api::PanelView> panel;
     };
     const Case cases[] = {
-        {"SeekStripPanel", std::make_shared<seek::SeekStripPanel>(
-                               *dock::find_panel_kind("seek"), context, seek::seek_config_default())},
-        {"TrackInfoPanel",
-         std::make_shared<track_info::TrackInfoPanel>(*dock::find_panel_kind("track info"), context,
-                                                      track_info::track_info_default(),
-                                                      track_info::TrackInfoDeps{})},
+        {"SeekStripPanel",
+         std::make_shared<seek::SeekStripPanel>(*dock::find_panel_kind("seek"), context,
+                                                seek::seek_config_default())},
+        {"TrackInfoPanel", std::make_shared<track_info::TrackInfoPanel>(
+                               *dock::find_panel_kind("track info"), context,
+                               track_info::track_info_default(), track_info::TrackInfoDeps{})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -1019,8 +1043,8 @@ TEST_F(TransportQml, RedWordsReadOnALightSurface) {
                                               Q_ARG(QVariant, QStringLiteral("fixed_red"))));
         const QColor ink = red.value<QColor>();
         for (const QColor& ground : {theme->bgPanel(), theme->bgRoot()})
-            EXPECT_GE(test::contrast_ratio(ink, ground), 4.5) << ink.name().toStdString() << " on "
-                                                              << ground.name().toStdString();
+            EXPECT_GE(test::contrast_ratio(ink, ground), 4.5)
+                << ink.name().toStdString() << " on " << ground.name().toStdString();
     }
     design::set_theme_light(false, design::Clock::now());
 }
@@ -1067,12 +1091,18 @@ TEST_F(TransportQml, TrackInfoShowsTheRecordAndCrawlsALongLine) {
     auto menu = panel->popup_menu({}, {});
     // The copy entries, a separator, then Overflow straight before the
     // tail (none given here).
-    EXPECT_EQ(menu.ids(), (std::vector<std::string>{"panel-copy", "-", "track-info-menu-overflow"}));
+    EXPECT_EQ(menu.ids(),
+              (std::vector<std::string>{"panel-copy", "-", "track-info-menu-overflow"}));
     const auto* loop = menu.find("track-info-overflow-loop");
     ASSERT_NE(loop, nullptr);
     ASSERT_TRUE(panel_api::activate(*loop));
     EXPECT_EQ(panel->config().marquee, ti::MarqueeMode::loop);
-    EXPECT_EQ(panel->popup_menu({}, {}).find("track-info-overflow-loop")->icon, "icons/check.svg");
+    menu = panel->popup_menu({}, {});
+    for (const char* id : {"track-info-overflow-truncate", "track-info-overflow-loop"}) {
+        const auto* e = menu.find(id);
+        ASSERT_TRUE(e->checked) << id;
+        EXPECT_EQ(e->checked(), std::string(id) == "track-info-overflow-loop") << id;
+    }
     window->setWidth(120);
     ASSERT_TRUE(test::wait_until([&] { return test::find_named(window, "track-marquee0"); }));
     player->toggle_pause();

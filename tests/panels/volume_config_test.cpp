@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dock/kinds/panel_kinds.h"
+#include "panel_api/menu/menu_model.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panels/transport/volume/volume_config.h"
 #include "panels/transport/volume/volume_panel.h"
@@ -38,10 +39,9 @@ TEST(VolumeConfigCodec, ItemsFromOlderSwitchesInEveryShape) {
 
 TEST(VolumeConfigCodec, OtherPieceValuesFailWithTheUntaggedText) {
     // No version wrote a placement as a number: 0 to 2 fail like the rest.
-    for (const char* json :
-         {R"({"icon": null})", R"({"icon": 3})", R"({"percent": -1})", R"({"icon": 1.5})",
-          R"({"percent": "top"})", R"({"icon": 1})", R"({"icon": 0, "percent": 2})",
-          R"({"percent": 2})"}) {
+    for (const char* json : {R"({"icon": null})", R"({"icon": 3})", R"({"percent": -1})",
+                             R"({"icon": 1.5})", R"({"percent": "top"})", R"({"icon": 1})",
+                             R"({"icon": 0, "percent": 2})", R"({"percent": 2})"}) {
         auto r = volume_config_from_json(Json::parse(json));
         ASSERT_FALSE(r) << json;
         EXPECT_NE(
@@ -111,9 +111,18 @@ TEST(VolumePanelMenu, TogglesPiecesAndStretchIsOffWithoutTheSlider) {
     EXPECT_EQ(menu.ids(), (std::vector<std::string>{"volume-item-icon", "volume-item-slider",
                                                     "volume-item-percent", "volume-stretch", "-",
                                                     "panel-rename"}));
-    EXPECT_EQ(menu.find("volume-item-slider")->icon, "icons/check.svg");
+    // Every entry is a check entry (0 none, 1 clear, 2 marked), so a clear one
+    // keeps the check's room and its label lines up with the marked ones.
+    auto checks = [](const panel_api::Menu& m) {
+        panel_api::MenuModel model(m);
+        std::vector<int> out;
+        for (int r = 0; r < 4; ++r)
+            out.push_back(model.data(model.index(r), panel_api::MenuModel::CheckRole).toInt());
+        return out;
+    };
+    EXPECT_EQ(checks(menu), (std::vector<int>{2, 2, 2, 1}));
+    EXPECT_TRUE(menu.find("volume-item-slider")->icon.empty());
     EXPECT_TRUE(menu.find("volume-stretch")->enabled);
-    EXPECT_EQ(menu.find("volume-stretch")->icon, "");
 
     ASSERT_TRUE(panel_api::activate(*menu.find("volume-item-slider")));
     EXPECT_EQ(panel->config().items, (std::vector<VolumeItem>{icon, percent}));
@@ -121,7 +130,7 @@ TEST(VolumePanelMenu, TogglesPiecesAndStretchIsOffWithoutTheSlider) {
     EXPECT_FALSE(menu.find("volume-stretch")->enabled);
     EXPECT_FALSE(panel_api::activate(*menu.find("volume-stretch")));
     EXPECT_FALSE(panel->config().stretch);
-    EXPECT_EQ(menu.find("volume-item-slider")->icon, "");
+    EXPECT_EQ(checks(menu), (std::vector<int>{2, 1, 2, 1}));
 
     // Shown again in its canonical place; the saved form follows.
     ASSERT_TRUE(panel_api::activate(*menu.find("volume-item-slider")));

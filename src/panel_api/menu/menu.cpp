@@ -28,6 +28,15 @@ Menu& Menu::action(std::string id, std::string label, std::string icon, std::fun
     return add(std::move(e));
 }
 
+Menu& Menu::check(std::string id, std::string label, bool on, std::function<void()> run) {
+    MenuEntry e;
+    e.id = std::move(id);
+    e.label = std::move(label);
+    e.action = std::move(run);
+    e.checked = [on] { return on; };
+    return add(std::move(e));
+}
+
 Menu& Menu::submenu(std::string id, std::string label, std::string icon, Menu inner) {
     MenuEntry e;
     e.kind = MenuEntry::Kind::Submenu;

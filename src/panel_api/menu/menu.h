@@ -42,6 +42,9 @@ public:
     /// Appends an entry and returns the menu, so builders can chain.
     Menu& add(MenuEntry entry);
     Menu& action(std::string id, std::string label, std::string icon, std::function<void()> run);
+    /// An action with a check mark showing `on`. Marked or not, it keeps the
+    /// check's room before its label, so the labels of the menu line up.
+    Menu& check(std::string id, std::string label, bool on, std::function<void()> run);
     Menu& submenu(std::string id, std::string label, std::string icon, Menu inner);
     /// A separator, only when the menu is not empty and its last entry is not
     /// one already.

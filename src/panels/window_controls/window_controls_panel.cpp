@@ -138,16 +138,15 @@ panel_api::Menu WindowControlsPanel::popup_menu(panel_api::Menu menu, panel_api:
         if (row.piece == W::spacer) continue;
         const bool shown = std::find(items.begin(), items.end(), row.piece) != items.end();
         const W piece = row.piece;
-        own.action(row.label_id, i18n::tr(row.label_id), shown ? "icons/check.svg" : "",
-                   [weak, piece, self_of] {
-                       if (auto self = self_of(weak)) self->toggle_piece(piece);
-                   });
+        own.check(row.label_id, i18n::tr(row.label_id), shown, [weak, piece, self_of] {
+            if (auto self = self_of(weak)) self->toggle_piece(piece);
+        });
     }
     own.separator();
     const bool traffic = config().style == core::ChromeStyle::traffic;
-    own.action(
-        "window-controls-traffic-lights", i18n::tr("window-controls-traffic-lights"),
-        traffic ? "icons/check.svg" : "", [weak, traffic, self_of] {
+    own.check(
+        "window-controls-traffic-lights", i18n::tr("window-controls-traffic-lights"), traffic,
+        [weak, traffic, self_of] {
             if (auto self = self_of(weak))
                 self->set_style(traffic ? core::ChromeStyle::icons : core::ChromeStyle::traffic);
         });

@@ -507,9 +507,14 @@ TEST(MenubarWindow, AButtonSwitchedOffFromTheStatusSideLeavesTheBarAtOnce) {
     ASSERT_NE(menu, nullptr);
     const int row = menu->rowOf("menubar-button-sleep");
     ASSERT_GE(row, 0);
+    // A check entry marked or clear, so a clear one keeps the check's room.
+    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::CheckRole).toInt(), 2);
+    EXPECT_TRUE(menu->data(menu->index(row), panel_api::MenuModel::IconRole).toString().isEmpty());
     ASSERT_TRUE(menu->activate(row));
     EXPECT_TRUE(test::wait_until([&] { return !sleep_chip(w) && !sleep_chip(second); }))
         << "no press needed";
+    menu = qobject_cast<panel_api::MenuModel*>(bar->buttonsMenu());
+    EXPECT_EQ(menu->data(menu->index(row), panel_api::MenuModel::CheckRole).toInt(), 1);
     EXPECT_FALSE(bar->status_cached().value("sleepShown").toBool());
     EXPECT_FALSE(core::load_settings().look.bundle.appearance.menubar_buttons.sleep);
     core::set_menubar_buttons({true, true, true});

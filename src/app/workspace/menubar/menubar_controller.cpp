@@ -216,10 +216,9 @@ void MenubarController::deactivated() {
 }
 
 void MenubarController::pointer_pressed(QPointF position) {
-    const bool over_popup =
-        (nav_.open_menu() || nav_.root_list_open()) &&
-        std::any_of(popup_bounds_.begin(), popup_bounds_.end(),
-                    [&](const QRectF& r) { return r.contains(position); });
+    const bool over_popup = (nav_.open_menu() || nav_.root_list_open()) &&
+                            std::any_of(popup_bounds_.begin(), popup_bounds_.end(),
+                                        [&](const QRectF& r) { return r.contains(position); });
     nav_.pointer_pressed(position.y(), over_popup);
     refresh();
 }
@@ -405,7 +404,7 @@ QObject* MenubarController::buttonsMenu() {
     const core::MenubarButtons b = core::menubar_buttons();
     panel_api::Menu menu;
     auto entry = [&](const char* id, bool on, auto flip) {
-        menu.action(id, i18n::tr(id), on ? "icons/check.svg" : "", [flip] {
+        menu.check(id, i18n::tr(id), on, [flip] {
             core::MenubarButtons next = core::menubar_buttons();
             flip(next);
             core::set_menubar_buttons(next);

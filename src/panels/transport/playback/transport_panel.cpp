@@ -331,7 +331,7 @@ panel_api::Menu TransportPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
     for (auto [id, item] : entries) {
         const bool on = std::find(items.begin(), items.end(), item) != items.end();
-        own.action(id, i18n::tr(id), on ? "icons/check.svg" : "", [weak, item = item] {
+        own.check(id, i18n::tr(id), on, [weak, item = item] {
             if (auto self = std::static_pointer_cast<TransportPanel>(weak.lock()))
                 self->toggle_button(item);
         });

@@ -180,7 +180,8 @@ const std::vector<float>& SeekStripPanel::bookmark_fractions(const services::Now
     if (!bookmarks_for_ || !(*bookmarks_for_ == np.item)) {
         bookmarks_for_ = np.item;
         bookmark_cache_.clear();
-        if (context_.library) bookmark_cache_ = context_.library->catalog_bookmarks_of(location_of(np.item));
+        if (context_.library)
+            bookmark_cache_ = context_.library->catalog_bookmarks_of(location_of(np.item));
         bookmark_rgb_.clear();
         for (const auto& b : bookmark_cache_) {
             const QColor c = panel_api::bookmark_color(b.color, QColor());
@@ -215,21 +216,21 @@ void SeekStripPanel::update_marks(const services::NowPlaying* np) {
     zyv::library::TrackLocation at;
     if (np && !np->live && np->duration && *np->duration > 0) {
         at = location_of(np->item);
-        if (config().bookmarks) bookmarks = panel_api::bookmark_marks(bookmark_cache_, np->duration, {});
+        if (config().bookmarks)
+            bookmarks = panel_api::bookmark_marks(bookmark_cache_, np->duration, {});
         cues = panel_api::cue_marks(cue_cache_, np->duration);
     }
     const auto& kept_b = marks_->bookmark_marks();
     const auto& kept_c = marks_->cue_marks();
-    const bool same =
-        std::equal(bookmarks.begin(), bookmarks.end(), kept_b.begin(), kept_b.end(),
-                   [](const auto& a, const auto& b) {
-                       return a.id == b.id && a.fraction == b.fraction && a.name == b.name &&
-                              a.position_ms == b.position_ms;
-                   }) &&
-        std::equal(cues.begin(), cues.end(), kept_c.begin(), kept_c.end(),
-                   [](const auto& a, const auto& b) {
-                       return a.id == b.id && a.fraction == b.fraction;
-                   });
+    const bool same = std::equal(bookmarks.begin(), bookmarks.end(), kept_b.begin(), kept_b.end(),
+                                 [](const auto& a, const auto& b) {
+                                     return a.id == b.id && a.fraction == b.fraction &&
+                                            a.name == b.name && a.position_ms == b.position_ms;
+                                 }) &&
+                      std::equal(cues.begin(), cues.end(), kept_c.begin(), kept_c.end(),
+                                 [](const auto& a, const auto& b) {
+                                     return a.id == b.id && a.fraction == b.fraction;
+                                 });
     if (same) return;
     marks_->set_marks(context_, std::move(at), std::move(bookmarks), std::move(cues),
                       panel_api::kNoWindow);
@@ -349,21 +350,19 @@ void SeekStripPanel::go_live() {
 panel_api::Menu SeekStripPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
     std::weak_ptr<panel_api::PanelView> weak = weak_from_this();
     auto self_of = [weak] { return std::static_pointer_cast<SeekStripPanel>(weak.lock()); };
-    auto tick = [](bool on) { return std::string(on ? "icons/check.svg" : ""); };
     panel_api::Menu own;
-    own.action("seek-show-timings", i18n::tr("seek-show-timings"),
-               tick(holds_timing(config().items)), [self_of] {
-                   if (auto s = self_of()) s->toggle_timings();
-               });
-    own.action(
-        "seek-scrobble-marker", i18n::tr("seek-scrobble-marker"), tick(config().scrobble_marker),
-        [self_of] {
-            if (auto s = self_of()) {
-                s->edit_config([](SeekConfig& c) { c.scrobble_marker = !c.scrobble_marker; });
-                s->redraw();
-            }
-        });
-    own.action("seek-bookmarks", i18n::tr("seek-bookmarks"), tick(config().bookmarks), [self_of] {
+    own.check("seek-show-timings", i18n::tr("seek-show-timings"), holds_timing(config().items),
+              [self_of] {
+                  if (auto s = self_of()) s->toggle_timings();
+              });
+    own.check("seek-scrobble-marker", i18n::tr("seek-scrobble-marker"), config().scrobble_marker,
+              [self_of] {
+                  if (auto s = self_of()) {
+                      s->edit_config([](SeekConfig& c) { c.scrobble_marker = !c.scrobble_marker; });
+                      s->redraw();
+                  }
+              });
+    own.check("seek-bookmarks", i18n::tr("seek-bookmarks"), config().bookmarks, [self_of] {
         if (auto s = self_of()) {
             s->edit_config([](SeekConfig& c) { c.bookmarks = !c.bookmarks; });
             s->redraw();
@@ -457,8 +456,7 @@ QVariantMap SeekStripPanel::live_badge() const {
     m["tone"] = QString::fromUtf8(look.tone.data(), qsizetype(look.tone.size()));
     m["opacity"] = look.opacity;
     m["pulse"] = look.pulse;
-    m["tooltip"] = look.tip_id.empty() ? QString()
-                                       : QString::fromStdString(i18n::tr(look.tip_id));
+    m["tooltip"] = look.tip_id.empty() ? QString() : QString::fromStdString(i18n::tr(look.tip_id));
     m["text"] = QString::fromStdString(i18n::tr("transport-live"));
     return m;
 }

@@ -353,11 +353,10 @@ panel_api::Menu TrackInfoPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
         {"track-info-overflow-loop", MarqueeMode::loop},
     };
     for (auto [id, mode] : modes) {
-        overflow.action(id, i18n::tr(id), config().marquee == mode ? "icons/check.svg" : "",
-                        [weak, mode = mode] {
-                            if (auto self = std::static_pointer_cast<TrackInfoPanel>(weak.lock()))
-                                self->set_marquee(mode);
-                        });
+        overflow.check(id, i18n::tr(id), config().marquee == mode, [weak, mode = mode] {
+            if (auto self = std::static_pointer_cast<TrackInfoPanel>(weak.lock()))
+                self->set_marquee(mode);
+        });
     }
     own.submenu("track-info-menu-overflow", i18n::tr("track-info-menu-overflow"), "",
                 std::move(overflow));

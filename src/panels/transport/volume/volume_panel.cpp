@@ -209,15 +209,14 @@ panel_api::Menu VolumePanel::popup_menu(panel_api::Menu menu, panel_api::WindowI
         return std::static_pointer_cast<VolumePanel>(w.lock());
     };
     for (auto [id, item] : entries) {
-        own.action(id, i18n::tr(id), holds(items, item) ? "icons/check.svg" : "",
-                   [weak, item = item, self_of] {
-                       if (auto self = self_of(weak)) self->toggle_piece(item);
-                   });
+        own.check(id, i18n::tr(id), holds(items, item), [weak, item = item, self_of] {
+            if (auto self = self_of(weak)) self->toggle_piece(item);
+        });
     }
     panel_api::MenuEntry stretch;
     stretch.id = "volume-stretch";
     stretch.label = i18n::tr("volume-stretch");
-    stretch.icon = config().stretch ? "icons/check.svg" : "";
+    stretch.checked = [on = config().stretch] { return on; };
     stretch.enabled = holds(items, V::slider);
     stretch.action = [weak, self_of] {
         if (auto self = self_of(weak)) self->toggle_stretch();
