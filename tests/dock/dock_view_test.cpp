@@ -147,6 +147,24 @@ TEST_F(View, ItemsSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(in_view(seam), QRectF(396, 0, 9, 600));
 }
 
+// An edit that moves a panel's smallest size (its chrome's limit typed in its
+// settings) has the layout follow at the next frame, with no resize or drag.
+TEST_F(View, AnEditedMinimumTakesEffectWithoutADrag) {
+    restore(stack(0, {400, 600}, {tabs({leaf("a")}), tabs({leaf("b")})}));
+    QQuickItem* second = view->group_item(*group_at(1));
+    ASSERT_TRUE(second);
+    ASSERT_EQ(in_view(second).width(), 600);
+    auto* b = dynamic_cast<test::TestPanel*>(group_at(1)->panels()[0].get());
+    ASSERT_TRUE(b);
+    for (float wanted : {800.f, 40.f}) {
+        b->set_min({wanted, 40});
+        b->note_config_edited();
+        const float expected = std::max(wanted, 600.f);
+        EXPECT_TRUE(test::wait_until([&] { return in_view(second).width() == expected; }))
+            << "min " << wanted << ": " << in_view(second).width();
+    }
+}
+
 // A seam's grab reaches 4 px over the panel before it, where the panel's
 // list has its scroll bar: the handle there is the list's, the rest of the
 // grab the seam's.

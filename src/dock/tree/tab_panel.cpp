@@ -433,7 +433,13 @@ panel_api::WindowId TabPanel::host_window() const {
 }
 
 void TabPanel::note_panel_edited() {
-    if (auto area = dock_area().lock()) area->note_panel_edited();
+    auto area = dock_area().lock();
+    if (!area) return;
+    area->note_panel_edited();
+    // The edit may have moved the panel's smallest or largest size (its
+    // chrome limits, or the pieces some kinds are sized by): the layout
+    // follows at the next frame instead of at the next resize.
+    area->request_redraw();
 }
 
 std::shared_ptr<panel_api::PanelView> TabPanel::copy_panel(
