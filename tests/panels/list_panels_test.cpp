@@ -2546,6 +2546,36 @@ TEST_F(HistoryViews, LinesScrolledAboveTheListDoNotShowThroughTheHeader) {
               before.name(QColor::HexArgb));
 }
 
+// The header: 4 px above and below the chips, wrapped or not, and its 1 px
+// border under that padding, not inside it.
+TEST_F(HistoryViews, TheHeaderPadsTheChipsAboveAndBelowTheBorder) {
+    history::HistoryPanel h(kind("history"), context, history::history_config_default());
+    auto root = show("HistoryPanel", &h);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* header = test::find_named(root.get(), "history-header");
+    auto* chips = test::find_named(root.get(), "history-view-chips");
+    auto* border = test::find_named(root.get(), "history-header-border");
+    ASSERT_TRUE(header && chips && border);
+    qreal one_row = 0;
+    for (int width : {800, 120}) {
+        window->setWidth(width);
+        // At 120 px the chips wrap onto more rows, in a layout pass of their own.
+        ASSERT_TRUE(wait_for([&] {
+            return header->width() == width && (width == 800 || chips->height() > one_row);
+        }));
+        if (width == 800) one_row = chips->height();
+        const QRectF c =
+            chips->mapRectToItem(header, QRectF(0, 0, chips->width(), chips->height()));
+        const QRectF b =
+            border->mapRectToItem(header, QRectF(0, 0, border->width(), border->height()));
+        EXPECT_EQ(c.top(), 4) << width;
+        EXPECT_EQ(b.top() - c.bottom(), 4) << width;
+        EXPECT_EQ(b.height(), 1) << width;
+        EXPECT_EQ(b.bottom(), header->height()) << width;
+    }
+}
+
 TEST_F(HistoryViews, ANarrowPanelWrapsItsChipsAndKeepsTheNames) {
     i18n::select_locale(std::string("ru"));
     history::HistoryPanel h(kind("history"), context, history::history_config_default());

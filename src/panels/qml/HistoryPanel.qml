@@ -63,16 +63,20 @@ Rectangle {
         id: header
         objectName: "history-header"
         width: parent.width
-        height: chips.height + 8
+        // 4 px above and below the chips, then the 1 px border under that.
+        height: chips.height + 9
         color: "transparent"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border }
+        Rectangle {
+            objectName: "history-header-border"
+            anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.border
+        }
         // The chips wrap in a panel too narrow for them, so no label is cut.
         SegmentedPicker {
             id: chips
             objectName: "history-view-chips"
             x: 8
+            y: 4
             width: header.width - 16
-            anchors.verticalCenter: parent.verticalCenter
             options: view.panel ? view.panel.viewChoices : []
             current: view.panel ? view.panel.view : 0
             textSize: Theme.fontPx * 0.75
@@ -84,7 +88,7 @@ Rectangle {
             visible: text !== ""
             anchors.left: chips.left; anchors.leftMargin: chips.childrenRect.width + 8
             anchors.right: parent.right; anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: chips.verticalCenter
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideLeft
             text: view.panel ? view.panel.status : ""
