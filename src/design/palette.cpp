@@ -184,4 +184,30 @@ Color readable_text_on(Color background) {
     return light_surface(background) ? rgb_hex(0x1C1C1E) : rgb_hex(0xF3F3F5);
 }
 
+namespace {
+
+float channel_luminance(float c) {
+    return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+float luminance(Color c) {
+    return 0.2126f * channel_luminance(c.r) + 0.7152f * channel_luminance(c.g) +
+           0.0722f * channel_luminance(c.b);
+}
+
+float contrast(Color a, Color b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+}  // namespace
+
+Color best_text_on(Color background, Color under) {
+    const float a = std::clamp(background.a, 0.0f, 1.0f);
+    const Color drawn{background.r * a + under.r * (1 - a), background.g * a + under.g * (1 - a),
+                      background.b * a + under.b * (1 - a), 1.0f};
+    const Color dark = rgb_hex(0x1C1C1E), light = rgb_hex(0xF3F3F5);
+    return contrast(drawn, dark) >= contrast(drawn, light) ? dark : light;
+}
+
 }  // namespace zyv::design

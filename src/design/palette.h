@@ -87,5 +87,8 @@ Color error_text_on(Color background);
 /// Dark ink on a light background, light ink on a dark one (luma > 0.55 on
 /// the encoded channels picks the dark ink).
 Color readable_text_on(Color background);
+/// Of the same two inks, the one with the higher contrast ratio against
+/// `background` as drawn: its alpha laid over the opaque `under` first.
+Color best_text_on(Color background, Color under);
 
 }  // namespace zyv::design

@@ -163,6 +163,21 @@ TEST(Palette, ReadableTextOn) {
         {Color{0.56f, 0.56f, 0.56f, 1.0f}, "#1c1c1e"},
     };
     for (const auto& c : cases) EXPECT_EQ(color_hex(readable_text_on(c.background)), c.ink);
+    // By contrast with the colour as drawn: the accents and the faint points
+    // read best in dark ink, though the light accent's luma is under the split.
+    const struct {
+        Color background, under;
+        std::string_view ink;
+    } best[] = {
+        {rgb_hex(0xFFB300), rgb_hex(0x2A2A2A), "#1c1c1e"},
+        {rgb_hex(0xB07D00), rgb_hex(0xD5D5D5), "#1c1c1e"},
+        {Color{0xB0 / 255.0f, 0x7D / 255.0f, 0.0f, 102 / 255.0f}, rgb_hex(0xD5D5D5), "#1c1c1e"},
+        {Color{1.0f, 1.0f, 1.0f, 0.0f}, rgb_hex(0x000000), "#f3f3f5"},  // only the under shows
+        {rgb_hex(0x7C3AED), rgb_hex(0xFFFFFF), "#f3f3f5"},
+        {rgb_hex(0x000000), rgb_hex(0xFFFFFF), "#f3f3f5"},
+    };
+    for (const auto& c : best)
+        EXPECT_EQ(color_hex(best_text_on(c.background, c.under)), c.ink) << color_hex(c.background);
     EXPECT_EQ(color_hex(fixed_red()), "#f87171");
     EXPECT_EQ(color_hex(fixed_green()), "#4ade80");
     EXPECT_EQ(color_hex(fixed_amber()), "#fbbf24");

@@ -379,10 +379,11 @@ Rectangle {
                                     radius: 7
                                     color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, band.alpha)
                                     Text {
+                                        objectName: "eq-point-label"
                                         textFormat: Text.PlainText
                                         anchors.centerIn: parent
                                         text: parent.band.label
-                                        color: Theme.accent.hslLightness > 0.6 ? "#111111" : "#ffffff"
+                                        color: Theme.bestTextOn(parent.color, Theme.bgControl)
                                         font.pixelSize: 8
                                         font.weight: Font.DemiBold
                                     }

@@ -312,6 +312,10 @@ QColor ThemeAttached::readableTextOn(const QColor& background) const {
     return to_qcolor(design::readable_text_on(from_qcolor(background)));
 }
 
+QColor ThemeAttached::bestTextOn(const QColor& background, const QColor& under) const {
+    return to_qcolor(design::best_text_on(from_qcolor(background), from_qcolor(under)));
+}
+
 ThemeAttached* Theme::qmlAttachedProperties(QObject* object) {
     return new ThemeAttached(object);
 }

@@ -151,6 +151,8 @@ public:
     Q_INVOKABLE QColor ground(const QColor& ground) const;
     /// Dark ink on a light background, light ink on a dark one.
     Q_INVOKABLE QColor readableTextOn(const QColor& background) const;
+    /// The ink that reads best on `background` laid over the opaque `under`.
+    Q_INVOKABLE QColor bestTextOn(const QColor& background, const QColor& under) const;
 
     /// What the accessors read; for the kit's own C++ users.
     const design::PanelScope* scope() const;

@@ -184,6 +184,19 @@ TEST_F(EqWindowView, TheWidgetOpensItOnceAndABandIsDragged) {
 
     QQuickItem* point = find(w, "eq-point-5");
     ASSERT_TRUE(point);
+    // The label takes the ink that reads best on the point as drawn: dark on
+    // the selected point's full accent, light on a flat one faint over the
+    // dark plot.
+    const struct {
+        const char* name;
+        QColor ink;
+    } labels[] = {{"eq-point-0", QColor(0x1C, 0x1C, 0x1E)},
+                  {"eq-point-5", QColor(0xF3, 0xF3, 0xF5)}};
+    for (const auto& c : labels) {
+        auto* label = find(w, c.name)->findChild<QQuickItem*>("eq-point-label");
+        ASSERT_TRUE(label) << c.name;
+        EXPECT_EQ(label->property("color").value<QColor>(), c.ink) << c.name;
+    }
     const QPoint from = centre(point);
     // The pointer helpers run the event loop, so the deferred write may land
     // at any point after the last move; its wait is the controller test's.
