@@ -503,6 +503,9 @@ TEST_F(DialogWindows, QuickPlayClicksGiveTheKeysBackToTheQuery) {
         QQuickItem* target = nullptr;
         ASSERT_TRUE(wait_for([&] { return (target = find(w.get(), name)) && target->isVisible(); }))
             << name;
+        // Clicked where it stands once drawn: the options panel opened by
+        // the click before is laid out at the next frame.
+        (void)w->grabWindow();
         click(w.get(), target);
         type(w.get(), "d");
         typed += "d";
