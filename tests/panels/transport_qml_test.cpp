@@ -930,6 +930,54 @@ TEST_F(TransportQml, MenuTogglesAButtonAndRedrawsOnlyOnChangedSnapshots) {
     EXPECT_EQ(panel->faces()[6].tone, playback::Tone::accent);
 }
 
+// The A-B dot is worked out from the time of each drawing and nothing else
+// redraws the row while only A is marked: the row asks for its next frame
+// while the dot shows, and for none once it is gone.
+TEST_F(TransportQml, TheABDotPulsesFrameByFrameWhileOnlyAIsMarked) {
+    queue_paused_track();
+    auto t = std::chrono::steady_clock::now();
+    std::vector<std::pair<std::chrono::milliseconds, std::function<void()>>> frames;
+    playback::TransportDeps deps;
+    deps.now = [&] { return t; };
+    deps.after = [&](std::chrono::milliseconds d, std::function<void()> task) {
+        frames.emplace_back(d, std::move(task));
+    };
+    auto config = playback::transport_default();
+    config.items = {P::abrepeat};
+    auto panel = std::make_shared<playback::TransportPanel>(*dock::find_panel_kind("playback"),
+                                                            context, config, deps);
+    const auto dot = [&] { return panel->qml_buttons()[0].toMap()["pulse"].toFloat(); };
+    const auto armed = [&] {
+        return panel->snapshot().ab_loop_state.kind == services::AbLoopState::Kind::ArmedAt;
+    };
+    EXPECT_LT(dot(), 0);
+    EXPECT_TRUE(frames.empty());
+
+    panel->press(0, {1, 1});
+    ASSERT_TRUE(test::wait_until(armed, 3000));
+    EXPECT_NEAR(dot(), 1.0f, 1e-5);
+    ASSERT_EQ(frames.size(), 1u) << "the dot asks for its next frame";
+    EXPECT_EQ(frames[0].first, 16ms);
+    EXPECT_EQ(dot(), dot()) << "reading the drawn row again asks for nothing";
+    EXPECT_EQ(frames.size(), 1u);
+
+    t += 800ms;  // half a period: the next frame draws the dimmest point
+    frames[0].second();
+    EXPECT_NEAR(dot(), 0.35f, 1e-4);
+    ASSERT_EQ(frames.size(), 2u);
+    t += 800ms;
+    frames[1].second();
+    EXPECT_NEAR(dot(), 1.0f, 1e-4);
+    ASSERT_EQ(frames.size(), 3u);
+
+    panel->press(0, {1, 1});  // paused, so the same position: the mark is dropped
+    ASSERT_TRUE(test::wait_until([&] { return !armed(); }, 3000));
+    EXPECT_LT(dot(), 0);
+    frames[2].second();
+    EXPECT_LT(dot(), 0);
+    EXPECT_EQ(frames.size(), 3u) << "no frames once the dot is gone";
+}
+
 TEST_F(TransportQml, TheVolumePopupClosesOnAPressAnywhereOutsideIt) {
     auto config = playback::transport_default();
     config.items = {P::volume, P::play};

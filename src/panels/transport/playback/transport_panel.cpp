@@ -141,10 +141,29 @@ std::vector<ButtonFace> TransportPanel::faces() {
 const QVariantList& TransportPanel::qml_buttons() {
     if (buttons_stale_) {
         buttons_.clear();
-        for (const auto& f : faces()) buttons_.push_back(face_map(f));
+        bool moving = false;
+        for (const auto& f : faces()) {
+            buttons_.push_back(face_map(f));
+            moving = moving || f.flash > 0 || f.pulse >= 0;
+        }
         buttons_stale_ = false;
+        // The flash and the A-B dot are worked out from the time of each
+        // drawing, and nothing else redraws the row while they run: without a
+        // frame of their own the flash would stay lit and the dot not pulse.
+        if (moving) next_frame();
     }
     return buttons_;
+}
+
+void TransportPanel::next_frame() {
+    if (frame_pending_) return;
+    frame_pending_ = true;
+    QPointer<TransportPanel> self(this);
+    deps_.after(std::chrono::milliseconds(16), [self] {
+        if (!self) return;
+        self->frame_pending_ = false;
+        self->redraw();
+    });
 }
 
 QString TransportPanel::percent_text() const {

@@ -137,6 +137,8 @@ Q_SIGNALS:
 private:
     void on_player();
     void redraw();
+    /// A redraw at the next frame while the flash or the A-B dot moves.
+    void next_frame();
     bool similar() const;
     void click(HoldKind kind);
     void set_hold_menu(std::optional<panel_api::Menu> menu, QPointF point);
@@ -163,6 +165,7 @@ private:
     std::uint64_t redraws_ = 0;
     QVariantList buttons_;
     bool buttons_stale_ = true;
+    bool frame_pending_ = false;
 };
 
 /// The rows of the panel's settings: alignment, the buttons' editor, and the
