@@ -68,18 +68,27 @@ FocusScope {
             }
             LabelledRow {
                 label: Kit.rowTexts("bookmark-color").label
-                // The swatches, then the picker under them: the two do not
-                // fit on one line of the 400 px window.
-                Column {
-                    spacing: 6
-                    Row {
-                        spacing: 6
-                        Repeater {
-                            model: view.dialog ? view.dialog.swatches : []
-                            delegate: Rectangle {
-                                objectName: "bookmark-swatch-" + index
-                                width: 22
-                                height: 22
+                // The nine swatches, then the picker, on one line: the gaps
+                // narrow rather than wrap where the label column is wider.
+                Row {
+                    objectName: "bookmark-colours"
+                    spacing: Math.max(0, Math.min(6, (parent.width - 9 * 22 - 26) / 9))
+                    Repeater {
+                        // By count: the swatches' list is new at every change,
+                        // and the swatch holding the keys must outlive it.
+                        model: view.dialog ? view.dialog.swatches.length : 0
+                        // Tab stops of the kit: Enter or Space chooses as a click does.
+                        delegate: FocusControl {
+                            required property int index
+                            readonly property var modelData: view.dialog.swatches[index]
+                            objectName: "bookmark-swatch-" + index
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 22
+                            height: 22
+                            ringRadius: 11
+                            onActivated: view.dialog.chooseSwatch(index)
+                            Rectangle {
+                                anchors.fill: parent
                                 radius: 11
                                 color: modelData.color.length > 0 ? modelData.color : Theme.accent
                                 border.width: 2
@@ -87,7 +96,6 @@ FocusScope {
                                               ? Theme.textBright
                                               : Qt.rgba(Theme.border.r, Theme.border.g,
                                                         Theme.border.b, 128 / 255)
-                                TapHandler { onTapped: view.dialog.chooseSwatch(index) }
                             }
                         }
                     }
@@ -95,6 +103,7 @@ FocusScope {
                     // at the bookmark's colour or the accent. Its swatch is
                     // ringed while that colour is none of the nine.
                     Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 26
                         height: 26
                         radius: 6
