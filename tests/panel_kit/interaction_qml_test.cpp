@@ -172,6 +172,83 @@ TEST_F(InteractionQml, TabReachesTheDropDownsAndTheKeysComeBackWhenTheyClose) {
     EXPECT_EQ(prop("presses").toInt(), 2);
 }
 
+// A drop-down given its choices lists them itself: the list opens under the
+// field shifted in from the window's right edge, cuts a long entry short,
+// takes Up, Down, Enter and Escape with the current entry highlighted at
+// the start, hands the keys back to the field, and a click chooses too.
+TEST_F(InteractionQml, ADropDownListsItsOwnChoicesInsideTheWindowAndTakesTheKeys) {
+    load(R"(
+        Window {
+            width: 300; height: 200
+            property var chosen: "none"
+            Column {
+                x: 10; y: 10; spacing: 10
+                TextInput { objectName: "before"; width: 100; height: 20; focus: true }
+                Row {
+                    spacing: 190
+                    Item { width: 1; height: 22 }
+                    SelectButton {
+                        objectName: "kind"
+                        width: 90
+                        label: "Short"
+                        choices: [{ value: "short", label: "Short" },
+                                  { value: "long", label: "A choice whose label is far longer than any list" },
+                                  { value: "last", label: "Last" }]
+                        value: "short"
+                        onChose: (v) => chosen = v
+                    }
+                }
+                SmallButton { objectName: "after"; label: "After" }
+            }
+        })");
+    auto* select = item("kind");
+    ASSERT_TRUE(select);
+    QTest::keyClick(window_, Qt::Key_Tab);
+    ASSERT_TRUE(select->hasActiveFocus());
+    QTest::keyClick(window_, Qt::Key_Space);
+    ASSERT_TRUE(test::wait_until([&] { return select->property("opened").toBool(); }));
+    settle();
+    QQuickItem* frame = popup_item("select-list-background");
+    QQuickItem* long_row = popup_item("kind-choice-1");
+    ASSERT_TRUE(frame && long_row);
+    const QRectF box = frame->mapRectToScene(frame->boundingRect());
+    EXPECT_LE(box.right(), 300) << "the list runs past the window's right edge";
+    EXPECT_GE(box.left(), 0);
+    QQuickItem* label = inside(long_row, "label");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->property("truncated").toBool());
+    EXPECT_LE(label->mapRectToScene(label->boundingRect()).right(), box.right());
+    // The current entry is highlighted: Down goes on to the next one.
+    QTest::keyClick(window_, Qt::Key_Down);
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(prop("chosen").toString(), "long");
+    ASSERT_TRUE(test::wait_until([&] { return !select->property("opened").toBool(); }));
+    EXPECT_TRUE(select->hasActiveFocus());
+    // Up from the first entry goes round to the last; Escape chooses nothing.
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return select->property("opened").toBool(); }));
+    QTest::keyClick(window_, Qt::Key_Up);
+    QTest::keyClick(window_, Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return !select->property("opened").toBool(); }));
+    EXPECT_EQ(prop("chosen").toString(), "long");
+    EXPECT_TRUE(select->hasActiveFocus());
+    QTest::keyClick(window_, Qt::Key_Space);
+    ASSERT_TRUE(test::wait_until([&] { return select->property("opened").toBool(); }));
+    QTest::keyClick(window_, Qt::Key_Up);
+    QTest::keyClick(window_, Qt::Key_Enter);
+    EXPECT_EQ(prop("chosen").toString(), "last");
+    ASSERT_TRUE(test::wait_until([&] { return !select->property("opened").toBool(); }));
+    // A click opens it and a click on an entry chooses.
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(select));
+    ASSERT_TRUE(test::wait_until([&] { return select->property("opened").toBool(); }));
+    settle();
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre(popup_item("kind-choice-0")));
+    EXPECT_EQ(prop("chosen").toString(), "short");
+    ASSERT_TRUE(test::wait_until([&] { return !select->property("opened").toBool(); }));
+    QTest::keyClick(window_, Qt::Key_Tab);
+    EXPECT_TRUE(item("after")->hasActiveFocus()) << "the keys go on from the field";
+}
+
 // A page list taller than its room: a row reached with Tab below the list's
 // end, or above its top, scrolls into sight.
 TEST_F(InteractionQml, APageListRowTakingTheFocusScrollsIntoSight) {
@@ -246,7 +323,7 @@ TEST_F(InteractionQml, ANewItemListWhileOpenClearsTheTypedQuery) {
     auto* input = popup_item("search-picker-input");
     EXPECT_EQ(input->property("text").toString(), "zzz");
     root_->setProperty("genres", QVariantList{QVariantMap{{"label", "Jazz"}, {"value", "jazz"}},
-                                               QVariantMap{{"label", "Soul"}, {"value", "soul"}}});
+                                              QVariantMap{{"label", "Soul"}, {"value", "soul"}}});
     settle();
     // The list is unfiltered again, and the field no longer shows the old query.
     EXPECT_EQ(popup_item("search-picker-rows")->property("count").toInt(), 2);

@@ -22,6 +22,11 @@ Rectangle {
         function onActiveChanged() {
             if (page.Window.window.active && page.eq) page.eq.activated()
         }
+        // A control reached with Tab scrolls into sight, as on the settings pages.
+        function onActiveFocusItemChanged() {
+            const item = page.Window.window.activeFocusItem
+            if (item && item.activeFocusOnTab) scroller.bringIntoView(item)
+        }
     }
 
     InlineEditor { id: inlineEditor }
@@ -46,14 +51,11 @@ Rectangle {
         "eq-convolver-fl", "eq-convolver-fr", "eq-convolver-fc", "eq-convolver-sl",
         "eq-convolver-sr", "eq-convolver-bl", "eq-convolver-br"])
 
-    // A drop-down of {value, label} choices beside its closed look.
-    // In a row it takes its width down to `least` when the row is short of room.
-    component Choice: SelectField {
-        id: select
-        property var choices: []
-        property int value: 0
+    // A drop-down of {value, label} choices: the kit's, a tab stop whose
+    // list takes the keys. In a row it takes its width down to `least` when
+    // the row is short of room.
+    component Choice: SelectButton {
         property real least: 72
-        signal chose(int value)
         implicitWidth: 150
         Layout.fillWidth: true
         Layout.minimumWidth: least
@@ -62,64 +64,6 @@ Rectangle {
             for (let i = 0; i < choices.length; ++i)
                 if (choices[i].value === value) return choices[i].label
             return choices.length > 0 ? choices[0].label : ""
-        }
-        selected: menu.opened
-        onPressed: menu.opened ? menu.close() : menu.open()
-        Popup {
-            id: menu
-            objectName: select.objectName + "-menu"
-            y: select.height + 2
-            width: Math.max(select.width, 180)
-            padding: 4
-            background: Rectangle {
-                color: Theme.bgMenuRaw
-                border.color: Theme.border
-                radius: 6
-            }
-            contentItem: Column {
-                Repeater {
-                    model: select.choices
-                    delegate: Rectangle {
-                        required property int index
-                        required property var modelData
-                        objectName: select.objectName + "-choice-" + index
-                        width: menu.width - 8
-                        height: 24
-                        radius: 4
-                        color: choiceArea.containsMouse ? Theme.bgMenuHover : "transparent"
-                        Row {
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 6
-                            spacing: 4
-                            Item {
-                                width: 12
-                                height: 12
-                                Icon {
-                                    visible: modelData.value === select.value
-                                    path: "icons/check.svg"
-                                    size: 12
-                                    color: Theme.text
-                                }
-                            }
-                            Text {
-                                textFormat: Text.PlainText
-                                text: modelData.label
-                                color: Theme.text
-                                font.pixelSize: Theme.fontPx * 0.75
-                            }
-                        }
-                        MouseArea {
-                            id: choiceArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: {
-                                menu.close()
-                                select.chose(modelData.value)
-                            }
-                        }
-                    }
-                }
-            }
         }
     }
 
@@ -180,27 +124,29 @@ Rectangle {
             spacing: 8
             LayoutRepeater {
                 model: [I18n.t("eq-heading"), I18n.t("eq-convolver-spatial")]
-                delegate: Rectangle {
+                // Tab stops of the kit: Enter or Space selects as a click does.
+                delegate: FocusControl {
+                    id: tab
                     required property int index
                     required property string modelData
                     objectName: "eq-tab-" + index
                     readonly property bool current: page.eq && page.eq.activeTab === index
                     implicitWidth: tabText.implicitWidth + 20
                     implicitHeight: 26
-                    radius: 6
-                    color: current ? Theme.bgControl : "transparent"
+                    onActivated: page.eq.selectTab(index)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 6
+                        color: tab.current ? Theme.bgControl : "transparent"
+                    }
                     Text {
                         id: tabText
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
-                        text: modelData
-                        color: parent.current ? Theme.textBright : Theme.textMuted
+                        text: tab.modelData
+                        color: tab.current ? Theme.textBright : Theme.textMuted
                         font.pixelSize: Theme.fontPx
-                        font.weight: parent.current ? Font.DemiBold : Font.Normal
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: page.eq.selectTab(index)
+                        font.weight: tab.current ? Font.DemiBold : Font.Normal
                     }
                 }
             }
@@ -244,6 +190,15 @@ Rectangle {
             contentWidth: width
             contentHeight: body.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
+            function bringIntoView(item) {
+                let inside = item
+                while (inside && inside !== scroller.contentItem) inside = inside.parent
+                if (!inside) return
+                const top = item.mapToItem(scroller.contentItem, 0, 0).y
+                const most = Math.max(0, scroller.contentHeight - scroller.height)
+                scroller.contentY = Math.min(most, Kit.revealedContentY(scroller.contentY, scroller.height,
+                                                                        top, top + item.height, 0, 8))
+            }
             // Drags belong to the plot's points and the sliders: the bar and
             // the wheel scroll.
             interactive: false
@@ -276,68 +231,91 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 8
 
-                    // Presets row.
-                    RowLayout {
+                    // Presets row: the presets and the name with its buttons, the
+                    // second group at the right end. Short of room the preset
+                    // field narrows to its least, and below that the second
+                    // group goes to a line of its own: the name keeps its 140 px.
+                    GridLayout {
+                        id: presetsRow
+                        objectName: "eq-presets-row"
                         Layout.fillWidth: true
-                        spacing: 6
-                        SmallButton {
-                            objectName: "eq-autoeq"
-                            label: I18n.t("eq-autoeq")
-                            icon: "icons/headphones.svg"
-                            onActivated: page.eq.openAutoEq()
-                        }
-                        Choice {
-                            objectName: "eq-preset"
-                            implicitWidth: 130
-                            enabled: page.eq !== null && page.eq.presetNames.length > 0
-                            muted: !enabled
-                            choices: {
-                                const out = [{ value: -1, label: I18n.t("eq-presets") }]
-                                if (page.eq)
-                                    for (let i = 0; i < page.eq.presetNames.length; ++i)
-                                        out.push({ value: i, label: page.eq.presetNames[i] })
-                                return out
-                            }
-                            value: page.eq ? page.eq.presetNames.indexOf(page.eq.currentPreset) : -1
-                            onChose: (v) => { if (v >= 0) page.eq.loadPreset(page.eq.presetNames[v]) }
-                        }
-                        IconButton {
-                            objectName: "eq-preset-delete"
-                            icon: "icons/trash-2.svg"
-                            enabled: page.eq !== null && page.eq.currentPreset.length > 0
-                            onActivated: page.eq.deleteCurrentPreset()
-                        }
-                        Item { Layout.fillWidth: true }
-                        LineInput {
-                            objectName: "eq-preset-name"
+                        // Read off the window, not the layout placing the row:
+                        // the margins and the scroll bar's room when it shows.
+                        readonly property real room: page.width - 24 - 12
+                        readonly property real presetsLeast: presets.implicitWidth
+                                                             - presetChoice.implicitWidth
+                                                             + presetChoice.least
+                        readonly property bool oneLine: presetsLeast + 6 + naming.implicitWidth <= room
+                        columns: oneLine ? 2 : 1
+                        columnSpacing: 6
+                        rowSpacing: 6
+                        RowLayout {
+                            id: presets
                             Layout.fillWidth: true
-                            Layout.preferredWidth: 140
-                            Layout.minimumWidth: 64
-                            Layout.maximumWidth: 140
-                            // The select field's height and text, as the buttons beside it.
-                            height: 22
-                            textSize: Theme.fontPx * 0.75
-                            placeholder: I18n.t("eq-preset-name")
-                            text: page.eq ? page.eq.presetName : ""
-                            onEdited: (text) => page.eq.setPresetName(text)
-                            onAccepted: page.eq.savePreset()
+                            Layout.maximumWidth: implicitWidth
+                            spacing: 6
+                            SmallButton {
+                                objectName: "eq-autoeq"
+                                label: I18n.t("eq-autoeq")
+                                icon: "icons/headphones.svg"
+                                onActivated: page.eq.openAutoEq()
+                            }
+                            Choice {
+                                id: presetChoice
+                                objectName: "eq-preset"
+                                implicitWidth: 130
+                                disabled: page.eq === null || page.eq.presetNames.length === 0
+                                muted: disabled
+                                choices: {
+                                    const out = [{ value: -1, label: I18n.t("eq-presets") }]
+                                    if (page.eq)
+                                        for (let i = 0; i < page.eq.presetNames.length; ++i)
+                                            out.push({ value: i, label: page.eq.presetNames[i] })
+                                    return out
+                                }
+                                value: page.eq ? page.eq.presetNames.indexOf(page.eq.currentPreset) : -1
+                                onChose: (v) => { if (v >= 0) page.eq.loadPreset(page.eq.presetNames[v]) }
+                            }
+                            IconButton {
+                                objectName: "eq-preset-delete"
+                                icon: "icons/trash-2.svg"
+                                enabled: page.eq !== null && page.eq.currentPreset.length > 0
+                                onActivated: page.eq.deleteCurrentPreset()
+                            }
                         }
-                        SmallButton {
-                            objectName: "eq-preset-save"
-                            label: I18n.t("eq-preset-save")
-                            icon: "icons/download.svg"
-                            enabled: page.eq !== null && page.eq.canSavePreset
-                            onActivated: page.eq.savePreset()
-                        }
-                        SmallButton {
-                            objectName: "eq-preset-export"
-                            label: I18n.t("eq-preset-export")
-                            icon: "icons/upload.svg"
-                            onActivated: page.eq.exportPreset()
+                        RowLayout {
+                            id: naming
+                            Layout.alignment: Qt.AlignRight
+                            spacing: 6
+                            LineInput {
+                                objectName: "eq-preset-name"
+                                Layout.preferredWidth: 140
+                                // The select field's height and text, as the buttons beside it.
+                                height: 22
+                                textSize: Theme.fontPx * 0.75
+                                placeholder: I18n.t("eq-preset-name")
+                                text: page.eq ? page.eq.presetName : ""
+                                onEdited: (text) => page.eq.setPresetName(text)
+                                onAccepted: page.eq.savePreset()
+                            }
+                            SmallButton {
+                                objectName: "eq-preset-save"
+                                label: I18n.t("eq-preset-save")
+                                icon: "icons/download.svg"
+                                enabled: page.eq !== null && page.eq.canSavePreset
+                                onActivated: page.eq.savePreset()
+                            }
+                            SmallButton {
+                                objectName: "eq-preset-export"
+                                label: I18n.t("eq-preset-export")
+                                icon: "icons/upload.svg"
+                                onActivated: page.eq.exportPreset()
+                            }
                         }
                     }
 
                     Text {
+                        objectName: "eq-help"
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
                         text: I18n.t("eq-help-text")

@@ -197,58 +197,21 @@ Rectangle {
                     color: Theme.text
                     font.pixelSize: Theme.fontPx * 0.8125
                 }
-                SelectField {
-                    id: picker
+                // The four ranges, and a span chosen on the chart as a fifth
+                // entry that is shown, not chosen.
+                SelectButton {
                     objectName: "stats-range"
                     implicitWidth: 190
                     label: page.stats && page.stats.rangeLabels.length > page.stats.rangeIndex
                            ? page.stats.rangeLabels[page.stats.rangeIndex] : ""
-                    selected: rangeMenu.opened
-                    onPressed: rangeMenu.opened ? rangeMenu.close() : rangeMenu.open()
-                    Popup {
-                        id: rangeMenu
-                        objectName: "stats-range-menu"
-                        y: picker.height + 2
-                        width: Math.max(picker.width, 180)
-                        padding: 4
-                        background: Rectangle {
-                            color: Theme.bgMenuRaw
-                            border.color: Theme.border
-                            radius: 6
-                        }
-                        contentItem: Column {
-                            Repeater {
-                                model: page.stats ? page.stats.rangeLabels : []
-                                delegate: Rectangle {
-                                    required property int index
-                                    required property string modelData
-                                    objectName: "stats-range-choice-" + index
-                                    width: rangeMenu.width - 8
-                                    height: 24
-                                    radius: 4
-                                    color: choiceArea.containsMouse ? Theme.bgMenuHover
-                                                                    : "transparent"
-                                    Text {
-                                        textFormat: Text.PlainText
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        x: 8
-                                        text: parent.modelData
-                                        color: Theme.text
-                                        font.pixelSize: Theme.fontPx * 0.8125
-                                    }
-                                    MouseArea {
-                                        id: choiceArea
-                                        anchors.fill: parent
-                                        hoverEnabled: true
-                                        onClicked: {
-                                            rangeMenu.close()
-                                            if (parent.index < 4) page.stats.setRangeIndex(parent.index)
-                                        }
-                                    }
-                                }
-                            }
-                        }
+                    choices: {
+                        const out = []
+                        const labels = page.stats ? page.stats.rangeLabels : []
+                        for (let i = 0; i < labels.length; ++i) out.push({ value: i, label: labels[i] })
+                        return out
                     }
+                    value: page.stats ? page.stats.rangeIndex : 0
+                    onChose: (v) => { if (v < 4) page.stats.setRangeIndex(v) }
                 }
                 Item { Layout.fillWidth: true }
                 IconButton {

@@ -87,71 +87,20 @@ Rectangle {
                             on: row.value
                             onActivated: root.form.toggle(row.index, row.value)
                         }
-                        SelectField {
-                            id: select
+                        SelectButton {
                             objectName: row.kind === 2 ? "action-param-" + row.name : ""
                             visible: row.kind === 2
                             width: visible ? 190 : 0
                             label: row.currentText
                             muted: row.muted
-                            selected: menu.opened
-                            onPressed: menu.opened ? menu.close() : menu.open()
-                            Popup {
-                                id: menu
-                                objectName: "action-param-menu-" + row.name
-                                y: select.height + 2
-                                width: select.width
-                                padding: 4
-                                background: Rectangle {
-                                    color: Theme.bgMenuRaw
-                                    border.color: Theme.border
-                                    radius: 6
-                                }
-                                contentItem: Column {
-                                    Repeater {
-                                        model: row.choices
-                                        delegate: Rectangle {
-                                            required property int index
-                                            required property string modelData
-                                            objectName: "action-choice-" + index
-                                            width: menu.width - 8
-                                            height: 24
-                                            radius: 4
-                                            color: choiceArea.containsMouse ? Theme.bgMenuHover : "transparent"
-                                            Row {
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                x: 6
-                                                spacing: 4
-                                                Item {
-                                                    width: 12
-                                                    height: 12
-                                                    Icon {
-                                                        visible: index === row.currentIndex
-                                                        path: "icons/check.svg"
-                                                        size: 12
-                                                        color: Theme.text
-                                                    }
-                                                }
-                                                Text {
-                                                    textFormat: Text.PlainText
-                                                    text: modelData
-                                                    color: Theme.text
-                                                    font.pixelSize: Theme.fontPx * 0.75
-                                                }
-                                            }
-                                            MouseArea {
-                                                id: choiceArea
-                                                anchors.fill: parent
-                                                hoverEnabled: true
-                                                onClicked: {
-                                                    root.form.choose(row.index, index)
-                                                    menu.close()
-                                                }
-                                            }
-                                        }
-                                    }
-                                }
+                            choices: {
+                                const out = []
+                                const labels = row.choices || []
+                                for (let i = 0; i < labels.length; ++i) out.push({ value: i, label: labels[i] })
+                                return out
                             }
+                            value: row.currentIndex
+                            onChose: (v) => root.form.choose(row.index, v)
                         }
                     }
                 }
