@@ -425,6 +425,40 @@ TEST_F(PopupMenuTest, AToggleWithAnIconShowsItsCheckAtTheRightEnd) {
               test::find_named(other, "label")->mapToItem(other, {0, 0}).x());
 }
 
+// An entry longer than the window (a name of the user's or of a tag) is cut
+// short with an ellipsis: the menu keeps inside the window and the shorter
+// entries beside it read whole, a check or an icon keeping its room.
+TEST_F(PopupMenuTest, AnEntryLongerThanTheWindowIsCutShortInsideIt) {
+    Menu menu;
+    std::string long_label;
+    for (int i = 0; i < 40; ++i) long_label += "A long playlist name ";
+    MenuEntry checked{.id = "long", .label = long_label};
+    checked.checked = [] { return true; };
+    menu.add(std::move(checked));
+    menu.add(MenuEntry{.id = "iconed", .label = long_label, .icon = "icons/pin.svg"});
+    menu.add(MenuEntry{.id = "short", .label = "Short"});
+    model_ = std::make_unique<MenuModel>(std::move(menu));
+    menu_->setProperty("model", QVariant::fromValue<QObject*>(model_.get()));
+    menu_->setProperty("x", 300);
+    menu_->setProperty("y", 100);
+    QMetaObject::invokeMethod(menu_, "open");
+    ASSERT_TRUE(test::wait_until([&] { return menu_->property("opened").toBool(); }));
+    test::grab_window(window_);
+    const QRectF r = frame(menu_);
+    EXPECT_TRUE(QRectF(8, 8, 1000 - 16, 700 - 16).contains(r))
+        << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    for (const char* id : {"long", "iconed"}) {
+        SCOPED_TRACE(id);
+        QQuickItem* label = test::find_named(test::find_named(window_, id), "label");
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(label->property("truncated").toBool());
+        EXPECT_LE(label->mapToScene({label->width(), 0}).x(), r.right() - 8);
+    }
+    QQuickItem* short_label = test::find_named(test::find_named(window_, "short"), "label");
+    ASSERT_TRUE(short_label);
+    EXPECT_FALSE(short_label->property("truncated").toBool());
+}
+
 TEST_F(PopupMenuTest, NothingUnderAnOpenMenuIsHoveredAndNoTipCoversIt) {
     auto* under = test::find_named(window_, "under");
     auto* tipped = test::find_named(window_, "tipped");

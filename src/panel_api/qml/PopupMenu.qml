@@ -91,6 +91,10 @@ KitPopup {
             widest = Math.max(widest, r.implicitWidth)
             tall += r.implicitHeight
         }
+        // Never wider than the window inside its margins: longer labels are
+        // cut short.
+        const w = windowOf()
+        if (w) widest = Math.min(widest, w.width - 2 * 8 - leftPadding - rightPadding)
         rowsWidth = widest
         rowsHeight = tall
     }
@@ -302,7 +306,17 @@ KitPopup {
                     readonly property bool highlighted: menu.model && menu.model.highlighted === index
                     objectName: kind === "separator" ? "" : entryId
                     width: rows.width
-                    implicitWidth: labelRow.implicitWidth + 40 + (row.marked && row.icon.length > 0 ? 22 : 0)
+                    // The row's own width with its label whole: the label's
+                    // natural width and what stands beside it, so that a
+                    // label cut short to the menu's width does not shrink it.
+                    readonly property real besideLabel: {
+                        let w = 0, shown = 0
+                        for (const item of [checkBox, leadIcon, trailIcon])
+                            if (item.visible) { w += item.width; ++shown }
+                        return w + shown * labelRow.spacing
+                    }
+                    implicitWidth: label.implicitWidth + besideLabel + 40
+                                   + (row.marked && row.icon.length > 0 ? 22 : 0)
                                    + (row.isSwitch ? 12 + 34 : 0)
                     implicitHeight: kind === "separator" ? 9 : 28
                     opacity: enabled ? 1 : 0.5
@@ -350,6 +364,7 @@ KitPopup {
                         // Choices without an icon keep the check's room even when
                         // clear, so the labels of one submenu line up.
                         Item {
+                            id: checkBox
                             visible: row.marked && row.icon.length === 0
                             anchors.verticalCenter: parent.verticalCenter
                             width: 14
@@ -363,6 +378,7 @@ KitPopup {
                             }
                         }
                         Icon {
+                            id: leadIcon
                             anchors.verticalCenter: parent.verticalCenter
                             path: row.icon
                             size: 14
@@ -370,9 +386,16 @@ KitPopup {
                             visible: row.icon.length > 0
                         }
                         Text {
+                            id: label
                             objectName: "label"
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
+                            // Cut short with an ellipsis in a menu held to the
+                            // window's width.
+                            width: Math.max(0, Math.min(implicitWidth,
+                                                        row.width - (row.implicitWidth - implicitWidth)))
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
                             text: row.label
                             // A header names the entries under it.
                             color: row.isHeader ? Theme.textMuted : Theme.text
@@ -380,6 +403,7 @@ KitPopup {
                             font.weight: row.isHeader ? Font.DemiBold : Font.Normal
                         }
                         Icon {
+                            id: trailIcon
                             objectName: "trail-icon"
                             visible: row.trailIcon.length > 0
                             anchors.verticalCenter: parent.verticalCenter
