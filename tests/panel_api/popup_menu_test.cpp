@@ -457,6 +457,31 @@ TEST_F(PopupMenuTest, AnEntryLongerThanTheWindowIsCutShortInsideIt) {
     QQuickItem* short_label = test::find_named(test::find_named(window_, "short"), "label");
     ASSERT_TRUE(short_label);
     EXPECT_FALSE(short_label->property("truncated").toBool());
+    QMetaObject::invokeMethod(menu_, "close");
+    ASSERT_TRUE(test::wait_until([&] { return !menu_->property("visible").toBool(); }));
+
+    // A menu whose widest entries fit the window reads them whole, with an
+    // icon, a check or a trailing icon beside them.
+    Menu fits;
+    fits.add(MenuEntry{
+        .id = "with-icon", .label = "New Smart Playlist From Here...", .icon = "icons/pin.svg"});
+    MenuEntry marked{.id = "with-check", .label = "Another entry of some length"};
+    marked.checked = [] { return false; };
+    fits.add(std::move(marked));
+    fits.add(MenuEntry{.id = "with-trail",
+                       .label = "An entry with a trailing icon",
+                       .trail_icon = "icons/external-link.svg"});
+    model_ = std::make_unique<MenuModel>(std::move(fits));
+    menu_->setProperty("model", QVariant::fromValue<QObject*>(model_.get()));
+    QMetaObject::invokeMethod(menu_, "open");
+    ASSERT_TRUE(test::wait_until([&] { return menu_->property("opened").toBool(); }));
+    test::grab_window(window_);
+    for (const char* id : {"with-icon", "with-check", "with-trail"}) {
+        SCOPED_TRACE(id);
+        QQuickItem* label = test::find_named(test::find_named(window_, id), "label");
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->property("truncated").toBool());
+    }
 }
 
 TEST_F(PopupMenuTest, NothingUnderAnOpenMenuIsHoveredAndNoTipCoversIt) {

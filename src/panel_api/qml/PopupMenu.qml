@@ -309,10 +309,13 @@ KitPopup {
                     // The row's own width with its label whole: the label's
                     // natural width and what stands beside it, so that a
                     // label cut short to the menu's width does not shrink it.
+                    // By what the row holds, not by `visible`: a menu is
+                    // measured before it shows, when nothing in it is visible.
                     readonly property real besideLabel: {
                         let w = 0, shown = 0
-                        for (const item of [checkBox, leadIcon, trailIcon])
-                            if (item.visible) { w += item.width; ++shown }
+                        if (row.marked && row.icon.length === 0) { w += checkBox.width; ++shown }
+                        if (row.icon.length > 0) { w += leadIcon.width; ++shown }
+                        if (row.trailIcon.length > 0) { w += trailIcon.width; ++shown }
                         return w + shown * labelRow.spacing
                     }
                     implicitWidth: label.implicitWidth + besideLabel + 40
