@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/projection/source_labels.h"
 #include "library_rig.h"
@@ -11,6 +12,7 @@
 #include "panel_api/query/query_follower.h"
 #include "panel_api/query/query_source.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/selection/selection.h"
 
 namespace zyv::panel_api::query {
@@ -168,6 +170,33 @@ TEST(FilterChips, AClickRemovesItsValueAndClearTakesTheIds) {
     model.clear();
     EXPECT_FALSE(model.shown());
     EXPECT_FALSE(q.filter()->ids);
+}
+
+// A chip's text is made once, in the language of the moment: a change of
+// language while it shows makes it again.
+TEST(FilterChips, TheFieldsNameFollowsALanguageChange) {
+    testing::gui_app();
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+    SharedQuery q;
+    q.set_filter(groups({{FilterField::Year, {"1960"}}, {FilterField::Genre, {""}}}));
+    FilterChipsModel model;
+    model.set_query(&q);
+    const auto labels = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < model.rowCount(); ++i)
+            out.push_back(
+                model.data(model.index(i), FilterChipsModel::LabelRole).toString().toStdString());
+        return out;
+    };
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Year: 1960", "Genre: Unknown"}));
+    for (const auto& [locale, want] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"de", {"Jahr: 1960", "Genre: Unbekannt"}},
+             {"en-CA", {"Year: 1960", "Genre: Unknown"}}}) {
+        i18n::select_locale(locale);
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(labels(), want) << locale;
+    }
 }
 
 TEST(QuerySources, EffectiveQueryOfEachSource) {

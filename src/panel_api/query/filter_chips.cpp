@@ -2,6 +2,7 @@
 
 #include "i18n/messages.h"
 #include "library/projection/source_labels.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panel_api::query {
 
@@ -41,6 +42,11 @@ std::optional<std::vector<FilterChip>> filter_chips(const library::FilterSet& fi
         }
     }
     return chips;
+}
+
+FilterChipsModel::FilterChipsModel(QObject* parent) : QAbstractListModel(parent) {
+    // A chip's text holds the field's name in the language it was made in.
+    panel_kit::on_language_change(this, [this] { rebuild(); });
 }
 
 void FilterChipsModel::set_query(SharedQuery* query) {

@@ -42,7 +42,7 @@ class FilterChipsModel : public QAbstractListModel {
     Q_PROPERTY(bool shown READ shown NOTIFY shown_changed)
 public:
     enum Role { LabelRole = Qt::UserRole + 1, ChipIdRole };
-    explicit FilterChipsModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+    explicit FilterChipsModel(QObject* parent = nullptr);
 
     SharedQuery* query() const { return query_; }
     void set_query(SharedQuery* query);
