@@ -56,6 +56,14 @@ QString html_escaped(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+// The whole minutes the sleep chip's tip counts down, at least 1; none while
+// no timer runs.
+std::optional<long long> sleep_tip_minutes(std::optional<std::chrono::nanoseconds> remaining) {
+    if (!remaining) return std::nullopt;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*remaining).count();
+    return std::max<long long>(1, (std::max<long long>(seconds, 0) + 59) / 60);
+}
+
 }  // namespace
 
 MenubarController::MenubarController(QObject* parent) : QObject(parent), nav_(*this) {
@@ -87,7 +95,7 @@ void MenubarController::set_workspace(Workspace* workspace) {
         if (auto* library = workspace_->context().library.data())
             connect(library, &services::Library::changed, this, &MenubarController::refresh);
         if (auto* player = workspace_->context().player.data())
-            connect(player, &services::Player::changed, this, &MenubarController::refresh);
+            connect(player, &services::Player::changed, this, &MenubarController::player_changed);
         if (auto* selection = workspace_->context().selection.data())
             connect(selection, &services::Selection::changed, this, &MenubarController::refresh);
     }
@@ -143,7 +151,23 @@ void MenubarController::rebuild() {
     }
 }
 
+void MenubarController::player_changed() {
+    services::Player* player = workspace_ ? workspace_->context().player.data() : nullptr;
+    if (!player) return;
+    // The player notifies at every position tick while it plays, and the bar
+    // shows nothing that moves with the position: its rows and chips follow
+    // what moves the change revision, and the sleep tip its minutes. An open
+    // menu is rebuilt at every notice all the same: its rows read engine
+    // state (the A-B row) that may settle between two revisions.
+    const PlayerSeen seen{player->change_revision(),
+                          sleep_tip_minutes(player->sleep_timer_remaining())};
+    if (seen == player_seen_ && !nav_.open_menu()) return;
+    player_seen_ = seen;
+    refresh();
+}
+
 void MenubarController::refresh() {
+    ++refreshes_;
     env_ = current_menubar_env();
     nav_.set_hidden(core::hide_menubar());
     rebuild();
@@ -539,14 +563,11 @@ QVariantMap MenubarController::status() const {
         m["tasksTip"] = QString::fromStdString(i18n::tr("tasks-tip"));
     }
     m["sleepShown"] = buttons.sleep;
-    const auto remaining = player ? player->sleep_timer_remaining() : std::nullopt;
-    m["sleepActive"] = remaining.has_value();
-    if (remaining) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*remaining).count();
-        const long long minutes =
-            std::max<long long>(1, (std::max<long long>(seconds, 0) + 59) / 60);
+    const auto minutes = sleep_tip_minutes(player ? player->sleep_timer_remaining() : std::nullopt);
+    m["sleepActive"] = minutes.has_value();
+    if (minutes) {
         m["sleepTip"] = QString::fromStdString(
-            i18n::tr("playback-sleep-tip-remaining", {{"minutes", double(minutes)}}));
+            i18n::tr("playback-sleep-tip-remaining", {{"minutes", double(*minutes)}}));
     } else {
         m["sleepTip"] = QString::fromStdString(i18n::tr("playback-sleep-tip"));
     }

@@ -137,6 +137,8 @@ public:
     void run_chosen(const ChosenRow& chosen);
     /// Re-reads the live flags and rebuilds the open levels.
     void refresh();
+    /// How many times `refresh` ran (tests).
+    std::uint64_t refreshes() const { return refreshes_; }
 
     QVariantList titles_cached() const { return titles_; }
     QVariantList menu_rows_cached() const { return rows0_; }
@@ -162,6 +164,13 @@ private:
         bool operator==(const Shown&) const = default;
     };
     Shown shown() const;
+    /// What the bar reads of the player at its last notice.
+    struct PlayerSeen {
+        std::uint64_t revision = 0;
+        std::optional<long long> sleep_minutes;
+        bool operator==(const PlayerSeen&) const = default;
+    };
+    void player_changed();
     std::int64_t now() const;
     void rebuild();
 
@@ -178,6 +187,8 @@ private:
     QVariantList titles_, rows0_, rows1_, rows2_;
     QVariantMap status_;
     std::optional<Shown> shown_;
+    std::optional<PlayerSeen> player_seen_;
+    std::uint64_t refreshes_ = 0;
 };
 
 }  // namespace zyv::workspace
