@@ -14,6 +14,7 @@
 
 #include "app/startup/allocator.h"
 #include "app/startup/design_state.h"
+#include "app/startup/frame_hover.h"
 #include "app/startup/glyph_masks.h"
 #include "app/startup/gpu_restart.h"
 #include "app/startup/later_services.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName("zyv");
     // Before the first window, so that it is met before its first frame.
     startup::serialize_software_frames();
+    startup::hover_only_when_items_move();
     QQmlApplicationEngine engine;
     startup::register_reopen_handler(engine);
     // A session's logout or a plain kill ends the event loop the normal way,
