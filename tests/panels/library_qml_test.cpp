@@ -1470,6 +1470,48 @@ TEST_F(Views, FacetColumnsMoveByTheirGripsAndTheEmptyPanelOffersAnAdd) {
     EXPECT_TRUE(wait_for([&] { return menu->property("visible").toBool(); }));
 }
 
+// A column's kind button is the kit's control: Tab reaches it with its ring
+// and Space opens the column's menu, as the add button does; a kind name of
+// one glyph, which is never elided, is cut at the button's edge instead of
+// being drawn across the grip beside it.
+TEST_F(Views, AColumnsKindButtonTakesTheKeysAndKeepsItsNameInside) {
+    i18n::select_locale(std::string("ja"));
+    struct Restore {
+        ~Restore() { i18n::select_locale(std::string("en-CA")); }
+    } restore;
+    auto config = filter::filter_config_default();
+    config.columns = {filter::ColumnKind::year,   filter::ColumnKind::artist,
+                      filter::ColumnKind::album,  filter::ColumnKind::genre,
+                      filter::ColumnKind::source, filter::ColumnKind::comment};
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context, config);
+    auto root = show("FilterView", &filter, 300);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    QQuickItem* kind = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        kind = test::find_named(root.get(), "filter-kind0");
+        return kind && kind->width() > 0;
+    }));
+    QQuickItem* name = nullptr;
+    for (auto* child : kind->childItems())
+        if (child->inherits("QQuickText")) name = child;
+    ASSERT_TRUE(name);
+    ASSERT_EQ(name->property("text").toString(), "年");
+    ASSERT_GT(name->property("contentWidth").toDouble(), name->width())
+        << "the case: a glyph wider than its room";
+    EXPECT_TRUE(name->clip()) << "the glyph is cut at the button's edge";
+
+    auto* menu = root->findChild<QObject*>("filter-menu");
+    ASSERT_TRUE(menu);
+    for (int i = 0; i < 20 && !kind->hasActiveFocus(); ++i) QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(kind->hasActiveFocus()) << "Tab reaches the kind button";
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(wait_for([&] { return menu->property("visible").toBool(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(wait_for([&] { return !menu->property("visible").toBool(); }));
+    EXPECT_TRUE(kind->hasActiveFocus()) << "the keys come back to the button";
+}
+
 // One track for each of `artists()`, as its artist and album artist.
 class ArtistValues : public Views {
 protected:

@@ -76,35 +76,37 @@ Rectangle {
                                 view.panel.moveColumn(from, column.position)
                         }
                     }
-                    Rectangle {
+                    // The kit's control: a tab stop with the ring, opened by a
+                    // press or by Enter or Space, as the add button is.
+                    FocusControl {
                         id: kindButton
                         objectName: "filter-kind" + column.position
                         x: 0; y: 4
                         width: parent.width - 4 - grip.width; height: parent.height - 8
-                        radius: 6
-                        color: kindArea.containsMouse ? Theme.bgControlHover : "transparent"
+                        onActivated: {
+                            menu.model = view.panel.columnMenu(column.position)
+                            const at = mapToItem(view, 0, kindButton.height + 4)
+                            menu.x = at.x
+                            menu.y = at.y
+                            menu.open()
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 6
+                            color: kindButton.hovered ? Theme.bgControlHover : "transparent"
+                        }
                         Text {
                             textFormat: Text.PlainText
                             anchors.fill: parent; anchors.leftMargin: 8; anchors.rightMargin: 4
                             verticalAlignment: Text.AlignVCenter
                             elide: Text.ElideRight
+                            // A label of one glyph is not elided: it is cut at
+                            // the button's edge, not drawn over the grip.
+                            clip: true
                             text: modelData.label
                             color: Theme.text
                             font.pixelSize: Theme.fontPx
                             font.bold: true
-                        }
-                        MouseArea {
-                            id: kindArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
-                                menu.model = view.panel.columnMenu(column.position)
-                                const at = mapToItem(view, 0, kindButton.height + 4)
-                                menu.x = at.x
-                                menu.y = at.y
-                                menu.open()
-                            }
                         }
                     }
                     Item {
