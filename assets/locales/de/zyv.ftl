@@ -2163,8 +2163,8 @@ pass-tempo-title =
         [one] Das Tempo von { $count } Titel ermitteln?
        *[other] Das Tempo von { $count } Titeln ermitteln?
     }
-pass-timing = Einige Titel werden gestoppt …
-pass-timing-failed = Diese Mediathek konnte nicht gestoppt werden: { $error }
+pass-timing = Die Dauer wird an einigen Titeln gemessen …
+pass-timing-failed = Die Dauer für diese Mediathek konnte nicht gemessen werden: { $error }
 pass-fill = Ergänzen
 pass-sortnames-body = Jeder Künstler wird bei MusicBrainz nach der lateinischen Schreibung gesucht, unter der er einsortiert wird. Der Dienst erlaubt eine Anfrage pro Sekunde, das bestimmt das Tempo. Die Antworten kommen in die Datenbank der Mediathek; die Dateien werden nie angerührt.
 pass-sortnames-scope-all = Auch Namen nachschlagen, die schon lateinisch einsortiert sind
