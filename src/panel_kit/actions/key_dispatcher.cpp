@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "panel_kit/actions/action_registry.h"
 #include "panel_kit/actions/key_context.h"
+#include "panel_kit/controls/focus_visible.h"
 
 namespace zyv::panel_kit {
 namespace {
@@ -344,6 +345,10 @@ void KeyDispatcher::on_timeout() {
 bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     WindowKeyHooks* hooks = nullptr;
     if (auto it = hooks_.find(window); it != hooks_.end()) hooks = it->second;
+    // A keystroke brings the focus rings back whatever then takes it: a key
+    // kept here (Tab round a modal card, a binding) never reaches the
+    // application's keystroke watch.
+    FocusVisible::instance()->set_shown(true);
 
     if (const std::uint8_t m = modifier_of_key(event->key())) {
         if (hooks) hooks->modifiers_changed(modifier_flags(event->modifiers()) | m);
