@@ -93,51 +93,46 @@ Rectangle {
                 Repeater {
                     // A fixed count: the rows stay while their texts follow the survey.
                     model: 3
-                    delegate: RowLayout {
+                    // A row with something to write is a tab stop that Space
+                    // or Enter ticks or clears, as a click anywhere on it does.
+                    delegate: FocusControl {
+                        id: source
                         readonly property var modelData: view.bake ? view.bake.sources[index]
                                                                    : ({label: "", detail: "", active: false, checked: false})
                         objectName: "bake-source-" + index
                         width: parent.width
-                        spacing: 10
-                        Rectangle {
-                            width: 16
-                            height: 16
-                            radius: 4
-                            color: modelData.checked ? Theme.accent : Theme.bgInput
-                            border.color: Theme.border
-                            Text {
-                                textFormat: Text.PlainText
-                                anchors.centerIn: parent
-                                visible: modelData.checked
-                                text: "✓"
-                                color: Theme.textOnAccent
-                                font.pixelSize: 12
+                        height: sourceRow.implicitHeight
+                        disabled: !modelData.active
+                        onActivated: view.bake.toggleSource(index)
+                        RowLayout {
+                            id: sourceRow
+                            width: parent.width
+                            spacing: 10
+                            CheckBoxMark {
+                                objectName: "bake-source-box-" + index
+                                ticked: source.modelData.checked
                             }
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 1
-                            Text {
-                                textFormat: Text.PlainText
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: modelData.label
-                                color: modelData.active ? Theme.textBright : Theme.textFaint
-                                font.pixelSize: Theme.fontPx
+                                spacing: 1
+                                Text {
+                                    textFormat: Text.PlainText
+                                    Layout.fillWidth: true
+                                    elide: Text.ElideRight
+                                    text: source.modelData.label
+                                    color: source.modelData.active ? Theme.textBright : Theme.textFaint
+                                    font.pixelSize: Theme.fontPx
+                                }
+                                Text {
+                                    textFormat: Text.PlainText
+                                    Layout.fillWidth: true
+                                    elide: Text.ElideRight
+                                    objectName: "bake-detail-" + index
+                                    text: source.modelData.detail
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                }
                             }
-                            Text {
-                                textFormat: Text.PlainText
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                objectName: "bake-detail-" + index
-                                text: modelData.detail
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.75
-                            }
-                        }
-                        TapHandler {
-                            enabled: modelData.active
-                            onTapped: view.bake.toggleSource(index)
                         }
                     }
                 }
@@ -195,6 +190,7 @@ Rectangle {
                 spacing: 8
                 DialogIconButton {
                     objectName: "bake-embed"
+                    primary: true
                     disabled: !(view.bake !== null && view.bake.canEmbed)
                     label: Kit.rowTexts("bake-embed").label
                     icon: "icons/upload.svg"

@@ -29,270 +29,235 @@ Rectangle {
         anchors.margins: 14
         spacing: 10
 
-        Text {
-            textFormat: Text.PlainText
-            text: Kit.rowTexts("convert-section-output").label
+        SectionFrame {
             objectName: "convert-section-output"
-            color: Theme.textBright
-            font.pixelSize: Theme.fontPx
-            font.weight: Font.DemiBold
-        }
-        LabelledRow {
-            label: Kit.rowTexts("convert-dialog-label-format").label
-            Rectangle {
-                objectName: "convert-preset"
-                width: 220
-                height: 26
-                radius: 5
-                color: Theme.bgControl
-                border.color: Theme.border
+            title: Kit.rowTexts("convert-section-output").label
+            Layout.fillWidth: true
+            ColumnLayout {
+                spacing: 10
+                LabelledRow {
+                    label: Kit.rowTexts("convert-dialog-label-format").label
+                    SelectButton {
+                        objectName: "convert-preset"
+                        implicitWidth: 220
+                        implicitHeight: 26
+                        label: view.dialog ? view.dialog.formatLabel : ""
+                        choices: {
+                            const out = []
+                            const labels = view.dialog ? view.dialog.formatMenu : []
+                            for (let i = 0; i < labels.length; ++i) out.push({ value: i, label: labels[i] })
+                            return out
+                        }
+                        value: view.dialog ? view.dialog.formatIndex : 0
+                        onChose: (v) => {
+                            view.dialog.chooseFormat(v)
+                            // A preset leaves nothing to type: the keys go back to
+                            // the dialog, so Enter converts as the footer says.
+                            if (v < choices.length - 1) view.forceActiveFocus()
+                        }
+                    }
+                }
+                LabelledRow {
+                    visible: view.dialog !== null && view.dialog.custom
+                    label: Kit.rowTexts("convert-dialog-label-extension").label
+                    LineInput {
+                        objectName: "convert-ext"
+                        text: view.dialog ? view.dialog.extText : ""
+                        placeholder: "ogg"
+                        onEdited: (t) => view.dialog.setExtText(t)
+                        onAccepted: view.dialog.checkNow()
+                    }
+                }
+                LabelledRow {
+                    visible: view.dialog !== null && view.dialog.custom
+                    label: "ffmpeg"
+                    LineInput {
+                        objectName: "convert-args"
+                        text: view.dialog ? view.dialog.argsText : ""
+                        placeholder: "-c:a libvorbis -q:a 6"
+                        onEdited: (t) => view.dialog.setArgsText(t)
+                        onAccepted: view.dialog.checkNow()
+                    }
+                }
+                Text {
+                    objectName: "convert-check"
+                    textFormat: Text.PlainText
+                    visible: view.dialog !== null && view.dialog.custom
+                    Layout.leftMargin: 92
+                    Layout.fillWidth: true
+                    text: view.dialog ? view.dialog.checkText : ""
+                    color: !view.dialog ? Theme.textFaint
+                         : view.dialog.checkState === 2 ? Theme.okText
+                         : view.dialog.checkState === 3 ? Theme.errorText : Theme.textFaint
+                    font.pixelSize: Theme.fontPx
+                    wrapMode: Text.Wrap
+                }
                 Text {
                     textFormat: Text.PlainText
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 8
-                    text: view.dialog ? view.dialog.formatLabel + "  ▾" : ""
-                    color: Theme.text
-                    font.pixelSize: Theme.fontPx
+                    visible: view.dialog !== null && view.dialog.custom
+                    Layout.leftMargin: 92
+                    Layout.fillWidth: true
+                    text: Kit.rowTexts("convert-dialog-custom-note").label
+                    color: Theme.textFaint
+                    font.pixelSize: Theme.fontPx * 0.85
+                    wrapMode: Text.Wrap
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: menu.visible = !menu.visible
+                LabelledRow {
+                    label: Kit.rowTexts("convert-dialog-label-into").label
+                    RowLayout {
+                        width: parent.width
+                        Text {
+                            objectName: "convert-destination"
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: view.dialog ? view.dialog.destinationText : ""
+                            color: view.dialog && view.dialog.hasDestination ? Theme.textBright : Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                            elide: Text.ElideMiddle
+                        }
+                        DialogIconButton {
+                            objectName: "convert-browse"
+                            label: Kit.rowTexts("convert-dialog-browse").label
+                            icon: "icons/folder.svg"
+                            onActivated: view.dialog.browse()
+                        }
+                    }
                 }
-            }
-        }
-        Column {
-            id: menu
-            objectName: "convert-format-menu"
-            visible: false
-            Layout.leftMargin: 92
-            Repeater {
-                model: view.dialog ? view.dialog.formatMenu : []
-                delegate: Rectangle {
-                    width: 220
-                    height: 24
-                    color: hover.hovered ? Theme.bgMenuHover : Theme.bgMenu
-                    HoverHandler { id: hover }
-                    Text {
-                        textFormat: Text.PlainText
-                        x: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
+                LabelledRow {
+                    label: Kit.rowTexts("convert-dialog-label-named").label
+                    PatternField {
+                        id: pattern
+                        objectName: "convert-pattern"
+                        fieldId: "convert-pattern-tokens"
+                        width: parent.width
+                        placeholders: ["%artist%", "%albumartist%", "%album%", "%title%", "%track%",
+                                       "%disc%", "%year%", "%date%", "%genre%", "%comment%",
+                                       "%station%", "%source%", "%format%"]
+                        help: [Kit.rowTexts("convert-dialog-pattern-help").label]
+                        input.placeholderText: "%artist% - %title%"
+                        Binding on text {
+                            when: view.dialog !== null
+                            value: view.dialog ? view.dialog.patternText : ""
+                        }
+                        Connections {
+                            target: pattern.input
+                            function onTextEdited() { view.dialog.setPatternText(pattern.input.text) }
+                            function onAccepted() { view.dialog.convert() }
+                        }
                     }
-                    Icon {
-                        objectName: "convert-format-check-" + index
-                        anchors.right: parent.right
-                        anchors.rightMargin: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: view.dialog !== null && view.dialog.formatIndex === index
-                        path: "icons/check.svg"
-                        size: 12
-                        color: Theme.accent
-                    }
-                    TapHandler {
-                        onTapped: {
-                            menu.visible = false
-                            view.dialog.chooseFormat(index)
+                }
+                // The mirror switch: a tab stop that Space or Enter flips, as a
+                // click anywhere on it does.
+                FocusControl {
+                    objectName: "convert-mirror"
+                    Layout.leftMargin: 92
+                    implicitWidth: mirrorRow.implicitWidth
+                    implicitHeight: mirrorRow.implicitHeight
+                    onActivated: view.dialog.toggleMirror()
+                    Row {
+                        id: mirrorRow
+                        spacing: 8
+                        CheckBoxMark {
+                            objectName: "convert-mirror-box"
+                            anchors.verticalCenter: parent.verticalCenter
+                            ticked: view.dialog !== null && view.dialog.mirror
+                        }
+                        Text {
+                            textFormat: Text.PlainText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Kit.rowTexts("convert-dialog-mirror").label
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx
                         }
                     }
                 }
             }
         }
-        LabelledRow {
-            visible: view.dialog !== null && view.dialog.custom
-            label: Kit.rowTexts("convert-dialog-label-extension").label
-            LineInput {
-                objectName: "convert-ext"
-                text: view.dialog ? view.dialog.extText : ""
-                placeholder: "ogg"
-                onEdited: (t) => view.dialog.setExtText(t)
-                onAccepted: view.dialog.checkNow()
-            }
-        }
-        LabelledRow {
-            visible: view.dialog !== null && view.dialog.custom
-            label: "ffmpeg"
-            LineInput {
-                objectName: "convert-args"
-                text: view.dialog ? view.dialog.argsText : ""
-                placeholder: "-c:a libvorbis -q:a 6"
-                onEdited: (t) => view.dialog.setArgsText(t)
-                onAccepted: view.dialog.checkNow()
-            }
-        }
-        Text {
-            objectName: "convert-check"
-            textFormat: Text.PlainText
-            visible: view.dialog !== null && view.dialog.custom
-            Layout.leftMargin: 92
-            Layout.fillWidth: true
-            text: view.dialog ? view.dialog.checkText : ""
-            color: !view.dialog ? Theme.textFaint
-                 : view.dialog.checkState === 2 ? Theme.okText
-                 : view.dialog.checkState === 3 ? Theme.errorText : Theme.textFaint
-            font.pixelSize: Theme.fontPx
-            wrapMode: Text.Wrap
-        }
-        Text {
-            textFormat: Text.PlainText
-            visible: view.dialog !== null && view.dialog.custom
-            Layout.leftMargin: 92
-            Layout.fillWidth: true
-            text: Kit.rowTexts("convert-dialog-custom-note").label
-            color: Theme.textFaint
-            font.pixelSize: Theme.fontPx * 0.85
-            wrapMode: Text.Wrap
-        }
-        LabelledRow {
-            label: Kit.rowTexts("convert-dialog-label-into").label
-            RowLayout {
-                width: parent.width
-                Text {
-                    objectName: "convert-destination"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: view.dialog ? view.dialog.destinationText : ""
-                    color: view.dialog && view.dialog.hasDestination ? Theme.textBright : Theme.textFaint
-                    font.pixelSize: Theme.fontPx
-                    elide: Text.ElideMiddle
-                }
-                DialogIconButton {
-                    objectName: "convert-browse"
-                    label: Kit.rowTexts("convert-dialog-browse").label
-                    icon: "icons/folder.svg"
-                    onActivated: view.dialog.browse()
-                }
-            }
-        }
-        LabelledRow {
-            label: Kit.rowTexts("convert-dialog-label-named").label
-            PatternField {
-                id: pattern
-                objectName: "convert-pattern"
-                fieldId: "convert-pattern-tokens"
-                width: parent.width
-                placeholders: ["%artist%", "%albumartist%", "%album%", "%title%", "%track%",
-                               "%disc%", "%year%", "%date%", "%genre%", "%comment%",
-                               "%station%", "%source%", "%format%"]
-                help: [Kit.rowTexts("convert-dialog-pattern-help").label]
-                input.placeholderText: "%artist% - %title%"
-                Binding on text {
-                    when: view.dialog !== null
-                    value: view.dialog ? view.dialog.patternText : ""
-                }
-                Connections {
-                    target: pattern.input
-                    function onTextEdited() { view.dialog.setPatternText(pattern.input.text) }
-                    function onAccepted() { view.dialog.convert() }
-                }
-            }
-        }
-        RowLayout {
-            objectName: "convert-mirror"
-            Layout.leftMargin: 92
-            spacing: 8
-            Rectangle {
-                width: 16
-                height: 16
-                radius: 4
-                color: view.dialog && view.dialog.mirror ? Theme.accent : Theme.bgInput
-                border.color: Theme.border
-                Text {
-                    textFormat: Text.PlainText
-                    anchors.centerIn: parent
-                    visible: view.dialog !== null && view.dialog.mirror
-                    text: "✓"
-                    color: Theme.textOnAccent
-                    font.pixelSize: 12
-                }
-            }
-            Text {
-                textFormat: Text.PlainText
-                text: Kit.rowTexts("convert-dialog-mirror").label
-                color: Theme.text
-                font.pixelSize: Theme.fontPx
-            }
-            TapHandler { onTapped: view.dialog.toggleMirror() }
-        }
 
-        RowLayout {
+        SectionFrame {
+            id: previewSection
+            objectName: "convert-section-preview"
+            title: Kit.rowTexts("convert-section-preview").label
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            // It takes the room left over; what it holds scrolls.
+            Layout.preferredHeight: 120
             Layout.topMargin: 6
-            Text {
-                textFormat: Text.PlainText
-                text: Kit.rowTexts("convert-section-preview").label
-                color: Theme.textBright
-                font.pixelSize: Theme.fontPx
-                font.weight: Font.DemiBold
-            }
-            Item { Layout.fillWidth: true }
-            Text {
+            trailing: Text {
                 objectName: "convert-will-convert"
                 textFormat: Text.PlainText
                 text: view.dialog ? view.dialog.willConvertText : ""
                 color: Theme.textDim
                 font.pixelSize: Theme.fontPx
             }
-        }
-        Text {
-            objectName: "convert-span-note"
-            textFormat: Text.PlainText
-            visible: text.length > 0
-            text: view.dialog ? view.dialog.spanNote : ""
-            color: Theme.textFaint
-            font.pixelSize: Theme.fontPx
-        }
-        ListView {
-            id: preview
-            objectName: "convert-preview"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            model: view.dialog ? view.dialog.rows : []
-            // The names and the destinations share the line by what the
-            // longest of each needs, one split for every row so the arrows
-            // line up: a short destination leaves its room to the names.
-            FontMetrics {
-                id: previewMetrics
-                font.pixelSize: Theme.fontPx
-            }
-            readonly property var split: {
-                const rows = view.dialog ? view.dialog.rows : []
-                let name = 0, target = 0
-                for (let i = 0; i < rows.length; ++i) {
-                    name = Math.max(name, Math.ceil(previewMetrics.advanceWidth(rows[i].label)))
-                    target = Math.max(target, Math.ceil(previewMetrics.advanceWidth(rows[i].target)))
-                }
-                const arrow = Math.ceil(previewMetrics.advanceWidth("→"))
-                return TrackCells.widthsByNeed([name, target], width - arrow - 16)
-            }
-            delegate: RowLayout {
-                width: ListView.view.width
-                spacing: 8
+            ColumnLayout {
+                spacing: 10
+                // The body takes what the section has below its header.
+                height: Math.max(0, previewSection.height - parent.y)
                 Text {
-                    objectName: "convert-preview-name"
+                    objectName: "convert-span-note"
                     textFormat: Text.PlainText
-                    Layout.preferredWidth: preview.split[0]
-                    text: modelData.label
-                    color: Theme.textFaint
-                    font.pixelSize: Theme.fontPx
-                    elide: Text.ElideRight
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    text: modelData.converts ? "→" : "·"
+                    visible: text.length > 0
+                    text: view.dialog ? view.dialog.spanNote : ""
                     color: Theme.textFaint
                     font.pixelSize: Theme.fontPx
                 }
-                Text {
-                    objectName: "convert-preview-target"
-                    textFormat: Text.PlainText
+                ListView {
+                    id: preview
+                    objectName: "convert-preview"
                     Layout.fillWidth: true
-                    text: modelData.target
-                    color: modelData.converts ? Theme.textBright : Theme.textFaint
-                    font.pixelSize: Theme.fontPx
-                    elide: Text.ElideLeft
+                    Layout.fillHeight: true
+                    clip: true
+                    model: view.dialog ? view.dialog.rows : []
+                    // The names and the destinations share the line by what the
+                    // longest of each needs, one split for every row so the arrows
+                    // line up: a short destination leaves its room to the names.
+                    FontMetrics {
+                        id: previewMetrics
+                        font.pixelSize: Theme.fontPx
+                    }
+                    readonly property var split: {
+                        const rows = view.dialog ? view.dialog.rows : []
+                        let name = 0, target = 0
+                        for (let i = 0; i < rows.length; ++i) {
+                            name = Math.max(name, Math.ceil(previewMetrics.advanceWidth(rows[i].label)))
+                            target = Math.max(target, Math.ceil(previewMetrics.advanceWidth(rows[i].target)))
+                        }
+                        const arrow = Math.ceil(previewMetrics.advanceWidth("→"))
+                        return TrackCells.widthsByNeed([name, target], width - arrow - 16)
+                    }
+                    delegate: RowLayout {
+                        width: ListView.view.width
+                        spacing: 8
+                        Text {
+                            objectName: "convert-preview-name"
+                            textFormat: Text.PlainText
+                            Layout.preferredWidth: preview.split[0]
+                            text: modelData.label
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                            // A file name is outside text: a tab or line break in
+                            // it keeps to the row's one line, cut with "…".
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Text {
+                            textFormat: Text.PlainText
+                            text: modelData.converts ? "→" : "·"
+                            color: Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                        }
+                        Text {
+                            objectName: "convert-preview-target"
+                            textFormat: Text.PlainText
+                            Layout.fillWidth: true
+                            text: modelData.target
+                            color: modelData.converts ? Theme.textBright : Theme.textFaint
+                            font.pixelSize: Theme.fontPx
+                            elide: Text.ElideLeft
+                            maximumLineCount: 1
+                        }
+                    }
                 }
             }
         }

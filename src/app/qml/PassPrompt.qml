@@ -20,6 +20,9 @@ Item {
         // The keypad's Enter carries the keypad flag, which no one holds down.
         if ((event.modifiers & ~Qt.KeypadModifier) !== Qt.NoModifier) return
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            // Only from the layer itself: an Enter a control inside left
+            // (the slider's) confirms nothing.
+            if (layer.Window.activeFocusItem !== layer) return
             prompt.confirm()
             event.accepted = true
         } else if (event.key === Qt.Key_Escape) {
@@ -100,36 +103,31 @@ Item {
                     font.pixelSize: Theme.fontPx
                 }
             }
-            RowLayout {
+            // The scope switch: a tab stop that Space or Enter flips, as a
+            // click anywhere on it does.
+            FocusControl {
                 objectName: "pass-scope"
                 visible: layer.prompt !== null && layer.prompt.showScope
                 width: parent.width
-                spacing: 8
-                Rectangle {
-                    objectName: "pass-scope-box"
-                    width: 16
-                    height: 16
-                    radius: 4
-                    color: layer.prompt && layer.prompt.scopeAll ? Theme.accent : Theme.bgInput
-                    border.color: Theme.border
+                height: scopeRow.implicitHeight
+                onActivated: layer.prompt.toggleScope()
+                RowLayout {
+                    id: scopeRow
+                    width: parent.width
+                    spacing: 8
+                    CheckBoxMark {
+                        objectName: "pass-scope-box"
+                        ticked: layer.prompt !== null && layer.prompt.scopeAll
+                    }
                     Text {
                         textFormat: Text.PlainText
-                        anchors.centerIn: parent
-                        visible: layer.prompt !== null && layer.prompt.scopeAll
-                        text: "✓"
-                        color: Theme.textOnAccent
-                        font.pixelSize: 12
+                        Layout.fillWidth: true
+                        text: layer.prompt ? layer.prompt.scopeLabel : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                        wrapMode: Text.Wrap
                     }
                 }
-                Text {
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: layer.prompt ? layer.prompt.scopeLabel : ""
-                    color: Theme.text
-                    font.pixelSize: Theme.fontPx
-                    wrapMode: Text.Wrap
-                }
-                TapHandler { onTapped: layer.prompt.toggleScope() }
             }
             Text {
                 objectName: "pass-estimate"
