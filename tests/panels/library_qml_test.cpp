@@ -81,7 +81,8 @@ protected:
              .track_no = 1});
     }
 
-    std::unique_ptr<QObject> show(const char* view, QObject* panel, int width = 900) {
+    std::unique_ptr<QObject> show(const char* view, QObject* panel, int width = 900,
+                                  int height = 400) {
         engine = test::make_kit_engine();
         install_panels(*engine);
         QQmlComponent component(engine.get());
@@ -90,7 +91,7 @@ protected:
             Window {
                 id: win
                 width: )" + QByteArray::number(width) +
-                                     R"(; height: 400
+                                     R"(; height: )" + QByteArray::number(height) + R"(
                 property var thePanel
                 Loader {
                     anchors.fill: parent
@@ -1137,6 +1138,126 @@ TEST_F(Views, FacetValuesAndTheSearchBox) {
     EXPECT_TRUE(input->hasActiveFocus());
     QTest::keyClick(qobject_cast<QQuickWindow*>(box.get()), Qt::Key_Escape);
     EXPECT_TRUE(test::find_named(box.get(), "search-view")->hasActiveFocus());
+}
+
+// Many long chips in a small search panel: the box keeps a usable width, and
+// Tab walks from it through every chip to the clear element, each shown whole
+// inside the panel when it takes the keys (the chips wrap inline; below, a
+// panel too low for the column scrolls it).
+TEST_F(Views, EveryChipOfAFullSearchPanelIsReachedAndShownWhole) {
+    using zyv::library::FilterField;
+    const std::vector<std::string> artists = {"Amber Amberley and the Long Evening Orchestra",
+                                              "<b>Bold</b> & Sons",
+                                              "Cinder",
+                                              "Delta Delta Delta Delta Delta",
+                                              "Echo",
+                                              "Foxglove Meadow Ensemble",
+                                              "Gale",
+                                              "Harbour Lights of the Northern Coast",
+                                              "Ivy"};
+    const struct {
+        core::ChipPlace place;
+        int width;
+        int height;
+    } cases[] = {
+        {core::ChipPlace::inline_, 520, 40},
+        {core::ChipPlace::below, 520, 48},
+        {core::ChipPlace::below, 520, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.place == core::ChipPlace::below ? "below " : "inline ") << c.width
+                     << " x " << c.height);
+        query.clear_filter();
+        for (const auto& a : artists) query.toggle_filter_value(FilterField::Artist, a);
+        search::SearchConfig config;
+        config.chips = c.place;
+        search::SearchPanel search(*dock::find_panel_kind("search"), context, config);
+        auto root = show("SearchView", &search, c.width, c.height);
+        ASSERT_TRUE(root);
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        auto* view = test::find_named(root.get(), "search-view");
+        auto* input = test::find_named(root.get(), "search-input");
+        ASSERT_TRUE(view && input);
+        QQuickItem* clear = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            clear = test::find_named(root.get(), "filter-chips-clear");
+            return clear && clear->isVisible() && clear->width() > 0;
+        }));
+        EXPECT_GE(input->width(), 100) << "the box stays wide enough to type in";
+        auto whole_inside = [&](QQuickItem* item) {
+            const QRectF at =
+                item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+            return QRectF(0, 0, view->width(), view->height()).contains(at);
+        };
+        input->forceActiveFocus();
+        std::vector<std::string> reached;
+        for (std::size_t k = 0; k <= artists.size(); ++k) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem* focus = window->activeFocusItem();
+            if (!focus) break;
+            reached.push_back(focus->objectName().toStdString());
+            EXPECT_TRUE(wait_for([&] { return whole_inside(focus); }))
+                << focus->objectName().toStdString() << " is shown whole";
+        }
+        std::vector<std::string> expected;
+        for (std::size_t n = 0; n < artists.size(); ++n)
+            expected.push_back("filter-chip-" + std::to_string(n));
+        expected.push_back("filter-chips-clear");
+        EXPECT_EQ(reached, expected);
+        root.reset();
+    }
+    query.clear_filter();
+}
+
+// A chip's close and the clear element act from the keyboard: Space takes
+// the focused chip's value out and hands the keys to the chip now in its
+// place, with its ring; Enter on the clear element takes every value out and
+// gives the keys back to the panel.
+TEST_F(Views, TheChipsAndTheClearElementActOnTheirKeys) {
+    using zyv::library::FilterField;
+    query.clear_filter();
+    query.toggle_filter_value(FilterField::Artist, "Ann");
+    query.toggle_filter_value(FilterField::Artist, "Bob");
+    query.toggle_filter_value(FilterField::Album, "Blue");
+    search::SearchPanel search(*dock::find_panel_kind("search"), context, {});
+    auto root = show("SearchView", &search);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* input = test::find_named(root.get(), "search-input");
+    ASSERT_TRUE(input);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "filter-chip-0") != nullptr; }));
+    panel_kit::FocusVisible::instance()->set_shown(true);  // as after a keystroke
+    input->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Tab);
+    QQuickItem* first = window->activeFocusItem();
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->objectName().toStdString(), "filter-chip-0");
+    auto* ring = test::find_named(first, "focus-ring");
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible()) << "the focused chip shows its ring";
+
+    QTest::keyClick(window, Qt::Key_Space);
+    auto artists = [&] {
+        return query.filter()
+                   ? zyv::library::filter_values_for(*query.filter(), FilterField::Artist)
+                   : std::vector<std::string>{};
+    };
+    EXPECT_EQ(artists(), std::vector<std::string>{"Bob"});
+    ASSERT_TRUE(wait_for([&] {
+        auto* f = window->activeFocusItem();
+        return f && f->objectName() == "filter-chip-0";
+    })) << "the keys stay on the chips";
+
+    auto* clear = test::find_named(root.get(), "filter-chips-clear");
+    ASSERT_TRUE(clear);
+    for (int i = 0; i < 4 && !clear->hasActiveFocus(); ++i) QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(clear->hasActiveFocus()) << "Tab reaches the clear element";
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(!query.filter() || zyv::library::filter_is_empty(*query.filter()));
+    EXPECT_TRUE(wait_for([&] {
+        return test::find_named(root.get(), "search-view")->hasActiveFocus();
+    })) << "with the chips gone the panel holds the keys";
 }
 
 // Losing the keyboard focus ends the filter's type-ahead phrase: the badge
