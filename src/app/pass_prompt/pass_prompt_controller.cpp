@@ -63,6 +63,13 @@ void PassPromptController::cancel() {
     host_step_and_notify();
 }
 
+void PassPromptController::dismiss_as_host_closes() {
+    auto p = take();
+    if (!p) return;
+    save_prompt_workers(*p);
+    if (p->from_switch && switch_off_) switch_off_(p->kind);
+}
+
 void PassPromptController::setWorkersFraction(double fraction) {
     const double max = static_cast<double>(available_workers());
     setWorkers(1.0 + std::clamp(fraction, 0.0, 1.0) * (max - 1.0));

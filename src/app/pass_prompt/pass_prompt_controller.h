@@ -51,6 +51,10 @@ public:
     }
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void cancel();
+    /// The host window closes over the prompt: dismissed as by Cancel (the
+    /// worker count kept, a switch that asked for it turned off again) but
+    /// without the host step, since the host is going.
+    void dismiss_as_host_closes();
     /// The workers slider's position 0..1 over 1..maxWorkers.
     Q_INVOKABLE void setWorkersFraction(double fraction);
     Q_INVOKABLE void setWorkers(double value);

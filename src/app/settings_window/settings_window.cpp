@@ -180,6 +180,11 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
 
 SettingsWindow::~SettingsWindow() {
     services::passes::remove_pass_start_listener(pass_starts_);
+    // However the window went, a prompt still open is dismissed: a switch
+    // that asked for it goes off again and the chosen workers are kept. What
+    // the player then announces no longer builds pages for a going window.
+    if (auto* player = context_.player.data()) QObject::disconnect(player, nullptr, this, nullptr);
+    prompt_->dismiss_as_host_closes();
     // Edits the user made just before closing still take effect.
     apply_deferred_changes();
     // A slider held as the window goes is let go: its write still runs.
@@ -465,7 +470,7 @@ void SettingsWindow::switch_off_pass_auto(services::passes::PassKind kind) {
             break;
         default: return;
     }
-    rebuild();
+    // A cancel's host step builds the page again; a closing window needs none.
 }
 
 void SettingsWindow::watch_passes() {

@@ -189,6 +189,8 @@ QUrl Workspace::queue_popover_source() const {
 
 Workspace::~Workspace() {
     unregister_workspace(this);
+    // A prompt still open as the window goes keeps the workers chosen in it.
+    pass_prompt_->dismiss_as_host_closes();
 }
 
 void Workspace::restore(const LayoutChoice& choice, const core::Settings& settings) {
@@ -352,8 +354,7 @@ void Workspace::follow_live_flags() {
     if (window_ && window_->flags().testFlag(Qt::FramelessWindowHint) == core::os_decorations())
         window_->setFlag(Qt::FramelessWindowHint, !core::os_decorations());
     Q_EMIT liveFlagsChanged();
-    if (std::pair{core::experimental(), core::plugins_enabled()} != launcher_flags_)
-        refresh_view();
+    if (std::pair{core::experimental(), core::plugins_enabled()} != launcher_flags_) refresh_view();
 }
 
 void Workspace::dialogAction(int action) {

@@ -21,6 +21,7 @@
 #include "app/bookmark_dialog/bookmark_window.h"
 #include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/quick_play/quick_play.h"
+#include "app/settings_window/settings_window.h"
 #include "app/tools/console/console_window.h"
 #include "app/tools/goto/goto_dialog.h"
 #include "app/tools/health/health_window.h"
@@ -377,6 +378,80 @@ TEST_F(ToolViews, OpenersTakeASavedSizeOnlyWhenItReachesTheMinimumAndOpenOneWind
         ASSERT_TRUE(test::wait_until([&] {
             return windows_titled(QString::fromLatin1(c.title)).empty();
         })) << "a closed child window goes";
+    }
+}
+
+// A host window closed over an open prompt dismisses it as Cancel would: the
+// workers chosen in it are kept, and a prompt that the settings window's
+// "Time New Files" switch asked for turns that switch off again.
+TEST_F(ToolViews, ClosingTheHostWindowDismissesItsOpenPrompt) {
+    const unsigned most = pass_prompt::PassPromptController(nullptr).max_workers();
+    ASSERT_GT(most, 1u) << "a choice other than the stored 1 needs two workers";
+    struct Case {
+        QString title;
+        // Opens the window and its prompt; returns the prompt.
+        std::function<pass_prompt::PassPromptController*()> open;
+        std::function<std::uint64_t(const core::Settings&)> workers;
+    };
+    const QString settings_title = QString::fromStdString(i18n::tr("settings-window-title"));
+    // The window's controller, which the window holds as its child.
+    auto controller_of = []<typename T>(const QString& title, T*) -> T* {
+        const auto open = windows_titled(title);
+        return open.size() == 1 ? open.front()->findChild<T*>() : nullptr;
+    };
+    const Case cases[] = {
+        {"zyv - Tasks",
+         [&] {
+             tasks::open_tasks_window();
+             auto* w = controller_of("zyv - Tasks", static_cast<tasks::TasksWindow*>(nullptr));
+             if (w) w->prompt()->open_prompt(PassKind::replaygain, false);
+             return w ? w->prompt() : nullptr;
+         },
+         [](const core::Settings& s) { return s.replaygain_workers; }},
+        {"zyv - Library Health",
+         [&] {
+             health::open_health_window(panel_api::PanelContext{});
+             auto* w =
+                 controller_of("zyv - Library Health", static_cast<health::HealthWindow*>(nullptr));
+             if (w) w->prompt()->open_prompt(PassKind::tempo, false);
+             return w ? w->prompt() : nullptr;
+         },
+         [](const core::Settings& s) { return s.tempo_workers; }},
+        {settings_title,
+         [&] {
+             settings_window::open_settings_window(panel_api::PanelContext{});
+             auto* w = settings_window::open_settings_controller();
+             if (!w) return static_cast<pass_prompt::PassPromptController*>(nullptr);
+             // Something to time, so switching "Time New Files" on asks first.
+             w->record().tempo_on = true;
+             w->record().tempo_coverage.missing = 30;
+             w->selectPage(int(settings_window::SettingsPage::Library));
+             for (const auto& it : w->shown().items())
+                 if (it.key.endsWith("|settings-library-tempo-auto")) w->setValue(it.key, 1);
+             return qobject_cast<pass_prompt::PassPromptController*>(w->pass_prompt());
+         },
+         [](const core::Settings& s) { return s.tempo_workers; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        core::update_settings([](core::Settings& s) {
+            s.replaygain_workers = 1;
+            s.tempo_workers = 1;
+            s.tempo_auto = false;
+        });
+        pass_prompt::PassPromptController* prompt = c.open();
+        ASSERT_TRUE(prompt);
+        ASSERT_TRUE(prompt->is_open());
+        prompt->setWorkers(double(most));
+        const bool from_switch = prompt->prompt()->from_switch;
+        EXPECT_EQ(from_switch, c.title == settings_title);
+        EXPECT_EQ(core::load_settings().tempo_auto, from_switch) << "the switch asked first";
+        // As the window manager closes it, before the slider's own save.
+        windows_titled(c.title).front()->close();
+        ASSERT_TRUE(test::wait_until([&] { return windows_titled(c.title).empty(); }));
+        const core::Settings stored = core::load_settings();
+        EXPECT_EQ(c.workers(stored), most);
+        EXPECT_FALSE(stored.tempo_auto);
     }
 }
 
@@ -1200,9 +1275,9 @@ TEST_F(ToolViews, TheWelcomePillOfTheOtherStageShowsInBothThemes) {
         const QColor fill = pill->property("color").value<QColor>();
         QObject* border = pill->property("border").value<QObject*>();
         const QColor ring = border->property("color").value<QColor>();
-        const double seen = std::max(contrast(fill, *under),
-                                     border->property("width").toInt() > 0 ? contrast(ring, *under)
-                                                                            : 1.0);
+        const double seen =
+            std::max(contrast(fill, *under),
+                     border->property("width").toInt() > 0 ? contrast(ring, *under) : 1.0);
         EXPECT_GE(seen, 3.0) << fill.name().toStdString() << " ringed " << ring.name().toStdString()
                              << " on " << under->name().toStdString();
         window.reset();

@@ -103,6 +103,8 @@ HealthWindow::HealthWindow(panel_api::PanelContext context, HealthSource source,
 
 HealthWindow::~HealthWindow() {
     if (token_) token_->store(true);
+    // A prompt still open as the window goes keeps the workers chosen in it.
+    prompt_->dismiss_as_host_closes();
 }
 
 QObject* HealthWindow::prompt_object() const {
@@ -123,7 +125,8 @@ void HealthWindow::schedule_refresh() {
     }
     pending_ = std::make_unique<QTimer>();
     pending_->setSingleShot(true);
-    connect(pending_.get(), &QTimer::timeout, this, [this, generation] { run_refresh(generation); });
+    connect(pending_.get(), &QTimer::timeout, this,
+            [this, generation] { run_refresh(generation); });
     pending_->start(kRefreshDelayMs);
 }
 

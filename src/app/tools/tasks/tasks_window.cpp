@@ -185,7 +185,10 @@ TasksWindow::TasksWindow(QPointer<services::Library> library, QObject* parent)
     panel_kit::on_language_change(this, [this] { render(); });
 }
 
-TasksWindow::~TasksWindow() = default;
+TasksWindow::~TasksWindow() {
+    // A prompt still open as the window goes keeps the workers chosen in it.
+    prompt_->dismiss_as_host_closes();
+}
 
 QObject* TasksWindow::prompt_object() const {
     return prompt_;
