@@ -165,6 +165,9 @@ Window {
             Loader {
                 id: passLoader
                 anchors.fill: parent
+                // Modal over the whole window: above the menubar and its menus
+                // too, which would otherwise stay lit and open over it.
+                z: 1
                 active: false
                 readonly property bool wanted: root.workspace.passPrompt !== null
                                                && root.workspace.passPrompt.open

@@ -27,6 +27,7 @@
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
+#include "app/workspace/menubar/menubar_controller.h"
 #include "app/workspace/workspace.h"
 #include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
@@ -282,6 +283,45 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
         EXPECT_FALSE(prompt->isVisible()) << round;
         EXPECT_TRUE(root->hasActiveFocus()) << round;
     }
+    close_all(engine);
+}
+
+// The prompt's dark layer covers the whole window, the menubar included: a
+// press on a menu title lands on the layer and opens no menu over the prompt.
+TEST(MainWindowOpen, ThePassPromptsLayerCoversTheMenubarAndTakesItsPresses) {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    window->resize(1000, 700);
+    auto* ws = workspace::workspace_of(window);
+    ASSERT_TRUE(ws);
+    auto* bar = window->findChild<workspace::MenubarController*>();
+    ASSERT_TRUE(bar);
+    auto* titles = window->findChild<QQuickItem*>(QStringLiteral("menu-titles"));
+    ASSERT_TRUE(titles);
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    settle();
+    const QPoint first_title = titles->mapToScene(QPointF(12, titles->height() / 2)).toPoint();
+
+    ws->pass_prompt()->open_prompt(services::passes::PassKind::replaygain, false);
+    settle();
+    auto* prompt = window->findChild<QQuickItem*>(QStringLiteral("pass-prompt"));
+    ASSERT_TRUE(prompt && prompt->isVisible());
+    EXPECT_TRUE(prompt->contains(prompt->mapFromScene(first_title)))
+        << "the layer reaches the window's top";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first_title);
+    settle();
+    EXPECT_EQ(bar->open_menu(), -1) << "no menu opens over the prompt";
+    EXPECT_TRUE(ws->pass_prompt()->is_open());
+
+    ws->pass_prompt()->cancel();
+    settle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first_title);
+    settle();
+    EXPECT_EQ(bar->open_menu(), 0) << "with the prompt gone the title opens its menu";
     close_all(engine);
 }
 
