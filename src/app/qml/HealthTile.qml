@@ -52,7 +52,7 @@ Rectangle {
             width: parent.width
             elide: Text.ElideRight
             text: card.tile.title
-            color: Theme.text
+            color: Theme.textBright
             font.pixelSize: Theme.fontPx * 0.75
         }
         Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -34,6 +35,25 @@ Rectangle {
         ScrollBar.vertical: ScrollBar {
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
                                                               : ScrollBar.AlwaysOff
+        }
+
+        // A control reached with Tab scrolls into sight, as on the settings
+        // pages.
+        function bringIntoView(item) {
+            let inside = item
+            while (inside && inside !== scroller.contentItem) inside = inside.parent
+            if (!inside) return
+            const top = item.mapToItem(scroller.contentItem, 0, 0).y
+            const most = Math.max(0, scroller.contentHeight - scroller.height)
+            scroller.contentY = Math.min(most, Kit.revealedContentY(scroller.contentY, scroller.height,
+                                                                    top, top + item.height, 0, 8))
+        }
+        Connections {
+            target: page.Window.window
+            function onActiveFocusItemChanged() {
+                const item = page.Window.window.activeFocusItem
+                if (item && item.activeFocusOnTab) scroller.bringIntoView(item)
+            }
         }
 
         Column {
@@ -131,13 +151,19 @@ Rectangle {
                         }
                         Repeater {
                             model: page.overview.rows || []
-                            delegate: Item {
+                            // A row with tracks to show is a tab stop; Enter,
+                            // Space or a press drills down.
+                            delegate: FocusControl {
                                 id: check
                                 required property var modelData
                                 required property int index
                                 objectName: modelData.id
                                 width: parent.width
                                 height: checkRow.implicitHeight
+                                disabled: !modelData.missing
+                                cursorShape: disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
+                                ringRadius: 3
+                                onActivated: page.health.pressRow(index)
 
                                 RowLayout {
                                     id: checkRow
@@ -148,7 +174,7 @@ Rectangle {
                                         textFormat: Text.PlainText
                                         Layout.preferredWidth: checks.labelColumn
                                         text: check.modelData.label
-                                        color: Theme.text
+                                        color: Theme.textBright
                                         font.pixelSize: Theme.fontPx * 0.75
                                         elide: Text.ElideRight
                                     }
@@ -177,12 +203,6 @@ Rectangle {
                                                                        : Theme.textFaint
                                         font.pixelSize: Theme.fontPx * 0.75
                                     }
-                                }
-                                MouseArea {
-                                    anchors.fill: parent
-                                    enabled: check.modelData.missing
-                                    cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                    onClicked: page.health.pressRow(check.index)
                                 }
                             }
                         }

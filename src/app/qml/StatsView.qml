@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
+import QtQuick.Window
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -70,6 +71,7 @@ Rectangle {
     }
 
     // One ranked row: rank, picture box, title and subtitle, bar, count, play.
+    // Names are outside text: a tab or line break keeps to the row's line.
     component RankRow: Item {
         id: rankRow
         property var row: ({})
@@ -110,15 +112,18 @@ Rectangle {
                     textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                     text: rankRow.row.title || ""
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx * 0.875
                 }
                 Text {
+                    objectName: "stats-row-subtitle"
                     textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                     text: rankRow.row.subtitle || ""
                     color: Theme.textSecondary
                     font.pixelSize: Theme.fontPx * 0.75
@@ -151,10 +156,12 @@ Rectangle {
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
                 IconButton {
+                    id: rankPlay
                     objectName: rankRow.playId
                     anchors.centerIn: parent
                     visible: rankRow.row.playable === true
-                    opacity: rowHover.hovered ? 1 : 0
+                    // Shown for the pointer over the row and for the keys on it.
+                    opacity: rowHover.hovered || rankPlay.activeFocus ? 1 : 0
                     icon: "icons/play.svg"
                     onActivated: rankRow.play()
                     Tooltip { text: rankRow.playTip; tipId: "" }
@@ -179,6 +186,25 @@ Rectangle {
         ScrollBar.vertical: ScrollBar {
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn
                                                               : ScrollBar.AlwaysOff
+        }
+
+        // A control reached with Tab scrolls into sight, as on the settings
+        // pages.
+        function bringIntoView(item) {
+            let inside = item
+            while (inside && inside !== scroller.contentItem) inside = inside.parent
+            if (!inside) return
+            const top = item.mapToItem(scroller.contentItem, 0, 0).y
+            const most = Math.max(0, scroller.contentHeight - scroller.height)
+            scroller.contentY = Math.min(most, Kit.revealedContentY(scroller.contentY, scroller.height,
+                                                                    top, top + item.height, 0, 8))
+        }
+        Connections {
+            target: page.Window.window
+            function onActiveFocusItemChanged() {
+                const item = page.Window.window.activeFocusItem
+                if (item && item.activeFocusOnTab) scroller.bringIntoView(item)
+            }
         }
 
         Column {
@@ -244,16 +270,23 @@ Rectangle {
                     width: parent.width
                     Repeater {
                         model: page.stats ? page.stats.countTiles : []
-                        delegate: Rectangle {
+                        // A tab stop: Enter or Space picks its range as a click does.
+                        delegate: FocusControl {
+                            id: countTile
                             required property int index
                             required property var modelData
                             objectName: "stats-card"
                             width: (tiles.width - 24) / 4
                             height: cardText.implicitHeight + 16
-                            radius: 6
-                            color: Theme.bgControl
-                            border.width: 1
-                            border.color: modelData.selected ? Theme.accent : Theme.border
+                            onActivated: page.stats.pickTile(index)
+                            Rectangle {
+                                objectName: "stats-card-frame"
+                                anchors.fill: parent
+                                radius: 6
+                                color: Theme.bgControl
+                                border.width: 1
+                                border.color: countTile.modelData.selected ? Theme.accent : Theme.border
+                            }
                             Column {
                                 id: cardText
                                 x: 8
@@ -261,22 +294,17 @@ Rectangle {
                                 Text {
                                     objectName: "stats-card-value"
                                     textFormat: Text.PlainText
-                                    text: modelData.value
+                                    text: countTile.modelData.value
                                     color: Theme.textBright
                                     font.pixelSize: Theme.fontPx * 1.25
                                     font.weight: 600
                                 }
                                 Text {
                                     textFormat: Text.PlainText
-                                    text: modelData.label
+                                    text: countTile.modelData.label
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
                                 }
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: page.stats.pickTile(parent.index)
                             }
                         }
                     }
@@ -306,6 +334,36 @@ Rectangle {
                         hover: Theme.highlight
                         clickable: page.stats !== null && page.stats.barsClickable
                         onBarClicked: (index) => page.stats.openBar(index)
+                        // With bars to open it is a tab stop: Left and Right
+                        // move the hovered bar, starting from the newest, and
+                        // Enter or Space opens it as a click does. Opened, it
+                        // stays a tab stop until the focus leaves it.
+                        activeFocusOnTab: (clickable && counts.length > 0) || activeFocus
+                        KeyContext.context: "FocusedControl"
+                        onActiveFocusChanged: {
+                            if (activeFocus && hovered < 0 && counts.length > 0)
+                                hoverBar(counts.length - 1)
+                        }
+                        Keys.onPressed: (event) => {
+                            const last = chart.counts.length - 1
+                            const step = event.key === Qt.Key_Left ? -1
+                                                                   : event.key === Qt.Key_Right ? 1 : 0
+                            if (event.modifiers === Qt.NoModifier && step !== 0 && last >= 0) {
+                                chart.hoverBar(chart.hovered < 0 ? last
+                                                                 : Math.max(0, Math.min(last, chart.hovered + step)))
+                                event.accepted = true
+                            } else if (chart.clickable && chart.hovered >= 0
+                                       && Elements.activates(event.key, event.modifiers)) {
+                                page.stats.openBar(chart.hovered)
+                                event.accepted = true
+                            } else {
+                                event.accepted = false
+                            }
+                        }
+                        FocusRing {
+                            focused: chart.activeFocus
+                            controlRadius: 2
+                        }
                         Connections {
                             target: page.stats
                             function onRangeChanged() { chart.clearHover() }
@@ -426,7 +484,9 @@ Rectangle {
                     rowSpacing: 8
                     Repeater {
                         model: page.stats ? page.stats.topGenres : []
-                        delegate: Item {
+                        // A filled card is a tab stop that plays its genre on
+                        // Enter or Space as on a click.
+                        delegate: FocusControl {
                             id: card
                             required property int index
                             required property var modelData
@@ -487,6 +547,7 @@ Rectangle {
                                     textFormat: Text.PlainText
                                     width: parent.width
                                     elide: Text.ElideRight
+                                    maximumLineCount: 1
                                     text: card.modelData.name
                                     color: card.look.ink
                                     font.pixelSize: Theme.fontPx
@@ -508,12 +569,9 @@ Rectangle {
                                 size: 14
                                 color: card.look.ink
                             }
-                            MouseArea {
-                                anchors.fill: parent
-                                enabled: card.filled
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: page.stats.playNamed(2, card.index)
-                            }
+                            disabled: !filled
+                            cursorShape: filled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onActivated: page.stats.playNamed(2, card.index)
                         }
                     }
                 }
@@ -551,8 +609,10 @@ Rectangle {
                                     image: recentRow.modelData.thumb
                                 }
                                 Column {
+                                    id: recentText
                                     Layout.fillWidth: true
                                     Row {
+                                        width: parent.width
                                         spacing: 4
                                         Icon {
                                             visible: recentRow.modelData.live
@@ -564,16 +624,23 @@ Rectangle {
                                         Text {
                                             objectName: "recent-title"
                                             textFormat: Text.PlainText
+                                            // Outside text: a tab or line break in
+                                            // a title keeps to the row's one line.
+                                            width: parent.width - (recentRow.modelData.live ? 16 : 0)
+                                            elide: Text.ElideRight
+                                            maximumLineCount: 1
                                             text: recentRow.modelData.title
                                             color: Theme.textBright
                                             font.pixelSize: Theme.fontPx * 0.875
                                         }
                                     }
                                     Text {
+                                        objectName: "recent-subtitle"
                                         textFormat: Text.PlainText
                                         visible: text.length > 0
                                         width: parent.width
                                         elide: Text.ElideRight
+                                        maximumLineCount: 1
                                         text: recentRow.modelData.subtitle
                                         color: Theme.textSecondary
                                         font.pixelSize: Theme.fontPx * 0.75
@@ -583,10 +650,11 @@ Rectangle {
                                     Layout.preferredWidth: 28
                                     Layout.preferredHeight: 28
                                     IconButton {
+                                        id: recentPlay
                                         objectName: "recent-" + recentRow.index
                                         anchors.centerIn: parent
                                         visible: recentRow.modelData.playable
-                                        opacity: recentHover.hovered ? 1 : 0
+                                        opacity: recentHover.hovered || recentPlay.activeFocus ? 1 : 0
                                         icon: "icons/play.svg"
                                         onActivated: page.stats.playListen(1, recentRow.index)
                                         Tooltip { text: I18n.t("stats-play-this-track"); tipId: "" }

@@ -203,6 +203,17 @@ void BarChart::clearHover() {
     }
 }
 
+void BarChart::hoverBar(int index) {
+    // A still pointer's re-delivered hover does not take the bar back.
+    held_at_ = pointer_;
+    std::optional<std::size_t> at;
+    if (index >= 0 && std::size_t(index) < counts_.size()) at = std::size_t(index);
+    if (state_->set_hovered(at)) {
+        update();
+        Q_EMIT hovered_changed();
+    }
+}
+
 void BarChart::mousePressEvent(QMouseEvent* event) {
     if (!clickable_) {
         event->ignore();

@@ -82,6 +82,9 @@ public:
     /// Forgets the hovered bar (the figures it labelled are gone); it stays
     /// forgotten until the pointer moves.
     Q_INVOKABLE void clearHover();
+    /// Hovers bar `index` as the pointer would (none when out of range), for
+    /// the keys; a pointer that has not moved since leaves it.
+    Q_INVOKABLE void hoverBar(int index);
 
 Q_SIGNALS:
     void changed();

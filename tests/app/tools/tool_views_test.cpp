@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -91,6 +93,35 @@ protected:
     void press(QQuickItem* item) {
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, c.toPoint());
+    }
+
+    // Every tab stop in order, from the first: Tab until the focus comes
+    // round again. Each, as it takes the focus, must show inside `page` (the
+    // scrolled page) with its ring drawn and nothing around it transparent.
+    std::vector<QQuickItem*> tab_round(const char* page_name) {
+        QQuickItem* page = named(page_name);
+        EXPECT_TRUE(page);
+        std::vector<QQuickItem*> stops;
+        window->contentItem()->forceActiveFocus();
+        for (int n = 0; n < 80; ++n) {
+            QTest::keyClick(window.get(), Qt::Key_Tab);
+            QQuickItem* item = window->activeFocusItem();
+            if (!item || (!stops.empty() && item == stops.front())) break;
+            stops.push_back(item);
+            const std::string name = item->objectName().toStdString();
+            const QRectF r = item->mapRectToItem(page, item->boundingRect());
+            EXPECT_GE(r.top(), -0.5) << name << " above the page's top";
+            EXPECT_LE(r.bottom(), page->height() + 0.5) << name << " below the page's end";
+            QQuickItem* ring = named(item, "focus-ring");
+            EXPECT_TRUE(ring && ring->isVisible()) << name << " shows no ring";
+            for (QQuickItem* i = item; i; i = i->parentItem())
+                EXPECT_GT(i->opacity(), 0.99) << name << " is drawn see-through";
+        }
+        return stops;
+    }
+    static bool holds(const std::vector<QQuickItem*>& stops, const char* name) {
+        return std::any_of(stops.begin(), stops.end(),
+                           [&](QQuickItem* i) { return i->objectName() == name; });
     }
 
     QQmlEngine engine;
@@ -551,6 +582,51 @@ TEST_F(ToolViews, TheHealthPageShowsTheRingRowsAndTilesAndDrills) {
     window.reset();
 }
 
+// With the keys alone: Tab walks the rows with tracks to show and every
+// tile's buttons, scrolling each into sight with its ring, and Space on a row
+// drills down as a click does. Names and titles are drawn bright.
+TEST_F(ToolViews, TheHealthPageWalksByTabInSightAndItsRowsDrill) {
+    std::vector<search::SearchSeed> seeds;
+    search::set_search_window_opener(
+        [&](const panel_api::PanelContext&, search::SearchSeed seed) { seeds.push_back(seed); });
+    auto projection = std::make_shared<const library::Projection>(library::testing::make_projection(
+        {{.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001},
+         {.id = 2, .title = "b", .artist = "x", .album = "y", .year = 2001}}));
+    health::HealthWindow controller({}, {[projection] { return projection; }, {}, ""});
+    ASSERT_TRUE(
+        test::wait_until([&] { return controller.refreshes() > 0 && !controller.polling(); }));
+    show("HealthView", "health", &controller);
+    QQuickItem* page = named("health-page");
+    ASSERT_TRUE(page);
+    ASSERT_GT(page->property("contentHeight").toReal(), page->height()) << "a page to scroll";
+    qreal lowest = 0;
+    const auto stops = tab_round("health-page");
+    for (QQuickItem* stop : stops)
+        lowest =
+            std::max(lowest, stop->mapToItem(page->property("contentItem").value<QQuickItem*>(),
+                                             QPointF(0, stop->height()))
+                                 .y());
+    EXPECT_GT(lowest, page->height()) << "the walk reached below the first screen";
+    EXPECT_TRUE(holds(stops, "health-check-genre")) << "a row with tracks to show";
+    EXPECT_FALSE(holds(stops, "health-check-title")) << "a row with nothing to show";
+    EXPECT_TRUE(holds(stops, "health-genre"));
+    EXPECT_TRUE(holds(stops, "health-tag-genres"));
+
+    QQuickItem* genre_row = named("health-check-genre");
+    genre_row->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_EQ(seeds.size(), 1u);
+    EXPECT_EQ(seeds[0].query, "-genre");
+
+    const QColor bright = panel_kit::theme_of(genre_row)->textBright();
+    EXPECT_EQ(named(genre_row, "health-check-label")->property("color").value<QColor>(), bright);
+    EXPECT_EQ(
+        named(named("health-tile-genre"), "health-tile-title")->property("color").value<QColor>(),
+        bright);
+    search::set_search_window_opener({});
+    window.reset();
+}
+
 // The overview's texts keep to their column at every text size: a bar never
 // runs under "Nothing missing" or "2 missing".
 TEST_F(ToolViews, TheHealthOverviewTextsFitTheirColumnAsTheTextGrows) {
@@ -791,6 +867,95 @@ TEST_F(ToolViews, TheClearChoicesStayInsideTheirCard) {
         window.reset();
     }
     i18n::select_locale(std::string("en-CA"));
+}
+
+// With the keys alone every control of the page is reached, in sight with
+// its ring (a play control too, which the pointer alone would show), and does
+// what a click does: a count tile picks its range, the chart's Left and
+// Enter open a bar, a genre card, an artist's row and a recent listen play.
+TEST_F(ToolViews, TheStatsPageTakesTheKeysForEveryControl) {
+    stats::StatsWindow controller({}, listens_db("stats-keys.db", 30, 0),
+                                  [] { return std::int64_t(1'773'144'000); });
+    std::vector<std::pair<int, std::string>> named_plays;
+    std::vector<std::size_t> row_plays;
+    controller.set_players(
+        {[&](int kind, const std::string& name) { named_plays.emplace_back(kind, name); },
+         [&](const std::vector<library::HistoryRow>&, std::size_t i) { row_plays.push_back(i); }});
+    ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+    show("StatsView", "stats", &controller);
+    const auto stops = tab_round("stats-page");
+    for (const char* name : {"stats-range", "stats-clear-history", "stats-card", "stats-chart",
+                             "stats-row-play", "genre-0", "recent-0", "recent-14"})
+        EXPECT_TRUE(holds(stops, name)) << name << " is no tab stop";
+    EXPECT_FALSE(holds(stops, "genre-filler"));
+
+    const auto key_on = [&](QQuickItem* item, Qt::Key key) {
+        ASSERT_TRUE(item);
+        item->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.get(), key);
+    };
+    QQuickItem* chart = named("stats-chart");
+    chart->forceActiveFocus(Qt::TabFocusReason);
+    const int bars = controller.bars().size();
+    ASSERT_GE(bars, 2);
+    EXPECT_EQ(chart->property("hovered").toInt(), bars - 1) << "the newest bar first";
+    key_on(chart, Qt::Key_Left);
+    EXPECT_EQ(chart->property("hovered").toInt(), bars - 2);
+    EXPECT_TRUE(named("stats-chart-hover")->isVisible()) << "the bar's label shows";
+    key_on(chart, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] {
+        return !controller.refreshing() && controller.range().kind == stats::StatsRange::Kind::span;
+    }));
+    key_on(named("stats-card"), Qt::Key_Space);
+    ASSERT_TRUE(test::wait_until([&] {
+        return !controller.refreshing() && controller.range().kind == stats::StatsRange::Kind::week;
+    }));
+    key_on(named("genre-0"), Qt::Key_Space);
+    key_on(named(named("stats-section-top-artists"), "stats-row-play"), Qt::Key_Return);
+    EXPECT_EQ(named_plays, (std::vector<std::pair<int, std::string>>{{2, "g"}, {0, "a"}}));
+    key_on(named("recent-2"), Qt::Key_Space);
+    EXPECT_EQ(row_plays, std::vector<std::size_t>{2});
+    window.reset();
+}
+
+// Titles and names are outside text: one holding a tab or a line break
+// keeps to its row's one line, cut with "…", in every ranked row, genre
+// card and recent listen, instead of running over the next row.
+TEST_F(ToolViews, StatsNamesKeepToTheirRowsOneLine) {
+    const std::filesystem::path db = core::testing::temp_home() / "stats-awkward.db";
+    {
+        auto conn = library::open_library_connection(db);
+        ASSERT_TRUE(conn) << conn.error().message;
+        ASSERT_TRUE(library::migrate_library_db(*conn));
+        for (int n = 0; n < 3; ++n)
+            ASSERT_TRUE(conn->exec(
+                "INSERT INTO listens (track_id, played_at, title, artist, album, genre) VALUES "
+                "(0, " +
+                std::to_string(1'773'000'000 + n) +
+                ", 'Tab' || char(9) || 'and' || char(10) || 'newline', 'Two' || char(13, 10) || "
+                "'Lines', 'Al' || char(10) || 'bum', 'Gen' || char(10) || 're')"));
+    }
+    stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
+    ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+    show("StatsView", "stats", &controller);
+    std::vector<QQuickItem*> texts;
+    std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+        static const QStringList names{"stats-row-title", "stats-row-subtitle", "recent-title",
+                                       "recent-subtitle", "genre-name"};
+        if (names.contains(item->objectName()) && item->isVisible()) texts.push_back(item);
+        for (QQuickItem* child : item->childItems()) gather(child);
+    };
+    gather(window->contentItem());
+    // Three ranked rows (artist, album, track), a genre, three recent rows.
+    ASSERT_GE(texts.size(), 10u);
+    for (QQuickItem* text : texts) {
+        const std::string what = text->objectName().toStdString() + " \"" +
+                                 text->property("text").toString().toStdString() + "\"";
+        EXPECT_EQ(text->property("lineCount").toInt(), 1) << what;
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        EXPECT_LT(text->height(), 1.5 * metrics.height()) << what << " drawn on one line";
+    }
+    window.reset();
 }
 
 // The play controls say what a press plays: a track row its track, an
