@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "app/tools/stats/stats_window.h"
 #include "core/store/settings_store.h"
@@ -178,6 +179,41 @@ TEST_F(StatsWindowTest, TheClearDialogAndThePlayHandOvers) {
     w->playNamed(2, 0);
     w->playNamed(1, 5);  // past the list
     EXPECT_EQ(named, (std::vector<std::pair<int, std::string>>{{0, "Ann"}, {2, "Jazz"}}));
+}
+
+// A genre or an artist with more than 1,000 tracks plays 1,000 drawn from
+// all of them, not its first 1,000 in album order; an album plays its first
+// 1,000 in order.
+TEST_F(StatsWindowTest, ALargeNamePlaysAThousandDrawnFromAllItsTracks) {
+    std::vector<std::int64_t> ids;
+    sql("BEGIN");
+    for (int n = 0; n < 1200; ++n)
+        ids.push_back(add({.path = "/m/" + std::to_string(n) + ".flac",
+                           .title = "t" + std::to_string(n),
+                           .artist = "Ann",
+                           .album = "Big",
+                           .track_no = n + 1,
+                           .extra = "genre = 'Jazz'"}));
+    sql("COMMIT");
+    const std::set<std::int64_t> last(ids.begin() + 1000, ids.end());
+    const auto past_first = [&](const std::vector<library::TrackId>& got) {
+        return std::count_if(got.begin(), got.end(),
+                             [&](library::TrackId id) { return last.contains(id); });
+    };
+    for (int kind : {0, 2}) {
+        SCOPED_TRACE(kind);
+        auto got = named_play_ids(conn(), kind, kind == 0 ? "Ann" : "Jazz");
+        ASSERT_TRUE(got) << got.error().message;
+        ASSERT_EQ(got->size(), 1000u);
+        EXPECT_EQ(std::set<library::TrackId>(got->begin(), got->end()).size(), 1000u);
+        // 1,000 of 1,200 at random leave out the last 200 with no chance
+        // worth counting.
+        EXPECT_GT(past_first(*got), 0);
+    }
+    auto album = named_play_ids(conn(), 1, "Big");
+    ASSERT_TRUE(album) << album.error().message;
+    ASSERT_EQ(album->size(), 1000u);
+    for (std::size_t i = 0; i < album->size(); ++i) ASSERT_EQ((*album)[i], ids[i]) << i;
 }
 
 TEST_F(StatsWindowTest, ARecentListenPlaysTheWholeListSongsNotInTheLibraryIncluded) {
@@ -457,10 +493,10 @@ TEST_F(StatsPlays, AListenPlaysItsListThroughThePlayersQueue) {
     }
 }
 
-
 // An album plays its library tracks in album order; an artist and a genre
-// play all of theirs (in a random order); a listen's name the library lacks
-// plays nothing.
+// play all of theirs (in a random order); each in place of the queue, none of
+// whose upcoming entries stay; a listen's name the library lacks plays
+// nothing and leaves the queue.
 TEST_F(StatsPlays, ANamePlaysItsLibraryTracks) {
     // Added out of album order.
     const auto two = file("x2", "Ann", "X", 2, "Jazz");
@@ -491,6 +527,13 @@ TEST_F(StatsPlays, ANamePlaysItsLibraryTracks) {
         start(std::nullopt);
         auto w = std::make_unique<StatsWindow>(context, db_path(), [] { return kNow; });
         ASSERT_TRUE(wait_until([&] { return !w->refreshing(); })) << c.name;
+        // A queue playing already, whose upcoming entries the name's tracks
+        // replace. (Newest first: Wes's two, which the library lacks, then
+        // x1 and x2's three.)
+        w->playListen(1, 2);
+        ASSERT_TRUE(wait_until([&] { return playing() == "x1.wav"; })) << c.name;
+        ASSERT_TRUE(wait_until([&] { return queue().first.size() == 4; })) << c.name;
+        const auto before = queue();
         const auto& names = c.kind == 0   ? w->figures().top_artists
                             : c.kind == 1 ? w->figures().top_albums
                                           : w->figures().top_genres;
@@ -500,9 +543,9 @@ TEST_F(StatsPlays, ANamePlaysItsLibraryTracks) {
         ASSERT_GE(index, 0) << c.name;
         w->playNamed(c.kind, index);
         if (c.queue.empty()) {
-            EXPECT_FALSE(player->queue_view() && !player->queue_view()->first.empty()) << c.name;
+            EXPECT_EQ(queue(), before) << c.name << ": the queue stays as it was";
         } else {
-            ASSERT_TRUE(wait_until([&] { return !playing().empty(); })) << c.name;
+            ASSERT_TRUE(wait_until([&] { return queue() != before; })) << c.name;
             auto got = queue();
             EXPECT_EQ(got.second, 0u) << c.name;
             if (c.kind == 1)

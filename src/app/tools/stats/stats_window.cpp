@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 #include "app/actions/action_targets.h"
@@ -55,22 +56,19 @@ const StatsRange kPicks[4] = {{StatsRange::Kind::all},
 const char* const kPickIds[4] = {"stats-range-all", "stats-range-year", "stats-range-month",
                                  "stats-range-week"};
 
-// Plays an artist's or genre's tracks shuffled, an album's in album order.
+// Plays what the name holds in place of the queue: the old queue's
+// upcoming entries go, as a click on the name asks for only its tracks.
 void play_named(const panel_api::PanelContext& context, int kind, const std::string& name) {
     if (!context.library || !context.player || kind < 0 || kind > 2) return;
     auto* conn = context.library->store();
     if (!conn) return;
-    const auto facet = static_cast<library::TopListKind>(kind);
-    auto ids = library::local_track_ids_matching(*conn, facet, name, 1000, core::fold_case());
-    if (!ids || ids->empty()) return;
-    std::vector<TrackId> tracks(ids->begin(), ids->end());
-    if (facet != library::TopListKind::Album)
-        std::shuffle(tracks.begin(), tracks.end(), std::mt19937(std::random_device{}()));
-    auto at = context.library->catalog_track_locations(tracks);
+    auto tracks = named_play_ids(*conn, kind, name);
+    if (!tracks || tracks->empty()) return;
+    auto at = context.library->catalog_track_locations(*tracks);
     if (!at || at->empty()) return;
     std::vector<services::ItemKey> items;
     for (const auto& location : *at) items.push_back(services::item_of(location));
-    context.player->play_items(std::move(items), 0);
+    context.player->start_engine(std::move(items), 0, false, {}, false, 0.0);
 }
 
 // Plays the whole list from the clicked row, as the history panel does:
@@ -91,6 +89,23 @@ services::HistoryView listen_play_view(const std::vector<library::HistoryRow>& r
     for (const auto& row : rows)
         view.rows[list].push_back({TrackId(std::max<std::int64_t>(row.track_id, 0))});
     return view;
+}
+
+base::Result<std::vector<TrackId>> named_play_ids(library::sqlite::Connection& conn, int kind,
+                                                  const std::string& name) {
+    constexpr std::size_t kMost = 1000;
+    if (kind < 0 || kind > 2) return std::vector<TrackId>{};
+    const auto facet = static_cast<library::TopListKind>(kind);
+    const bool album = facet == library::TopListKind::Album;
+    // An album is cut in its order; the others are shuffled whole first.
+    auto ids = library::local_track_ids_matching(
+        conn, facet, name, album ? kMost : std::numeric_limits<std::uint64_t>::max(),
+        core::fold_case());
+    if (!ids) return base::fail(ids.error());
+    std::vector<TrackId> tracks(ids->begin(), ids->end());
+    if (!album) std::shuffle(tracks.begin(), tracks.end(), std::mt19937(std::random_device{}()));
+    if (tracks.size() > kMost) tracks.resize(kMost);
+    return tracks;
 }
 
 float rank_share(std::uint64_t plays, std::uint64_t top) {

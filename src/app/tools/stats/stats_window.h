@@ -35,6 +35,11 @@ namespace zyv::tools::stats {
 /// play action: every row in order, songs not in the library included.
 services::HistoryView listen_play_view(const std::vector<library::HistoryRow>& rows,
                                        std::size_t list);
+/// The tracks a name plays (kind 0 artist, 1 album, 2 genre): an album's in
+/// album order, at most 1000; an artist's or a genre's every one shuffled,
+/// then the first 1000, so a large genre plays from all of it.
+base::Result<std::vector<library::TrackId>> named_play_ids(library::sqlite::Connection& conn,
+                                                           int kind, const std::string& name);
 /// A ranked row's bar: its plays over the first row's (at least 1).
 float rank_share(std::uint64_t plays, std::uint64_t top);
 /// The artist and the album joined by " - ", or whichever is set.
