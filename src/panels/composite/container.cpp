@@ -35,6 +35,29 @@ bool lies_within(const PanelPtr& view, std::uint64_t panel) {
     return false;
 }
 
+bool bring_forward_within(const PanelPtr& view, std::uint64_t panel) {
+    if (!view) return false;
+    if (view->panel_id() == panel) return true;
+    auto* container = dynamic_cast<Container*>(view.get());
+    if (!container) return false;
+    for (std::size_t i = 0; i < container->place_count(); ++i)
+        if (bring_forward_within(container->child_at(i), panel)) {
+            container->bring_forward(i);
+            return true;
+        }
+    return false;
+}
+
+PanelPtr find_kind_within(const PanelPtr& view, std::string_view kind) {
+    if (!view) return nullptr;
+    if (view->panel_name() == kind) return view;
+    auto* container = dynamic_cast<Container*>(view.get());
+    if (!container) return nullptr;
+    for (std::size_t i = 0; i < container->place_count(); ++i)
+        if (auto found = find_kind_within(container->child_at(i), kind)) return found;
+    return nullptr;
+}
+
 void cover_containers(const PanelPtr& view, std::uint64_t by, bool covered) {
     auto* container = dynamic_cast<Container*>(view.get());
     if (!container) return;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/panel/chrome.h"
@@ -74,7 +75,19 @@ public:
     /// under a see-through drawer they would float over its content and
     /// take the clicks meant for it.
     virtual void set_covered(std::uint64_t by, bool covered) = 0;
+    /// Makes the child in place `index` the one on screen: the slide turns
+    /// to it, the drawer or overlay holding it opens. Every place of a group
+    /// is always on screen.
+    virtual void bring_forward(std::size_t index) { (void)index; }
 };
+
+/// Brings the panel with id `panel` on screen when it is `view` or lies
+/// inside it, every container on the way showing the place that holds it;
+/// false when it is not there.
+bool bring_forward_within(const PanelPtr& view, std::uint64_t panel);
+/// The first panel of kind `kind` that is `view` or lies inside it, places
+/// in order, depth first; null when there is none.
+PanelPtr find_kind_within(const PanelPtr& view, std::string_view kind);
 
 /// `set_covered` on `view` when it is a container and on every container
 /// inside it.

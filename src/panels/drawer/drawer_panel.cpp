@@ -168,6 +168,14 @@ void DrawerPanel::handle_entered() {
     if (!open_) set_drawer_open(true);
 }
 
+void DrawerPanel::bring_forward(std::size_t index) {
+    if (index != 1 || open_) return;
+    // Opened on purpose, as a pick opens it: it stays when the pointer
+    // leaves.
+    hover_opened_ = false;
+    set_drawer_open(true);
+}
+
 void DrawerPanel::handle_pressed() {
     if (open_) {
         toggle_pinned();

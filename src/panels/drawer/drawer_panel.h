@@ -98,6 +98,7 @@ public:
     // Container
     void remove_child(std::size_t index) override { detach_child(index); }
     void put_child(std::optional<std::size_t> index, PanelPtr panel) override;
+    void bring_forward(std::size_t index) override;
 
     Q_INVOKABLE void tick();
     Q_INVOKABLE void handleEntered() { handle_entered(); }

@@ -64,6 +64,9 @@ public:
     // Container
     void remove_child(std::size_t index) override { detach_child(index); }
     void put_child(std::optional<std::size_t> index, PanelPtr panel) override;
+    void bring_forward(std::size_t index) override {
+        if (index == 1 && !revealed()) toggle_overlay();
+    }
 
     Q_INVOKABLE void tick() { Q_EMIT drawn(); }
     Q_INVOKABLE void toggle() { toggle_overlay(); }

@@ -10,6 +10,7 @@
 #include "panel_api/windows/panel_windows.h"
 #include "panel_api/windows/window_ids.h"
 #include "panel_kit/actions/key_dispatcher.h"
+#include "panels/composite/container.h"
 #include "panels/queue/queue_kinds.h"
 
 namespace zyv::panels::queue_widget {
@@ -26,8 +27,12 @@ bool front_docked_queue(const panel_api::PanelContext& context) {
     for (const auto& host : context.tab_hosts->live()) {
         auto tabs = std::dynamic_pointer_cast<dock::TabPanel>(host);
         if (!tabs) continue;
+        // A queue may sit in a container (a group's slot, a slide, a
+        // drawer): its tab comes forward and each container on the way
+        // shows the place that holds it.
         for (const auto& panel : tabs->panels())
-            if (panel && panel->panel_name() == "queue") {
+            if (auto queue = composite::find_kind_within(panel, "queue")) {
+                composite::bring_forward_within(panel, queue->panel_id());
                 tabs->activate_panel(panel);
                 return true;
             }

@@ -83,6 +83,7 @@ public:
     void move_forward(std::size_t index) override { move_slide_right(index); }
     void remove_child(std::size_t index) override { remove_slide(index); }
     void put_child(std::optional<std::size_t> index, PanelPtr panel) override;
+    void bring_forward(std::size_t index) override { go_to_slide(index); }
 
     /// The frame clock: positions again; the view drives it while animating.
     Q_INVOKABLE void tick();

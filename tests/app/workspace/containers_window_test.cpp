@@ -22,6 +22,7 @@
 #include "dock/tree/dock_dump.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/windows/window_registry.h"
 #include "panels/drawer/drawer_panel.h"
 #include "panels/group/group_panel.h"
 #include "panels/overlay/overlay_panel.h"
@@ -150,6 +151,50 @@ TEST(ContainersWindow, RestoresDragsAndSavesTheSameDump) {
     ASSERT_NE(again, nullptr);
     settle(200);
     EXPECT_EQ(live_dump(again).dump(2), dumped.dump(2));
+}
+
+// A queue held by a slide inside a group, in a tab behind another, is an
+// open queue: a click on the queue widget brings that tab forward and turns
+// the slide to it, and opens no queue window.
+TEST(ContainersWindow, TheQueueWidgetBringsAQueueInsideContainersForward) {
+    core::set_design_mode(false);
+    const PanelState slide =
+        panel_node("slide", {{"active", 0}}, {panel_node("seek"), panel_node("queue")});
+    const PanelState group = panel_node("group", {{"stacked", false}, {"ratio", 0.5}},
+                                        {panel_node("track info"), slide});
+    core::dock::DockAreaState state;
+    state.version = 1;
+    state.center =
+        PanelState{"StackPanel",
+                   {tabs_of({panel_node("volume"), group}), tabs_of(panel_node("queue widget"))},
+                   core::dock::StackInfo{{800, 80}, 0, std::nullopt}};
+    core::update_settings(
+        [&](core::Settings& s) { s.look.layout = *core::dock::dock_area_state_serialize(state); });
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::saved(),
+                                                std::nullopt, std::nullopt);
+    ASSERT_NE(w, nullptr);
+    w->resize(1000, 700);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QQuickItem* widget = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        widget = test::find_named<QQuickItem>(w, "queue-widget");
+        return widget && widget->isVisible() && widget->width() > 0;
+    }));
+    EXPECT_EQ(test::find_named<QQuickItem>(w, "slide-panel"), nullptr) << "behind the volume tab";
+    const std::size_t windows = panel_kit::registered_windows().size();
+
+    QTest::mouseClick(w, Qt::LeftButton, {}, centre(widget));
+    EXPECT_TRUE(test::wait_until([&] {
+        auto* slides = controller<panels::slide::SlidePanel>(w, "slide-panel");
+        auto* queue = test::find_named<QQuickItem>(w, "queue-view");
+        return slides && slides->active() == 1u && !slides->animating() && queue &&
+               queue->isVisible();
+    })) << "the queue in the slide is shown";
+    EXPECT_EQ(panel_kit::registered_windows().size(), windows) << "no queue window opened";
+    const Json dumped = live_dump(w);
+    EXPECT_EQ(dumped["center"]["children"][0]["info"]["tabs"]["active_index"], 1) << dumped.dump(2);
 }
 
 }  // namespace
