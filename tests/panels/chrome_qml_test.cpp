@@ -683,6 +683,90 @@ TEST_F(ChromeQml, MenuRowsHoldTheirShortcutsAndEveryLevelStaysInside) {
     EXPECT_GE(shown.top(), list.top());
 }
 
+// A menu button at the window's right edge: the dropdown stands at its
+// anchor, shifted in to 8 px from the edge, never flipped to end there,
+// whether the pointer or the keyboard opened it.
+TEST_F(ChromeQml, TheDropdownAtTheRightEdgeIsShiftedInNotFlipped) {
+    menu::MenuConfig config;
+    config.align = core::Align::right;
+    auto panel =
+        std::make_shared<menu::MenuPanel>(*dock::find_panel_kind("menu"), panel_api::PanelContext{},
+                                          config, std::make_shared<const menu::MenuRowSource>());
+    ASSERT_TRUE(show("MenuPanel", panel.get(), 600, 400));
+    auto* button = test::find_named(window, "menu-button");
+    auto* dropdown = test::find_named(window, "menu-dropdown");
+    ASSERT_TRUE(button && dropdown);
+    ASSERT_GT(button->mapToScene({0, 0}).x(), 500) << "at the right end";
+    for (const bool by_keys : {false, true}) {
+        if (by_keys) {
+            test::find_named(window, "menu-panel")->forceActiveFocus();
+            QTest::keyClick(window, Qt::Key_Down);
+        } else {
+            QTest::mousePress(window, Qt::LeftButton, {}, centre(button));
+        }
+        ASSERT_TRUE(panel->is_open()) << by_keys;
+        ASSERT_TRUE(test::wait_until([&] { return dropdown->width() >= 160; })) << by_keys;
+        const qreal left = dropdown->mapToScene({0, 0}).x();
+        EXPECT_DOUBLE_EQ(left, std::min(panel->anchor_x(), 600 - 8 - dropdown->width()))
+            << (by_keys ? "keys" : "pointer") << " anchor " << panel->anchor_x();
+        EXPECT_DOUBLE_EQ(dropdown->mapToScene({0, 0}).y(), panel->anchor_y()) << by_keys;
+        if (!by_keys) QTest::mouseRelease(window, Qt::LeftButton, {}, centre(button));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_FALSE(panel->is_open()) << by_keys;
+    }
+}
+
+// A row far longer than the window (a long layout or package name) keeps
+// its list inside the window, 8 px in, the label cut short with an ellipsis
+// before the row's chevron; a short list keeps its own width.
+TEST_F(ChromeQml, AListWithALongRowIsHeldInsideTheWindow) {
+    const std::string long_name = "<i>L</i> " + std::string(300, 'x');
+    menu::MenuRowSource source;
+    source.menu = [&](std::size_t m) {
+        menu::MenuPanelRow r;
+        r.label = m == 0 ? long_name : "Ab";
+        r.icon = "icons/layout-dashboard.svg";
+        r.object_name = "menu-entry-0";
+        r.kind = menu::MenuPanelRow::Kind::submenu;
+        r.run = [] {};
+        return std::vector<menu::MenuPanelRow>{r};
+    };
+    auto panel = std::make_shared<menu::MenuPanel>(
+        *dock::find_panel_kind("menu"), panel_api::PanelContext{}, menu::MenuConfig{},
+        std::make_shared<const menu::MenuRowSource>(source));
+    ASSERT_TRUE(show("MenuPanel", panel.get(), 600, 400));
+    test::find_named(window, "menu-panel")->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_EQ(panel->open_menu(), 0);
+    auto* level1 = test::find_named(window, "menu-level-1");
+    ASSERT_TRUE(level1);
+    auto* row = test::find_named(level1, "menu-entry-0");
+    ASSERT_TRUE(row);
+    QQuickItem* label = nullptr;
+    for (auto* t : row->findChildren<QQuickItem*>())
+        if (t->property("text").toString().endsWith("xxx")) label = t;
+    ASSERT_TRUE(label);
+    ASSERT_TRUE(test::wait_until([&] { return level1->width() > 180; }));
+    const QRectF list(level1->mapToScene({0, 0}), level1->size());
+    EXPECT_DOUBLE_EQ(list.width(), 600 - 2 * 8);
+    EXPECT_TRUE(QRectF(8, 0, 584, 400).contains(list))
+        << list.x() << "," << list.y() << " " << list.width() << "x" << list.height();
+    EXPECT_TRUE(label->property("truncated").toBool()) << "cut short with an ellipsis";
+    EXPECT_EQ(label->property("text").toString().toStdString(), long_name) << "drawn literally";
+    EXPECT_LE(label->mapToScene({label->width(), 0}).x(), list.right() - 12 - 24)
+        << "the label ends before the chevron's gap";
+    shot("menu-long-row.png");
+
+    QTest::keyClick(window, Qt::Key_Left);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_EQ(panel->open_menu(), 1);
+    EXPECT_TRUE(test::wait_until([&] { return level1->width() == 180; }))
+        << "a short list keeps its 180 px, " << level1->width();
+    EXPECT_FALSE(test::find_named(level1, "label")->property("truncated").toBool());
+}
+
 TEST_F(ChromeQml, IconColoursFollowAPaletteChange) {
     // A button whose look stays the same still takes the new palette's ink.
     controls::ControlsConfig strip;

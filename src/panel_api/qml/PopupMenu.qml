@@ -94,7 +94,8 @@ KitPopup {
         // Never wider than the window inside its margins: longer labels are
         // cut short.
         const w = windowOf()
-        if (w) widest = Math.min(widest, w.width - 2 * 8 - leftPadding - rightPadding)
+        const pads = leftPadding + rightPadding
+        if (w) widest = Kit.menuWidth(widest + pads, 0, w.width) - pads
         rowsWidth = widest
         rowsHeight = tall
     }

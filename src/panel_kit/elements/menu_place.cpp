@@ -29,6 +29,10 @@ Side open_at(double point, double size, double extent, double margin) {
 
 }  // namespace
 
+double menu_width(double natural, double minimum, double window_width, double margin) {
+    return std::max(0.0, std::min(std::max(natural, minimum), window_width - 2 * margin));
+}
+
 MenuPlace place_menu_at(double x, double y, double width, double height, double window_width,
                         double window_height, double margin) {
     const double h = fitted_height(height, window_height, margin);

@@ -23,6 +23,11 @@ struct MenuPlace {
 /// The space from a window's edges a menu keeps.
 inline constexpr double kMenuMargin = 8.0;
 
+/// The width a menu of `natural` width is given: at least `minimum`, never
+/// more than the window holds inside its margins (its longer labels are cut
+/// short), and never below 0.
+double menu_width(double natural, double minimum, double window_width, double margin = kMenuMargin);
+
 /// A menu of `width` × `height` opened at the point (`x`, `y`) of a window
 /// of `window_width` × `window_height`.
 MenuPlace place_menu_at(double x, double y, double width, double height, double window_width,

@@ -238,6 +238,10 @@ QVariantList KitRules::centredFlow(const QVariantList& lengths, qreal thickness,
     return out;
 }
 
+qreal KitRules::menuWidth(qreal natural, qreal minimum, qreal windowWidth) const {
+    return menu_width(natural, minimum, windowWidth);
+}
+
 QVariantMap KitRules::menuPlace(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
                                 qreal windowHeight) const {
     return place_map(place_menu_at(x, y, width, height, windowWidth, windowHeight));

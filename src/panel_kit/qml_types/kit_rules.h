@@ -93,6 +93,9 @@ public:
                                          bool horizontal) const;
     Q_INVOKABLE QString letterRailKey(const QString& name) const;
 
+    /// The width of a menu whose rows want `natural`: at least `minimum`,
+    /// held inside a window `windowWidth` wide.
+    Q_INVOKABLE qreal menuWidth(qreal natural, qreal minimum, qreal windowWidth) const;
     /// {x, y, height, left, above}: where a menu of `width` × `height`
     /// opened at the window point (x, y) stands inside a window of
     /// `windowWidth` × `windowHeight`.

@@ -123,7 +123,9 @@ Rectangle {
                 }
                 onCaptionShownChanged: measure()
                 onCaptionChanged: measure()
-                width: Math.max(minimumWidth, naturalWidth)
+                // Held inside the window: a longer row's label is cut short.
+                // (`layer` here would name the item's own layer property.)
+                width: Kit.menuWidth(naturalWidth, minimumWidth, layerShown.width)
                 height: Math.min(naturalHeight + 8, maxHeight)
                 color: Theme.bgMenuRaw
                 border.color: Theme.borderLight
@@ -189,7 +191,12 @@ Rectangle {
                                 readonly property bool heading: modelData.kind === "heading"
                                 objectName: heading ? "" : modelData.name
                                 width: col.width
-                                implicitWidth: parts.implicitWidth + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 24 : 0)
+                                // With the label whole, by what the row holds (a
+                                // list is measured before it shows), so that a
+                                // label cut short does not shrink it.
+                                readonly property bool hasIcon: (modelData.icon || "").length > 0
+                                implicitWidth: label.implicitWidth + (hasIcon ? leadIcon.width + parts.spacing : 0)
+                                               + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 24 : 0)
                                 implicitHeight: heading ? 25 : 28
                                 Rectangle {
                                     visible: !row.heading && (row.index === list.cursor || row.index === list.openIndex
@@ -223,15 +230,24 @@ Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 8
                                     Icon {
-                                        visible: (row.modelData.icon || "").length > 0
+                                        id: leadIcon
+                                        visible: row.hasIcon
                                         anchors.verticalCenter: parent.verticalCenter
                                         path: row.modelData.icon || ""
                                         size: Theme.fontPx * 0.875
                                         color: Theme.textMuted
                                     }
                                     Text {
+                                        id: label
+                                        objectName: "label"
                                         textFormat: Text.PlainText
                                         anchors.verticalCenter: parent.verticalCenter
+                                        // Cut short with an ellipsis in a list held to
+                                        // the window's width.
+                                        width: Math.max(0, Math.min(implicitWidth,
+                                                                    row.width - (row.implicitWidth - implicitWidth)))
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
                                         text: row.modelData.label
                                         color: Theme.text
                                         font.pixelSize: Theme.fontPx * 0.875
@@ -311,7 +327,9 @@ Rectangle {
                 rows: view.panel ? view.panel.titles.map((t, i) => ({kind: "submenu", label: t, name: "menu-top-" + i, enabled: true})) : []
                 cursor: view.panel ? view.panel.menuCursor : -1
                 openIndex: view.panel ? view.panel.openMenu : -1
-                readonly property var place: Kit.menuPlace(view.panel ? view.panel.anchorX : 0,
+                // Anchored at its corner, shifted in from the window's edges
+                // but never flipped across it.
+                readonly property var place: Kit.menuKeptPlace(view.panel ? view.panel.anchorX : 0,
                                                            view.panel ? view.panel.anchorY : 0, width,
                                                            naturalHeight + 8, layer.width, layer.height)
                 x: place.x
