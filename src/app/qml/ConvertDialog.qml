@@ -216,12 +216,18 @@ Rectangle {
                         id: previewMetrics
                         font.pixelSize: Theme.fontPx
                     }
+                    // Names are outside text: a line break in one is drawn
+                    // as a space, so the whole name keeps to its row's one
+                    // line, cut with "…" where it is long.
+                    function oneLine(text) {
+                        return text.replace(/\r\n|[\n\r\u0085\u2028\u2029]/g, " ")
+                    }
                     readonly property var split: {
                         const rows = view.dialog ? view.dialog.rows : []
                         let name = 0, target = 0
                         for (let i = 0; i < rows.length; ++i) {
-                            name = Math.max(name, Math.ceil(previewMetrics.advanceWidth(rows[i].label)))
-                            target = Math.max(target, Math.ceil(previewMetrics.advanceWidth(rows[i].target)))
+                            name = Math.max(name, Math.ceil(previewMetrics.advanceWidth(oneLine(rows[i].label))))
+                            target = Math.max(target, Math.ceil(previewMetrics.advanceWidth(oneLine(rows[i].target))))
                         }
                         const arrow = Math.ceil(previewMetrics.advanceWidth("→"))
                         return TrackCells.widthsByNeed([name, target], width - arrow - 16)
@@ -233,11 +239,9 @@ Rectangle {
                             objectName: "convert-preview-name"
                             textFormat: Text.PlainText
                             Layout.preferredWidth: preview.split[0]
-                            text: modelData.label
+                            text: preview.oneLine(modelData.label)
                             color: Theme.textFaint
                             font.pixelSize: Theme.fontPx
-                            // A file name is outside text: a tab or line break in
-                            // it keeps to the row's one line, cut with "…".
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
@@ -251,7 +255,7 @@ Rectangle {
                             objectName: "convert-preview-target"
                             textFormat: Text.PlainText
                             Layout.fillWidth: true
-                            text: modelData.target
+                            text: preview.oneLine(modelData.target)
                             color: modelData.converts ? Theme.textBright : Theme.textFaint
                             font.pixelSize: Theme.fontPx
                             elide: Text.ElideLeft

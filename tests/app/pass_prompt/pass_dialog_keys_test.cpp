@@ -283,7 +283,7 @@ TEST_F(PassDialogKeys, TheConvertDialogsFormatAndMirrorByTheKeys) {
 }
 
 // The sections are the kit's: a small title over a 1 px rule; a file name
-// holding a tab and a line break keeps to its row's one line.
+// holding a tab and a line break keeps to its row's one line, whole.
 TEST_F(PassDialogKeys, TheConvertDialogsSectionsAndOneLineNames) {
     QQuickWindow* w = show(kConvert, "ConvertDialog", "dialog", 900, 600);
     ASSERT_TRUE(w);
@@ -314,6 +314,13 @@ TEST_F(PassDialogKeys, TheConvertDialogsSectionsAndOneLineNames) {
         EXPECT_EQ(name->property("lineCount").toInt(), 1);
         EXPECT_DOUBLE_EQ(name->height(), names[0]->height());
     }
+    // What followed the line break is drawn too, on the same line.
+    const auto tabbed = std::find_if(names.begin(), names.end(), [](QQuickItem* n) {
+        return n->property("text").toString().startsWith("10 Tab");
+    });
+    ASSERT_NE(tabbed, names.end());
+    EXPECT_EQ((*tabbed)->property("text").toString(), "10 Tab\tand newline.mp3");
+    EXPECT_FALSE((*tabbed)->property("truncated").toBool());
 }
 
 // A kind with something to write is a tab stop Space ticks, under a hand,
