@@ -1212,30 +1212,38 @@ TEST_F(Views, EveryChipOfAFullSearchPanelIsReachedAndShownWhole) {
 
 // A chip's close and the clear element act from the keyboard: Space takes
 // the focused chip's value out and hands the keys to the chip now in its
-// place, with its ring; Enter on the clear element takes every value out and
+// place, with its ring and scrolled into sight in a panel holding fewer lines
+// than the chips take; Enter on the clear element takes every value out and
 // gives the keys back to the panel.
 TEST_F(Views, TheChipsAndTheClearElementActOnTheirKeys) {
     using zyv::library::FilterField;
     query.clear_filter();
-    query.toggle_filter_value(FilterField::Artist, "Ann");
-    query.toggle_filter_value(FilterField::Artist, "Bob");
-    query.toggle_filter_value(FilterField::Album, "Blue");
+    std::vector<std::string> names;
+    for (int n = 0; n < 12; ++n) {
+        names.push_back("Performer Number " + std::to_string(10 + n));
+        query.toggle_filter_value(FilterField::Artist, names.back());
+    }
     search::SearchPanel search(*dock::find_panel_kind("search"), context, {});
-    auto root = show("SearchView", &search);
+    auto root = show("SearchView", &search, 520, 40);
     ASSERT_TRUE(root);
     auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* view = test::find_named(root.get(), "search-view");
     auto* input = test::find_named(root.get(), "search-input");
-    ASSERT_TRUE(input);
-    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "filter-chip-0") != nullptr; }));
+    ASSERT_TRUE(view && input);
+    ASSERT_TRUE(
+        wait_for([&] { return test::find_named(root.get(), "filter-chip-11") != nullptr; }));
+    auto focused = [&] {
+        auto* f = window->activeFocusItem();
+        return f ? f->objectName().toStdString() : std::string();
+    };
+    auto whole_inside = [&](QQuickItem* item) {
+        const QRectF at = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        return QRectF(0, 0, view->width(), view->height()).contains(at);
+    };
     panel_kit::FocusVisible::instance()->set_shown(true);  // as after a keystroke
     input->forceActiveFocus();
-    QTest::keyClick(window, Qt::Key_Tab);
-    QQuickItem* first = window->activeFocusItem();
-    ASSERT_TRUE(first);
-    ASSERT_EQ(first->objectName().toStdString(), "filter-chip-0");
-    auto* ring = test::find_named(first, "focus-ring");
-    ASSERT_TRUE(ring);
-    EXPECT_TRUE(ring->isVisible()) << "the focused chip shows its ring";
+    for (int i = 0; i < 10; ++i) QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_EQ(focused(), "filter-chip-9");
 
     QTest::keyClick(window, Qt::Key_Space);
     auto artists = [&] {
@@ -1243,11 +1251,16 @@ TEST_F(Views, TheChipsAndTheClearElementActOnTheirKeys) {
                    ? zyv::library::filter_values_for(*query.filter(), FilterField::Artist)
                    : std::vector<std::string>{};
     };
-    EXPECT_EQ(artists(), std::vector<std::string>{"Bob"});
-    ASSERT_TRUE(wait_for([&] {
-        auto* f = window->activeFocusItem();
-        return f && f->objectName() == "filter-chip-0";
-    })) << "the keys stay on the chips";
+    std::vector<std::string> left = names;
+    left.erase(left.begin() + 9);
+    EXPECT_EQ(artists(), left);
+    ASSERT_TRUE(wait_for([&] { return focused() == "filter-chip-9"; }))
+        << "the keys go to the chip now in its place, not " << focused();
+    QQuickItem* next = window->activeFocusItem();
+    auto* ring = test::find_named(next, "focus-ring");
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible()) << "the focused chip shows its ring";
+    EXPECT_TRUE(wait_for([&] { return whole_inside(next); })) << "and is shown whole";
 
     auto* clear = test::find_named(root.get(), "filter-chips-clear");
     ASSERT_TRUE(clear);

@@ -38,6 +38,8 @@ Flow {
                 row.emptied()
                 return
             }
+            // Placed now, so that a scrolled place shows the chip where it is.
+            row.forceLayout()
             const n = chipRepeater.count
             const next = n > 0 ? chipRepeater.itemAt(Math.min(index, n - 1)) : clearChip
             if (next) next.forceActiveFocus(Qt.TabFocusReason)
