@@ -1205,6 +1205,11 @@ TEST_F(Views, EveryChipOfAFullSearchPanelIsReachedAndShownWhole) {
             expected.push_back("filter-chip-" + std::to_string(n));
         expected.push_back("filter-chips-clear");
         EXPECT_EQ(reached, expected);
+        // Back through the chips to the box, which comes into sight again.
+        for (std::size_t k = 0; k < artists.size() + 1; ++k)
+            QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(input->hasActiveFocus());
+        EXPECT_TRUE(wait_for([&] { return whole_inside(input); })) << "the box is shown whole";
         root.reset();
     }
     query.clear_filter();

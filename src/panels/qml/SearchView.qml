@@ -38,6 +38,20 @@ Rectangle {
                                       at.y + item.height + 2 - place.height)
     }
 
+    // The box taking the keys in a scrolled column comes into sight too.
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() {
+            if (!view.below) return
+            for (let i = view.Window.activeFocusItem; i; i = i.parent) {
+                if (i === box) {
+                    view.reveal(box)
+                    return
+                }
+            }
+        }
+    }
+
     // Below, the whole column scrolls when the panel is too low to hold it:
     // every line of chips stays reachable.
     Flickable {
@@ -64,7 +78,6 @@ Rectangle {
             SearchBox {
                 anchors.fill: parent
                 box: view.panel.box
-                onActiveFocusChanged: if (activeFocus && view.below) view.reveal(box)
             }
             // Escape in the empty box leaves it for the panel itself.
             Connections {
