@@ -445,6 +445,20 @@ TEST_F(JobWindows, GenreTaggerOnTheFirstUntaggedTrack) {
     press(Qt::Key_Escape, Qt::NoModifier, {});
     EXPECT_EQ(box->property("text").toString(), "");
     EXPECT_FALSE(tagger.writing());
+    // The automatic look-up's box is a tab stop that Space flips.
+    const auto focused = [&] {
+        for (QQuickItem* i = w->activeFocusItem(); i; i = i->parentItem())
+            if (!i->objectName().isEmpty()) return i->objectName().toStdString();
+        return std::string();
+    };
+    for (int i = 0; i < 20 && focused() != "genre-auto-lookup"; ++i)
+        press(Qt::Key_Tab, Qt::NoModifier, {});
+    ASSERT_EQ(focused(), "genre-auto-lookup");
+    const bool automatic = tagger.property("autoLookup").toBool();
+    press(Qt::Key_Space, Qt::NoModifier, " ");
+    EXPECT_NE(tagger.property("autoLookup").toBool(), automatic);
+    press(Qt::Key_Space, Qt::NoModifier, " ");
+    EXPECT_EQ(tagger.property("autoLookup").toBool(), automatic);
 }
 
 TEST_F(JobWindows, LyricsMatcherWithItsCandidates) {

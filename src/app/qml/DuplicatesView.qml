@@ -76,42 +76,22 @@ Rectangle {
                     onEdited: (t) => page.finder.setFilter(t)
                 }
             }
-            DialogButton {
-                id: policyButton
+            // The keep policy: a drop-down whose list checks the current one.
+            SelectButton {
                 objectName: "dup-policy"
-                label: page.finder ? page.finder.policyLabel + "  ▾" : ""
-                onActivated: policyMenu.visible = !policyMenu.visible
-            }
-        }
-        Column {
-            id: policyMenu
-            objectName: "dup-policy-menu"
-            visible: false
-            Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: 12
-            Repeater {
-                model: 3
-                delegate: Rectangle {
-                    width: 180
-                    height: 24
-                    color: hover.hovered ? Theme.bgMenuHover : Theme.bgMenu
-                    HoverHandler { id: hover }
-                    Text {
-                        textFormat: Text.PlainText
-                        x: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: (page.finder && page.finder.policy === index ? "✓ " : "   ") +
-                              (page.finder ? page.finder.policyName(index) : "")
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
-                    }
-                    TapHandler {
-                        onTapped: {
-                            policyMenu.visible = false
-                            page.finder.setPolicy(index)
-                        }
-                    }
+                implicitWidth: 180
+                implicitHeight: 26
+                label: page.finder ? page.finder.policyLabel : ""
+                choices: {
+                    // Read again when the texts change (a new language).
+                    const current = page.finder ? page.finder.policyLabel : ""
+                    const out = []
+                    for (let i = 0; i < 3; ++i)
+                        out.push({ value: i, label: page.finder ? page.finder.policyName(i) : "" })
+                    return out
                 }
+                value: page.finder ? page.finder.policy : 0
+                onChose: (v) => page.finder.setPolicy(v)
             }
         }
 

@@ -178,20 +178,27 @@ Rectangle {
                     disabled: !view.tagger || view.tagger.writing || view.tagger.lookupInFlight
                     onActivated: view.tagger.lookUp()
                 }
-                Row {
+                // A tab stop that Space or Enter flips, as a click on it does.
+                FocusControl {
                     objectName: "genre-auto-lookup"
-                    spacing: 6
-                    CheckBoxMark {
-                        anchors.verticalCenter: parent.verticalCenter
-                        ticked: view.tagger !== null && view.tagger.autoLookup
+                    implicitWidth: autoRow.implicitWidth
+                    implicitHeight: autoRow.implicitHeight
+                    onActivated: view.tagger.toggleAutoLookup()
+                    Row {
+                        id: autoRow
+                        spacing: 6
+                        CheckBoxMark {
+                            objectName: "genre-auto-lookup-box"
+                            anchors.verticalCenter: parent.verticalCenter
+                            ticked: view.tagger !== null && view.tagger.autoLookup
+                        }
+                        Text {
+                            textFormat: Text.PlainText
+                            text: I18n.t("tag-genres-auto-lookup")
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx
+                        }
                     }
-                    Text {
-                        textFormat: Text.PlainText
-                        text: I18n.t("tag-genres-auto-lookup")
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx
-                    }
-                    TapHandler { onTapped: view.tagger.toggleAutoLookup() }
                 }
                 Text {
                     objectName: "genre-lookup-status"
@@ -306,21 +313,28 @@ Rectangle {
                 }
             }
 
-            Row {
+            // A tab stop that Space or Enter flips, as a click on it does.
+            FocusControl {
                 objectName: "genre-album-too"
                 visible: view.tagger !== null && view.tagger.albumTooLabel.length > 0
-                spacing: 8
-                CheckBoxMark {
-                    anchors.verticalCenter: parent.verticalCenter
-                    ticked: view.tagger !== null && view.tagger.albumToo
+                implicitWidth: albumRow.implicitWidth
+                implicitHeight: albumRow.implicitHeight
+                onActivated: view.tagger.setAlbumToo(!view.tagger.albumToo)
+                Row {
+                    id: albumRow
+                    spacing: 8
+                    CheckBoxMark {
+                        objectName: "genre-album-too-box"
+                        anchors.verticalCenter: parent.verticalCenter
+                        ticked: view.tagger !== null && view.tagger.albumToo
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: view.tagger ? view.tagger.albumTooLabel : ""
+                        color: Theme.text
+                        font.pixelSize: Theme.fontPx
+                    }
                 }
-                Text {
-                    textFormat: Text.PlainText
-                    text: view.tagger ? view.tagger.albumTooLabel : ""
-                    color: Theme.text
-                    font.pixelSize: Theme.fontPx
-                }
-                TapHandler { onTapped: view.tagger.setAlbumToo(!view.tagger.albumToo) }
             }
 
             RowLayout {

@@ -225,6 +225,29 @@ TEST_F(DuplicatesView, SpinnerIconsScrollBarAndDisabledButtonsShow) {
     EXPECT_FALSE(spinner->isVisible());
 }
 
+// The keep policy by the keys alone: Tab reaches its drop-down, Space opens
+// the list, Down and Enter choose the next policy.
+TEST_F(DuplicatesView, TheKeepPolicyIsChosenByTheKeys) {
+    window->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return window->isActive(); }, 5s));
+    const auto focused = [&] {
+        for (QQuickItem* i = window->activeFocusItem(); i; i = i->parentItem())
+            if (!i->objectName().isEmpty()) return i->objectName().toStdString();
+        return std::string();
+    };
+    for (int i = 0; i < 20 && focused() != "dup-policy"; ++i)
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_EQ(focused(), "dup-policy");
+    ASSERT_EQ(finder->policy(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    settle();
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(finder->policy(), 1) << "Keep oldest";
+    EXPECT_EQ(focused(), "dup-policy") << "the keys back on the drop-down";
+}
+
 TEST_F(DuplicatesView, OnlyTheHeaderOfAGroupOnSeveralAlbumsSaysDifferentAlbums) {
     // Checked on the rows drawn, then again after a rescan rebuilt every row.
     for (int pass = 0; pass < 2; ++pass) {
