@@ -17,6 +17,7 @@
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
+#include "dock/tree/dock_area.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/test_panel.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -42,6 +43,17 @@ PanelPtr titled(const std::string& title) {
     p->title = title;
     return p;
 }
+
+// A child whose smallest size can be edited, as a typed minimum width edits
+// a panel's chrome.
+class SizedPanel final : public panel_api::PanelView {
+public:
+    std::string panel_name() const override { return "sized panel"; }
+    QUrl view_source() const override { return panel_api::testing::test_panel_view(); }
+    panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId) override { return menu; }
+    panel_api::PanelSize min_size() const override { return min; }
+    panel_api::PanelSize min{40, 40};
+};
 
 class ContainersQml : public ::testing::Test {
 protected:
@@ -163,6 +175,28 @@ TEST_F(ContainersQml, GroupDrawsItsSlotsAndSwapsMoveTheSameItems) {
     settle();
     ASSERT_TRUE(g->menus()->menu());
     EXPECT_EQ(g->menus()->menu()->ids()[0], "group-panel-split-stacked");
+}
+
+// A child's edit reaches the dock area through the tab group the group sits
+// in, not the group: an edited smallest size (a minimum width typed in the
+// child's settings) still lays the group's places out again at once, with
+// no divider drag.
+TEST_F(ContainersQml, AChildsEditedMinimumTakesEffectWithoutADrag) {
+    auto area = dock::DockArea::create("zyv", 1);
+    auto sized = std::make_shared<SizedPanel>();
+    group::GroupConfig config;
+    config.dividers = {0.25f};
+    ContainerEnv env;
+    env.area = area;
+    auto g = std::make_shared<group::GroupPanel>(config, env,
+                                                 std::vector<PanelPtr>{sized, titled("Beta")});
+    ASSERT_TRUE(show("GroupPanel", g.get()));
+    auto* box = named("group-slot-box-0");
+    ASSERT_TRUE(box);
+    ASSERT_NEAR(box->width(), (600 - 5) * 0.25, 1);
+    sized->min = {400, 40};
+    area->note_panel_edited();  // what the tab group does with a child's edit
+    EXPECT_TRUE(test::wait_until([&] { return std::abs(box->width() - 400) < 1; })) << box->width();
 }
 
 // Switching the split lays the same slots out along the other axis, in

@@ -17,6 +17,7 @@
 #include "core/panel/chrome.h"
 #include "core/panel/dock_state.h"
 #include "dock/kinds/kind_panel.h"
+#include "dock/tree/dock_area.h"
 #include "dock/tree/dock_container.h"
 #include "panel_api/menu/panel_section.h"
 #include "panel_api/panel/panel_context.h"
@@ -26,10 +27,6 @@
 #include "panels/composite/host_registry.h"
 #include "panels/composite/menu_slot.h"
 #include "panels/composite/reveal.h"
-
-namespace zyv::dock {
-class DockArea;
-}
 
 namespace zyv::panels::composite {
 
@@ -125,7 +122,9 @@ public:
           env_(std::move(env)),
           places_(std::move(places)),
           menus_(new MenuSlot(this)),
-          view_(view) {}
+          view_(view) {
+        follow_area_edits();
+    }
     ~ContainerPanel() override { drop_composite_host(this->panel_id()); }
 
     QUrl view_source() const override { return panels_qml_view(view_); }
@@ -196,6 +195,7 @@ public:
                 env_.area = group->dock_area();
         dock::KindPanel<Config>::on_added_to(std::move(host));
         attached_ = false;
+        follow_area_edits();
     }
     void on_removed() override {
         dock::KindPanel<Config>::on_removed();
@@ -233,6 +233,15 @@ protected:
     void mark_detached() { attached_ = false; }
     /// Draws again after `covered()` flipped.
     virtual void refresh_controls() = 0;
+    /// A child's edit tells the dock area, not the container it sits in: an
+    /// edited size limit (a minimum width typed in its settings) lays the
+    /// places out again at once, not at the next divider drag.
+    void follow_area_edits() {
+        QObject::disconnect(area_edits_);
+        if (auto area = env_.area.lock())
+            area_edits_ = QObject::connect(area.get(), &dock::DockArea::panel_edited, this,
+                                           [this] { refresh_controls(); });
+    }
     Instant now() const { return env_.clock(); }
     /// Whether `show_controls()` flipped since the last call (or since it
     /// was built); the kind draws again when it did.
@@ -270,6 +279,7 @@ protected:
     }
 
     ContainerEnv env_;
+    QMetaObject::Connection area_edits_;
     std::vector<PanelPtr> places_;
 
 private:
