@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
-import QtQuick.Window
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -188,24 +187,8 @@ Rectangle {
                                                               : ScrollBar.AlwaysOff
         }
 
-        // A control reached with Tab scrolls into sight, as on the settings
-        // pages.
-        function bringIntoView(item) {
-            let inside = item
-            while (inside && inside !== scroller.contentItem) inside = inside.parent
-            if (!inside) return
-            const top = item.mapToItem(scroller.contentItem, 0, 0).y
-            const most = Math.max(0, scroller.contentHeight - scroller.height)
-            scroller.contentY = Math.min(most, Kit.revealedContentY(scroller.contentY, scroller.height,
-                                                                    top, top + item.height, 0, 8))
-        }
-        Connections {
-            target: page.Window.window
-            function onActiveFocusItemChanged() {
-                const item = page.Window.window.activeFocusItem
-                if (item && item.activeFocusOnTab) scroller.bringIntoView(item)
-            }
-        }
+        // A control reached with Tab scrolls into sight.
+        FocusReveal { flickable: scroller }
 
         Column {
             id: column
