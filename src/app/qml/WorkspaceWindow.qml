@@ -149,6 +149,9 @@ Window {
             // still hands the focus back.
             Loader {
                 anchors.fill: parent
+                // Modal over the whole window, as the pass prompt below (which
+                // stays above it, coming later).
+                z: 1
                 active: false
                 readonly property bool wanted: root.workspace.dialog !== undefined
                                                && root.workspace.dialog !== null

@@ -286,14 +286,17 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
     close_all(engine);
 }
 
-// The prompt's dark layer covers the whole window, the menubar included: a
-// press on a menu title lands on the layer and opens no menu over the prompt.
-TEST(MainWindowOpen, ThePassPromptsLayerCoversTheMenubarAndTakesItsPresses) {
+// A modal card's dark layer covers the whole window, the menubar included: a
+// press on a menu title lands on the layer, and an Alt tap then Down opens no
+// menu beneath it; with the card gone both open the first menu again.
+TEST(MainWindowOpen, AModalCardsLayerCoversTheMenubarAndKeepsItsMenusShut) {
     QQmlApplicationEngine engine;
     QQuickWindow* window =
         open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
     ASSERT_NE(window, nullptr);
     window->resize(1000, 700);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* ws = workspace::workspace_of(window);
     ASSERT_TRUE(ws);
     auto* bar = window->findChild<workspace::MenubarController*>();
@@ -305,23 +308,61 @@ TEST(MainWindowOpen, ThePassPromptsLayerCoversTheMenubarAndTakesItsPresses) {
     };
     settle();
     const QPoint first_title = titles->mapToScene(QPointF(12, titles->height() / 2)).toPoint();
+    auto shut_menus = [&] {
+        for (int i = 0; i < 3 && (bar->open_menu() >= 0 || bar->keyboard_mode()); ++i) {
+            QTest::keyClick(window, Qt::Key_Escape);
+            settle();
+        }
+    };
+    auto alt_then_down = [&] {
+        QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+        settle();
+        QTest::keyClick(window, Qt::Key_Down);
+        settle();
+    };
+    const struct {
+        const char* layer;
+        std::function<void()> open;
+        std::function<void()> close;
+    } cards[] = {
+        {"pass-prompt",
+         [&] { ws->pass_prompt()->open_prompt(services::passes::PassKind::replaygain, false); },
+         [&] { ws->pass_prompt()->cancel(); }},
+        {"workspace-dialog-overlay",
+         [&] {
+             workspace::WorkspaceDialog dialog;
+             dialog.kind = workspace::WorkspaceDialog::Kind::save_layout;
+             ws->show_dialog(dialog);
+         },
+         [&] { ws->close_dialog(); }},
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.layer);
+        card.open();
+        settle();
+        auto* layer = window->findChild<QQuickItem*>(QString::fromLatin1(card.layer));
+        ASSERT_TRUE(layer && layer->isVisible());
+        EXPECT_TRUE(layer->contains(layer->mapFromScene(first_title)))
+            << "the layer reaches the window's top";
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first_title);
+        settle();
+        EXPECT_EQ(bar->open_menu(), -1) << "a press opens no menu over the card";
+        alt_then_down();
+        EXPECT_EQ(bar->open_menu(), -1) << "nor do the menubar's keys";
+        shut_menus();
+        card.close();
+        settle();
+        ASSERT_FALSE(layer->isVisible());
 
-    ws->pass_prompt()->open_prompt(services::passes::PassKind::replaygain, false);
-    settle();
-    auto* prompt = window->findChild<QQuickItem*>(QStringLiteral("pass-prompt"));
-    ASSERT_TRUE(prompt && prompt->isVisible());
-    EXPECT_TRUE(prompt->contains(prompt->mapFromScene(first_title)))
-        << "the layer reaches the window's top";
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first_title);
-    settle();
-    EXPECT_EQ(bar->open_menu(), -1) << "no menu opens over the prompt";
-    EXPECT_TRUE(ws->pass_prompt()->is_open());
-
-    ws->pass_prompt()->cancel();
-    settle();
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first_title);
-    settle();
-    EXPECT_EQ(bar->open_menu(), 0) << "with the prompt gone the title opens its menu";
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first_title);
+        settle();
+        EXPECT_EQ(bar->open_menu(), 0) << "with the card gone the title opens its menu";
+        shut_menus();
+        alt_then_down();
+        EXPECT_EQ(bar->open_menu(), 0) << "and so do the keys";
+        shut_menus();
+    }
     close_all(engine);
 }
 

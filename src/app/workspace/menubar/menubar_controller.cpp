@@ -9,6 +9,7 @@
 #include <chrono>
 
 #include "app/actions/action_targets.h"
+#include "app/pass_prompt/pass_prompt_controller.h"
 #include "app/startup/updates.h"
 #include "app/tasks/task_registry.h"
 #include "app/tools/tasks/tasks_chip.h"
@@ -213,6 +214,7 @@ bool MenubarController::capture_key(const panel_kit::KeyInput& input) {
         if (input.modifiers & keys::kSuper) mods |= Qt::MetaModifier;
         if (dialog_key_down(*workspace_, input.qt_key, int(mods))) return true;
     }
+    if (modal_open()) return false;
     std::optional<ChosenRow> chosen;
     if (!nav_.menu_nav_key(input.chord.key, input.modifiers, &chosen)) return false;
     if (chosen) run_chosen(*chosen);
@@ -229,7 +231,15 @@ bool MenubarController::bubble_key(const panel_kit::KeyInput& input) {
     return workspace_ && workspace_->dock_area() && workspace_->dock_area()->zoom_out();
 }
 
+bool MenubarController::modal_open() const {
+    if (!workspace_) return false;
+    const auto* prompt = workspace_->pass_prompt();
+    return workspace_->dialog() || (prompt && prompt->is_open());
+}
+
 void MenubarController::modifiers_changed(std::uint8_t modifiers) {
+    // An Alt tap over a modal card opens no menu beneath it.
+    if (modal_open()) return;
     nav_.on_modifiers(modifiers, now());
     refresh();
 }

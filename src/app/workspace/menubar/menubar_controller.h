@@ -155,6 +155,10 @@ Q_SIGNALS:
     void statusChanged();
 
 private:
+    /// A modal card (the dialog or the pass prompt) is over the window: the
+    /// menus stay shut to the keys as the card's layer keeps them from the
+    /// pointer.
+    bool modal_open() const;
     /// What `changed` announces, to tell whether a refresh changed any of it.
     struct Shown {
         QString submenu_caption, key_context;
