@@ -458,6 +458,27 @@ TEST_P(TagEditorPage, TabGoesOnPastTheFieldsToTheWindowsControls) {
     EXPECT_TRUE(holds("tag-editor-toolbar")) << "Shift+Tab in the first field goes to the toolbar";
 }
 
+// The toolbar's sort-names box is a tab stop that Space flips, as a click does.
+TEST_P(TagEditorPage, TheSortNamesBoxIsATabStopSpaceFlips) {
+    TagEditorController editor({{"One", "/m/one.flac", 0}}, nullptr);
+    editor.apply_loaded({read("Song")});
+    ASSERT_NO_FATAL_FAILURE(show(editor, 900, 680));
+    QQuickItem* box = nullptr;
+    ASSERT_TRUE(
+        test::wait_until([&] { return (box = item("tag-editor-sort-fields")) != nullptr; }));
+    auto holds = [&] {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused && (box == focused || box->isAncestorOf(focused));
+    };
+    for (int i = 0; i < 40 && !holds(); ++i) QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(holds()) << "Tab never reaches the box";
+    const bool sorted = editor.sort_fields();
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_NE(editor.sort_fields(), sorted);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_EQ(editor.sort_fields(), sorted);
+}
+
 // At the window's smallest size the open guess bar keeps its Apply and its
 // lines inside its frame, and the footer's buttons stay in the window.
 TEST_P(TagEditorPage, TheGuessBarAndTheFooterFitTheSmallestWindow) {
