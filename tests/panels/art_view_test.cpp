@@ -1,8 +1,9 @@
 // The album shelf's view on the offscreen platform, over a catalogue of a
 // temporary library, beside a text field that stands for another panel's:
 // where the keyboard goes when the shelf's search field lets go of it, the
-// status strip a failed play shows under the shelf, and the caption after
-// the panel was hidden (as behind another tab) and shown again.
+// status strip a failed play shows under the shelf, the caption after the
+// panel was hidden (as behind another tab) and shown again, and the pointer:
+// a double click while the shelf glides, a pointer that jumps onto a cover.
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "dock/kinds/panel_kinds.h"
@@ -86,6 +89,25 @@ protected:
         for (const char* c = text; *c; ++c) QTest::keyClick(window, *c);
     }
     QQuickItem* named(const char* name) { return test::find_named(root.get(), name); }
+    /// The middle of `album`'s cover as the last frame laid it, in the window.
+    QPoint on_cover(std::size_t album) {
+        for (const ShelfHit& h : panel->hits()) {
+            if (h.album != album) continue;
+            QPointF mid;
+            for (const auto& corner : h.quad) mid += QPointF(corner.x, corner.y) / 4;
+            return (named("art-shelf")->mapToScene(QPointF(0, 0)) + mid).toPoint();
+        }
+        ADD_FAILURE() << "album " << album << " has no cover on the shelf";
+        return {};
+    }
+    std::optional<std::size_t> album_at(QPoint at) {
+        const QPointF in = QPointF(at) - named("art-shelf")->mapToScene(QPointF(0, 0));
+        return hit_album(panel->hits(), float(in.x()), float(in.y()));
+    }
+    bool settled_on(float album) {
+        return test::wait_until(
+            [&] { return !panel->animating() && panel->motion().position == album; });
+    }
     void click(QQuickItem* item) {
         ASSERT_TRUE(item);
         const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -170,6 +192,41 @@ TEST_F(ArtView, TheCaptionComesBackWhenThePanelShowsAgain) {
     QTest::keyClick(window, Qt::Key_End);
     ASSERT_TRUE(test::wait_until([&] { return panel->caption_title() == "Album 3"; }));
     EXPECT_TRUE(caption->isVisible());
+}
+
+// The first click of a double click on a side cover sets the shelf gliding
+// towards it; by the second, the next album has come under the pointer. The
+// double click plays and centres the album the first click hit.
+TEST_F(ArtView, ADoubleClickOnASideCoverKeepsToTheAlbumItsFirstClickHit) {
+    ASSERT_TRUE(named("art-shelf"));
+    ASSERT_TRUE(settled_on(0));
+    const QPoint at = on_cover(1);
+    ASSERT_EQ(album_at(at), 1u);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(panel->marked(), (std::set<std::size_t>{1}));
+    ASSERT_TRUE(settled_on(1));
+    ASSERT_EQ(album_at(at), 2u) << "the glide should bring album 2 under the pointer";
+    // QTest spaces separate clicks past the double-click interval; step back
+    // so that this click pairs with the first, as one quick double click.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(panel->status(), "library: no player") << "the double click did not play";
+    EXPECT_FLOAT_EQ(panel->motion().target, 1) << "another album was played and centred";
+    EXPECT_EQ(panel->marked(), (std::set<std::size_t>{1}));
+}
+
+// The pointer jumps from another field straight onto a side cover, with no
+// move over the shelf: the cover under it is hovered at once.
+TEST_F(ArtView, APointerThatJumpsOntoACoverHoversIt) {
+    ASSERT_TRUE(settled_on(0));
+    const QPoint at = on_cover(1);
+    ASSERT_EQ(album_at(at), 1u);
+    QTest::mouseMove(window, QPoint(750, 30));
+    ASSERT_EQ(panel->hovered(), std::nullopt);
+    QTest::mouseMove(window, at);
+    EXPECT_EQ(panel->hovered(), 1u);
+    QTest::mouseMove(window, QPoint(750, 30));
+    EXPECT_EQ(panel->hovered(), std::nullopt);
 }
 
 }  // namespace

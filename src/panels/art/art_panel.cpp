@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "i18n/messages.h"
@@ -152,6 +153,7 @@ void ArtPanel::rebuild_albums() {
     marked_.clear();
     centred_.reset();
     hovered_.reset();
+    clicked_album_.reset();
     letters_.clear();
     const auto p = context_.library ? context_.library->projection() : nullptr;
     if (!p) {
@@ -525,14 +527,21 @@ void ArtPanel::release(QPointF at, int clicks) {
     const bool dragged = gesture_.drag_past_dead_zone().first;
     gesture_.drag_release();
     request_render();
+    const auto first = std::exchange(clicked_album_, std::nullopt);
     if (dragged) return;
-    const auto hit =
-        hit_album(hits_, float(at.x() - shelf_origin_.x()), float(at.y() - shelf_origin_.y()));
+    // The first click starts the glide to the album it hit, so the second
+    // lands on covers that have moved since: a double click keeps to the
+    // album under the first.
+    const auto hit = clicks >= 2 && first ? first
+                                          : hit_album(hits_, float(at.x() - shelf_origin_.x()),
+                                                      float(at.y() - shelf_origin_.y()));
     if (!hit || *hit >= albums_.size()) return;
-    if (clicks >= 2)
+    if (clicks >= 2) {
         play_album(*hit);
-    else
+    } else {
+        clicked_album_ = hit;
         select_album(*hit);
+    }
     centre_album(*hit);
 }
 

@@ -244,6 +244,7 @@ private:
     std::optional<services::ItemKey> now_playing_key_;
     bool playing_ = false;
     std::optional<std::size_t> playing_album_, hovered_, centred_;
+    std::optional<std::size_t> clicked_album_;  // what the last single click hit
     ShelfMotion motion_;
     float wheel_rest_ = 0;
     bool query_dirty_ = false;

@@ -87,6 +87,12 @@ void ArtShelfItem::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// A pointer that jumps onto the shelf in one move enters without moving
+// over it: the cover it lands on is hovered all the same.
+void ArtShelfItem::hoverEnterEvent(QHoverEvent* event) {
+    if (panel_) panel_->hover(mapToScene(event->position()));
+}
+
 void ArtShelfItem::hoverMoveEvent(QHoverEvent* event) {
     if (panel_) panel_->hover(mapToScene(event->position()));
 }
