@@ -8,6 +8,7 @@
 #include "i18n/locales.h"
 #include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/controls/focus_visible.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_qml_support.h"
 
 namespace zyv::panel_kit {
@@ -413,6 +414,44 @@ TEST_F(SliderQml, ScaledRowsRoundTypedValuesLikeDraggedOnes) {
     inside(row, "value-field")->setProperty("text", "500");
     QTest::keyClick(window_, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(prop("value").toDouble(), 96);
+}
+
+// A language switched while the row is shown writes its number again in
+// the new language's form, as the rows around it write their labels; the
+// value box is sized by the new language's readouts.
+TEST_F(SliderQml, ScaledRowsWriteTheirNumberInTheLanguageSwitchedTo) {
+    I18n::follow_language();
+    load(R"(
+        Window {
+            width: 400; height: 100
+            InlineEditor { id: edit }
+            ScaleSliderRow {
+                objectName: "row"
+                x: 10; y: 10
+                edit: edit
+                scale: SliderScale { unit: "%"; decimals: 1; min: 0; max: 100 }
+                value: 56.5
+            }
+        })");
+    auto* row = item("row");
+    const struct {
+        const char* locale;
+        QString readout;
+        QString last_sample;
+    } cases[] = {
+        {"en-CA", "56.5%", "100.0%"},
+        {"de", QString::fromUtf8("56,5\u00a0%"), QString::fromUtf8("100,0\u00a0%")},
+        {"ja", "56.5%", "100.0%"},
+        {"en-CA", "56.5%", "100.0%"},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string(c.locale));
+        I18n::follow_language();
+        EXPECT_EQ(inside(row, "readout")->property("text").toString(), c.readout) << c.locale;
+        const QStringList samples = row->property("readoutSamples").toStringList();
+        ASSERT_FALSE(samples.isEmpty()) << c.locale;
+        EXPECT_EQ(samples.back(), c.last_sample) << c.locale;
+    }
 }
 
 TEST_F(SliderQml, APressOnTheFieldAfterThePageScrolledKeepsTheEdit) {

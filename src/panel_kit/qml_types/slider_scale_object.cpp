@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include <QJSEngine>
+
 #include "i18n/locales.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panel_kit {
 
 SliderScaleObject::SliderScaleObject(QObject* parent) : QObject(parent) {
-    connect(this, &SliderScaleObject::changed, this, [this] { readouts_.reset(); });
+    connect(this, &SliderScaleObject::changed, this, [this] {
+        readouts_.reset();
+        Q_EMIT textsChanged();
+    });
+    on_language_change(this, [this] { Q_EMIT textsChanged(); });
 }
 
 void SliderScaleObject::setUnit(const QString& v) {
@@ -66,7 +73,7 @@ void SliderScaleObject::setFineStep(qreal v) {
     Q_EMIT changed();
 }
 
-QString SliderScaleObject::readout(qreal value) const {
+QString SliderScaleObject::readoutOf(qreal value) const {
     return QString::fromStdString(slider_value_text(spec_, float(value)));
 }
 
@@ -74,14 +81,30 @@ QStringList SliderScaleObject::readouts() const {
     const std::size_t locale = i18n::current_locale_index();
     if (readouts_ && readouts_->locale == locale) return readouts_->texts;
     QStringList out;
-    for (int i = 0; i <= 100; ++i) out.append(readout(valueAt(i / 100.0)));
+    for (int i = 0; i <= 100; ++i) out.append(readoutOf(valueAt(i / 100.0)));
     out.removeDuplicates();
     readouts_ = Readouts{locale, out};
     return out;
 }
 
-QString SliderScaleObject::editText(qreal value) const {
+QString SliderScaleObject::editTextOf(qreal value) const {
     return QString::fromStdString(format_slider_value(spec_, float(value)));
+}
+
+QJSValue SliderScaleObject::readout_function() const {
+    if (readout_.isUndefined())
+        if (QJSEngine* js = qjsEngine(this))
+            readout_ =
+                language_bound_function(js, const_cast<SliderScaleObject*>(this), "readoutOf");
+    return readout_;
+}
+
+QJSValue SliderScaleObject::edit_text_function() const {
+    if (edit_text_.isUndefined())
+        if (QJSEngine* js = qjsEngine(this))
+            edit_text_ =
+                language_bound_function(js, const_cast<SliderScaleObject*>(this), "editTextOf");
+    return edit_text_;
 }
 
 }  // namespace zyv::panel_kit

@@ -4,6 +4,7 @@
 // rounded value at a position and where a typed number lands.
 
 #include <QtQml/qqmlregistration.h>
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,12 @@ class SliderScaleObject : public QObject {
     /// The distinct readouts at 101 evenly spread positions, ends included:
     /// a row keeps its value box as wide as the widest, so its strip stays
     /// put while the value moves and lines up with its neighbours'.
-    Q_PROPERTY(QStringList readouts READ readouts NOTIFY changed)
+    Q_PROPERTY(QStringList readouts READ readouts NOTIFY textsChanged)
+    /// `readout(value)` and `editText(value)`: `readoutOf` and `editTextOf`
+    /// through properties that change with the language, so the rows that
+    /// show them write their numbers again in the new language's form.
+    Q_PROPERTY(QJSValue readout READ readout_function NOTIFY textsChanged)
+    Q_PROPERTY(QJSValue editText READ edit_text_function NOTIFY textsChanged)
 
 public:
     explicit SliderScaleObject(QObject* parent = nullptr);
@@ -70,8 +76,10 @@ public:
     QStringList readouts() const;
 
     Q_INVOKABLE qreal fraction(qreal value) const { return slider_fraction(spec_, float(value)); }
-    Q_INVOKABLE QString readout(qreal value) const;
-    Q_INVOKABLE QString editText(qreal value) const;
+    Q_INVOKABLE QString readoutOf(qreal value) const;
+    Q_INVOKABLE QString editTextOf(qreal value) const;
+    QJSValue readout_function() const;
+    QJSValue edit_text_function() const;
     Q_INVOKABLE qreal valueAt(qreal position) const {
         return slider_value_at(spec_, float(position));
     }
@@ -83,6 +91,9 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The scale or the language changed: every text of a value may read
+    /// otherwise.
+    void textsChanged();
 
 private:
     SliderSpec spec_;
@@ -91,6 +102,7 @@ private:
         QStringList texts;
     };
     mutable std::optional<Readouts> readouts_;  // dropped on every change
+    mutable QJSValue readout_, edit_text_;
 };
 
 }  // namespace zyv::panel_kit
