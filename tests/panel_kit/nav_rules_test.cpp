@@ -61,9 +61,27 @@ TEST(TypeAhead, LetterRailBuckets) {
     const struct {
         const char* name;
         const char* key;
-    } cases[] = {{"", "#"},      {"3 Doors", "#"}, {"abba", "A"},   {"Zappa", "Z"},
-                 {"ÆON", "Æ"},   {"éte", "É"},     {"straße", "S"}, {"ßtar", "SS"},
-                 {"日本", "日"}, {"— dash", "—"},  {"(x)", "#"},    {" lead", "#"}};
+    } cases[] = {{"", "#"},
+                 {"3 Doors", "#"},
+                 {"abba", "A"},
+                 {"Zappa", "Z"},
+                 {"ÆON", "Æ"},
+                 {"éte", "É"},
+                 {"straße", "S"},
+                 {"ßtar", "SS"},
+                 {"日本", "日"},
+                 {"— dash", "—"},
+                 {"(x)", "#"},
+                 {" lead", "#"},
+                 // Hangul by its initial consonant, from a syllable or from
+                 // the conjoining jamo a folded name holds; first and last.
+                 {"바다", "ㅂ"},
+                 {"\u1107\u1161\u1103\u1161", "ㅂ"},
+                 {"가", "ㄱ"},
+                 {"\u1100\u1161", "ㄱ"},
+                 {"힣", "ㅎ"},
+                 {"\u1112\u1161\u11AB", "ㅎ"},
+                 {"ㅂ", "ㅂ"}};
     for (const auto& c : cases) EXPECT_EQ(letter_rail_key(c.name), c.key) << c.name;
 }
 

@@ -744,6 +744,24 @@ TEST_F(ArtAlbumList, RunsOfAlbumArtistAndAlbumAndTheRailBySortForm) {
     EXPECT_FLOAT_EQ(bare->motion().target, 3);
 }
 
+// The library keeps Hangul names decomposed; the rail files them under the
+// initial consonant as a letter a font draws alone, one letter for the
+// albums of artists that share it.
+TEST_F(ArtAlbumList, TheRailFilesHangulNamesUnderTheirInitialConsonant) {
+    sql("BEGIN");
+    for (const char* artist : {"바다", "봄", "하늘"})
+        add({.path = std::string("/m/") + artist + "/1.flac",
+             .artist = artist,
+             .album_artist = artist,
+             .album = std::string("Album ") + artist});
+    sql("COMMIT");
+    open_catalogue();
+    context.library = catalogue.get();
+    auto p = make();
+    ASSERT_EQ(p->album_count(), 3u);
+    EXPECT_EQ(p->rail(), (std::vector<grid::LetterMark>{{"ㅂ", 0}, {"ㅎ", 2}}));
+}
+
 // The caption names the centre album with its readings while they are shown,
 // and follows the setting when it flips; a Latin name never gets one.
 TEST_F(ArtAlbumList, TheCaptionShowsReadingsWhileTheyAreOn) {

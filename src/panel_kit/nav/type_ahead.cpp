@@ -1,5 +1,8 @@
 #include "panel_kit/nav/type_ahead.h"
 
+#include <iterator>
+#include <optional>
+
 #include "i18n/text_case.h"
 #include "i18n/text_util.h"
 
@@ -55,13 +58,37 @@ std::size_t cyclic_search_position(std::size_t start, std::size_t count, std::si
     return backward ? (start + count - k) % count : (start + k) % count;
 }
 
+namespace {
+
+// The nineteen initial consonants of Hangul as conjoining jamo (U+1100 on)
+// and as the letters that stand alone (U+3131 on).
+constexpr char32_t kHangulInitials[] = {0x3131, 0x3132, 0x3134, 0x3137, 0x3138, 0x3139, 0x3141,
+                                        0x3142, 0x3143, 0x3145, 0x3146, 0x3147, 0x3148, 0x3149,
+                                        0x314A, 0x314B, 0x314C, 0x314D, 0x314E};
+
+// A Hangul syllable files under its initial consonant. Folded names hold
+// syllables decomposed, and a conjoining initial alone is no letter a font
+// draws by itself: the rail shows the consonant's standalone form.
+std::optional<char32_t> hangul_initial(char32_t c) {
+    if (c >= 0x1100 && c < 0x1100 + std::size(kHangulInitials)) return kHangulInitials[c - 0x1100];
+    if (c >= 0xAC00 && c <= 0xD7A3) return kHangulInitials[(c - 0xAC00) / 588];
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::string letter_rail_key(std::string_view name) {
     if (name.empty()) return "#";
     const auto first = static_cast<unsigned char>(name[0]);
     if ((first | 0x20) >= 'a' && (first | 0x20) <= 'z') return std::string(1, char(first & ~0x20));
     if (first < 0x80) return "#";
     std::size_t i = 0;
-    i18n::text::next_code_point(name, i);
+    const char32_t c = i18n::text::next_code_point(name, i);
+    if (const auto initial = hangul_initial(c)) {
+        std::string out;
+        i18n::text::append_utf8(out, *initial);
+        return out;
+    }
     return i18n::to_upper(name.substr(0, i));
 }
 

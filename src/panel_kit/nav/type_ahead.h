@@ -53,7 +53,9 @@ std::size_t cyclic_search_position(std::size_t start, std::size_t count, std::si
 
 /// The letter-rail bucket of a name: an ASCII letter upper-cased, a first
 /// character beyond ASCII by its full upper-case mapping ("ß" gives "SS",
-/// "日" stays), "#" for an empty name, digits and ASCII punctuation.
+/// "日" stays), a Hangul syllable, composed or not, by its initial consonant
+/// as a letter of its own ("바다" gives "ㅂ"), "#" for an empty name, digits
+/// and ASCII punctuation.
 std::string letter_rail_key(std::string_view name);
 
 /// Whether key text may start or extend a phrase: not empty and free of
