@@ -98,33 +98,32 @@ FocusScope {
                     }
                     Repeater {
                         model: 2
-                        delegate: Rectangle {
+                        // Tab stops that Enter or Space chooses, as a click does.
+                        delegate: FocusControl {
+                            id: scope
                             required property int index
                             readonly property bool current: view.repair !== null
                                 && (index === 0) === view.repair.wholeLibrary
                             objectName: "repair-scope-" + index
-                            width: scopeText.implicitWidth + 16
-                            height: scopeText.implicitHeight + 4
-                            radius: 6
-                            opacity: view.busy ? 0.5 : 1
-                            color: current ? Theme.bgControlActive
-                                 : scopeHover.hovered ? Theme.bgControlHover : Theme.bgControl
-                            Text {
-                                id: scopeText
-                                textFormat: Text.PlainText
-                                anchors.centerIn: parent
-                                text: index === 0 ? I18n.t("tags-repair-whole-library")
-                                                  : (view.repair ? view.repair.scopeText : "")
-                                color: parent.current ? Theme.text : Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.75
-                            }
-                            HoverHandler {
-                                id: scopeHover
-                                cursorShape: view.busy ? Qt.ArrowCursor : Qt.PointingHandCursor
-                            }
-                            TapHandler {
-                                enabled: !view.busy
-                                onTapped: index === 0 ? view.repair.setWholeLibrary() : view.repair.pickFolder()
+                            implicitWidth: scopeText.implicitWidth + 16
+                            implicitHeight: scopeText.implicitHeight + 4
+                            disabled: view.busy
+                            onActivated: index === 0 ? view.repair.setWholeLibrary() : view.repair.pickFolder()
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 6
+                                opacity: view.busy ? 0.5 : 1
+                                color: scope.current ? Theme.bgControlActive
+                                     : scope.hovered ? Theme.bgControlHover : Theme.bgControl
+                                Text {
+                                    id: scopeText
+                                    textFormat: Text.PlainText
+                                    anchors.centerIn: parent
+                                    text: scope.index === 0 ? I18n.t("tags-repair-whole-library")
+                                                            : (view.repair ? view.repair.scopeText : "")
+                                    color: scope.current ? Theme.text : Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                }
                             }
                         }
                     }

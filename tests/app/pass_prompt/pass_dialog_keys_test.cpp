@@ -1,8 +1,8 @@
-// The pass prompt, the convert dialog and the bake dialog offscreen, worked
-// by the keyboard over stand-in controllers: every switch is a tab stop that
-// Space flips and draws the kit's check box, Enter confirms only from where
-// it should, rings come back after a click, and what the dialogs draw of
-// outside text keeps to its line.
+// The pass prompt, the convert dialog, the bake dialog and the tag repair
+// window offscreen, worked by the keyboard over stand-in controllers: every
+// switch is a tab stop that Space flips and draws the kit's check box, Enter
+// confirms only from where it should, rings come back after a click, and
+// what the dialogs draw of outside text keeps to its line.
 
 #include <gtest/gtest.h>
 
@@ -118,6 +118,36 @@ const char* const kBake = R"(
         function toggleSource(i) { const c = chosen.slice(); c[i] = !c[i]; chosen = c }
         function embed() { if (canEmbed) embeds++; return canEmbed }
         function cancel() {}
+)";
+
+const char* const kRepair = R"(
+        objectName: "fake"
+        property QtObject nowPlayingArt: null
+        property QtObject rowModel: null
+        property bool scanning: false
+        property bool repairing: false
+        property bool wholeLibrary: false
+        property string scopeText: "/music/old"
+        property string scanLabel: "Scan"
+        property string scanProgress: ""
+        property int rowCount: 0
+        property string countText: ""
+        property bool allChecked: false
+        property int checkedCount: 0
+        property string repairLabel: "Repair"
+        property string emptyText: "Scan to find damaged tags"
+        property string statusText: ""
+        property bool showHint: false
+        property string resultMessage: ""
+        property string errorMessage: ""
+        property int picks: 0
+        function setWholeLibrary() { wholeLibrary = true }
+        function pickFolder() { picks++ }
+        function scan() {}
+        function repair() {}
+        function close() {}
+        function setAllMarks(on) {}
+        function toggleRow(i) {}
 )";
 
 // The name of the control holding the keys: the focused item or the
@@ -360,6 +390,19 @@ TEST_F(PassDialogKeys, TheBakeDialogsKindsByTheKeys) {
     ASSERT_TRUE(embed);
     EXPECT_EQ(test::find_named(embed, "background")->property("color").value<QColor>(),
               panel_kit::theme_of(embed)->accent());
+}
+
+// The repair window's scope buttons are tab stops: Space on Whole Library
+// chooses it, Enter on the folder asks for one.
+TEST_F(PassDialogKeys, TheRepairScopeByTheKeys) {
+    QQuickWindow* w = show(kRepair, "TagRepair", "repair", 760, 560);
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(tab_to(w, "repair-scope-0"));
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_TRUE(fake->property("wholeLibrary").toBool());
+    ASSERT_TRUE(tab_to(w, "repair-scope-1"));
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(fake->property("picks").toInt(), 1);
 }
 
 }  // namespace
