@@ -2,7 +2,9 @@
 // embedding and routed slots, charts, and the helpers of single panels.
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <fstream>
 
@@ -272,6 +274,27 @@ TEST(Charts, ClicksOnlyOnAHoveredBar) {
     QCoreApplication::sendEvent(&chart, &press);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks[0][0].toInt(), 1);
+}
+
+// The pointer jumps from beside the chart straight onto a bar, with no move
+// over the chart: that bar is hovered at once.
+TEST(Charts, APointerThatJumpsOntoABarHoversIt) {
+    testing::gui_app();
+    QQuickWindow window;
+    window.resize(200, 100);
+    BarChart chart(window.contentItem());
+    chart.setPosition({50, 20});
+    chart.setSize({100, 40});
+    chart.set_counts({1, 2});
+    chart.state().set_bounds({0, 0, 100, 40});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(10, 90));
+    ASSERT_EQ(chart.hovered_index(), -1);
+    QTest::mouseMove(&window, QPoint(130, 40));
+    EXPECT_EQ(chart.hovered_index(), 1);
+    QTest::mouseMove(&window, QPoint(10, 90));
+    EXPECT_EQ(chart.hovered_index(), -1);
 }
 
 TEST(Charts, ArcGaugeSegments) {

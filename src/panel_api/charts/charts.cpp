@@ -176,14 +176,24 @@ int BarChart::hovered_index() const {
     return h ? int(*h) : -1;
 }
 
-void BarChart::hoverMoveEvent(QHoverEvent* event) {
-    pointer_ = event->position();
+void BarChart::hover_at(QPointF at) {
+    pointer_ = at;
     if (held_at_ && *held_at_ == *pointer_) return;
     held_at_.reset();
-    if (bar_chart_hover_move(*state_, counts_.size(), float(event->position().x()))) {
+    if (bar_chart_hover_move(*state_, counts_.size(), float(at.x()))) {
         update();
         Q_EMIT hovered_changed();
     }
+}
+
+// A pointer that jumps onto the chart in one move enters without moving
+// over it: the bar it lands on is hovered all the same.
+void BarChart::hoverEnterEvent(QHoverEvent* event) {
+    hover_at(event->position());
+}
+
+void BarChart::hoverMoveEvent(QHoverEvent* event) {
+    hover_at(event->position());
 }
 
 void BarChart::hoverLeaveEvent(QHoverEvent*) {

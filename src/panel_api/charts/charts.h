@@ -93,11 +93,14 @@ Q_SIGNALS:
     void barClicked(int index);
 
 protected:
+    void hoverEnterEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void hover_at(QPointF at);
+
     std::vector<std::uint64_t> counts_;
     std::shared_ptr<BarChartState> state_ = std::make_shared<BarChartState>();
     // Where the pointer stood when the hover was forgotten: the window's
