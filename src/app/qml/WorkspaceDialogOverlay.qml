@@ -40,12 +40,14 @@ Item {
         anchors.fill: parent
         color: "#66000000"
         // Modal: nothing under the scrim takes the pointer, its hover or
-        // its wheel.
+        // its wheel; a press on it gives the keys back to the card once the
+        // press has moved them (else a name typed next went nowhere).
         MouseArea {
             objectName: "dialog-scrim-area"
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
             hoverEnabled: true
+            onPressed: Qt.callLater(overlay.takeFocus)
             onWheel: (wheel) => { wheel.accepted = true }
         }
     }

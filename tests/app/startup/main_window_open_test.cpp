@@ -287,8 +287,9 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
 }
 
 // A modal card's dark layer covers the whole window, the menubar included: a
-// press on a menu title lands on the layer, and an Alt tap then Down opens no
-// menu beneath it; with the card gone both open the first menu again.
+// press on a menu title lands on the layer, which keeps the keys in the card,
+// and an Alt tap then Down opens no menu beneath it; with the card gone both
+// open the first menu again.
 TEST(MainWindowOpen, AModalCardsLayerCoversTheMenubarAndKeepsItsMenusShut) {
     QQmlApplicationEngine engine;
     QQuickWindow* window =
@@ -348,6 +349,10 @@ TEST(MainWindowOpen, AModalCardsLayerCoversTheMenubarAndKeepsItsMenusShut) {
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, first_title);
         settle();
         EXPECT_EQ(bar->open_menu(), -1) << "a press opens no menu over the card";
+        bool keys_kept = false;
+        for (QQuickItem* i = window->activeFocusItem(); i; i = i->parentItem())
+            keys_kept = keys_kept || i == layer;
+        EXPECT_TRUE(keys_kept) << "the card keeps the keys";
         alt_then_down();
         EXPECT_EQ(bar->open_menu(), -1) << "nor do the menubar's keys";
         shut_menus();
