@@ -18,6 +18,7 @@
 #include "panel_api/routes/slot_editor.h"
 #include "panel_api/signals/signals_host.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "viz/signals/signal_router.h"
 
@@ -422,6 +423,56 @@ TEST_F(SignalViews, TheSlotRoutesEditorsPickersAndTheSlotsBlock) {
     ASSERT_TRUE(test::wait_until([&] { return routes[0].target == "slot3"; }));
     EXPECT_TRUE(
         test::wait_until([&] { return named("slot-readout-3") && !named("slot-readout-0"); }));
+    root_.reset();  // before the objects it shows
+}
+
+// A language switched while a signal's form and the slots are shown writes
+// their titles and numbers again in the new language, as the settings
+// window around them writes its own.
+TEST_F(SignalViews, TheFormAndTheSlotsFollowALanguageSwitch) {
+    panel_kit::I18n::follow_language();
+    auto router = viz::signal_router_new({});
+    SignalsHost host(router, nullptr);
+    std::vector<core::Route> routes;
+    std::vector<core::SlotValue> manual;
+    viz::set_manual_slot(manual, 0, 0.5f);
+    viz::SlotLabels labels;
+    SlotEditor slots(&host, ShaderSlotsSource{[&] { return routes; }, [&] { return manual; },
+                                              [&] { return labels; }, [](std::size_t, float) {}});
+    auto* window = show(
+        "FillColumn { width: 540; spacing: 12\n"
+        "  SignalPoolList { width: 520; host: signalsHost }\n"
+        "  SlotEditorView { editor: slotEditor } }",
+        {{"signalsHost", &host}, {"slotEditor", &slots}});
+    ASSERT_TRUE(window);
+    click(named("Add Signal:icons/plus.svg"));
+    ASSERT_TRUE(test::wait_until([&] { return named("signal-editor-1") != nullptr; }));
+    const auto texts = [&] {
+        // A band's low edge, titled; its response, a percentage.
+        auto* edge = test::find_named(named("signal-editor-1"), "signal-value-0");
+        auto* response = test::find_named(named("signal-editor-1"), "signal-value-2");
+        auto* slot = test::find_named(named("slot-row-0"), "readout");
+        EXPECT_TRUE(edge && response && slot);
+        return std::vector<QString>{
+            edge ? edge->property("label").toString() : QString(),
+            response ? test::find_named(response, "readout")->property("text").toString()
+                     : QString(),
+            slot ? slot->property("text").toString() : QString()};
+    };
+    const auto english = texts();
+    EXPECT_EQ(english[0], "Low Bound");
+    EXPECT_TRUE(english[1].endsWith("%") && !english[1].endsWith(" %")) << english[1].toStdString();
+    EXPECT_EQ(english[2], "0.50");
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    const auto german = texts();
+    EXPECT_EQ(german[0], "Untere Grenze") << "the row's title stayed English";
+    EXPECT_TRUE(german[1].endsWith(QString::fromUtf8("\u00a0%")))
+        << "the row's percentage stayed in the English form: " << german[1].toStdString();
+    EXPECT_EQ(german[2], "0,50") << "the slot's number stayed in the English form";
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+    EXPECT_EQ(texts(), english);
     root_.reset();  // before the objects it shows
 }
 

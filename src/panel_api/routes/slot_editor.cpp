@@ -4,6 +4,7 @@
 
 #include "i18n/format.h"
 #include "panel_api/signals/signals_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/qml_types/strip_object.h"
 #include "viz/signals/signal_labels.h"
 #include "viz/signals/signal_router.h"
@@ -20,6 +21,11 @@ SlotEditor::SlotEditor(SignalsHost* signals, ShaderSlotsSource source, QObject* 
     : QObject(parent), signals_(signals), source_(std::move(source)) {
     for (auto& g : gestures_) g = new panel_kit::StripGestureObject(this);
     if (signals_) connect(signals_, &SignalsHost::changed, this, &SlotEditor::refresh);
+    // The slots' numbers are written in the language of the view.
+    panel_kit::on_language_change(this, [this] {
+        ++revision_;
+        Q_EMIT changed();
+    });
     refresh();
 }
 

@@ -9,6 +9,7 @@
 #include "panel_api/menu/menu.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/signals/signal_pool_save.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/qml_types/inline_editor_object.h"
 #include "panel_kit/qml_types/strip_object.h"
 #include "services/player/player.h"
@@ -54,6 +55,8 @@ SignalsHost::SignalsHost(std::shared_ptr<viz::SignalRouter> router,
       inline_(new panel_kit::InlineEditorObject(this)) {
     hosts().push_back(this);
     if (player) connect(player, &services::Player::changed, this, &SignalsHost::wake);
+    // The forms' titles and numbers are written in the language of the view.
+    panel_kit::on_language_change(this, [this] { redraw(); });
     reconcile();
 }
 
