@@ -199,6 +199,21 @@ TEST(FilterChips, TheFieldsNameFollowsALanguageChange) {
     }
 }
 
+// A chip is one line whatever its tag holds; its value stays as spelt, so
+// a click still takes out the value it shows.
+TEST(FilterChips, ATagWithLineBreaksMakesAOneLineChip) {
+    testing::gui_app();
+    SharedQuery q;
+    q.set_filter(groups({{FilterField::Artist, {"Tab\tand\nnew\r\nline"}}}));
+    FilterChipsModel model;
+    model.set_query(&q);
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0), FilterChipsModel::LabelRole).toString().toStdString(),
+              "Artist: Tab and new  line");
+    model.remove(0);
+    EXPECT_FALSE(q.filter() && !q.filter()->fields.empty()) << "the value as spelt was taken out";
+}
+
 TEST(QuerySources, EffectiveQueryOfEachSource) {
     testing::gui_app();
     SharedQuery shared;

@@ -1,5 +1,7 @@
 #include "panel_api/query/filter_chips.h"
 
+#include <algorithm>
+
 #include "i18n/messages.h"
 #include "library/projection/source_labels.h"
 #include "panel_kit/i18n/i18n.h"
@@ -38,6 +40,10 @@ std::optional<std::vector<FilterChip>> filter_chips(const library::FilterSet& fi
             chip.field = group.field;
             chip.value = value;
             chip.label = name + ": " + chip_value_text(group.field, value);
+            // A chip is one line: a tab or a line break in a tag stands as a space.
+            std::replace_if(
+                chip.label.begin(), chip.label.end(),
+                [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
             chips.push_back(std::move(chip));
         }
     }
