@@ -16,6 +16,8 @@ Item {
 
     objectName: "workspace-dialog-overlay"
     visible: open
+    // The window gives the keys back to where they were before it opened.
+    readonly property bool modalLayer: true
 
     function saveAction() {
         for (var i = 0; i < dialog.buttons.length; ++i)
@@ -23,9 +25,20 @@ Item {
                 return dialog.buttons[i].action
         return 0
     }
+    // Whether the keys are nowhere of their own: on the overlay, in it or
+    // on a scope around it.
+    function keysLeftHere() {
+        const f = overlay.Window.activeFocusItem
+        if (!f) return true
+        for (let i = f; i; i = i.parent) if (i === overlay) return true
+        for (let i = overlay.parent; i; i = i.parent) if (i === f) return true
+        return false
+    }
     function takeFocus() {
         if (!open) {
-            if (returnFocus) returnFocus.forceActiveFocus()
+            // The window may have given them back already, to where they
+            // were before it opened.
+            if (returnFocus && keysLeftHere()) returnFocus.forceActiveFocus()
             return
         }
         if (dialog.hasInput)

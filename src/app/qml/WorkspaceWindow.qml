@@ -195,6 +195,8 @@ Window {
                 anchors.fill: parent
                 active: root.workspace.goTo !== null
                 sourceComponent: Item {
+                    // Closed, it gives the keys back to where they were.
+                    readonly property bool modalLayer: true
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.AllButtons
@@ -218,6 +220,7 @@ Window {
                 anchors.fill: parent
                 active: root.workspace.quickPlay !== null
                 sourceComponent: Item {
+                    readonly property bool modalLayer: true
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.AllButtons
@@ -247,6 +250,7 @@ Window {
                 active: root.workspace.queuePopover !== null
                 sourceComponent: Rectangle {
                     objectName: "workspace-queue-modal"
+                    readonly property bool modalLayer: true
                     color: "#66000000"
                     Component.onCompleted: queueScope.forceActiveFocus()
                     Component.onDestruction: workspaceRoot.forceActiveFocus()

@@ -18,10 +18,10 @@ bool nowhere(const QQuickWindow* window, const QQuickItem* item, const QQuickIte
     return false;
 }
 
-// The popup's own item that `item` lies in, or null.
+// The popup's own item, or the modal layer, that `item` lies in, or null.
 QQuickItem* popup_of(QQuickItem* item) {
     for (QQuickItem* i = item; i; i = i->parentItem())
-        if (i->inherits("QQuickPopupItem")) return i;
+        if (i->inherits("QQuickPopupItem") || i->property(kModalLayer).toBool()) return i;
     return nullptr;
 }
 

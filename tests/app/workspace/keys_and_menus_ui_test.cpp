@@ -42,6 +42,7 @@
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/panel_view.h"
 #include "panel_api/panel_settings/panel_settings_controller.h"
+#include "panel_kit/controls/open_menus.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/library/library_panel.h"
@@ -584,6 +585,63 @@ TEST_F(KeysAndMenus, EveryMenuOpensInsideTheWindowAndWalksWithTheKeys) {
     EXPECT_TRUE(inside.contains(QRectF(level->mapToScene({0, 0}), level->size())));
     key("escape escape");
     EXPECT_TRUE(test::wait_until([&] { return !dropdown->isVisible(); }));
+}
+
+// The workspace's prompts and cards reached from the menu panel by the
+// keys: Escape on one gives the keys back to the panel, where Down opens
+// the dropdown again.
+TEST_F(KeysAndMenus, AWorkspacePromptLeftByEscapeGivesTheKeysBackToTheMenuPanel) {
+    const struct {
+        const char* what;
+        const char* keys;  // from the menu panel, its dropdown closed
+        const char* prompt;
+        const char* input;  // where the keys are while it is open
+    } cases[] = {
+        // Workspace (the fifth menu) → Save Workspace → New...
+        {"save workspace", "down down down down down right down right right", "workspace-dialog",
+         "dialog-input"},
+        // Workspace → Save Layout → New...
+        {"save layout", "down down down down down right down down down down right right",
+         "workspace-dialog", "dialog-input"},
+        {"quick play", "ctrl-p", "quick-play", "quick-play-query"},
+        {"go to time", "ctrl-g", "goto-card", "goto-input"},
+    };
+    startup::later::register_app_action_handlers();  // the prompts' own openers
+    // A menu still closing gives its keys back as it goes.
+    ASSERT_TRUE(test::wait_until([] { return !panel_kit::OpenMenus::instance()->any(); }));
+    QCoreApplication::processEvents();
+    click(point_in(shown("menu-button"), 0.5, 0.5));
+    QQuickItem* dropdown = shown("menu-dropdown");
+    ASSERT_TRUE(dropdown);
+    key("escape");
+    ASSERT_TRUE(test::wait_until([&] { return !dropdown->isVisible(); }));
+    // Whether the keys are on the named item or in it.
+    auto keys_on = [](const char* name) {
+        for (const QQuickItem* i = window_->activeFocusItem(); i; i = i->parentItem())
+            if (i->objectName() == name) return true;
+        return false;
+    };
+    ASSERT_TRUE(keys_on("menu-panel"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto prompt_shown = [&] {
+            const QQuickItem* prompt = test::find_named(window_, c.prompt);
+            return prompt && prompt->isVisible();
+        };
+        key(c.keys);
+        ASSERT_TRUE(test::wait_until(prompt_shown));
+        ASSERT_TRUE(test::wait_until([&] { return keys_on(c.input); }));
+        key("escape");
+        ASSERT_TRUE(test::wait_until([&] { return !prompt_shown(); }));
+        ASSERT_TRUE(test::wait_until([&] { return keys_on("menu-panel"); }))
+            << "the keys went to "
+            << (window_->activeFocusItem() ? window_->activeFocusItem()->objectName().toStdString()
+                                           : "nothing");
+        key("down");
+        EXPECT_TRUE(test::wait_until([&] { return dropdown->isVisible(); })) << "Down opens it";
+        key("escape");
+        ASSERT_TRUE(test::wait_until([&] { return !dropdown->isVisible(); }));
+    }
 }
 
 }  // namespace
