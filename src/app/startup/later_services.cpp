@@ -57,6 +57,7 @@ void register_app_action_handlers() {
     workspace::install_library_job_targets();
     workspace::install_import_workspace_target();
     workspace::install_close_panel_target();
+    workspace::install_favourite_target();
     quick_play::install_quick_play_target();
     eq_window::install_eq_window_target();
     tools::tasks::install_tasks_window();

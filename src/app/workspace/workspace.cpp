@@ -40,6 +40,7 @@
 #include "panel_api/windows/workspace_windows.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/windows/window_registry.h"
+#include "panels/common/favourite_cache.h"
 #include "panels/queue_widget/open_queue.h"
 
 namespace zyv::workspace {
@@ -414,6 +415,16 @@ void install_close_panel_target() {
         if (!w) return;
         if (auto group = w->dock_area()->last_tab_group())
             dock::run_group_action(*group, dock::kClosePanelAction);
+    });
+}
+
+void install_favourite_target() {
+    // The transport's heart flips the same flag: the library's, which the
+    // plugin favourites follow for a plugin's track. Nothing playing, or a
+    // file the library does not hold, leaves nothing to mark.
+    app_actions::install_action_target("zyv::ToggleFavourite", [](Workspace* w) {
+        if (!w) return;
+        panels::FavouriteCache().toggle(w->context().player.data(), w->context().library.data());
     });
 }
 

@@ -260,5 +260,8 @@ Workspace* workspace_of(const QQuickWindow* window);
 
 /// Closing the focused group's active panel by the application's action.
 void install_close_panel_target();
+/// Marking the playing track a favourite, or taking the mark off, by the
+/// application's action (a key, a custom button, a command).
+void install_favourite_target();
 
 }  // namespace zyv::workspace

@@ -17,21 +17,25 @@
 #include <QTest>
 
 #include "app/actions/action_handlers.h"
+#include "app/actions/action_targets.h"
 #include "app/actions/app_actions.h"
 #include "app/app_scene.h"
 #include "app/keymap/keymap.h"
+#include "app/startup/later_services.h"
 #include "app/workspace/workspace_services.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "library/projection/visibility.h"
+#include "panel_kit/actions/action_registry.h"
 #include "panel_kit/theme/appearance.h"
+#include "panels/controls/controls_strip.h"
 #include "panels/transport/seek/seek_panel.h"
 #include "panels/transport/seek/seek_strip_item.h"
 #include "panels/transport/volume/volume_panel.h"
 #include "services/player/player_rig.h"
-#include "window_test_support.h"
 #include "window_fixture.h"
+#include "window_test_support.h"
 
 namespace zyv::workspace {
 namespace {
@@ -39,13 +43,30 @@ namespace {
 using core::Json;
 using namespace testing;
 
-// Track info, transport, seek strip and volume, top to bottom; the strip in
-// a tall slot, where the line, the playhead and the marks keep together.
+// Custom controls holding one favourite button (id 1), following the
+// playing track's favourite.
+core::Json favourite_controls() {
+    namespace ct = panels::controls;
+    ct::ControlsConfig c;
+    c.buttons = {
+        {1, "toggle_favourite", "player.favourite", ct::cases_for_state({}, "player.favourite")}};
+    c.items = {std::uint64_t(1)};
+    return *core::config_to_json(c);
+}
+
+// Track info, transport (with the custom controls beside it), seek strip
+// and volume, top to bottom; the strip in a tall slot, where the line, the
+// playhead and the marks keep together.
 core::Json transport_layout() {
+    const core::dock::PanelState controls_row{
+        "StackPanel",
+        {tabs_of(panel_node("playback")),
+         tabs_of(panel_node("custom controls", favourite_controls()))},
+        core::dock::StackInfo{{600, 300}, 0, std::nullopt}};
     const core::dock::PanelState column{
         "StackPanel",
-        {tabs_of(panel_node("track info")), tabs_of(panel_node("playback")),
-         tabs_of(panel_node("seek")), tabs_of(panel_node("volume"))},
+        {tabs_of(panel_node("track info")), controls_row, tabs_of(panel_node("seek")),
+         tabs_of(panel_node("volume"))},
         core::dock::StackInfo{{72, 56, 200, 56}, 1, std::nullopt}};
     core::dock::DockAreaState state;
     state.version = 1;
@@ -251,6 +272,40 @@ TEST_F(TransportWindow, PlaySeekWheelAndPauseByPointer) {
     EXPECT_NEAR(player.now_playing()->position, stopped, 0.05);
     EXPECT_EQ(elapsed().toStdString(), shown.toStdString());
     shot("transport-window-after");
+}
+
+// The playing track's favourite flips from a custom button as from the
+// application's action a key or a client runs: the library's favourites
+// hold it and the button shows the filled heart, then neither. Start-up
+// gives every action it routes to an owner its owner.
+TEST_F(TransportWindow, AFavouriteButtonAndTheActionMarkThePlayingTrack) {
+    // The application's own wiring, as start-up makes it.
+    startup::later::install_backdrop_hooks();
+    startup::later::register_app_action_handlers();
+    for (const auto& t : app_actions::pending_targets())
+        ADD_FAILURE() << t.action << " waits for " << t.waits_for;
+    services::Library* catalogue = bundle->context().library.data();
+    const auto playing = bundle->context().player->now_playing_track();
+    ASSERT_TRUE(playing && playing->id);
+    const services::TrackId id = *playing->id;
+    const auto heart = [&] {
+        QQuickItem* button = named("custom-button-1");
+        QQuickItem* icon = button ? test::find_named(button, "icon") : nullptr;
+        return icon ? icon->property("path").toString().toStdString() : std::string();
+    };
+    ASSERT_TRUE(test::wait_until([&] { return heart() == "icons/heart.svg"; })) << heart();
+    EXPECT_FALSE(catalogue->catalog_is_favourite(id));
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(named("custom-button-1")));
+    EXPECT_TRUE(test::wait_until([&] { return catalogue->catalog_is_favourite(id); }))
+        << "the click marked nothing";
+    EXPECT_TRUE(test::wait_until([&] { return heart() == "icons/heart-filled.svg"; })) << heart();
+    shot("transport-window-favourite");
+
+    ASSERT_TRUE(panel_kit::dispatch_action("zyv::ToggleFavourite", nullptr));
+    EXPECT_TRUE(test::wait_until([&] { return !catalogue->catalog_is_favourite(id); }))
+        << "the action left the mark";
+    EXPECT_TRUE(test::wait_until([&] { return heart() == "icons/heart.svg"; })) << heart();
 }
 
 }  // namespace
