@@ -26,7 +26,9 @@
 #include "i18n/messages.h"
 #include "panels/biography/biography_config.h"
 #include "panels/catalog/panel_catalog.h"
+#include "panels/menu/menu_config.h"
 #include "panels/metadata/metadata_config.h"
+#include "panels/queue_widget/queue_widget_config.h"
 
 namespace zyv::workspaces {
 namespace {
@@ -495,6 +497,53 @@ void filter_widths(const core::dock::PanelState& state, float width,
     }
 }
 
+// Every menu panel and queue widget of a layout tree, with where it is.
+void small_chrome_panels(const core::dock::PanelState& state,
+                         std::vector<const core::dock::PanelState*>& out) {
+    if (state.panel_name == "menu" || state.panel_name == "queue widget") out.push_back(&state);
+    for (const auto& child : state.children) small_chrome_panels(child, out);
+}
+
+// The built-in layouts dock the menu panel locked, anchored and at most
+// 24 px high, and the queue widget locked, at most 64 x 24 px, opening the
+// queue on a click and always as a modal.
+TEST(BuiltinPackages, TheMenuPanelAndTheQueueWidgetAreDockedLockedAndSmall) {
+    std::map<std::string, int> seen;
+    for (const Expected& x : expected()) {
+        auto bundle = load_workspace_package(x.name);
+        ASSERT_TRUE(bundle);
+        for (const auto& layout : bundle->layouts) {
+            auto dump = core::dock::read_dock<core::dock::DockAreaState>(layout.dump);
+            ASSERT_TRUE(dump) << layout.name;
+            std::vector<const core::dock::PanelState*> found;
+            small_chrome_panels(dump->center, found);
+            for (const auto* state : found) {
+                const auto* payload = std::get_if<core::dock::PanelPayload>(&state->info);
+                ASSERT_TRUE(payload) << layout.name;
+                const std::string where = layout.name + ": " + state->panel_name;
+                ++seen[state->panel_name];
+                if (state->panel_name == "menu") {
+                    auto c = core::config_from_json<panels::menu::MenuConfig>(payload->config);
+                    ASSERT_TRUE(c) << where;
+                    EXPECT_TRUE(c->chrome.locked) << where;
+                    EXPECT_TRUE(c->chrome.anchor) << where;
+                    EXPECT_LE(c->chrome.max_height.value_or(1e9f), 24.0f) << where;
+                } else {
+                    auto c = core::config_from_json<panels::queue_widget::QueueWidgetConfig>(
+                        payload->config);
+                    ASSERT_TRUE(c) << where;
+                    EXPECT_TRUE(c->chrome.locked) << where;
+                    EXPECT_LE(c->chrome.max_width.value_or(1e9f), 64.0f) << where;
+                    EXPECT_LE(c->chrome.max_height.value_or(1e9f), 24.0f) << where;
+                    EXPECT_TRUE(c->open_on_click && c->always_modal) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(seen["menu"], 0);
+    EXPECT_GT(seen["queue widget"], 0) << "(Default) docks one";
+}
+
 // A filter column of a built-in layout has room for a name like "Amber
 // Amber" beside its count at the layout's size: the columns share the
 // panel's width after the strip of the add button.
@@ -565,7 +614,8 @@ TEST(BuiltinPackages, EachSlotOfAStackedGroupHoldsALineAndItsButton) {
             stacked_slot_heights(dump->center, layout.size->height, heights);
             for (const auto& [kind, height] : heights) {
                 ++slots;
-                EXPECT_GE(height, kSlot) << layout.name << ": " << kind << " in " << height << " px";
+                EXPECT_GE(height, kSlot)
+                    << layout.name << ": " << kind << " in " << height << " px";
             }
         }
     }
