@@ -49,6 +49,9 @@ Rectangle {
                                                              : ScrollBar.AlwaysOff
         }
 
+        // A control reached with Tab scrolls into sight.
+        FocusReveal { flickable: scroller }
+
         Row {
             id: content
             x: 24

@@ -55,6 +55,9 @@ FocusScope {
                 policy: page.contentHeight > page.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
 
+            // A control reached with Tab scrolls into sight.
+            FocusReveal { flickable: page }
+
             ColumnLayout {
                 id: pageColumn
                 x: 12

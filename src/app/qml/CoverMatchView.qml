@@ -127,6 +127,9 @@ Rectangle {
                             ScrollBar.vertical: ScrollBar {
                                 policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                             }
+                            // A control reached with Tab scrolls into sight.
+                            FocusReveal { flickable: grid }
+
                             Flow {
                                 id: flow
                                 width: grid.width - 12

@@ -107,6 +107,9 @@ Rectangle {
                                                              : ScrollBar.AlwaysOff
             }
 
+            // A control reached with Tab scrolls into sight.
+            FocusReveal { flickable: editor }
+
             Column {
                 id: editorColumn
                 x: 12

@@ -463,6 +463,9 @@ FocusScope {
                 contentHeight: formColumn.implicitHeight
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
+                // A control reached with Tab scrolls into sight.
+                FocusReveal { flickable: page }
+
                 Column {
                     id: formColumn
                     width: page.width - 12
@@ -709,6 +712,9 @@ FocusScope {
                     contentHeight: tableExtra.implicitHeight
                     clip: true
                     ScrollBar.vertical: ScrollBar {}
+                    // A control reached with Tab scrolls into sight.
+                    FocusReveal { flickable: additionalRows }
+
                     Loader {
                         id: tableExtra
                         width: parent.width

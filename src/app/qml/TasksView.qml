@@ -25,6 +25,9 @@ Rectangle {
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
+        // A control reached with Tab scrolls into sight.
+        FocusReveal { flickable: list }
+
         Column {
             id: column
             x: 12

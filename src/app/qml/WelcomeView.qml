@@ -184,6 +184,9 @@ Rectangle {
             ScrollBar.vertical: ScrollBar { policy: stageBody.contentHeight > stageBody.height
                                                      ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
+            // A control reached with Tab scrolls into sight.
+            FocusReveal { flickable: stageBody }
+
             // The tour.
             ColumnLayout {
                 id: tour

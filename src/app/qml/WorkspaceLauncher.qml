@@ -27,6 +27,9 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
+        // A control reached with Tab scrolls into sight.
+        FocusReveal { flickable: flick }
+
         Column {
             id: body
             objectName: "launcher-body"

@@ -1530,5 +1530,71 @@ TEST_F(ToolViews, TheWelcomeWindowsToastsStandClearOfItsFooter) {
     ASSERT_TRUE(test::wait_until([&] { return windows_titled("zyv - Welcome").empty(); }));
 }
 
+// Each window whose page scrolls brings the control Tab reaches into sight:
+// walked at a small size, every stop inside the page shows whole, and the
+// walk goes below the first screen.
+TEST_F(ToolViews, TabBringsEachStopOfAScrolledWindowIntoSight) {
+    core::update_settings([](core::Settings& s) {
+        s.windows.signals.reset();
+        s.look.bundle.signals.clear();
+    });
+    for (PassKind kind : services::passes::kPassKinds) {
+        auto status = std::make_shared<services::passes::PassStatus>();
+        status->total = 10;
+        pass_status_slots().fill(kind, status);
+    }
+    struct Case {
+        const char* type;
+        const char* property;
+        const char* page;
+        std::function<std::unique_ptr<QObject>()> make;
+    };
+    const Case cases[] = {
+        {"TasksView", "tasks", "tasks",
+         [] { return std::make_unique<tasks::TasksWindow>(nullptr); }},
+        {"SignalsView", "signalsWindow", "signals",
+         [] {
+             auto w = std::make_unique<signals_window::SignalsWindow>(std::nullopt, true);
+             for (int n = 0; n < 4; ++n) w->host()->addSignal();
+             return w;
+         }},
+        {"WelcomeView", "welcome", "welcome-stage",
+         [] {
+             return std::make_unique<welcome::WelcomeWindow>(panel_api::PanelContext{},
+                                                             welcome_sources(false));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const auto controller = c.make();
+        show(c.type, c.property, controller.get());
+        window->resize(480, 260);
+        QQuickItem* page = named(c.page);
+        ASSERT_TRUE(page);
+        QQuickItem* content = page->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(test::wait_until([&] {
+            return page->height() <= 260 &&
+                   page->property("contentHeight").toReal() > page->height();
+        })) << "a small page to scroll";
+        window->contentItem()->forceActiveFocus();
+        std::vector<QQuickItem*> stops;
+        qreal lowest = 0;
+        for (int n = 0; n < 80; ++n) {
+            QTest::keyClick(window.get(), Qt::Key_Tab);
+            QQuickItem* item = window->activeFocusItem();
+            if (!item || std::find(stops.begin(), stops.end(), item) != stops.end()) break;
+            stops.push_back(item);
+            if (!content->isAncestorOf(item)) continue;
+            const std::string name = item->objectName().toStdString();
+            const QRectF r = item->mapRectToItem(page, item->boundingRect());
+            EXPECT_GE(r.top(), -0.5) << name << " above the page's top";
+            EXPECT_LE(r.bottom(), page->height() + 0.5) << name << " below the page's end";
+            lowest = std::max(lowest, item->mapToItem(content, QPointF(0, item->height())).y());
+        }
+        EXPECT_GT(lowest, page->height()) << "the walk reached below the first screen";
+        window.reset();
+    }
+}
+
 }  // namespace
 }  // namespace zyv::tools
