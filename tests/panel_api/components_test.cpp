@@ -322,6 +322,16 @@ TEST_F(Components, TrackRowCells) {
     EXPECT_EQ(column->property("last").toString(), "artist on");
     click(test::find_named(column, "column-toggle-title"));
     EXPECT_EQ(column->property("last").toString(), "title off");
+    // Each is a tab stop with its ring that Space flips as a click does.
+    column->setProperty("last", "");
+    test::find_named(column, "column-toggle-title")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Tab);
+    auto* artist = test::find_named(column, "column-toggle-artist");
+    ASSERT_TRUE(artist->hasActiveFocus());
+    auto* ring = test::find_named(artist, "focus-ring");
+    EXPECT_TRUE(ring && ring->isVisible());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(column->property("last").toString(), "artist on");
 
     auto* pill = test::find_named(column, "pill");
     EXPECT_EQ(pill->childItems().first()->property("text").toString(), "Song +2");
@@ -551,8 +561,9 @@ TEST_F(Components, HoverCardsDrawTheirOpeningValuesWithTheirTypesView) {
     {
         QFile f(view);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("import QtQuick\nText { property var card; objectName: \"totals-text\"\n"
-                " text: card ? card.content.title + \": \" + card.content.tracks : \"\" }\n");
+        f.write(
+            "import QtQuick\nText { property var card; objectName: \"totals-text\"\n"
+            " text: card ? card.content.title + \": \" + card.content.tracks : \"\" }\n");
     }
     register_hover_card_view("test::TotalsTooltip", QUrl::fromLocalFile(view));
     QObject owner;

@@ -2,8 +2,9 @@ import QtQuick
 import Zyv.Kit
 
 // The column check boxes of a track list's settings page, in catalogue
-// order. `catalogue` holds {id, label}; `columns` the ids shown. A click asks
-// the panel's column setter (`toggled(id, on)`) to store the change.
+// order. `catalogue` holds {id, label}; `columns` the ids shown. Each is a
+// tab stop: a click, Space or Enter asks the panel's column setter
+// (`toggled(id, on)`) to store the change.
 Column {
     id: list
     property var catalogue: []
@@ -14,13 +15,14 @@ Column {
     spacing: 4
     Repeater {
         model: list.catalogue
-        delegate: Item {
+        delegate: FocusControl {
             id: row
             required property var modelData
             readonly property bool on: list.columns.indexOf(modelData.id) >= 0
             objectName: "column-toggle-" + modelData.id
             width: line.implicitWidth
             height: line.implicitHeight + 2
+            onActivated: list.toggled(row.modelData.id, !row.on)
             Row {
                 id: line
                 y: 1
@@ -36,11 +38,6 @@ Column {
                     color: row.on ? Theme.text : Theme.textMuted
                     font.pixelSize: Theme.fontPx * 0.8125
                 }
-            }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: list.toggled(row.modelData.id, !row.on)
             }
         }
     }
