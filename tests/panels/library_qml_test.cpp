@@ -1652,6 +1652,66 @@ TEST_F(Views, AColumnsKindButtonTakesTheKeysAndKeepsItsNameInside) {
 }
 
 // One track for each of `artists()`, as its artist and album artist.
+// A title holding a tab and a line break, cut at a narrow width, grows back
+// as the table widens again, as a long title does.
+class OutsideTextCells : public Views {
+protected:
+    void add_tracks() override {
+        add({.path = "/m/1.flac",
+             .title = "Tabbed\tand\nbroken line",
+             .artist = "Ann",
+             .album_artist = "Ann",
+             .album = "Blue",
+             .track_no = 1});
+        add({.path = "/m/2.flac",
+             .title = "Longname" + std::string(40, 'x'),
+             .artist = "Ann",
+             .album_artist = "Ann",
+             .album = "Blue",
+             .track_no = 2});
+    }
+};
+
+TEST_F(OutsideTextCells, ATitleCutNarrowGrowsBackAsTheTableWidens) {
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel, 1280, 400);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    // The drawn text of each title cell.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> text_in =
+        [&](QQuickItem* item, const QString& start) -> QQuickItem* {
+        if (item->inherits("QQuickText") && item->property("text").toString().startsWith(start))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = text_in(child, start)) return found;
+        return nullptr;
+    };
+    auto title_of = [&](const char* start) {
+        return text_in(window->contentItem(), QString::fromUtf8(start));
+    };
+    QQuickItem* tabbed = nullptr;
+    QQuickItem* longname = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        tabbed = title_of("Tabbed");
+        longname = title_of("Longname");
+        return tabbed && longname && tabbed->width() > 0;
+    }));
+    const qreal room = tabbed->width();
+    const qreal drawn = tabbed->property("contentWidth").toReal();
+    const qreal long_drawn = longname->property("contentWidth").toReal();
+    for (int narrow : {900, 600, 420}) {
+        SCOPED_TRACE(narrow);
+        window->setWidth(narrow);
+        ASSERT_TRUE(wait_for([&] { return tabbed->width() < room; }));
+        window->setWidth(1280);
+        ASSERT_TRUE(wait_for([&] { return tabbed->width() == room; }));
+        EXPECT_EQ(tabbed->property("contentWidth").toReal(), drawn);
+        EXPECT_EQ(longname->property("contentWidth").toReal(), long_drawn);
+    }
+    EXPECT_FALSE(tabbed->property("truncated").toBool()) << "the whole title has the room";
+}
+
 class ArtistValues : public Views {
 protected:
     virtual std::vector<std::string> artists() const = 0;

@@ -302,14 +302,14 @@ FocusScope {
                         Column {
                             Layout.fillWidth: true
                             // Names are outside text: a tab or line break in
-                            // one keeps to its line, cut with "…" as the
-                            // library's cells are.
+                            // one keeps to its line (a break drawn as a
+                            // space), cut with "…" as the library's cells are.
                             Text {
                                 objectName: "quick-play-title-" + line.index
                                 textFormat: Text.PlainText
                                 width: parent.width
-                                text: line.reading.length > 0 ? line.title + " (" + line.reading + ")"
-                                                              : line.title
+                                text: Kit.oneLine(line.reading.length > 0
+                                                  ? line.title + " (" + line.reading + ")" : line.title)
                                 color: Theme.text
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -320,7 +320,7 @@ FocusScope {
                                 textFormat: Text.PlainText
                                 width: parent.width
                                 visible: root.prompt.showSubtitle && line.subtitle.length > 0
-                                text: line.subtitle
+                                text: Kit.oneLine(line.subtitle)
                                 color: Theme.textSecondary
                                 elide: Text.ElideRight
                                 maximumLineCount: 1

@@ -222,9 +222,10 @@ FocusScope {
                         model: view.dialog ? view.dialog.matches : null
                         reuseItems: true
                         // Titles and artists are outside text: each keeps
-                        // to its row's one line, cut with "…" as the
-                        // library's cells are, the title's room first and
-                        // the artist after what the title draws.
+                        // to its row's one line, a line break drawn as a
+                        // space, cut with "…" as the library's cells are,
+                        // the title's room first and the artist after what
+                        // the title draws.
                         delegate: Item {
                             id: match
                             required property int index
@@ -242,7 +243,7 @@ FocusScope {
                                 // From the left as the texts of a row read,
                                 // whatever the title's own direction.
                                 horizontalAlignment: Text.AlignLeft
-                                text: match.title
+                                text: Kit.oneLine(match.title)
                                 color: Theme.textBright
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
@@ -256,7 +257,7 @@ FocusScope {
                                 width: Math.max(0, match.width - x)
                                 horizontalAlignment: Text.AlignLeft
                                 visible: width > 0
-                                text: match.artist
+                                text: Kit.oneLine(match.artist)
                                 color: Theme.textMuted
                                 elide: Text.ElideRight
                                 maximumLineCount: 1

@@ -154,6 +154,16 @@ QString KitRules::upper(const QString& text) const {
     return QString::fromStdString(i18n::to_upper(text.toStdString()));
 }
 
+QString KitRules::oneLine(const QString& text) const {
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : out)
+        if (c == u'\n' || c == u'\r' || c == QChar(0x85) || c == QChar(0x2028) ||
+            c == QChar(0x2029))
+            c = u' ';
+    return out;
+}
+
 QVariantMap KitRules::rowTextsOf(const QString& id, const QStringList& extra) const {
     std::vector<std::string> extras;
     for (const auto& e : extra) extras.push_back(e.toStdString());

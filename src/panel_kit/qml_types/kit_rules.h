@@ -64,6 +64,11 @@ public:
     Q_INVOKABLE QVariant parseDecimal(const QString& text) const;
     Q_INVOKABLE QString kindTitleOf(const QString& kind) const;
     Q_INVOKABLE QString upper(const QString& text) const;
+    /// `text` on one line: each line break (CR LF, LF, CR, NEL, and the
+    /// line and paragraph separators) becomes a space. A one-line text
+    /// element cut with "…" then follows its width both ways, where one
+    /// holding a break kept the cut of its narrowest width.
+    Q_INVOKABLE QString oneLine(const QString& text) const;
 
     /// {label, description (absent when none), keywords: [...]} of the
     /// option named by `id`, with `extra` keywords first.

@@ -552,7 +552,9 @@ Rectangle {
                         verticalAlignment: Text.AlignVCenter
                         horizontalAlignment: marked || col.alignEnd ? Text.AlignRight : Text.AlignLeft
                         elide: Text.ElideRight
-                        text: cell ? cell.text : ""
+                        // A line break in a name is drawn as a space, so the
+                        // cut follows the column's width as it grows back.
+                        text: cell ? Kit.oneLine(cell.text) : ""
                         color: view.tone(cell ? cell.color : "")
                         font.family: view.family
                         font.pixelSize: marked ? view.Theme.fontPx * 0.75 : view.cellPx

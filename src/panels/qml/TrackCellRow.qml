@@ -229,10 +229,13 @@ RowLayout {
                     elide: Text.ElideRight
                     // A name's reading (its romanised form) follows it in
                     // parentheses, faint; the name keeps the cell's colour.
+                    // A line break in a name is drawn as a space, so the
+                    // cell's one line follows its width as it grows back.
                     textFormat: modelData.reading ? Text.StyledText : Text.PlainText
                     text: modelData.reading
-                          ? Reading.withReading(modelData.text, modelData.reading, Theme.textFaint)
-                          : (modelData.text || "")
+                          ? Reading.withReading(Kit.oneLine(modelData.text || ""),
+                                                Kit.oneLine(modelData.reading), Theme.textFaint)
+                          : Kit.oneLine(modelData.text || "")
                     color: row.tint(modelData.color)
                     font.pixelSize: Theme.fontPx
                 }
@@ -249,7 +252,7 @@ RowLayout {
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
-                        text: modelData.text || ""
+                        text: Kit.oneLine(modelData.text || "")
                         color: row.tint(modelData.color)
                         font.pixelSize: Theme.fontPx
                     }

@@ -220,13 +220,14 @@ TEST_F(QueryFieldViews, CtrlASelectsTheResultsEmbeddedAndTheTextInTheModalPrompt
 
 // Names are outside text: one holding a tab or a line break stays on its row's
 // one line in the prompt's results and the dialog's preview, cut with "…"
-// within the row instead of drawn over the next one.
+// within the row instead of drawn over the next one, and grows back as the
+// row widens again.
 class OutsideTextRows : public panel_api::testing::LibraryRig {
 protected:
     void SetUp() override {
         LibraryRig::SetUp();
         i18n::select_locale(std::string("en-CA"));
-        add({.path = "/m/1.flac", .title = "Tab\tand\nnewline", .artist = "Two\r\nLines"});
+        add({.path = "/m/1.flac", .title = "Tab\tand\nnewline", .artist = "Two\tand\r\nLines"});
         add({.path = "/m/2.flac", .title = "Tab " + std::string(300, 'x'), .artist = "Ann"});
         open_catalogue();
         engine = test::make_kit_engine();
@@ -290,6 +291,32 @@ TEST_F(OutsideTextRows, ANameKeepsToItsRowsOneLine) {
             }
         }
         EXPECT_GE(drawn, 3);
+
+        // Narrowed and widened again, every text draws as it did at first:
+        // the one cut at the narrow width grows back.
+        std::vector<std::pair<QQuickItem*, qreal>> widths;
+        for (int i = 0; i < 2; ++i)
+            for (const char* name : c.texts)
+                if (auto* text = find_named(window.get(), QString(name) + QString::number(i)))
+                    widths.emplace_back(text, text->property("contentWidth").toReal());
+        auto* row = find_named(window.get(), QString(c.row) + "0");
+        const qreal wide = row->width();
+        QQuickItem* view = window->contentItem()->childItems().value(0);
+        const qreal full = view->width();
+        window->setWidth(120);
+        view->setWidth(120);
+        ASSERT_TRUE(test::wait_until([&] { return row->width() < wide; }));
+        window->setWidth(900);
+        view->setWidth(full);
+        ASSERT_TRUE(test::wait_until([&] { return row->width() == wide; }));
+        for (const auto& [text, width] : widths) {
+            const std::string name = text->objectName().toStdString();
+            EXPECT_EQ(text->property("contentWidth").toReal(), width) << name;
+            // A line break is drawn as a space: a name with the room reads whole.
+            if (text->isVisible() && text->width() >= text->implicitWidth()) {
+                EXPECT_FALSE(text->property("truncated").toBool()) << name;
+            }
+        }
     }
 }
 
