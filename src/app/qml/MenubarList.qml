@@ -37,7 +37,10 @@ Rectangle {
     }
     onCaptionShownChanged: measure()
     onCaptionChanged: measure()
-    width: Math.max(minimumWidth, naturalWidth)
+    // Held inside the window the popups stand over: a longer row's label is
+    // cut short. Before it has a place it keeps its own width.
+    width: Kit.menuWidth(naturalWidth, minimumWidth,
+                         parent && parent.width > 0 ? parent.width : Infinity)
     height: Math.min(maxHeight, naturalHeight + 8)
     color: Theme.bgMenuRaw
     border.color: Theme.borderLight
@@ -127,7 +130,12 @@ Rectangle {
                     readonly property bool heading: modelData.kind === "heading"
                     objectName: heading ? "" : modelData.objectName
                     width: column.width
-                    implicitWidth: parts.implicitWidth + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 24 : 0)
+                    // With the label whole, by what the row holds (a list is
+                    // measured before it shows), so that a label cut short
+                    // does not shrink it.
+                    readonly property bool hasIcon: modelData.icon.length > 0
+                    implicitWidth: label.implicitWidth + (hasIcon ? leadIcon.width + parts.spacing : 0)
+                                   + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 24 : 0)
                     implicitHeight: heading ? headingText.implicitHeight + 9 : 28
                     opacity: modelData.enabled ? 1 : 0.5
 
@@ -165,16 +173,24 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
                         Icon {
+                            id: leadIcon
                             anchors.verticalCenter: parent.verticalCenter
                             path: row.modelData.icon
                             size: Theme.fontPx * 0.875
                             color: Theme.textMuted
-                            visible: row.modelData.icon.length > 0
+                            visible: row.hasIcon
                         }
                         Text {
+                            id: label
                             objectName: "label"
                             textFormat: Text.PlainText
                             anchors.verticalCenter: parent.verticalCenter
+                            // Cut short with an ellipsis in a list held to the
+                            // window's width.
+                            width: Math.max(0, Math.min(implicitWidth,
+                                                        row.width - (row.implicitWidth - implicitWidth)))
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
                             text: row.modelData.label
                             color: Theme.text
                             font.pixelSize: Theme.fontPx * 0.875

@@ -285,6 +285,38 @@ TEST(MenubarListRows, APluginsNameReadsFainterThanATagOrAShortcut) {
     }
 }
 
+// A row far longer than the window (a long layout or package name) holds
+// its list to the window's width inside 8 px margins, the label cut short
+// with an ellipsis; a list of short rows keeps its least width.
+TEST(MenubarListRows, AListWithALongRowIsHeldInsideTheWindow) {
+    const QString long_name = "<i>L</i> " + QString(300, 'x');
+    struct Case {
+        QString label;
+        double width;
+        bool cut;
+    };
+    for (const Case& c : {Case{long_name, 300 - 2 * 8, true}, Case{"Ab", 180, false}}) {
+        QQmlEngine engine;
+        QString errors;
+        const QByteArray rows =
+            "[{objectName: \"row\", icon: \"icons/layout-dashboard.svg\","
+            " label: \"" +
+            c.label.toUtf8() + "\"}]";
+        std::unique_ptr<QQuickWindow> window = list_window(engine, 1, rows.constData(), errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        window->show();
+        ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+        auto* list = test::find_named<QQuickItem>(window.get(), "list");
+        auto* label = test::find_named<QQuickItem>(test::find_named(window.get(), "row"), "label");
+        ASSERT_TRUE(list && label);
+        EXPECT_TRUE(test::wait_until([&] { return list->width() == c.width; }, 2000))
+            << c.label.size() << " characters: " << list->width();
+        EXPECT_EQ(label->property("truncated").toBool(), c.cut) << c.label.size();
+        EXPECT_EQ(label->property("text").toString(), c.label) << "drawn literally";
+        EXPECT_LE(label->mapToScene({label->width(), 0}).x(), list->width() - 12);
+    }
+}
+
 }  // namespace
 // The status side's two scan buttons name what a press does.
 // An empty list of layouts, presets or workspaces shows a caption named for
