@@ -15,6 +15,8 @@ Item {
     onVisibleChanged: if (visible) forceActiveFocus()
     // Tab goes round the prompt's own controls, never to the panels behind.
     KeyContext.modal: true
+    // Closed, the window gives the keys back to where they were.
+    readonly property bool modalLayer: true
 
     Keys.onPressed: (event) => {
         // The keypad's Enter carries the keypad flag, which no one holds down.

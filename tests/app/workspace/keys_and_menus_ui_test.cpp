@@ -605,6 +605,8 @@ TEST_F(KeysAndMenus, AWorkspacePromptLeftByEscapeGivesTheKeysBackToTheMenuPanel)
          "workspace-dialog", "dialog-input"},
         {"quick play", "ctrl-p", "quick-play", "quick-play-query"},
         {"go to time", "ctrl-g", "goto-card", "goto-input"},
+        // Library → Measure ReplayGain asks before the pass starts.
+        {"pass prompt", "down down right down down down down right", "pass-prompt", "pass-prompt"},
     };
     startup::later::register_app_action_handlers();  // the prompts' own openers
     // A menu still closing gives its keys back as it goes.
