@@ -3292,6 +3292,65 @@ TEST_F(SettingsFrame, TabReachesEveryFieldOfThePage) {
     }
 }
 
+// In languages whose words run longer, the sidebar's page names and the
+// Behavior page's size fields keep to their room: a name too long for its
+// row ends in "…" inside it, and the "Off" a size field shows while empty
+// stays inside the field, clear of its "px".
+TEST_F(SettingsFrame, LongerWordsKeepToTheSidebarRowsAndTheSizeFields) {
+    // At the largest text size, where the fields keep their 64 px.
+    const float size = design::app_font_size();
+    design::set_app_font_size(20);
+    for (const char* code : {"de", "fr", "ja"}) {
+        SCOPED_TRACE(code);
+        i18n::select_locale(std::string(code));
+        panel_kit::I18n::follow_language();
+        controller->selectPage(int(kBehaviorPage));
+        const QString behavior = QString::fromStdString(i18n::tr("panel-page-behavior"));
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            row =
+                test::find_named(test::find_named(window, "panel-settings-nav"), "nav:" + behavior);
+            return row != nullptr && controller->page() == int(kBehaviorPage);
+        })) << behavior.toStdString();
+        test::grab_window(window);
+        for (const QVariant& entry : controller->pages()) {
+            const QString label = entry.toMap().value("label").toString();
+            SCOPED_TRACE(label.toStdString());
+            QQuickItem* nav = test::find_named(window, "nav:" + label);
+            ASSERT_TRUE(nav);
+            QQuickItem* text = test::find_named(nav, "nav-label");
+            ASSERT_TRUE(text);
+            const qreal drawn = std::min(text->width(), text->property("contentWidth").toReal());
+            EXPECT_LE(text->mapToItem(nav, QPointF(drawn, 0)).x(), nav->width() - 12 + 0.5);
+        }
+        std::vector<QQuickItem*> fields;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+            if (item->objectName() == "size-input") fields.push_back(item);
+            for (QQuickItem* child : item->childItems()) collect(child);
+        };
+        ASSERT_TRUE(test::wait_until([&] {
+            fields.clear();
+            collect(window->contentItem());
+            return fields.size() == 4u;
+        })) << fields.size();
+        for (QQuickItem* input : fields) {
+            QQuickItem* field = input->parentItem();
+            QQuickItem* placeholder = test::find_named(field, "size-placeholder");
+            ASSERT_TRUE(placeholder);
+            EXPECT_TRUE(placeholder->isVisible());
+            const qreal end =
+                placeholder
+                    ->mapToItem(field, QPointF(placeholder->property("contentWidth").toReal(), 0))
+                    .x();
+            EXPECT_LE(end, field->width() - 6 + 0.5)
+                << placeholder->property("text").toString().toStdString();
+        }
+    }
+    design::set_app_font_size(size);
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
+
 // A window follows the panel that took its panel's place even when the old
 // one is gone by then: opening the new panel's settings finds this window.
 TEST_F(SettingsFrame, AReplacementPanelIsAdoptedAfterTheOldOneWent) {

@@ -130,6 +130,11 @@ FocusScope {
                         // As wide as the other fields: the picker takes what the
                         // descending box leaves, so its choice reads whole.
                         width: parent.width
+                        // As tall as the picker from the start: a height the
+                        // row only learnt as it placed its children came too
+                        // late for the form, which then left the row no
+                        // height and the picker below its label.
+                        height: Math.max(sortButton.implicitHeight, descendingBox.implicitHeight)
                         spacing: 10
                         PickerButton {
                             id: sortButton

@@ -682,11 +682,16 @@ Item {
                                     if (text !== entry.text) text = Qt.binding(() => entry.text)
                                 }
                             }
+                            // Cut with "…" inside the field where the
+                            // language's word is longer than it ("Désactivé").
                             Text {
+                                objectName: "size-placeholder"
                                 textFormat: Text.PlainText
                                 anchors.fill: parent
                                 anchors.leftMargin: 6
+                                anchors.rightMargin: 6
                                 verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
                                 visible: textRow.sized && input.text.length === 0
                                 text: I18n.t("panel-size-off")
                                 color: Theme.textFaint

@@ -33,6 +33,7 @@ FocusControl {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Icon {
+            id: navIcon
             objectName: "nav-icon"
             anchors.verticalCenter: parent.verticalCenter
             path: row.icon
@@ -43,6 +44,11 @@ FocusControl {
             objectName: "nav-label"
             textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
+            // A name longer than the row leaves ("Comportement" in a
+            // narrow sidebar) ends in "…" before the row's right padding.
+            width: Math.min(implicitWidth,
+                            Math.max(0, row.width - content.x - 12 - navIcon.width - content.spacing))
+            elide: Text.ElideRight
             text: row.label
             color: row.muted ? Theme.textMuted : Theme.text
             font.pixelSize: Theme.fontPx

@@ -197,5 +197,48 @@ TEST(SmartPlaylistLabels, ReadWholeInEveryLanguage) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// In languages whose words run longer, each form row's control stands level
+// with its label and clear of the row below: the sort picker of a sorted
+// list neither drops under "Tri" nor covers the limit field's top edge.
+TEST(SmartPlaylistRows, StandLevelWithTheirLabelsAndApart) {
+    auto engine = test::make_kit_engine();
+    for (const char* code : {"de", "fr", "ja"}) {
+        SCOPED_TRACE(code);
+        i18n::select_locale(std::string(code));
+        SmartPlaylistWindow dialog(std::nullopt, Loaded{}, QPointer<services::Library>());
+        QString errors;
+        auto window = test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900,
+                                          500, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        auto place = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        for (const bool sorted : {false, true}) {
+            SCOPED_TRACE(sorted);
+            if (sorted) dialog.chooseSort(1);
+            QQuickItem* descending = find_named(window.get(), "smart-descending");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return descending->isVisible() == sorted; }));
+            test::grab_window(window.get());
+            QRectF above;
+            for (const char* name : {"smart-name", "smart-query", "smart-sort", "smart-limit"}) {
+                SCOPED_TRACE(name);
+                QQuickItem* control = find_named(window.get(), name);
+                ASSERT_TRUE(control);
+                QQuickItem* label = nullptr;
+                for (QQuickItem* i = control; i && !label; i = i->parentItem())
+                    label = find_named(i, "form-label");
+                ASSERT_TRUE(label);
+                const QRectF at = place(control);
+                EXPECT_NEAR(at.center().y(), place(label).center().y(), 1.0);
+                if (!above.isNull()) {
+                    EXPECT_GE(at.top(), above.bottom());
+                }
+                above = at;
+            }
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 }  // namespace
 }  // namespace zyv::smart_playlist
