@@ -474,14 +474,18 @@ TEST(Drawer, PicksInScopeOpenAndHoldTheDrawer) {
     EXPECT_FALSE(hover.panel->is_open());
 }
 
-// A drawer's or an overlay's tab reads what its main layer shows, through
-// nested containers, unless it has a title of its own; an empty main layer
-// leaves the kind's title.
-TEST(Drawer, ItsTabReadsWhatTheMainLayerShows) {
+// A drawer's or an overlay's tab reads its own title when it has one, else
+// its kind's, whatever its main layer shows (also another container).
+TEST(Drawer, ItsTabReadsItsOwnTitleElseItsKinds) {
     const auto drawer_of = [](std::vector<PanelPtr> kids, std::optional<std::string> title = {}) {
         drawer::DrawerConfig c;
         c.chrome.title = std::move(title);
         return std::make_shared<drawer::DrawerPanel>(c, ContainerEnv{}, std::move(kids));
+    };
+    const auto overlay_of = [](std::vector<PanelPtr> kids, std::optional<std::string> title = {}) {
+        overlay::OverlayConfig c;
+        c.chrome.title = std::move(title);
+        return std::make_shared<overlay::OverlayPanel>(c, ContainerEnv{}, std::move(kids));
     };
     auto wall = probe("Album Wall");
     const struct {
@@ -489,18 +493,18 @@ TEST(Drawer, ItsTabReadsWhatTheMainLayerShows) {
         std::shared_ptr<panel_api::PanelView> panel;
         std::string want;
     } cases[] = {
-        {"main layer", drawer_of({wall, probe("Queue")}), "Album Wall"},
-        {"nested", drawer_of({drawer_of({wall, nullptr}), probe("Queue")}), "Album Wall"},
+        {"main layer", drawer_of({wall, probe("Queue")}), i18n::tr("drawer-title")},
+        {"nested", drawer_of({overlay_of({wall, nullptr}), probe("Queue")}),
+         i18n::tr("drawer-title")},
         {"own title", drawer_of({wall, nullptr}, "Mine"), "Mine"},
         {"empty", drawer_of({nullptr, probe("Queue")}), i18n::tr("drawer-title")},
-        {"overlay",
-         std::make_shared<overlay::OverlayPanel>(overlay::OverlayConfig{}, ContainerEnv{},
-                                                 std::vector<PanelPtr>{wall, nullptr}),
-         "Album Wall"},
+        {"overlay", overlay_of({wall, probe("Queue")}), i18n::tr("overlay-title")},
+        {"overlay's own title", overlay_of({wall, nullptr}, "Covers"), "Covers"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.panel->tab_title(), c.want) << c.name;
-    EXPECT_EQ(cases[0].panel->panel_title(), i18n::tr("drawer-title"))
-        << "its own title stays the kind's (its settings, its children's host entry)";
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.panel->tab_title(), c.want) << c.name;
+        EXPECT_EQ(c.panel->panel_title(), c.want) << c.name << ": its settings, its host entry";
+    }
 }
 
 TEST(Drawer, RemovingTheMainPanelHandsTheOtherChildOverAgain) {

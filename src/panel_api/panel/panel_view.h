@@ -90,8 +90,7 @@ public:
     virtual std::optional<std::string> custom_title() const { return std::nullopt; }
     /// The title tabs and headers show: the custom title, else the kind's.
     virtual std::string panel_title() const;
-    /// What the panel's tab (or its title bar) reads: its title, unless the
-    /// kind names what it shows instead (a container shows its main panel).
+    /// What the panel's tab (or its title bar) reads: its title.
     virtual std::string tab_title() const { return panel_title(); }
     /// The name a shader of this panel is saved and written out under when
     /// it has none of its own (blank: one made from the source's digest).

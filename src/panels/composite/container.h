@@ -251,14 +251,6 @@ protected:
         controls_shown_ = shown;
         return true;
     }
-    /// The tab title of a kind whose first place is the main layer: the
-    /// container's own title when it has one, else what that layer shows
-    /// ("Drawer" over an album wall says nothing), else the kind's name.
-    std::string main_layer_tab_title() const {
-        if (auto own = this->custom_title()) return *own;
-        if (auto main = child_at(0)) return main->tab_title();
-        return this->panel_title();
-    }
     /// Shows `button_menu` at the window point.
     void open_button_menu(const QString& which, int slot, qreal x, qreal y) {
         auto menu = button_menu(this->shared_from_this(), which, slot);

@@ -33,7 +33,6 @@ class OverlayPanel : public composite::ContainerPanel<OverlayConfig> {
     Q_PROPERTY(int nestLevel READ nest_level NOTIFY drawn)
     Q_PROPERTY(QObject* menus READ menus CONSTANT)
 public:
-    std::string tab_title() const override { return main_layer_tab_title(); }
     // What its settings window shows of the kind (the settings pages).
     std::vector<panel_api::SettingSection> behavior_sections(
         const panel_kit::SettingsSearch& search) override;

@@ -13,6 +13,9 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/startup/main_window.h"
 #include "app/workspace/workspace.h"
 #include "core/panel/dock_state.h"
@@ -54,7 +57,7 @@ Json saved_dump() {
     core::dock::DockAreaState state;
     state.version = 1;
     state.center = PanelState{"StackPanel",
-                              {tabs_of(group), tabs_of(overlay)},
+                              {tabs_of(group), tabs_of({overlay, panel_node("volume")})},
                               core::dock::StackInfo{{800, 480}, 0, std::nullopt}};
     return *core::dock::dock_area_state_serialize(state);
 }
@@ -138,6 +141,18 @@ TEST(ContainersWindow, RestoresDragsAndSavesTheSameDump) {
     panel_kit::refresh_appearance();
     settle(300);
     EXPECT_TRUE(test::find_named<QQuickItem>(w, "composite-parent")->isVisible());
+    // Each container's tab reads its kind, not the panel its main place shows.
+    std::vector<std::string> tabs;
+    std::function<void(QQuickItem*)> read = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == "tab-label" && child->isVisible())
+                tabs.push_back(child->property("text").toString().toStdString());
+            read(child);
+        }
+    };
+    read(w->contentItem());
+    EXPECT_EQ(std::count(tabs.begin(), tabs.end(), "Overlay"), 1);
+    EXPECT_EQ(std::count(tabs.begin(), tabs.end(), "Track Info"), 0);
     save(w, "design-on");
     core::set_design_mode(false);
     panel_kit::refresh_appearance();
