@@ -24,6 +24,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/composite/composite_child_item.h"
 #include "panels/composite/host_registry.h"
 #include "panels/container_probe.h"
@@ -801,6 +802,41 @@ TEST_F(ContainersQml, TabTogglesTheOverlayFromAChildThatIsATabStop) {
         if (c.toggles) {
             EXPECT_EQ(window->activeFocusItem(), held) << "the keys moved on";
         }
+    }
+}
+
+// An open drawer's border line, on the side facing the main panel, is drawn
+// in the border colour on every edge, over its translucent handle.
+TEST_F(ContainersQml, TheOpenDrawersBorderLineIsTheBorderColourOnEveryEdge) {
+    using drawer::DrawerEdge;
+    for (const DrawerEdge edge :
+         {DrawerEdge::top, DrawerEdge::bottom, DrawerEdge::left, DrawerEdge::right}) {
+        SCOPED_TRACE(int(edge));
+        testing::ManualClock time;
+        ContainerEnv env;
+        env.clock = time.clock();
+        drawer::DrawerConfig config;
+        config.edge = edge;
+        config.reveal = 0.5f;
+        auto d = std::make_shared<drawer::DrawerPanel>(
+            config, env, std::vector<PanelPtr>{titled("Main"), titled("Queue")});
+        ASSERT_TRUE(show("DrawerPanel", d.get(), 400, 400));
+        d->set_drawer_open(true);
+        time.advance(0.35);
+        d->tick();
+        settle();
+        auto* layer = named("drawer-layer");
+        ASSERT_TRUE(layer && layer->width() > 20 && layer->height() > 20);
+        // The middle of the line: the layer's edge pixel facing the main panel.
+        const QPointF line = edge == DrawerEdge::top      ? QPointF(200, layer->height() - 0.5)
+                             : edge == DrawerEdge::bottom ? QPointF(200, 0.5)
+                             : edge == DrawerEdge::left   ? QPointF(layer->width() - 0.5, 200)
+                                                          : QPointF(0.5, 200);
+        const QImage image = window->grabWindow();
+        const QPointF at = layer->mapToScene(line);
+        EXPECT_EQ(image.pixelColor(int(at.x()), int(at.y())).rgb(),
+                  panel_kit::theme_of(layer)->border().rgb());
+        root.reset();
     }
 }
 

@@ -145,8 +145,11 @@ Rectangle {
             width: view.across ? area.width : view.thickness
             height: view.across ? view.thickness : area.height
 
-            // The border on the side facing the main panel.
+            // The border on the side facing the main panel, over the
+            // translucent handle and the body that lie along that side.
             Rectangle {
+                objectName: "drawer-border"
+                z: 2
                 color: Theme.border
                 x: view.edge === 2 ? parent.width - 1 : 0
                 y: view.edge === 0 ? parent.height - 1 : 0
