@@ -204,6 +204,7 @@ KeyDispatcher& KeyDispatcher::instance() {
         if (auto* app = QCoreApplication::instance()) {
             d->setParent(app);
             app->installEventFilter(d);
+            FocusVisible::instance()->tell_keys_elsewhere();
         }
         return d;
     }();
@@ -295,6 +296,7 @@ keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus) const {
         std::vector<int> level;
         if (k)
             for (const QString& name : k->context_names()) {
+                if (unringed_control_ && name == QStringLiteral("FocusedControl")) continue;
                 const int id = matcher_.names().find(name.toStdString());
                 if (id >= 0) level.push_back(id);
             }
@@ -348,7 +350,15 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     // A keystroke brings the focus rings back whatever then takes it: a key
     // kept here (Tab round a modal card, a binding) never reaches the
     // application's keystroke watch.
+    const bool rings_shown = FocusVisible::instance()->shown();
     FocusVisible::instance()->set_shown(true);
+    // A control pressed with the pointer keeps the keys with no ring to say
+    // so: a bare Enter then goes to its window's bindings (a dialog's Save,
+    // as its hint says) as if no control held the keys, and to the control
+    // only when none takes it.
+    const bool unringed_enter = !rings_shown &&
+                                (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                                !(event->modifiers() & ~Qt::KeypadModifier);
 
     if (const std::uint8_t m = modifier_of_key(event->key())) {
         if (hooks) hooks->modifiers_changed(modifier_flags(event->modifiers()) | m);
@@ -383,7 +393,12 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
         modal->forceActiveFocus(Qt::OtherFocusReason);
     const bool bindings = !modal;
     const bool list_first = typed_for_list(focus_item(window), *event);
-    if (chord && bindings && !list_first && match_key(window, *chord)) return taken();
+    if (chord && bindings && !list_first) {
+        unringed_control_ = unringed_enter;
+        const bool matched = match_key(window, *chord);
+        unringed_control_ = false;
+        if (matched) return taken();
+    }
 
     // The focused item next; the filter steps aside for that delivery.
     QPointer<QWindow> alive(window);

@@ -126,6 +126,9 @@ private:
     std::unordered_map<const QWindow*, WindowKeyHooks*> hooks_;
     std::unordered_map<const QWindow*, std::function<void()>> escape_actions_;
     QPointer<QWindow> pending_window_;
+    // While set, the focused item's own "FocusedControl" is left out of the
+    // context stack: a bare Enter on a control pressed with the pointer.
+    bool unringed_control_ = false;
     QTimer sequence_timer_;
     std::function<std::int64_t()> clock_;
     bool delivering_ = false;

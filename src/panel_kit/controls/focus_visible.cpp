@@ -13,7 +13,11 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) FocusVisible::instance()->set_shown(true);
+        // Where the key dispatcher sees the keys it shows the rings itself,
+        // having read first whether they showed: this watch may see a key
+        // before it does.
+        if (event->type() == QEvent::KeyPress && !FocusVisible::instance()->keys_told_elsewhere())
+            FocusVisible::instance()->set_shown(true);
         return false;
     }
 };

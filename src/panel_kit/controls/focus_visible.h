@@ -26,6 +26,9 @@ public:
     /// Every control calls this on a pointer press, before its action.
     Q_INVOKABLE void hide() { set_shown(false); }
     void set_shown(bool shown);
+    /// The key dispatcher says it shows the rings on every key it sees.
+    void tell_keys_elsewhere() { keys_told_elsewhere_ = true; }
+    bool keys_told_elsewhere() const { return keys_told_elsewhere_; }
 
 Q_SIGNALS:
     void shownChanged();
@@ -33,6 +36,7 @@ Q_SIGNALS:
 private:
     FocusVisible() = default;
     bool shown_ = true;  // unset counts as shown
+    bool keys_told_elsewhere_ = false;
 };
 
 /// Shows focus rings and watches every keystroke of the application to show

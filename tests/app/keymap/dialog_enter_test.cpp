@@ -1,7 +1,8 @@
 // A dialog's Enter, as the program's keymap binds it, runs the dialog's
 // action from where a person types (its fields) and leaves a focused
-// control its own key: Enter on Cancel, a swatch or a switch is that
-// control's, as Space is, and never saves past it.
+// control its own key: Enter on a ringed Cancel, swatch or switch is that
+// control's, as Space is, and never saves past it; a control pressed with
+// the pointer, which shows no ring, leaves Enter to the dialog.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -28,11 +29,12 @@ const bool kHome = !core::testing::temp_home().empty();
 
 TEST(DialogEnter, AFocusedControlKeepsEnterInEveryDialog) {
     ASSERT_TRUE(kHome);
+    // The kit, then the program's keymap and key dispatcher.
+    auto engine = test::make_kit_engine();
+    panel_kit::KeyDispatcher::instance();
     app_actions::register_app_actions();
     init();
     build_key_bindings();
-    auto engine = test::make_kit_engine();
-    panel_kit::KeyDispatcher::instance();
     int dialogs = 0;
     for (const FixedBinding& f : fixed_bindings()) {
         if (f.keys != "enter") continue;
@@ -82,6 +84,21 @@ TEST(DialogEnter, AFocusedControlKeepsEnterInEveryDialog) {
         QTest::keyClick(window, Qt::Key_Return);
         EXPECT_EQ(root->property("presses").toInt(), 1) << "Enter presses the focused control";
         EXPECT_EQ(root->property("fired").toInt(), 1) << f.action << " ran past the control";
+
+        // Pressed with the pointer, the control keeps the keys with no ring:
+        // Enter is then the dialog's, as its hint says, not a second press.
+        QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene({10, 10}).toPoint());
+        ASSERT_EQ(root->property("presses").toInt(), 2);
+        ASSERT_TRUE(button->hasActiveFocus());
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(root->property("fired").toInt(), 2) << "Enter after a click runs " << f.action;
+        EXPECT_EQ(root->property("presses").toInt(), 2) << "and presses nothing again";
+        // The keys go on as before: Tab shows the ring again, and Enter on the
+        // ringed control is the control's.
+        button->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(root->property("presses").toInt(), 3);
+        EXPECT_EQ(root->property("fired").toInt(), 2);
     }
     EXPECT_GE(dialogs, 10);
 }
