@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -332,6 +333,16 @@ TEST_F(Components, TrackRowCells) {
     EXPECT_TRUE(ring && ring->isVisible());
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(column->property("last").toString(), "artist on");
+    // The page built again after the press hands in the same columns anew,
+    // with what each now shows: the box keeps the keys.
+    const QPointer<QQuickItem> kept = artist;
+    test::find_named(column, "toggles")
+        ->setProperty(
+            "catalogue",
+            QVariantList{QVariantMap{{"id", "title"}, {"label", "Title"}, {"checked", true}},
+                         QVariantMap{{"id", "artist"}, {"label", "Artist"}, {"checked", true}}});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kept && kept->hasActiveFocus()) << "the focused box was made again";
 
     auto* pill = test::find_named(column, "pill");
     EXPECT_EQ(pill->childItems().first()->property("text").toString(), "Song +2");

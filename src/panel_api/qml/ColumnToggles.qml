@@ -13,11 +13,15 @@ Column {
 
     objectName: "column-toggles"
     spacing: 4
+    // By count, so a page built again after a press (a new catalogue
+    // array of the same columns) keeps its boxes, and the one the keys are
+    // on keeps them.
     Repeater {
-        model: list.catalogue
+        model: list.catalogue.length
         delegate: FocusControl {
             id: row
-            required property var modelData
+            required property int index
+            readonly property var modelData: list.catalogue[index] || ({})
             readonly property bool on: list.columns.indexOf(modelData.id) >= 0
             objectName: "column-toggle-" + modelData.id
             width: line.implicitWidth
