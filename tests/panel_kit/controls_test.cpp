@@ -331,6 +331,60 @@ TEST(KitTooltip, ACardWithAWidthWrapsItsNote) {
         << "the note takes more than one line";
 }
 
+// A tip longer than its window (a 300-character name) wraps within the
+// window's margins, with or without a width of its own; a short one stays
+// one line.
+TEST(KitTooltip, ALongTipWrapsWithinItsWindow) {
+    const QString long_text = QStringLiteral("\u00dcn\u00efc\u00f8d\u00e9 ") + QString(290, 'x');
+    const struct {
+        const char* name;
+        QString text;
+        int max_width;
+        bool wraps;
+    } cases[] = {{"long, no width", long_text, 0, true},
+                 {"long, wider than the window", long_text, 2000, true},
+                 {"short", QStringLiteral("Play"), 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = test::make_kit_engine();
+        QString errors;
+        auto root = test::create_qml(*engine, R"(
+            import QtQuick
+            import Zyv.Kit
+            Window {
+                width: 300; height: 200
+                Rectangle {
+                    x: 250; y: 150; width: 30; height: 30
+                    Tooltip { objectName: "tip"; tipId: "long" }
+                }
+            })",
+                                     &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        test::grab_window(window);
+        auto* tip = test::find_named(root.get(), "tip");
+        ASSERT_TRUE(tip);
+        tip->setProperty("text", c.text);
+        tip->setProperty("maxWidth", c.max_width);
+        QTest::mouseMove(window, QPoint(200, 50));
+        QTest::mouseMove(window, QPoint(265, 165));
+        ASSERT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }, 3000));
+        auto* text = test::find_named(root.get(), "tooltip-text");
+        auto* card = test::find_named(root.get(), "tooltip-background");
+        ASSERT_TRUE(text && card);
+        ASSERT_TRUE(test::wait_until([&] { return card->width() > 0; }));
+        // The card and the text in it, whose end was cut at the card's edge.
+        for (QQuickItem* item : {card, text}) {
+            const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            EXPECT_GE(drawn.left(), 0) << item->objectName().toStdString();
+            EXPECT_LE(drawn.right(), 300) << item->objectName().toStdString();
+        }
+        const int lines = text->property("lineCount").toInt();
+        EXPECT_EQ(lines > 1, c.wraps) << lines;
+        EXPECT_EQ(text->property("truncated").toBool(), false);
+    }
+}
+
 TEST(KitTooltip, ASecondActionReplacesTheFirst) {
     const Tip fixed = Tip::fixed("Rescan the library folders");
     EXPECT_EQ(fixed.id, fixed.text);

@@ -13,7 +13,8 @@ Item {
     property string context
     property bool inMenu: false
     // A card for a long note: at most this wide, its text wrapping (0: one
-    // line as long as the text), and its padding.
+    // line as long as the text, as far as the window has room), and its
+    // padding.
     property real maxWidth: 0
     property real cardPadding: 6
     readonly property string binding: action.length > 0 ? Actions.bindingText(action, context) : ""

@@ -26,20 +26,27 @@ T.ToolTip {
              && (tip.inMenu || !OpenMenus.any)
     delay: 500
     padding: tip.cardPadding
+    // The widest the card may be: the tip's own bound, and never past its
+    // window's margins, so a long text (a name, a tag) wraps, not runs off.
+    readonly property real widest: {
+        const w = tip.Window.window
+        const room = w ? w.width - 2 * margins : Infinity
+        return tip.maxWidth > 0 ? Math.min(tip.maxWidth, room) : room
+    }
     contentItem: Row {
         spacing: 8
         Text {
             objectName: "tooltip-text"
             textFormat: Text.PlainText
-            width: card.tip.maxWidth > 0
-                   ? Math.min(implicitWidth, card.tip.maxWidth - 2 * card.tip.cardPadding)
-                   : implicitWidth
-            wrapMode: card.tip.maxWidth > 0 ? Text.Wrap : Text.NoWrap
+            width: Math.max(0, Math.min(implicitWidth, card.widest - 2 * card.tip.cardPadding
+                                        - (binding.visible ? binding.implicitWidth + 8 : 0)))
+            wrapMode: Text.Wrap
             text: card.tip.text
             color: Theme.text
             font.pixelSize: Theme.fontPx * 0.75
         }
         Text {
+            id: binding
             objectName: "tooltip-binding"
             textFormat: Text.PlainText
             visible: card.tip.binding.length > 0
