@@ -19,6 +19,7 @@
 #include "app/workspace/menubar/menubar_rows.h"
 #include "app/workspace/menubar/menubar_titles.h"
 #include "i18n/locales.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 
@@ -180,6 +181,34 @@ TEST(TitleRows, TheUnderlinedLetterIsPlacedInTheTitlesOwnUnits) {
     }
     i18n::select_locale(std::string("en-CA"));
     EXPECT_TRUE(past_ascii) << "a language whose letter follows text beyond ASCII";
+}
+
+// A bar made in one language and switched to another while it stands
+// underlines what a bar made fresh in the new language underlines: its
+// letters are never the old language's offsets into the new titles.
+TEST(TitleRows, TheUnderlinedLettersFollowALanguageSwitch) {
+    auto underlines = [](const workspace::MenubarController& bar) {
+        QStringList out;
+        for (const QVariant& v : bar.titles()) out << v.toMap()["rich"].toString();
+        return out;
+    };
+    for (const char* code : {"ja", "de"}) {
+        i18n::select_locale(std::string("en-CA"));
+        panel_kit::I18n::follow_language();
+        workspace::MenubarController bar;
+        bar.nav().set_menu_nav(true);
+        i18n::select_locale(std::string(code));
+        panel_kit::I18n::follow_language();
+        workspace::MenubarController fresh;
+        fresh.nav().set_menu_nav(true);
+        EXPECT_EQ(underlines(bar), underlines(fresh)) << code;
+        EXPECT_EQ(bar.nav().mnemonics().size(), fresh.nav().mnemonics().size()) << code;
+        for (std::size_t i = 0; i < fresh.nav().mnemonics().size(); ++i)
+            EXPECT_EQ(bar.nav().mnemonics()[i].letter, fresh.nav().mnemonics()[i].letter)
+                << code << " " << i;
+    }
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
 }
 
 // A window holding a popup list at `level` over a stub controller; `rows` is

@@ -23,6 +23,7 @@
 #include "i18n/messages.h"
 #include "library/projection/projection.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panels/status/status_totals.h"
 #include "services/catalogue/library.h"
 #include "services/player/player.h"
@@ -70,14 +71,25 @@ std::optional<long long> sleep_tip_minutes(std::optional<std::chrono::nanosecond
 MenubarController::MenubarController(QObject* parent) : QObject(parent), nav_(*this) {
     env_ = current_menubar_env();
     nav_.set_hidden(core::hide_menubar());
-    std::vector<std::string> titles;
-    for (const auto& menu : panel_kit::app_menu_table()) titles.push_back(i18n::tr(menu.title));
-    nav_.set_mnemonics(panel_kit::menu_mnemonics(titles));
+    remake_mnemonics();
+    // The letters are scanned from the titles of the language in use: after
+    // a switch the old ones would open menus by another language's letters
+    // and underline at offsets that cut the new titles' characters.
+    panel_kit::on_language_change(this, [this] {
+        remake_mnemonics();
+        refresh();
+    });
     // The tasks chip follows running work at every tick of the task registry.
     connect(&tasks::task_ticker(), &tasks::TaskTicker::ticked, this, &MenubarController::refresh);
     // The update chip comes and goes with the notice: a check that ends in
     // the background, a dismissal in another window.
     startup::updates::on_update_notice(this, [this] { refresh(); });
+}
+
+void MenubarController::remake_mnemonics() {
+    std::vector<std::string> titles;
+    for (const auto& menu : panel_kit::app_menu_table()) titles.push_back(i18n::tr(menu.title));
+    nav_.set_mnemonics(panel_kit::menu_mnemonics(titles));
 }
 
 MenubarController::~MenubarController() {

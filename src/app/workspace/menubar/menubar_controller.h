@@ -177,6 +177,7 @@ private:
     void player_changed();
     std::int64_t now() const;
     void rebuild();
+    void remake_mnemonics();
 
     QPointer<Workspace> workspace_;
     QPointer<QQuickWindow> window_;
