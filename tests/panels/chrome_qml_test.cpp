@@ -17,6 +17,7 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/actions/keymap_rows.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/controls/open_menus.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
@@ -387,6 +388,82 @@ TEST_F(ChromeQml, WindowPiecesAndThePin) {
     EXPECT_EQ(panel->pieces()[0].toMap()["color"].toString(), "accent");
     ASSERT_TRUE(test::wait_until([&] { return colour().isValid() && colour() != muted; }));
     shot("window_controls.png");
+}
+
+// The strip's buttons and the window controls' pin and mini toggle are tab
+// stops with the focus ring, which Enter or Space press as the pointer does;
+// a spacer takes no focus.
+TEST_F(ChromeQml, StripButtonsPinAndMiniAreReachedAndPressedByKeys) {
+    using namespace controls;
+    panel_kit::install_keymap_rows(
+        {{"toggle_playback", "toggle_playback", false}, {"toggle_theme", "toggle_theme", false}});
+    ControlsConfig config;
+    config.buttons = {{5, "toggle_playback", "", {{"", "icons/play.svg", "text", ""}}},
+                      {6, "toggle_theme", "", {{"", "icons/moon.svg", "text", ""}}}};
+    config.items = {std::uint64_t(5), WellPiece::spacer, std::uint64_t(6)};
+    auto strip = std::make_shared<ControlsPanel>(*dock::find_panel_kind("custom controls"),
+                                                 panel_api::PanelContext{}, config);
+    std::vector<std::string> ran;
+    strip->set_action_runner([&](std::string_view a, QQuickItem*) {
+        ran.emplace_back(a);
+        return true;
+    });
+    int pins = 0, minis = 0;
+    WindowHooks hooks;
+    hooks.facts = [] {
+        WindowFacts facts;
+        facts.workspace = true;
+        facts.mini_layout = "Mini";
+        facts.active_layout = "Main";
+        return facts;
+    };
+    hooks.toggle_pin = [&] { ++pins; };
+    hooks.toggle_mini = [&] { ++minis; };
+    auto chrome = window_controls::window_controls_default();
+    chrome.items = {core::WindowControl::pin, core::WindowControl::mini};
+    auto controls = std::make_shared<window_controls::WindowControlsPanel>(
+        *dock::find_panel_kind("window controls"), panel_api::PanelContext{}, chrome, hooks);
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    const struct {
+        QByteArray type;
+        panel_api::PanelView* panel;
+        const char* stops[2];
+        Qt::Key keys[2];
+        std::function<std::string()> pressed;
+        std::string want;
+    } cases[] = {
+        {"ControlsPanel",
+         strip.get(),
+         {"custom-button-5", "custom-button-6"},
+         {Qt::Key_Return, Qt::Key_Space},
+         [&] {
+             std::string out;
+             for (const auto& a : ran) out += a + " ";
+             return out;
+         },
+         "toggle_playback toggle_theme "},
+        {"WindowControlsPanel",
+         controls.get(),
+         {"pin-toggle", "mini-toggle"},
+         {Qt::Key_Space, Qt::Key_Return},
+         [&] { return std::to_string(pins) + " " + std::to_string(minis); },
+         "1 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        ASSERT_TRUE(show(c.type, c.panel, 300, 40));
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem* focus = window->activeFocusItem();
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(focus->objectName().toStdString(), c.stops[i]);
+            auto* ring = test::find_named(focus, "focus-ring");
+            EXPECT_TRUE(ring && ring->isVisible()) << c.stops[i];
+            QTest::keyClick(window, c.keys[i]);
+        }
+        EXPECT_EQ(c.pressed(), c.want);
+    }
+    panel_kit::FocusVisible::instance()->set_shown(false);
 }
 
 // Traffic lights keep clear of the panel's sides at either alignment, where

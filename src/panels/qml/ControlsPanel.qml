@@ -45,24 +45,28 @@ Rectangle {
         // the buttons, so one under the pointer or pressed is not destroyed.
         LayoutRepeater {
             model: view.entries.length
-            delegate: Item {
+            // A button is a tab stop that Enter or Space presses, as a press
+            // of the pointer does; spacers and dividers take no focus.
+            delegate: FocusControl {
                 id: entry
                 required property int index
                 readonly property var modelData: view.entries[index] || ({})
                 readonly property bool isButton: modelData.kind === "button"
                 objectName: modelData.kind === "button" ? modelData.name : modelData.kind
+                disabled: !isButton || !!modelData.disabled
                 Layout.alignment: Qt.AlignVCenter
                 Layout.fillWidth: !isButton
                 Layout.preferredWidth: isButton ? 28 : 0
                 Layout.preferredHeight: isButton ? 28 : (modelData.kind === "divider" ? 1 : 0)
+                // Panel buttons act as the button goes down.
+                onActivated: view.panel.click(entry.modelData.name, entry)
 
                 Rectangle {
                     objectName: "background"
                     anchors.fill: parent
                     radius: entry.isButton ? 6 : 0
                     color: entry.modelData.kind === "divider" ? Theme.border
-                           : entry.isButton && area.containsMouse && !entry.modelData.disabled
-                             ? Theme.bgControl : "transparent"
+                           : entry.isButton && entry.hovered ? Theme.bgControl : "transparent"
                 }
                 Icon {
                     objectName: "icon"
@@ -71,15 +75,6 @@ Rectangle {
                     path: entry.modelData.icon || ""
                     size: 16
                     color: entry.isButton ? view.ink(entry.modelData.color) : "transparent"
-                }
-                MouseArea {
-                    id: area
-                    visible: entry.isButton
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: entry.modelData.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
-                    // Panel buttons act as the button goes down.
-                    onPressed: view.panel.click(entry.modelData.name, entry)
                 }
                 Tooltip {
                     text: entry.isButton ? entry.modelData.tip : ""

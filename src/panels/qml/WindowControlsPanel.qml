@@ -62,16 +62,20 @@ Rectangle {
                     id: traffic
                     TrafficLight { kind: piece.name }
                 }
+                // A tab stop that Enter or Space presses, as the window
+                // buttons beside it.
                 Component {
                     id: toggle
-                    Item {
+                    FocusControl {
+                        id: toggleButton
                         objectName: piece.name
                         implicitWidth: 24
                         implicitHeight: 24
+                        onActivated: view.panel.press(piece.name)
                         Rectangle {
                             anchors.fill: parent
                             radius: 6
-                            color: toggleArea.containsMouse ? Theme.bgControlHover : "transparent"
+                            color: toggleButton.hovered ? Theme.bgControlHover : "transparent"
                         }
                         Icon {
                             objectName: "icon"
@@ -79,13 +83,6 @@ Rectangle {
                             path: piece.modelData.icon
                             size: 14
                             color: view.ink(piece.modelData.color)
-                        }
-                        MouseArea {
-                            id: toggleArea
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onPressed: view.panel.press(piece.name)
                         }
                         Tooltip { text: piece.modelData.tip; tipId: "" }
                     }
