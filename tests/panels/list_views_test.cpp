@@ -402,6 +402,46 @@ double readable_start(QQuickItem* text) {
 // text needs before the artist and album do, which are cut to their start
 // and "…" first (the bookmarks' 300 px group read "Harb… Amb… Amb…"); a line
 // wide enough gives the three equal shares.
+// A title holding a tab and a line break, cut in a narrow line, reads as
+// it did once the line is wide again.
+TEST_F(ListViews, ATitleWithALineBreakGrowsBackAsItsLineWidens) {
+    engine = test::make_kit_engine();
+    install_panels(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        import Zyv.Panels
+        Window {
+            width: 900; height: 30
+            visible: true
+            TrackCellRow {
+                objectName: "line"
+                anchors.fill: parent
+                cells: [{id: "name", kind: 0, text: "Tabbed\tand\nbroken line", color: "text"},
+                        {id: "duration", kind: 1, text: "0:08", width: 40, color: "text_muted"}]
+            }
+        }
+    )",
+                      QUrl("qrc:/zyv-test/BrokenTitle.qml"));
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    auto* line = test::find_named(root.get(), "line");
+    QQuickItem* name = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        name = styled_text(test::find_named(line, "cell-name"));
+        return name && name->width() > 0 && line->property("shown").toInt() == 2;
+    }));
+    const qreal room = name->width();
+    const qreal drawn = name->property("contentWidth").toReal();
+    window->setWidth(70);
+    ASSERT_TRUE(wait_for([&] { return name->width() <= 70; })) << name->width();
+    window->setWidth(900);
+    ASSERT_TRUE(wait_for([&] { return name->width() == room; }));
+    EXPECT_EQ(name->property("contentWidth").toReal(), drawn);
+    EXPECT_FALSE(name->property("truncated").toBool()) << "the whole title has the room";
+}
+
 TEST_F(ListViews, ANarrowLineKeepsTheTitleAndCutsTheOthersFirst) {
     engine = test::make_kit_engine();
     install_panels(*engine);
