@@ -18,6 +18,7 @@
 #include "app/workspace/menubar/menubar_controller.h"
 #include "app/workspace/menubar/menubar_rows.h"
 #include "app/workspace/menubar/menubar_titles.h"
+#include "core/store/live_settings.h"
 #include "i18n/locales.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
@@ -209,6 +210,82 @@ TEST(TitleRows, TheUnderlinedLettersFollowALanguageSwitch) {
     }
     i18n::select_locale(std::string("en-CA"));
     panel_kit::I18n::follow_language();
+}
+
+// Experimental panels switched off while a submenu of theirs is open: a list
+// whose opener row went closes, one whose opener still shows stays open.
+// Every opener of every menu, at both levels.
+TEST(MenubarSwitch, AListClosesWhenItsOpenerRowGoes) {
+    auto labels = [](const QVariantList& rows) {
+        QStringList out;
+        for (const QVariant& v : rows) out << v.toMap()["label"].toString();
+        return out;
+    };
+    auto opener = [](const QVariantList& rows, int i) {
+        return rows[i].toMap()["kind"].toString() == "submenu";
+    };
+    int closed = 0, kept = 0;
+    for (int m = 0; m < 6; ++m) {
+        core::set_experimental(true);
+        workspace::MenubarController probe;
+        probe.titlePressed(m);
+        const QVariantList entries = probe.menu_rows_view();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!opener(entries, i)) continue;
+            // The first level, then each opener of the second.
+            const int depth = [&] {
+                core::set_experimental(true);
+                workspace::MenubarController deep;
+                deep.titlePressed(m);
+                deep.rowHovered(0, i);
+                return int(deep.submenu_rows_view().size());
+            }();
+            for (int j = -1; j < depth; ++j) {
+                core::set_experimental(true);
+                workspace::MenubarController bar;
+                bar.titlePressed(m);
+                bar.rowHovered(0, i);
+                const QString first = entries[i].toMap()["label"].toString();
+                QString second;
+                if (j >= 0) {
+                    const QVariantList rows = bar.submenu_rows_view();
+                    if (!opener(rows, j)) continue;
+                    bar.rowHovered(1, j);
+                    ASSERT_EQ(bar.nested_row(), j);
+                    second = rows[j].toMap()["label"].toString();
+                }
+                core::set_experimental(false);
+                bar.refresh();
+                const bool first_shows = labels(bar.menu_rows_view()).contains(first);
+                const std::string where = first.toStdString() + " / " + second.toStdString();
+                if (!first_shows) {
+                    ++closed;
+                    EXPECT_EQ(bar.submenu_item(), -1) << where;
+                    EXPECT_TRUE(bar.submenu_rows_view().isEmpty()) << where;
+                    EXPECT_EQ(bar.nested_row(), -1) << where;
+                    continue;
+                }
+                EXPECT_GE(bar.submenu_item(), 0) << where;
+                if (j < 0) {
+                    ++kept;
+                    continue;
+                }
+                const bool second_shows = labels(bar.submenu_rows_view()).contains(second);
+                if (second_shows) {
+                    ++kept;
+                    EXPECT_EQ(bar.nested_row(), labels(bar.submenu_rows_view()).indexOf(second))
+                        << where;
+                } else {
+                    ++closed;
+                    EXPECT_EQ(bar.nested_row(), -1) << where;
+                    EXPECT_TRUE(bar.nested_rows_view().isEmpty()) << where;
+                }
+            }
+        }
+    }
+    core::set_experimental(false);
+    EXPECT_GE(closed, 2) << "the Panels menu's group and New Window from Panel's";
+    EXPECT_GT(kept, 2);
 }
 
 // A window holding a popup list at `level` over a stub controller; `rows` is

@@ -161,6 +161,17 @@ void MenuNav::menu_move(int delta) {
         menu_highlight_.reset();
 }
 
+void MenuNav::submenu_gone() {
+    nested_gone();
+    submenu_.reset();
+    submenu_highlight_.reset();
+}
+
+void MenuNav::nested_gone() {
+    nested_submenu_.reset();
+    nested_highlight_.reset();
+}
+
 bool MenuNav::close_submenu() {
     if (nested_submenu_) {
         nested_submenu_.reset();

@@ -119,6 +119,11 @@ public:
     void entry_hovered(std::optional<std::size_t> opener_item);
     /// An opener row of the first-level submenu, or a plain one (none).
     void submenu_row_hovered(std::optional<std::size_t> opener_row);
+    /// The open submenu's opener row no longer shows (a switch while it was
+    /// open): it closes with the list below it.
+    void submenu_gone();
+    /// Likewise the second level's opener row.
+    void nested_gone();
 
     /// A pointer press at `y` px from the window's top, and a release. A
     /// press on an open popup is left to the popup's rows: ending navigation

@@ -164,6 +164,39 @@ void MenubarController::rebuild() {
     }
 }
 
+// A switch may take away the row an open submenu hangs from (the
+// Experimental group when experimental panels go off): that list closes
+// rather than stay open beside nothing, still offering its rows. The rows
+// drawn before the switch tell which opener was open.
+void MenubarController::close_gone_openers() {
+    const auto menu = nav_.open_menu();
+    const auto item = nav_.submenu();
+    if (!menu || !item) return;
+    const auto shown = entries(*menu);
+    if (std::none_of(shown.begin(), shown.end(), [&](const panel_kit::AppMenuRow& r) {
+            return r.item == *item && r.kind == panel_kit::AppMenuRow::Kind::submenu;
+        })) {
+        nav_.submenu_gone();
+        return;
+    }
+    const auto row = nav_.nested_submenu();
+    if (!row) return;
+    // The second level's openers are counted by position: a group gone
+    // before the open one moves it up a row.
+    const auto now = workspace::submenu_rows(workspace_, *menu, *item, env_);
+    const auto at = *row < level1_.size()
+                        ? std::find_if(now.begin(), now.end(),
+                                       [&](const MenuRowView& r) {
+                                           return r.kind == MenuRowView::Kind::submenu &&
+                                                  r.label == level1_[*row].label;
+                                       })
+                        : now.end();
+    if (at == now.end())
+        nav_.nested_gone();
+    else if (std::size_t(at - now.begin()) != *row)
+        nav_.submenu_row_hovered(std::size_t(at - now.begin()));
+}
+
 void MenubarController::player_changed() {
     services::Player* player = workspace_ ? workspace_->context().player.data() : nullptr;
     if (!player) return;
@@ -181,7 +214,10 @@ void MenubarController::player_changed() {
 
 void MenubarController::refresh() {
     ++refreshes_;
-    env_ = current_menubar_env();
+    if (auto env = current_menubar_env(); env != env_) {
+        env_ = env;
+        close_gone_openers();
+    }
     nav_.set_hidden(core::hide_menubar());
     rebuild();
     if (auto next = titles(); next != titles_) {

@@ -178,6 +178,7 @@ private:
     std::int64_t now() const;
     void rebuild();
     void remake_mnemonics();
+    void close_gone_openers();
 
     QPointer<Workspace> workspace_;
     QPointer<QQuickWindow> window_;

@@ -23,8 +23,8 @@ struct MenuRowView {
     Kind kind = Kind::action;
     std::string label;  // translated, or a stored name as written
     std::string icon;
-    std::string hint;   // the shortcut, or empty
-    std::string trail;  // a caption at the end ("Built-in", a plugin's name)
+    std::string hint;          // the shortcut, or empty
+    std::string trail;         // a caption at the end ("Built-in", a plugin's name)
     bool trail_faint = false;  // a plugin's name reads fainter than a tag
     std::string tooltip;
     bool checked = false;
@@ -47,6 +47,7 @@ struct MenubarEnv {
     bool plugins_enabled = false;
     bool plugin_groups = false;
     panel_kit::MenuRowEnv nav_env() const { return {experimental, plugin_groups}; }
+    bool operator==(const MenubarEnv&) const = default;
 };
 MenubarEnv current_menubar_env();
 
