@@ -410,11 +410,12 @@ TEST_F(ChromeQml, StripButtonsPinAndMiniAreReachedAndPressedByKeys) {
     });
     int pins = 0, minis = 0;
     WindowHooks hooks;
-    hooks.facts = [] {
+    hooks.facts = [&] {
         WindowFacts facts;
         facts.workspace = true;
         facts.mini_layout = "Mini";
         facts.active_layout = "Main";
+        facts.pinned = pins % 2 == 1;  // the pin's look follows
         return facts;
     };
     hooks.toggle_pin = [&] { ++pins; };
@@ -460,6 +461,10 @@ TEST_F(ChromeQml, StripButtonsPinAndMiniAreReachedAndPressedByKeys) {
             auto* ring = test::find_named(focus, "focus-ring");
             EXPECT_TRUE(ring && ring->isVisible()) << c.stops[i];
             QTest::keyClick(window, c.keys[i]);
+            for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+            ASSERT_TRUE(window->activeFocusItem());
+            EXPECT_EQ(window->activeFocusItem()->objectName().toStdString(), c.stops[i])
+                << "the pressed button kept the keys";
         }
         EXPECT_EQ(c.pressed(), c.want);
     }

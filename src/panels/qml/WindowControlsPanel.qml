@@ -38,11 +38,14 @@ Rectangle {
         width: view.grows ? view.width - 2 * view.inset
                : Math.min(implicitWidth, view.width - 2 * view.inset)
 
+        // By count, each piece reading its entry: a pin toggled by its keys
+        // keeps its button, and so the focus.
         LayoutRepeater {
-            model: view.pieces
+            model: view.pieces.length
             delegate: Loader {
                 id: piece
-                required property var modelData
+                required property int index
+                readonly property var modelData: view.pieces[index] || ({})
                 readonly property string name: modelData.name
                 objectName: "piece-" + name
                 Layout.alignment: Qt.AlignVCenter
