@@ -15,6 +15,7 @@
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
 #include "panel_api/panel/panel_view.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/panel_kind_title.h"
 #include "services/player/backdrop.h"
 
@@ -55,8 +56,8 @@ bool save_panel_preset(const std::weak_ptr<PanelView>& panel, const std::string&
     }
     // The store's own save, so a global preset takes its shader sources from
     // the live pool as every other save of one does.
-    core::save_panel_preset(global ? core::PresetPool::global : core::PresetPool::workspace,
-                            name, std::move(*json));
+    core::save_panel_preset(global ? core::PresetPool::global : core::PresetPool::workspace, name,
+                            std::move(*json));
     return true;
 }
 
@@ -74,6 +75,9 @@ SavePresetWindow::SavePresetWindow(const std::shared_ptr<PanelView>& panel, Pane
     if (context_.now_playing_art)
         connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
                 &SavePresetWindow::backdropChanged);
+    // The warning, the button and the hint's tail are written in the
+    // language: they are written again when it changes, not at the next edit.
+    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
 }
 
 QString SavePresetWindow::warning() const {
