@@ -45,7 +45,7 @@ inline QUrl test_panel_view() {
 class TestPanel final : public PanelView {
 public:
     explicit TestPanel(PanelContext context) : context_(std::move(context)) {}
-    std::string panel_name() const override { return "test panel"; }
+    std::string panel_name() const override { return kind; }
     std::optional<std::string> custom_title() const override { return title; }
     QUrl view_source() const override { return test_panel_view(); }
     // No entries of its own: what a pop-out window shows comes from the framework.
@@ -64,6 +64,7 @@ public:
         Q_EMIT changed();
     }
     std::optional<std::string> title;
+    std::string kind = "test panel";
     bool own_right_clicks = false;
 
 private:

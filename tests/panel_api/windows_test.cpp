@@ -2638,6 +2638,46 @@ TEST_F(PanelWindows, SavingAsPresetWarnsOfTheScopesNamesAndStores) {
     EXPECT_EQ(ours[1].panel["panel_name"], "test panel");
 }
 
+// A language chosen while the rename and save-as-preset windows are open
+// reaches the texts their controllers write: the rename field's placeholder,
+// the replace warning and the save button's label.
+TEST_F(PanelWindows, TheWindowsTextsFollowALanguageChosenWhileTheyAreOpen) {
+    core::update_settings([](core::Settings& s) {
+        s.look.bundle.panel_presets = {{"Mix", core::Json::object()}};
+    });
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->kind = "artist grid";
+    panel->title = "Mix";
+    panel->open_save_preset();
+    QPointer<QQuickWindow> preset = save_preset_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(preset);
+    test::grab_window(preset);
+    panel->title.reset();
+    panel->open_rename();
+    QPointer<QQuickWindow> rename = rename_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(rename);
+    test::grab_window(rename);
+    auto* placeholder = test::find_named(rename, "panel-rename-placeholder");
+    auto* warning = test::find_named(preset, "preset-save-warning");
+    auto* save = test::find_named(preset, "preset-save");
+    ASSERT_TRUE(placeholder && warning && save);
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(placeholder->property("text").toString().toStdString(),
+                  i18n::tr("panel-title-artist-grid"))
+            << locale;
+        EXPECT_EQ(warning->property("text").toString().toStdString(),
+                  i18n::tr("preset-save-replaces", {{"name", "Mix"}}))
+            << locale;
+        EXPECT_EQ(save->property("label").toString().toStdString(), i18n::tr("shader-save-replace"))
+            << locale;
+    }
+    EXPECT_EQ(save->property("label").toString(), "Replace");
+    delete rename.data();
+    delete preset.data();
+}
+
 // The back hint wraps only between words, so no word of it, in any
 // language, may be wider than the line the window gives it.
 TEST_F(PanelWindows, TheBackHintsWordsFitTheSavePresetWindowInEveryLocale) {

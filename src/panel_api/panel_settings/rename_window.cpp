@@ -2,6 +2,7 @@
 
 #include "i18n/text_util.h"
 #include "panel_api/panel/panel_view.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/panel_kind_title.h"
 #include "services/player/backdrop.h"
 
@@ -25,11 +26,17 @@ RenameWindow::RenameWindow(const std::shared_ptr<PanelView>& panel, PanelContext
     : QObject(parent), panel_(panel), context_(std::move(context)) {
     if (panel) {
         text_ = QString::fromStdString(panel->custom_title().value_or(std::string()));
-        placeholder_ = QString::fromStdString(panel_kit::panel_kind_title(panel->panel_name()));
+        kind_ = panel->panel_name();
     }
+    // The tab it stands for changes language with the rest of the program.
+    panel_kit::on_language_change(this, [this] { Q_EMIT placeholderChanged(); });
     if (context_.now_playing_art)
         connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
                 &RenameWindow::backdropChanged);
+}
+
+QString RenameWindow::placeholder() const {
+    return kind_.empty() ? QString() : QString::fromStdString(panel_kit::panel_kind_title(kind_));
 }
 
 QImage RenameWindow::backdrop_image() const {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 #include "panel_api/panel/panel_context.h"
 
@@ -25,8 +26,9 @@ class RenameWindow : public QObject {
     Q_OBJECT
     /// What the field starts with: the panel's own title, else nothing.
     Q_PROPERTY(QString text READ text CONSTANT)
-    /// The kind's display title, shown while the field is empty.
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+    /// The kind's display title, shown while the field is empty; in the
+    /// language of the moment.
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)
     Q_PROPERTY(QImage backdropImage READ backdrop_image NOTIFY backdropChanged)
     Q_PROPERTY(double backdropId READ backdrop_id NOTIFY backdropChanged)
 
@@ -35,7 +37,7 @@ public:
                  QObject* parent = nullptr);
 
     QString text() const { return text_; }
-    QString placeholder() const { return placeholder_; }
+    QString placeholder() const;
     QImage backdrop_image() const;
     double backdrop_id() const;
 
@@ -47,12 +49,13 @@ public:
 Q_SIGNALS:
     void backdropChanged();
     void closeRequested();
+    void placeholderChanged();
 
 private:
     std::weak_ptr<PanelView> panel_;
     PanelContext context_;
     QString text_;
-    QString placeholder_;
+    std::string kind_;
 };
 
 }  // namespace zyv::panel_api

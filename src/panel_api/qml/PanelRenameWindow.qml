@@ -74,6 +74,7 @@ FocusScope {
                             onTextEdited: if (view.dialog) view.dialog.edited(text)
                         }
                         Text {
+                            objectName: "panel-rename-placeholder"
                             textFormat: Text.PlainText
                             anchors.fill: nameInput
                             verticalAlignment: Text.AlignVCenter
