@@ -2,9 +2,10 @@ import QtQuick
 import Zyv.Kit
 
 // A launcher chip: the kind's icon and label, 12 px and 4 px of padding,
-// radius 6. A kind this build has no panel of shows at half opacity, with
-// its hint, and does nothing.
-Rectangle {
+// radius 6; a tab stop that Enter or Space presses as the pointer does. A
+// kind this build has no panel of shows at half opacity, with its hint, and
+// does nothing.
+FocusControl {
     id: chipItem
     property var chip
     property real fontSize: Theme.fontPx * 0.875
@@ -15,9 +16,16 @@ Rectangle {
     implicitHeight: row.implicitHeight + 8
     width: implicitWidth
     height: implicitHeight
-    radius: 6
-    color: area.containsMouse && chip.enabled ? Theme.bgControlHover : Theme.bgControl
+    readonly property color color: hovered ? Theme.bgControlHover : Theme.bgControl
+    disabled: !chip.enabled
     opacity: chip.enabled ? 1 : 0.5
+    onActivated: chosen()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 6
+        color: chipItem.color
+    }
 
     Row {
         id: row
@@ -44,15 +52,6 @@ Rectangle {
             size: 10
             color: Theme.textFaint
         }
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        cursorShape: chipItem.chip.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onPressed: if (chipItem.chip.enabled) chipItem.chosen()
     }
 
     Tooltip {

@@ -8,10 +8,23 @@ import Zyv.Kit
 Rectangle {
     id: launcher
     property var workspace
+    // Where the keys go when the launcher goes from under a chip holding
+    // them (the panel it added fills the dock): else they go nowhere.
+    property Item returnFocus
     readonly property real small: Theme.fontPx * 0.75
 
     objectName: "launcher"
     color: Theme.bgElevated
+
+    Component.onDestruction: {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === launcher) {
+                if (returnFocus)
+                    returnFocus.forceActiveFocus()
+                return
+            }
+        }
+    }
 
     // It covers the dock: presses stop here.
     MouseArea {

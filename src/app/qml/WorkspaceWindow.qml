@@ -139,7 +139,8 @@ Window {
                     active: root.workspace.launcher
                     sourceComponent: Loader {
                         Component.onCompleted: setSource(Qt.resolvedUrl("WorkspaceLauncher.qml"),
-                                                         {workspace: root.workspace})
+                                                         {workspace: root.workspace,
+                                                          returnFocus: workspaceRoot})
                     }
                 }
             }

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,12 +28,14 @@
 #include "app/startup/design_state.h"
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
+#include "app/ui_test_support.h"
 #include "app/workspace/menubar/menubar_controller.h"
 #include "app/workspace/workspace.h"
 #include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
 #include "design/state/design_state.h"
 #include "design/state/grounds.h"
+#include "dock/tree/dock_area.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/qml_warnings.h"
@@ -199,6 +202,41 @@ TEST(MainWindowOpen, ReopenBringsBackTheKeptStateOnce) {
     reopen_main_window(engine);
     EXPECT_EQ(open_main_windows().size(), 1);
     close_all(engine);
+}
+
+// The launcher's chips are tab stops: Tab reaches one with its ring shown,
+// Enter or Space adds a panel of its kind as a press does, and the keys go
+// back to the workspace when the launcher goes with the chip that held them.
+TEST(MainWindowOpen, TabReachesALauncherChipAndItsKeyAddsThePanel) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        QQmlApplicationEngine engine;
+        QQuickWindow* window =
+            open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+        ASSERT_NE(window, nullptr);
+        auto* ws = workspace::workspace_of(window);
+        ASSERT_TRUE(ws && ws->launcher());
+        ASSERT_FALSE(test::grab_first_frame(window).isNull());
+        QQuickItem* chip = nullptr;
+        for (int i = 0; i < 60 && !chip; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem* focused = window->activeFocusItem();
+            if (focused && focused->objectName().startsWith("launcher-chip:")) chip = focused;
+        }
+        ASSERT_TRUE(chip) << "no chip takes the focus";
+        QQuickItem* ring = test::find_named(chip, "focus-ring");
+        ASSERT_TRUE(ring);
+        EXPECT_TRUE(ring->isVisible());
+        const std::string kind =
+            chip->objectName().mid(int(std::strlen("launcher-chip:"))).toStdString();
+        QTest::keyClick(window, key);
+        ASSERT_TRUE(test::wait_until([&] { return !ws->launcher(); }));
+        EXPECT_TRUE(ws->dock_area()->find_panel(kind)) << kind;
+        auto* root = window->findChild<QQuickItem*>(QStringLiteral("workspace-root"));
+        ASSERT_TRUE(root);
+        EXPECT_TRUE(root->hasActiveFocus());
+        close_all(engine);
+    }
 }
 
 // The dialog layer and the pass prompt are made on their first open: each
