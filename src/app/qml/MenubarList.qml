@@ -72,6 +72,15 @@ Rectangle {
         }
     }
     onRowsChanged: Qt.callLater(showHighlight)
+    // What the list was opened from (a menu, an opener row): a list opened
+    // from another starts at its top although it kept its rows.
+    property var openedFrom: null
+    onOpenedFromChanged: flick.contentY = 0
+    // A row read past the end while the count catches up with new rows.
+    readonly property var noRow: ({ kind: "action", label: "", icon: "", hint: "", trail: "",
+                                    trailFaint: false, tooltip: "", checked: false,
+                                    enabled: false, badge: false, submenuWidth: 180,
+                                    objectName: "", highlighted: false, open: false })
     onVisibleChanged: {
         if (!visible) flick.contentY = 0
         reportBounds()
@@ -94,6 +103,7 @@ Rectangle {
 
     Flickable {
         id: flick
+        objectName: "menu-scroll"
         anchors.fill: parent
         clip: true
         anchors.topMargin: 4
@@ -105,6 +115,8 @@ Rectangle {
         Column {
             id: column
             width: list.width
+            // Rows just made stand where they are drawn only now.
+            onPositioningComplete: list.showHighlight()
             Text {
                 id: captionText
                 textFormat: Text.PlainText
@@ -120,13 +132,17 @@ Rectangle {
             }
             Repeater {
                 id: repeater
-                model: list.rows
+                // By count: a refresh of the same number of rows (a move of
+                // the keys' highlight) updates the rows in place. Rows made
+                // anew would empty the list for a moment and throw a
+                // scrolled list back to its top.
+                model: list.rows.length
                 onItemAdded: list.measure()
                 onItemRemoved: list.measure()
                 delegate: Item {
                     id: row
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: list.rows[index] ?? list.noRow
                     readonly property bool heading: modelData.kind === "heading"
                     objectName: heading ? "" : modelData.objectName
                     width: column.width
@@ -137,6 +153,9 @@ Rectangle {
                     implicitWidth: label.implicitWidth + (hasIcon ? leadIcon.width + parts.spacing : 0)
                                    + 24 + (ends.implicitWidth > 0 ? ends.implicitWidth + 24 : 0)
                     implicitHeight: heading ? headingText.implicitHeight + 9 : 28
+                    // A row updated in place may change size.
+                    onImplicitWidthChanged: list.measure()
+                    onImplicitHeightChanged: list.measure()
                     opacity: modelData.enabled ? 1 : 0.5
 
                     Rectangle {
@@ -236,7 +255,7 @@ Rectangle {
                             color: Theme.textMuted
                         }
                     }
-                    // Rows are made anew on each refresh and stand stacked at
+                    // Rows made when the count changes stand stacked at
                     // the top until the column places them: a row takes the
                     // pointer only once it stands where it is drawn, else
                     // resting on the first row opened the last one's submenu.

@@ -127,6 +127,7 @@ Item {
         objectName: "menu-popup-0"
         controller: popups.controller
         level: 0
+        openedFrom: popups.controller.openMenu
         visible: popups.controller.openMenu >= 0
         rows: popups.controller.menuRows
         minimumWidth: 180
@@ -147,6 +148,7 @@ Item {
         objectName: "menu-popup-1"
         controller: popups.controller
         level: 1
+        openedFrom: popups.controller.submenuItem
         visible: menuList.visible && popups.controller.submenuItem >= 0
         rows: popups.controller.submenuRows
         caption: popups.controller.submenuCaption
@@ -167,6 +169,7 @@ Item {
         objectName: "menu-popup-2"
         controller: popups.controller
         level: 2
+        openedFrom: popups.controller.nestedRow
         visible: submenuList.visible && popups.controller.nestedRow >= 0
         rows: popups.controller.nestedRows
         maxHeight: popups.height - 18

@@ -423,6 +423,81 @@ TEST(MenubarListRows, AListWithALongRowIsHeldInsideTheWindow) {
     }
 }
 
+// A list taller than its room scrolls: each move of the keys' highlight
+// brings its row into view, and a move to a row already in view leaves a
+// scrolled list where it stands (the rows come anew at every move).
+TEST(MenubarListRows, TheKeysHighlightStaysInViewOfAScrolledList) {
+    QQmlEngine engine;
+    QString errors;
+    std::unique_ptr<QQuickWindow> window = list_window(engine, 0, "[]", errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    auto* list = test::find_named<QQuickItem>(window.get(), "list");
+    ASSERT_TRUE(list);
+    auto* flick = test::find_named<QQuickItem>(list, "menu-scroll");
+    ASSERT_TRUE(flick);
+    list->setProperty("maxHeight", 128);
+    constexpr int kRows = 20;
+    auto highlight = [&](int at) {
+        QVariantList rows;
+        for (int i = 0; i < kRows; ++i)
+            rows << QVariantMap{{"kind", "action"},
+                                {"label", QString("Row %1").arg(i)},
+                                {"icon", ""},
+                                {"hint", ""},
+                                {"trail", ""},
+                                {"trailFaint", false},
+                                {"tooltip", ""},
+                                {"checked", false},
+                                {"enabled", true},
+                                {"badge", false},
+                                {"submenuWidth", 180},
+                                {"objectName", QString("row-%1").arg(i)},
+                                {"highlighted", i == at},
+                                {"open", false}};
+        list->setProperty("rows", rows);
+    };
+    // The rows the list holds now, not ones it let go.
+    auto row_at = [&](int i) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list->property("rowItems").value<QObject*>(), "itemAt",
+                                  Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+        return row;
+    };
+    // Each row placed in the column: rows 28 px high, one under the other.
+    auto placed = [&] {
+        for (int i = 0; i < kRows; ++i)
+            if (!row_at(i) || row_at(i)->y() != 28.0 * i) return false;
+        return true;
+    };
+    auto in_view = [&](int i) {
+        if (!placed()) return false;
+        QQuickItem* row = row_at(i);
+        const double top = row->mapToItem(flick, QPointF(0, 0)).y();
+        return top >= 0 && top + row->height() <= flick->height();
+    };
+    highlight(0);
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed() && in_view(0); }, 2000));
+    ASSERT_LT(list->height(), 28 * 6) << "held to its room";
+    for (int i : {1, 5, 12, kRows - 1, 3, 0, kRows - 1}) {
+        highlight(i);
+        EXPECT_TRUE(test::wait_until([&] { return in_view(i); }, 2000)) << "row " << i;
+    }
+    // Scrolled back up (as the wheel does), then a move onto a row in view.
+    flick->setProperty("contentY", 28 * 6);
+    ASSERT_TRUE(test::wait_until(placed, 2000));
+    const double scrolled = flick->property("contentY").toDouble();
+    ASSERT_GT(scrolled, 0);
+    int seen = -1;
+    for (int i = 0; i < kRows && seen < 0; ++i)
+        if (in_view(i) && in_view(i + 1)) seen = i;
+    ASSERT_GE(seen, 0);
+    highlight(seen);
+    highlight(seen + 1);
+    EXPECT_TRUE(test::wait_until([&] { return in_view(seen + 1); }, 2000));
+    EXPECT_EQ(flick->property("contentY").toDouble(), scrolled) << "the list stood still";
+}
+
 }  // namespace
 // The status side's two scan buttons name what a press does.
 // An empty list of layouts, presets or workspaces shows a caption named for
