@@ -370,6 +370,11 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     input.qt_key = event->key();
     input.modifiers = modifier_flags(event->modifiers());
     input.text = event->text().toStdString();
+    if (rings_shown)
+        if (const QQuickItem* focus = focus_item(window))
+            if (const KeyContextAttached* k = key_context(focus))
+                input.on_ringed_control =
+                    k->context_names().contains(QStringLiteral("FocusedControl"));
 
     // The event's accepted flag says whether anything handled the key: the
     // filter takes every key, and a driven key reports the flag.

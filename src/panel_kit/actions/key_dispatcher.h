@@ -50,6 +50,9 @@ struct KeyInput {
     std::uint8_t modifiers = 0;
     /// The characters it types.
     std::string text;
+    /// The focus is on a kit control showing its ring: a bare Enter or
+    /// Space is that control's, before any window's own step.
+    bool on_ringed_control = false;
 };
 
 /// A window's own steps around the bindings. Every call is on the UI thread.

@@ -34,6 +34,7 @@
 #include "app/startup/main_window.h"
 #include "app/startup/test_support.h"
 #include "app/workspace/workspace.h"
+#include "app/workspace/workspace_dialogs.h"
 #include "core/store/settings_store.h"
 #include "dock/dock_flags.h"
 #include "ipc/json.h"
@@ -644,6 +645,28 @@ TEST_F(KeysAndMenus, AWorkspacePromptLeftByEscapeGivesTheKeysBackToTheMenuPanel)
         key("escape");
         ASSERT_TRUE(test::wait_until([&] { return !dropdown->isVisible(); }));
     }
+}
+
+// Enter on the ringed Cancel of the workspace's card cancels: the card's own
+// Enter, which applies the package, is for the keys anywhere else.
+TEST_F(KeysAndMenus, EnterOnTheRingedCancelOfAnApplyCardAppliesNothing) {
+    Workspace& workspace = *workspace_of(window_);
+    const auto layouts = std::pair(workspace.primary_layout_name(), workspace.active_layout_name());
+    ApplyWorkspaceData data;
+    data.name = "Metro";
+    open_apply_workspace_dialog(workspace, data);
+    QQuickItem* buttons = shown("dialog-buttons");
+    ASSERT_TRUE(buttons);
+    auto ringed_label = [] {
+        const QQuickItem* focus = window_->activeFocusItem();
+        return focus ? focus->property("label").toString() : QString();
+    };
+    for (int i = 0; i < 20 && ringed_label() != QStringLiteral("Cancel"); ++i) key("tab");
+    ASSERT_EQ(ringed_label(), QStringLiteral("Cancel"));
+    key("enter");
+    ASSERT_TRUE(test::wait_until([&] { return !workspace.dialog(); }));
+    EXPECT_EQ(std::pair(workspace.primary_layout_name(), workspace.active_layout_name()), layouts)
+        << "Cancel applied the package";
 }
 
 }  // namespace

@@ -260,7 +260,12 @@ bool MenubarController::capture_key(const panel_kit::KeyInput& input) {
         if (input.modifiers & keys::kAlt) mods |= Qt::AltModifier;
         if (input.modifiers & keys::kShift) mods |= Qt::ShiftModifier;
         if (input.modifiers & keys::kSuper) mods |= Qt::MetaModifier;
-        if (dialog_key_down(*workspace_, input.qt_key, int(mods))) return true;
+        // Enter on a ringed button of the card is that button's (Cancel
+        // cancels); the card's own Enter is for the keys anywhere else.
+        const bool enter = input.qt_key == Qt::Key_Return || input.qt_key == Qt::Key_Enter;
+        if (!(enter && input.on_ringed_control) &&
+            dialog_key_down(*workspace_, input.qt_key, int(mods)))
+            return true;
     }
     if (modal_open()) return false;
     std::optional<ChosenRow> chosen;
