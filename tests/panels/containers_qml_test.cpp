@@ -17,7 +17,6 @@
 
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
-#include "dock/dock_flags.h"
 #include "dock/tree/dock_area.h"
 #include "panel_api/openers/app_callbacks.h"
 #include "panel_api/test_panel.h"
@@ -71,9 +70,8 @@ protected:
         }
     }
     void TearDown() override { core::set_design_mode(false); }
-    /// `beside`: more of the window's content, before the view.
-    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w = 600, int h = 400,
-                     const QByteArray& beside = {}) {
+    QQuickItem* show(const QByteArray& type, panel_api::PanelView* panel, int w = 600,
+                     int h = 400) {
         engine = std::make_unique<QQmlEngine>();
         panels::install_panels(*engine);
         panel_api::install_panel_windows(*engine);
@@ -82,7 +80,7 @@ protected:
             *engine,
             "import QtQuick\nimport Zyv.Kit\nimport Zyv.Panels\nWindow {\n width: " +
                 QByteArray::number(w) + "; height: " + QByteArray::number(h) +
-                "\n property alias panel: view.panel\n " + beside + "\n " + type +
+                "\n property alias panel: view.panel\n " + type +
                 " { id: view; anchors.fill: parent }\n}",
             &errors);
         EXPECT_TRUE(root) << errors.toStdString();
@@ -749,60 +747,6 @@ TEST_F(ContainersQml, TabInsideTheOverlayTogglesItAndTheBoxShowsTheOverlayChild)
     screenshot("containers-overlay-revealed.png");
     QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(o->revealed());
-}
-
-// Tab toggles the overlay wherever the keys are inside it, also on a child
-// that is a tab stop itself (a child panel's frame, a list inside a child),
-// with another stop in the window for Tab to go on to; the keys stay where
-// they were. Nested, the inner overlay takes it; outside, Tab walks on.
-TEST_F(ContainersQml, TabTogglesTheOverlayFromAChildThatIsATabStop) {
-    dock::init_dock();  // its Tab watch gives a child without stops one on its frame
-    auto base_panel = titled("Base");
-    auto inner =
-        std::make_shared<overlay::OverlayPanel>(overlay::OverlayConfig{}, ContainerEnv{},
-                                                std::vector<PanelPtr>{base_panel, titled("Over")});
-    auto outer = std::make_shared<overlay::OverlayPanel>(
-        overlay::OverlayConfig{}, ContainerEnv{}, std::vector<PanelPtr>{inner, titled("Top")});
-    ASSERT_TRUE(
-        show("OverlayPanel", outer.get(), 600, 400,
-             "Item { objectName: \"beside\"; activeFocusOnTab: true; width: 8; height: 8 }"));
-    // The inner overlay's base child: its frame, and a list on it.
-    QQuickItem* base = inner->child_items().find(base_panel->panel_id());
-    ASSERT_TRUE(base && base->isVisible());
-    auto* list = new QQuickItem(base);
-    list->setSize({40, 40});
-    list->setActiveFocusOnTab(true);
-    const struct {
-        const char* name;
-        std::function<void()> focus;
-        Qt::KeyboardModifiers mods;
-        bool toggles;
-    } cases[] = {
-        {"a press on the child",
-         [&] { QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 300)); }, Qt::NoModifier,
-         true},
-        {"its frame, Shift+Tab", [&] { base->forceActiveFocus(Qt::TabFocusReason); },
-         Qt::ShiftModifier, true},
-        {"a list in it", [&] { list->forceActiveFocus(Qt::TabFocusReason); }, Qt::NoModifier, true},
-        {"Ctrl+Tab", [&] { list->forceActiveFocus(Qt::TabFocusReason); }, Qt::ControlModifier,
-         false},
-        {"outside", [&] { named("beside")->forceActiveFocus(Qt::TabFocusReason); }, Qt::NoModifier,
-         false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.focus();
-        settle();
-        QQuickItem* held = window->activeFocusItem();
-        ASSERT_TRUE(held);
-        const bool was = inner->revealed();
-        QTest::keyClick(window, Qt::Key_Tab, c.mods);
-        EXPECT_EQ(inner->revealed(), c.toggles ? !was : was);
-        EXPECT_FALSE(outer->revealed()) << "the inner overlay takes it";
-        if (c.toggles) {
-            EXPECT_EQ(window->activeFocusItem(), held) << "the keys moved on";
-        }
-    }
 }
 
 // An open drawer's border line, on the side facing the main panel, is drawn

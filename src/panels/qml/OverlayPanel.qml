@@ -95,9 +95,6 @@ Rectangle {
         anchors.fill: parent
         anchors.topMargin: view.band
         clip: true
-        // Tab comes here from anywhere in a child, also from one that is a
-        // tab stop (a list, a panel's frame), which would pass the focus on.
-        TabFirst { target: view }
         CompositeChild {
             id: baseChild
             objectName: "overlay-child-0"
@@ -146,7 +143,6 @@ Rectangle {
             border.width: 1
             border.color: Theme.border
             color: overChild.filled ? "transparent" : Theme.bgRoot
-            TabFirst { target: view }
             CompositeChild {
                 id: overChild
                 objectName: "overlay-child-1"
