@@ -58,14 +58,29 @@ Item {
         x: place.x
         y: place.y
         width: Math.max(160, rootColumn.implicitWidth)
-        height: rootColumn.implicitHeight + 8
+        // Held below the bar inside the window like the menu lists; a
+        // short window scrolls it, so every menu stays reachable.
+        height: Math.max(0, Math.min(rootColumn.implicitHeight + 8, popups.height - 40))
         color: Theme.bgMenuRaw
         border.color: Theme.borderLight
         border.width: 1
         function rowY(i) {
             const item = rootRepeater.itemAt(i)
-            return item ? y + 4 + item.y : y
+            return item ? y + 4 + item.y - rootScroll.contentY : y
         }
+        // The menu the keys are on is scrolled into view.
+        readonly property int keyRow: popups.controller.openMenu >= 0 ? popups.controller.openMenu
+                                    : popups.controller.keyboardMode ? popups.controller.focusedRoot
+                                    : -1
+        function showKeyRow() {
+            const item = rootRepeater.itemAt(keyRow)
+            if (!item) return
+            if (item.y < rootScroll.contentY)
+                rootScroll.contentY = item.y
+            else if (item.y + item.height > rootScroll.contentY + rootScroll.height)
+                rootScroll.contentY = item.y + item.height - rootScroll.height
+        }
+        onKeyRowChanged: showKeyRow()
         function reportBounds() {
             const at = mapToItem(null, 0, 0)
             popups.controller.popupPlaced(3, visible ? Qt.rect(at.x, at.y, width, height)
@@ -75,47 +90,61 @@ Item {
         onYChanged: reportBounds()
         onWidthChanged: reportBounds()
         onHeightChanged: reportBounds()
-        onVisibleChanged: reportBounds()
-        Column {
-            id: rootColumn
-            y: 4
-            width: parent.width
-            Repeater {
-                id: rootRepeater
-                // Rows only while the list shows: most windows never open it.
-                model: rootList.visible ? popups.controller.titles : []
-                delegate: Rectangle {
-                    required property var modelData
-                    required property int index
-                    objectName: "menu-root-" + index
-                    width: rootColumn.width
-                    implicitWidth: rootTitle.implicitWidth + 60
-                    height: 28
-                    color: popups.controller.openMenu === index
-                           || (popups.controller.keyboardMode && popups.controller.focusedRoot === index)
-                           ? Theme.bgControlHoverRaw : "transparent"
-                    Text {
-                        id: rootTitle
-                        x: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.rich
-                        textFormat: Text.StyledText
-                        color: Theme.text
-                        font.pixelSize: Theme.fontPx * 0.875
-                    }
-                    Icon {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        path: "icons/chevron-right.svg"
-                        size: Theme.fontPx * 0.75
-                        color: Theme.textMuted
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onEntered: popups.controller.rootRowHovered(index)
-                        onPressed: popups.controller.rootRowHovered(index)
+        onVisibleChanged: {
+            if (!visible) rootScroll.contentY = 0
+            reportBounds()
+        }
+        Flickable {
+            id: rootScroll
+            objectName: "menu-root-scroll"
+            anchors.fill: parent
+            anchors.topMargin: 4
+            anchors.bottomMargin: 4
+            clip: true
+            contentHeight: rootColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: rootColumn
+                width: rootList.width
+                onPositioningComplete: rootList.showKeyRow()
+                Repeater {
+                    id: rootRepeater
+                    // Rows only while the list shows: most windows never open it.
+                    model: rootList.visible ? popups.controller.titles : []
+                    delegate: Rectangle {
+                        required property var modelData
+                        required property int index
+                        objectName: "menu-root-" + index
+                        width: rootColumn.width
+                        implicitWidth: rootTitle.implicitWidth + 60
+                        height: 28
+                        color: popups.controller.openMenu === index
+                               || (popups.controller.keyboardMode && popups.controller.focusedRoot === index)
+                               ? Theme.bgControlHoverRaw : "transparent"
+                        Text {
+                            id: rootTitle
+                            x: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.rich
+                            textFormat: Text.StyledText
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.875
+                        }
+                        Icon {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: parent.verticalCenter
+                            path: "icons/chevron-right.svg"
+                            size: Theme.fontPx * 0.75
+                            color: Theme.textMuted
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            onEntered: popups.controller.rootRowHovered(index)
+                            onPressed: popups.controller.rootRowHovered(index)
+                        }
                     }
                 }
             }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <functional>
 #include <memory>
 
 #include "app/app_scene.h"
@@ -496,6 +497,65 @@ TEST(MenubarListRows, TheKeysHighlightStaysInViewOfAScrolledList) {
     highlight(seen + 1);
     EXPECT_TRUE(test::wait_until([&] { return in_view(seen + 1); }, 2000));
     EXPECT_EQ(flick->property("contentY").toDouble(), scrolled) << "the list stood still";
+}
+
+// The compact bar's list of menus in a window too short for it (the mini
+// layout's 650 x 160): it opens under the bar, held inside the window, and
+// scrolls to the menu the keys are on, so the last one can be reached.
+TEST(MenubarRootList, AShortWindowScrollsTheListOfMenus) {
+    QQmlEngine engine;
+    install_app_qml(engine);
+    workspace::MenubarController bar;
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Window\nimport Zyv.App\n"
+        "Window { width: 650; height: 160; color: \"#000000\"\n"
+        "  required property var ctl\n"
+        "  Item { id: stub; width: 650; height: 30\n"
+        "    property Item menuButton: Item { parent: stub; width: 30; height: 30 }\n"
+        "    property var titleItems: Item { function itemAt(i) { return null } } }\n"
+        "  MenubarPopups { anchors.fill: parent; controller: ctl; bar: stub } }",
+        QUrl("qrc:/zyv-test/Popups.qml"));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{"ctl", QVariant::fromValue<QObject*>(&bar)}})));
+    ASSERT_TRUE(window) << component.errorString().toStdString();
+    bar.attachWindow(window.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+    bar.measured(0, 100, 600);
+    ASSERT_TRUE(bar.compact());
+    // An Alt tap in the compact form opens the list with the keys on it.
+    bar.nav().set_menu_nav(true);
+    bar.refresh();
+    ASSERT_TRUE(bar.root_list_open());
+    auto* list = test::find_named<QQuickItem>(window.get(), "menu-root-list");
+    ASSERT_TRUE(list);
+    // The last menu's row the list holds now (rows let go stand apart).
+    std::function<QQuickItem*(QQuickItem*)> in_tree = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == "menu-root-5") return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = in_tree(child)) return found;
+        return nullptr;
+    };
+    auto last_row = [&]() -> QQuickItem* {
+        QQuickItem* row = in_tree(list);
+        return row && row->y() > 0 ? row : nullptr;
+    };
+    ASSERT_TRUE(test::wait_until([&] { return last_row() != nullptr; }, 2000));
+    EXPECT_EQ(list->y(), 30) << "under the bar";
+    EXPECT_LE(list->y() + list->height(), 160 - 10) << "inside the window";
+    auto shows = [&](QQuickItem* row) {
+        if (!row) return false;
+        const double top = row->mapToItem(list, QPointF(0, 0)).y();
+        return top >= 1 && top + row->height() <= list->height() - 1;
+    };
+    ASSERT_FALSE(shows(last_row())) << "the window is short enough to hide a menu";
+    // Up from the first menu wraps to the last.
+    std::optional<workspace::ChosenRow> chosen;
+    ASSERT_TRUE(bar.nav().menu_nav_key("up", 0, &chosen));
+    bar.refresh();
+    ASSERT_EQ(bar.focused_root(), 5);
+    EXPECT_TRUE(test::wait_until([&] { return shows(last_row()); }, 2000));
 }
 
 }  // namespace
