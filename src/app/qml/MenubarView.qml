@@ -344,12 +344,12 @@ Rectangle {
                     id: sleepMouse
                     anchors.fill: parent
                     hoverEnabled: true
+                    // At the pointer; the menu keeps itself inside the window.
                     onPressed: (mouse) => {
-                        const p = chip.mapToItem(null, mouse.x, mouse.y)
                         const popup = sleepPopup
                         popup.model = bar.controller.sleepMenu()
-                        popup.x = Math.min(p.x, bar.width - 200) - chip.mapToItem(null, 0, 0).x
-                        popup.y = 30
+                        popup.x = mouse.x
+                        popup.y = mouse.y
                         popup.open()
                     }
                 }
@@ -360,6 +360,7 @@ Rectangle {
                 PopupMenuSlot {
                     id: sleepPopup
                     objectName: "sleep-menu"
+                    kept: true
                 }
             }
         }
@@ -371,13 +372,14 @@ Rectangle {
         onPressed: (mouse) => {
             const popup = buttonsPopup
             popup.model = bar.controller.buttonsMenu()
-            popup.x = Math.max(-statusRow.x + 8, mouse.x - 180)
-            popup.y = 30
+            popup.x = mouse.x
+            popup.y = mouse.y
             popup.open()
         }
         PopupMenuSlot {
             id: buttonsPopup
             objectName: "menubar-buttons-menu"
+            kept: true
         }
     }
 }

@@ -525,6 +525,49 @@ TEST(MenubarWindow, AButtonSwitchedOffFromTheStatusSideLeavesTheBarAtOnce) {
     QCoreApplication::processEvents();
 }
 
+// The sleep chip's left press and the status side's right press open their
+// menus at the pointer, shifted in only as far as keeps them 8 px inside
+// the window.
+TEST(MenubarWindow, TheStatusSidesMenusOpenAtThePointer) {
+    core::set_hide_menubar(false);
+    core::set_menubar_buttons({true, true, true});
+    QQmlApplicationEngine engine;
+    QQuickWindow* w = nullptr;
+    MenubarController* bar = nullptr;
+    ASSERT_NO_FATAL_FAILURE(open_window(engine, w, bar));
+    auto* chip = test::find_named<QQuickItem>(w, "sleep-timer");
+    auto* label = test::find_named<QQuickItem>(w, "library-status");
+    ASSERT_TRUE(chip && label);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chip->isVisible() && chip->width() > 0; }));
+    struct Case {
+        const char* menu;
+        QQuickItem* on;
+        Qt::MouseButton button;
+    };
+    for (const Case& c : {Case{"sleep-menu", chip, Qt::LeftButton},
+                          Case{"menubar-buttons-menu", label, Qt::RightButton}}) {
+        const QPoint at =
+            c.on->mapToScene(QPointF(c.on->width() - 2, c.on->height() / 2)).toPoint();
+        QTest::mouseClick(w, c.button, {}, at);
+        auto* slot = test::find_named<QQuickItem>(w, c.menu);
+        ASSERT_TRUE(slot) << c.menu;
+        QQuickItem* frame = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            frame = slot->property("background").value<QQuickItem*>();
+            return slot->property("opened").toBool() && frame && frame->width() > 0;
+        })) << c.menu;
+        const QPointF top_left = frame->mapToScene({0, 0});
+        const double x = std::min<double>(at.x(), w->width() - 8 - frame->width());
+        EXPECT_NEAR(top_left.x(), x, 1.0) << c.menu << " at " << at.x();
+        EXPECT_NEAR(top_left.y(), at.y(), 1.0) << c.menu;
+        EXPECT_LE(top_left.x() + frame->width(), w->width() - 8 + 1) << c.menu;
+        QMetaObject::invokeMethod(slot, "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !slot->property("opened").toBool(); }));
+    }
+    w->close();
+    QCoreApplication::processEvents();
+}
+
 // The library label's hover card counts the library, or the selection while
 // tracks are selected; resting on the label shows it.
 TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
