@@ -39,7 +39,7 @@ Rectangle {
     onCaptionChanged: measure()
     // Held inside the window the popups stand over: a longer row's label is
     // cut short. Before it has a place it keeps its own width.
-    width: Kit.menuWidth(naturalWidth, minimumWidth,
+    width: Kit.menuWidth(naturalWidth + 2 * border.width, minimumWidth,
                          parent && parent.width > 0 ? parent.width : Infinity)
     height: Math.min(maxHeight, naturalHeight + 8)
     color: Theme.bgMenuRaw
@@ -108,13 +108,16 @@ Rectangle {
         clip: true
         anchors.topMargin: 4
         anchors.bottomMargin: 4
+        // Inside the side borders: a highlighted row leaves them drawn.
+        anchors.leftMargin: list.border.width
+        anchors.rightMargin: list.border.width
         contentHeight: list.naturalHeight
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
 
         Column {
             id: column
-            width: list.width
+            width: flick.width
             // Rows just made stand where they are drawn only now.
             onPositioningComplete: list.showHighlight()
             Text {

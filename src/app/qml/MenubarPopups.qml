@@ -100,13 +100,16 @@ Item {
             anchors.fill: parent
             anchors.topMargin: 4
             anchors.bottomMargin: 4
+            // Inside the side borders: the open menu's row leaves them drawn.
+            anchors.leftMargin: rootList.border.width
+            anchors.rightMargin: rootList.border.width
             clip: true
             contentHeight: rootColumn.implicitHeight
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
             Column {
                 id: rootColumn
-                width: rootList.width
+                width: rootScroll.width
                 onPositioningComplete: rootList.showKeyRow()
                 Repeater {
                     id: rootRepeater

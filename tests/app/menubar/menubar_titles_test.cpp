@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "app/workspace/menubar/menubar_rows.h"
 #include "app/workspace/menubar/menubar_titles.h"
 #include "core/store/live_settings.h"
+#include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
@@ -357,6 +359,44 @@ TEST(MenubarListRows, FocusedOpenAndHoveredRowsTakeTheSolidHoverColour) {
             2000))
             << c.row;
     }
+}
+
+// The list's 1 px border stays drawn on both sides of a highlighted row.
+TEST(MenubarListRows, AHighlightedRowLeavesTheSideBordersDrawn) {
+    // The light theme, where the border and the highlight differ; long
+    // enough ago that no fade between the modes runs.
+    const auto settled = design::Clock::now() - std::chrono::minutes(1);
+    design::set_theme_light(true, settled);
+    struct Dark {
+        design::Instant at;
+        ~Dark() { design::set_theme_light(false, at); }
+    } dark{settled};
+    QQmlEngine engine;
+    QString errors;
+    std::unique_ptr<QQuickWindow> window =
+        list_window(engine, 0, "[{objectName: \"focused\", highlighted: true}]", errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+    auto* list = test::find_named<QQuickItem>(window.get(), "list");
+    auto* row = test::find_named<QQuickItem>(window.get(), "focused");
+    ASSERT_TRUE(list && row);
+    const auto* theme = panel_kit::theme_of(list);
+    ASSERT_TRUE(theme);
+    ASSERT_NE(theme->borderLight(), theme->bgControlHoverRaw());
+    const int y = int(row->mapToScene(QPointF(0, row->height() / 2)).y());
+    const int left = int(list->mapToScene(QPointF(0, 0)).x());
+    const int right = int(list->mapToScene(QPointF(list->width() - 1, 0)).x());
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+            return QColor(image.pixel(left + 2, y)) == theme->bgControlHoverRaw();
+        },
+        2000))
+        << "the row is highlighted";
+    const QImage image = window->grabWindow().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(QColor(image.pixel(left, y)), theme->borderLight());
+    EXPECT_EQ(QColor(image.pixel(right, y)), theme->borderLight());
 }
 
 // A row's closing caption: a plugin's name after its panel reads faint, the
