@@ -224,7 +224,9 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
+                        // The hint, the check and the badge each stand clear
+                        // of what comes before them.
+                        spacing: 24
                         Text {
                             objectName: "hint"
                             textFormat: Text.PlainText

@@ -399,6 +399,35 @@ TEST(MenubarListRows, AHighlightedRowLeavesTheSideBordersDrawn) {
     EXPECT_EQ(QColor(image.pixel(right, y)), theme->borderLight());
 }
 
+// A shortcut hint, a check mark and an audio badge each stand at least
+// 24 px after what comes before them in the row.
+TEST(MenubarListRows, TheHintCheckAndBadgeStandApart) {
+    QQmlEngine engine;
+    QString errors;
+    std::unique_ptr<QQuickWindow> window = list_window(
+        engine, 0, "[{objectName: \"row\", hint: \"Ctrl+Shift+X\", checked: true, badge: true}]",
+        errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+    auto* row = test::find_named<QQuickItem>(window.get(), "row");
+    ASSERT_TRUE(row);
+    auto* hint = test::find_named<QQuickItem>(row, "hint");
+    auto* check = test::find_named<QQuickItem>(row, "check");
+    auto* label = test::find_named<QQuickItem>(row, "label");
+    ASSERT_TRUE(hint && check && label);
+    QQuickItem* badge = nullptr;
+    for (QQuickItem* item : check->parentItem()->childItems())
+        if (item->x() > check->x() && item->isVisible()) badge = item;
+    ASSERT_TRUE(badge) << "the badge after the check";
+    auto right = [&](QQuickItem* i) { return i->mapToItem(row, QPointF(i->width(), 0)).x(); };
+    auto left = [&](QQuickItem* i) { return i->mapToItem(row, QPointF(0, 0)).x(); };
+    ASSERT_TRUE(test::wait_until([&] { return hint->width() > 0 && check->width() > 0; }, 2000));
+    EXPECT_GE(left(hint) - right(label), 24);
+    EXPECT_GE(left(check) - right(hint), 24);
+    EXPECT_GE(left(badge) - right(check), 24);
+}
+
 // A row's closing caption: a plugin's name after its panel reads faint, the
 // Built-in tag of a package and a shortcut read muted.
 TEST(MenubarListRows, APluginsNameReadsFainterThanATagOrAShortcut) {
