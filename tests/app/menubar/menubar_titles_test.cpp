@@ -428,6 +428,61 @@ TEST(MenubarListRows, TheHintCheckAndBadgeStandApart) {
     EXPECT_GE(left(badge) - right(check), 24);
 }
 
+// The row under a pointer keeps its hover ground when the rows refresh
+// with the pointer still (resting on a plain row closes a submenu, which
+// redraws the list): it does not wait for the pointer to move again.
+TEST(MenubarListRows, TheRowUnderAStillPointerStaysHoveredThroughARefresh) {
+    QQmlEngine engine;
+    QString errors;
+    std::unique_ptr<QQuickWindow> window = list_window(
+        engine, 0,
+        "[{objectName: \"opener\", kind: \"submenu\", open: true}, {objectName: \"plain\"}]",
+        errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 2000));
+    auto* list = test::find_named<QQuickItem>(window.get(), "list");
+    ASSERT_TRUE(list);
+    const auto* theme = panel_kit::theme_of(list);
+    ASSERT_TRUE(theme);
+    auto* plain = test::find_named<QQuickItem>(window.get(), "plain");
+    ASSERT_TRUE(test::wait_until([&] { return plain && plain->y() > 0; }, 2000));
+    const QPoint at = plain->mapToScene(QPointF(plain->width() - 4, 3)).toPoint();
+    auto ground = [&] {
+        return QColor(window->grabWindow().convertToFormat(QImage::Format_RGB32).pixel(at));
+    };
+    QTest::mouseMove(window.get(), at);
+    ASSERT_TRUE(test::wait_until([&] { return ground() == theme->bgControlHoverRaw(); }, 2000));
+    // The submenu closes: the same rows come anew, the opener no longer open.
+    QVariantList rows;
+    for (const char* name : {"opener", "plain"})
+        rows << QVariantMap{{"kind", QString(name) == "opener" ? "submenu" : "action"},
+                            {"label", name},
+                            {"icon", ""},
+                            {"hint", ""},
+                            {"trail", ""},
+                            {"trailFaint", false},
+                            {"tooltip", ""},
+                            {"checked", false},
+                            {"enabled", true},
+                            {"badge", false},
+                            {"submenuWidth", 180},
+                            {"objectName", name},
+                            {"highlighted", false},
+                            {"open", false}};
+    list->setProperty("rows", rows);
+    const QPoint opener_at = QPoint(at.x(), at.y() - 28);
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            return QColor(window->grabWindow()
+                              .convertToFormat(QImage::Format_RGB32)
+                              .pixel(opener_at)) == theme->bgMenuRaw();
+        },
+        2000))
+        << "the rows were drawn anew";
+    EXPECT_EQ(ground(), theme->bgControlHoverRaw());
+}
+
 // A row's closing caption: a plugin's name after its panel reads faint, the
 // Built-in tag of a package and a shortcut read muted.
 TEST(MenubarListRows, APluginsNameReadsFainterThanATagOrAShortcut) {
