@@ -353,6 +353,14 @@ bool Player::restart_engine() {
 
 void Player::send_engine_command(playback::EngineCommand command) {
     if (!link_) return;
+    // Any other command that moves the playhead or plays wins over a step's return.
+    if (std::holds_alternative<playback::cmd::SeekTo>(command) ||
+        std::holds_alternative<playback::cmd::SeekLive>(command) ||
+        std::holds_alternative<playback::cmd::TogglePause>(command) ||
+        std::holds_alternative<playback::cmd::Next>(command) ||
+        std::holds_alternative<playback::cmd::Previous>(command) ||
+        std::holds_alternative<playback::cmd::JumpTo>(command))
+        step_return_.reset();
     if (playback::command_is_urgent(command)) link_->shared->set_interrupt();
     link_->tx.send(std::move(command));
     // What the command changes shows on the next tick, not a slow one.
@@ -480,6 +488,7 @@ bool Player::tick() {
         return false;
     }
 
+    return_after_preview();
     const bool playing = link_->shared->playing.load();
     const std::uint64_t revision = link_->shared->engine_queue_revision();
     if (playing) {

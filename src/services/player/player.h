@@ -429,6 +429,18 @@ private:
     std::uint32_t skip_count_ = 0;
     std::optional<std::chrono::steady_clock::time_point> last_skip_at_;
     std::optional<AbMarker> ab_marker_;
+    // Where a paused step put the playhead: its preview plays on from there,
+    // and the playhead goes back once the preview has played, so a step back
+    // ends before where it began.
+    struct StepReturn {
+        const void* engine = nullptr;  // the engine's shared state the step was sent to
+        std::uint64_t item = 0;
+        double from = 0;        // the position before the step
+        double target = 0;      // the position the step moved to
+        bool returned = false;  // the playhead was sent back to the target
+    };
+    std::optional<StepReturn> step_return_;
+    void return_after_preview();
     std::optional<StoppedQueue> stopped_;
     std::optional<std::string> notice_;
     std::optional<StreamRefusal> refusal_;

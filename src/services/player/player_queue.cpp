@@ -162,9 +162,49 @@ void Player::go_live() { send_engine_command(playback::cmd::SeekLive{0.0}); }
 
 void Player::step(bool backward) {
     const double secs = double(step_ms()) / 1000.0;
-    seek_by(backward ? -secs : secs);
+    const double delta = backward ? -secs : secs;
+    // A step taken while the last preview still plays starts where that step
+    // went, not where the preview has got to.
+    const auto before = audible();
+    std::optional<double> base;
+    if (before && step_return_ && link_ && step_return_->engine == link_->shared.get() &&
+        step_return_->item == before->first)
+        base = step_return_->target;
+    const ItemRow* row = before ? item_row(before->first) : nullptr;
+    const bool live = row && row->live;
+    if (base && !live) send_engine_command(playback::cmd::SeekTo{std::max(*base + delta, 0.0)});
+    else seek_by(delta);
+    step_return_.reset();
     if (is_playing()) return;
     send_engine_command(playback::cmd::PreviewSnippet{double(step_preview_ms()) / 1000.0});
+    if (before && link_ && !live)
+        step_return_ = StepReturn{link_->shared.get(), before->first, before->second,
+                                  std::max(base.value_or(before->second) + delta, 0.0)};
+}
+
+void Player::return_after_preview() {
+    if (!step_return_) return;
+    if (!link_ || link_->shared.get() != step_return_->engine || link_->shared->playing.load()) {
+        step_return_.reset();
+        return;
+    }
+    if (step_return_->returned || link_->shared->preview_frames.load() > 0) return;
+    const auto a = audible();
+    if (!a || a->first != step_return_->item) {
+        step_return_.reset();
+        return;
+    }
+    // Still where it was (the step not applied yet) or at the step's target
+    // (the preview not begun): wait. Past the target, the preview has played.
+    constexpr double kSame = 1e-4;
+    if (std::abs(a->second - step_return_->from) < kSame || a->second <= step_return_->target + kSame)
+        return;
+    // Kept (as returned) so that a step taken before the seek lands still
+    // counts from the target.
+    auto back = *step_return_;
+    send_engine_command(playback::cmd::SeekTo{back.target});
+    back.returned = true;
+    step_return_ = back;
 }
 
 void Player::jump_to(std::uint64_t key) {

@@ -176,6 +176,35 @@ TEST_F(PlayerPlayback, SeekMovesThePositionAndSeekByNeverGoesBelowZero) {
     }));
 }
 
+TEST_F(PlayerPlayback, PausedStepsPreviewAndLeaveThePlayheadOneStepAway) {
+    const auto longer = make_tone(dir, "long.wav", 8.0);
+    auto p = make_player();
+    p->play_items({local(longer)}, 0);
+    ASSERT_TRUE(wait_until([&] { return p->now_playing().has_value(); }));
+    p->toggle_pause();
+    ASSERT_TRUE(wait_until([&] { return !p->is_playing(); }));
+    p->seek_to(5.0);
+    const auto position = [&] { return p->now_playing() ? p->now_playing()->position : -1.0; };
+    ASSERT_TRUE(wait_until([&] { return std::abs(position() - 5.0) < 1e-3; }));
+    auto shared = p->engine_shared();
+    const std::uint64_t preview = 4410;  // the default 100 ms at 44.1 kHz
+    // Backward three times, then forward once: each step's preview is heard,
+    // and the playhead then stands one step (25 ms) from where it stood.
+    const struct {
+        bool backward;
+        double expected;
+    } steps[] = {{true, 4.975}, {true, 4.95}, {true, 4.925}, {false, 4.95}};
+    for (const auto& s : steps) {
+        const auto played = shared->frames_played.load();
+        p->step(s.backward);
+        ASSERT_TRUE(wait_until([&] {
+            return shared->frames_played.load() >= played + preview && shared->preview_frames.load() == 0 &&
+                   std::abs(position() - s.expected) < 1e-3;
+        })) << "after a step to " << s.expected << " the playhead is at " << position();
+        EXPECT_FALSE(p->is_playing());
+    }
+}
+
 TEST_F(PlayerPlayback, PausedStartShowsThePositionAndPauseTogglesPlayback) {
     auto p = make_player();
     p->restore_queue({local(a), local(b), local(c)}, {}, 1, 0.75);
