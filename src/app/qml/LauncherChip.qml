@@ -44,14 +44,6 @@ FocusControl {
             color: Theme.text
             font.pixelSize: chipItem.fontSize
         }
-        Icon {
-            objectName: "launcher-chip-badge"
-            visible: chipItem.chip.badge === true
-            anchors.verticalCenter: parent.verticalCenter
-            path: "icons/audio-waveform.svg"
-            size: 10
-            color: Theme.textFaint
-        }
     }
 
     Tooltip {

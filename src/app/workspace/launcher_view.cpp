@@ -44,7 +44,6 @@ std::vector<LauncherSection> launcher_sections(
                               item.built(),
                               {}};
             if (!item.built()) chip.hint = i18n::tr(kNotBuilt);
-            chip.badge = item.audio_badge();
             section.chips.push_back(std::move(chip));
         }
         sections.push_back(std::move(section));
@@ -84,8 +83,7 @@ QVariantList launcher_sections_value(const Workspace&) {
                                  {"plugin", QString::fromStdString(chip.plugin)},
                                  {"preset", QString::fromStdString(chip.preset)},
                                  {"enabled", chip.enabled},
-                                 {"hint", QString::fromStdString(chip.hint)},
-                                 {"badge", chip.badge}};
+                                 {"hint", QString::fromStdString(chip.hint)}};
         out << QVariantMap{{"title", QString::fromStdString(section.title)}, {"chips", chips}};
     }
     return out;

@@ -23,7 +23,6 @@ struct LauncherChip {
     std::string preset;
     bool enabled = true;
     std::string hint;  // why a disabled chip does nothing
-    bool badge = false;  // the audio mark after the label
     bool operator==(const LauncherChip&) const = default;
 };
 

@@ -868,13 +868,19 @@ TEST(Launcher, KindsNotBuiltAreDisabledWithTheirHint) {
         }
 }
 
-TEST(Launcher, OnlyTheShaderAndParticlesChipsCarryTheAudioMark) {
+// The audio mark belongs to the Add Panel menu's rows: a chip shows only the
+// kind's icon and label, the Shader chip too.
+TEST_F(WorkspaceTest, NoLauncherChipCarriesTheAudioMark) {
     i18n::select_locale(std::string("en-CA"));
-    std::vector<std::string> marked;
-    for (const auto& section : launcher_sections(true, true, {}))
-        for (const auto& chip : section.chips)
-            if (chip.badge) marked.push_back(chip.kind);
-    EXPECT_EQ(marked, (std::vector<std::string>{"shader", "particles"}));
+    Workspace ws(LayoutChoice::empty(), panel_api::PanelContext{}, Workspace::Options{});
+    int shader = 0;
+    for (const auto& section : launcher_sections_value(ws))
+        for (const auto& chip : section.toMap().value("chips").toList()) {
+            const auto map = chip.toMap();
+            if (map.value("kind").toString() == "shader") ++shader;
+            EXPECT_FALSE(map.value("badge").toBool()) << map.value("kind").toString().toStdString();
+        }
+    EXPECT_EQ(shader, 1);
 }
 
 TEST(Launcher, PluginPanelsGetASectionOrAChip) {
