@@ -210,7 +210,10 @@ Window {
                         Component.onCompleted: setSource(Qt.resolvedUrl("GoToCard.qml"),
                                                          {goTo: Qt.binding(() => root.workspace.goTo)})
                         onLoaded: item.takeFocus()
-                        Component.onDestruction: workspaceRoot.forceActiveFocus()
+                        // Closed by quick play opening in its place, the keys are the
+                        // prompt's: it has taken them already.
+                        Component.onDestruction: if (!root.workspace || root.workspace.quickPlay === null)
+                                                     workspaceRoot.forceActiveFocus()
                     }
                 }
             }
@@ -238,7 +241,10 @@ Window {
                                                         - quickPlayPlace.y - 24)
                         })
                         onLoaded: item.takeFocus()
-                        Component.onDestruction: workspaceRoot.forceActiveFocus()
+                        // Closed by the go-to card opening in its place, the keys are
+                        // the card's: it has taken them already.
+                        Component.onDestruction: if (!root.workspace || root.workspace.goTo === null)
+                                                     workspaceRoot.forceActiveFocus()
                     }
                 }
             }

@@ -647,6 +647,43 @@ TEST_F(KeysAndMenus, AWorkspacePromptLeftByEscapeGivesTheKeysBackToTheMenuPanel)
     }
 }
 
+// One prompt opened over the other takes the keys: the one that closes for it
+// does not hand them back to the window after the new one took them.
+TEST_F(KeysAndMenus, APromptOpenedOverAnotherHoldsTheKeys) {
+    startup::later::register_app_action_handlers();
+    auto keys_on = [](const char* name) {
+        for (const QQuickItem* i = window_->activeFocusItem(); i; i = i->parentItem())
+            if (i->objectName() == name) return true;
+        return false;
+    };
+    const struct {
+        const char* first;
+        const char* first_input;
+        const char* then;
+        const char* prompt;
+        const char* input;
+    } cases[] = {
+        {"ctrl-p", "quick-play-query", "ctrl-g", "goto-card", "goto-input"},
+        {"ctrl-g", "goto-input", "ctrl-p", "quick-play", "quick-play-query"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.then);
+        key(c.first);
+        ASSERT_TRUE(test::wait_until([&] { return keys_on(c.first_input); }));
+        key(c.then);
+        ASSERT_TRUE(shown(c.prompt));
+        EXPECT_TRUE(test::wait_until([&] { return keys_on(c.input); }))
+            << "the keys went to "
+            << (window_->activeFocusItem() ? window_->activeFocusItem()->objectName().toStdString()
+                                           : "nothing");
+        key("escape");
+        ASSERT_TRUE(test::wait_until([&] {
+            const QQuickItem* p = test::find_named(window_, c.prompt);
+            return !p || !p->isVisible();
+        }));
+    }
+}
+
 // Enter on the ringed Cancel of the workspace's card cancels: the card's own
 // Enter, which applies the package, is for the keys anywhere else.
 TEST_F(KeysAndMenus, EnterOnTheRingedCancelOfAnApplyCardAppliesNothing) {
