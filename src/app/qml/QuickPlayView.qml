@@ -295,7 +295,7 @@ FocusScope {
                         }
                         CoverCell {
                             objectName: "quick-play-cover-" + line.index
-                            visible: !line.isRadio && root.prompt.showCover
+                            visible: !line.isRadio && root.prompt !== null && root.prompt.showCover
                             size: 36
                             image: line.cover
                         }
@@ -319,7 +319,7 @@ FocusScope {
                                 objectName: "quick-play-subtitle-" + line.index
                                 textFormat: Text.PlainText
                                 width: parent.width
-                                visible: root.prompt.showSubtitle && line.subtitle.length > 0
+                                visible: root.prompt !== null && root.prompt.showSubtitle && line.subtitle.length > 0
                                 text: Kit.oneLine(line.subtitle)
                                 color: Theme.textSecondary
                                 elide: Text.ElideRight
@@ -330,7 +330,7 @@ FocusScope {
                         Text {
                             objectName: "quick-play-right"
                             textFormat: Text.PlainText
-                            visible: line.isGroup || root.prompt.showDuration
+                            visible: line.isGroup || (root.prompt !== null && root.prompt.showDuration)
                             text: line.trailing
                             color: Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.85
