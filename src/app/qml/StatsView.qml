@@ -252,7 +252,9 @@ Rectangle {
                     spacing: 8
                     width: parent.width
                     Repeater {
-                        model: page.stats ? page.stats.countTiles : []
+                        // Each listen hands a new list: the tiles stay and take
+                        // its values, so the one holding the keys keeps them.
+                        model: SteadyRows { rows: page.stats ? page.stats.countTiles : [] }
                         // A tab stop: Enter or Space picks its range as a click does.
                         delegate: FocusControl {
                             id: countTile
@@ -412,7 +414,7 @@ Rectangle {
                     Column {
                         width: parent.width
                         Repeater {
-                            model: named.rows
+                            model: SteadyRows { rows: named.rows; keyRole: "key" }
                             delegate: RankRow {
                                 required property var modelData
                                 required property int index
@@ -436,7 +438,10 @@ Rectangle {
                 Column {
                     width: parent.width
                     Repeater {
-                        model: page.stats ? page.stats.topTracks : []
+                        model: SteadyRows {
+                            rows: page.stats ? page.stats.topTracks : []
+                            keyRole: "key"
+                        }
                         delegate: RankRow {
                             required property var modelData
                             required property int index
@@ -466,7 +471,10 @@ Rectangle {
                     columnSpacing: 8
                     rowSpacing: 8
                     Repeater {
-                        model: page.stats ? page.stats.topGenres : []
+                        model: SteadyRows {
+                            rows: page.stats ? page.stats.topGenres : []
+                            keyRole: "name"
+                        }
                         // A filled card is a tab stop that plays its genre on
                         // Enter or Space as on a click.
                         delegate: FocusControl {
@@ -572,7 +580,10 @@ Rectangle {
                     width: parent.width
                     spacing: 4
                     Repeater {
-                        model: page.stats ? page.stats.recent : []
+                        model: SteadyRows {
+                            rows: page.stats ? page.stats.recent : []
+                            keyRole: "key"
+                        }
                         delegate: Item {
                             id: recentRow
                             required property int index

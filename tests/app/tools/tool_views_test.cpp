@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -915,6 +916,88 @@ TEST_F(ToolViews, TheStatsPageTakesTheKeysForEveryControl) {
     EXPECT_EQ(named_plays, (std::vector<std::pair<int, std::string>>{{2, "g"}, {0, "a"}}));
     key_on(named("recent-2"), Qt::Key_Space);
     EXPECT_EQ(row_plays, std::vector<std::size_t>{2});
+    window.reset();
+}
+
+// A listen that lands while a tile, a ranked row, a genre card or a recent
+// listen holds the keys leaves them there: the row stays and follows what it
+// stands for (an artist that overtakes moves up, a recent listen moves down
+// under the new one), and the next Tab goes on from it.
+TEST_F(ToolViews, AListenThatLandsLeavesTheKeysOnTheirRow) {
+    const std::filesystem::path db = core::testing::temp_home() / "stats-steady.db";
+    std::int64_t played = 1'773'000'000;
+    const auto listen = [&](const std::string& artist, const std::string& genre, int times) {
+        auto conn = library::open_library_connection(db);
+        ASSERT_TRUE(conn) << conn.error().message;
+        ASSERT_TRUE(library::migrate_library_db(*conn));
+        for (int n = 0; n < times; ++n)
+            ASSERT_TRUE(
+                conn->exec("INSERT INTO listens (track_id, played_at, title, artist, album, "
+                           "genre) VALUES (0, " +
+                           std::to_string(++played) + ", 't " + artist + "', '" + artist +
+                           "', 'b " + artist + "', '" + genre + "')"));
+    };
+    listen("Ash", "Jazz", 3);
+    listen("Birch", "Folk", 2);
+    listen("Cedar", "Rock", 1);
+    stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
+    ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+    show("StatsView", "stats", &controller);
+    QQuickItem* artists = named("stats-section-top-artists");
+    ASSERT_TRUE(artists);
+    // The ranked row a control sits in.
+    const auto row_of = [](QQuickItem* item) {
+        while (item && item->objectName() != "stats-row") item = item->parentItem();
+        return item ? item->property("row").toMap() : QVariantMap();
+    };
+    const auto artist_play = [&](const char* name) -> QQuickItem* {
+        std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == "stats-row-play" && row_of(item).value("title") == name)
+                return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = find(child)) return found;
+            return nullptr;
+        };
+        return find(artists);
+    };
+    const struct {
+        const char* what;
+        std::function<QQuickItem*()> focus;
+        const char *artist, *genre;
+        int times;
+        const char* after;   // the control's name once the listens landed
+        const char* ranked;  // its artist row's name, which now ranks first
+    } cases[] = {
+        {"a count tile", [&] { return named("stats-card"); }, "Ash", "Jazz", 1, "stats-card", ""},
+        {"an artist that overtakes", [&] { return artist_play("Birch"); }, "Birch", "Folk", 3,
+         "stats-row-play", "Birch"},
+        {"a recent listen", [&] { return named("recent-1"); }, "Cedar", "Rock", 1, "recent-2", ""},
+        {"a genre card", [&] { return named("genre-0"); }, "Birch", "Folk", 1, "genre-0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPointer<QQuickItem> held = c.focus();
+        ASSERT_TRUE(held);
+        held->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_EQ(window->activeFocusItem(), held.data());
+        listen(c.artist, c.genre, c.times);
+        const std::uint64_t before = controller.refreshes();
+        controller.refresh();
+        ASSERT_TRUE(test::wait_until(
+            [&] { return !controller.refreshing() && controller.refreshes() > before; }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(held) << "the focused control was made again";
+        EXPECT_EQ(window->activeFocusItem(), held.data());
+        EXPECT_EQ(held->objectName(), c.after);
+        if (*c.ranked) {
+            EXPECT_EQ(row_of(held).value("title").toString(), c.ranked);
+            EXPECT_EQ(row_of(held).value("rank").toInt(), 1);
+        }
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        ASSERT_TRUE(window->activeFocusItem());
+        EXPECT_NE(window->activeFocusItem()->objectName(), "stats-range")
+            << "Tab started again from the top";
+    }
     window.reset();
 }
 

@@ -10,6 +10,8 @@
 #include <limits>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "app/actions/action_targets.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
@@ -402,7 +404,8 @@ QVariantList StatsWindow::names_of(const std::vector<library::TopListRow>& names
         names.empty() ? 1 : std::uint64_t(std::max<std::int64_t>(names[0].plays, 0));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto plays = std::uint64_t(std::max<std::int64_t>(names[i].plays, 0));
-        QVariantMap m{{"rank", int(i) + 1},
+        QVariantMap m{{"key", qt_text(names[i].name + '\x1f' + names[i].detail)},
+                      {"rank", int(i) + 1},
                       {"title", qt_text(names[i].name)},
                       {"subtitle", qt_text(names[i].detail)},
                       {"plays", qt_text(i18n::format_integer(std::int64_t(plays)))},
@@ -457,7 +460,15 @@ QVariantMap StatsWindow::listen_row(const library::HistoryRow& row, std::size_t 
             qt_text(i18n::tr(copy ? "history-live-plays-file" : "history-live-plays-station"));
     }
     const auto plays = std::uint64_t(std::max<std::int64_t>(row.plays, 0));
-    QVariantMap m{{"rank", int(i) + 1},
+    // Which listen or track the row stands for, so the page keeps its row
+    // when a listen moves it.
+    const std::string key =
+        ranked && row.track_id > 0
+            ? std::to_string(row.track_id)
+            : fmt::format("{}\x1f{}\x1f{}\x1f{}", ranked ? 0 : row.last_played_at, row.title,
+                          row.artist, row.album);
+    QVariantMap m{{"key", qt_text(key)},
+                  {"rank", int(i) + 1},
                   {"title", qt_text(row.title)},
                   {"subtitle", qt_text(listen_subtitle(row.artist, row.album))},
                   {"playable", !unknown},

@@ -77,14 +77,15 @@ class StatsWindow : public QObject {
     Q_PROPERTY(QString startLabel READ start_text NOTIFY changed)
     Q_PROPERTY(QString endLabel READ end_text NOTIFY changed)
     Q_PROPERTY(QString barsCaption READ caption_text NOTIFY changed)
-    /// Ranked rows: [{rank, title, subtitle, plays, share, playable, tooltip,
-    /// live}], and `thumb` (an image) once the row's picture is loaded.
+    /// Ranked rows: [{key, rank, title, subtitle, plays, share, playable,
+    /// tooltip, live}], and `thumb` (an image) once the row's picture is
+    /// loaded; `key` names what the row stands for.
     Q_PROPERTY(QVariantList topArtists READ top_artists NOTIFY changed)
     Q_PROPERTY(QVariantList topAlbums READ top_albums NOTIFY changed)
     Q_PROPERTY(QVariantList topTracks READ top_tracks NOTIFY changed)
     /// [{name, plays}] in rows of three, the last padded with empty names.
     Q_PROPERTY(QVariantList topGenres READ top_genres NOTIFY changed)
-    /// [{title, subtitle, ago, playable, tooltip, live}], and `thumb` as above.
+    /// [{key, title, subtitle, ago, playable, tooltip, live}], and `thumb` as above.
     Q_PROPERTY(QVariantList recent READ recent NOTIFY changed)
     Q_PROPERTY(QString topTracksEmpty READ top_tracks_empty NOTIFY changed)
     Q_PROPERTY(bool clearEnabled READ clear_enabled NOTIFY changed)
