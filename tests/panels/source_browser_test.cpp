@@ -16,6 +16,7 @@
 
 #include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -447,6 +448,36 @@ TEST_F(SourceBrowser, ASelectionLeftPastTheRowsByAShorterReloadPicksOnlyRowsOfTh
     ASSERT_TRUE(reload(true));
     EXPECT_EQ(p.picked_rows(1), (std::vector<std::size_t>{1}));
     ASSERT_TRUE(reload(false));
+}
+
+TEST_F(SourceBrowser, ASelectionEmptiedByAnotherPageASortOrASourceIsEmptiedForItsFollowersToo) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    // Only tracks the library holds reach the selection service.
+    p.saveMark(int(*row_of("t2")));
+    ASSERT_TRUE(wait_until([&] { return p.saved_keys().count("t2") > 0; }));
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a page for another location",
+         [&] { p.pressRow(int(*row_of("node:a1")), false, false, 2); }},
+        {"a sort field chosen", [&] { p.sortBy("plays"); }},
+        {"the library page", [&] { p.toggleLibrary(); }},
+        {"another source", [&] { p.chooseSource("plugin:none-such"); }},
+    };
+    for (const auto& c : cases) {
+        if (p.config().source != kShelfKey) p.chooseSource(kShelfKey);
+        p.openRoot();
+        ASSERT_TRUE(wait_until([&] { return p.state().idle() && row_of("t2"); })) << c.what;
+        p.pressRow(int(*row_of("t2")), false, false, 1);
+        ASSERT_EQ(selection.ids().size(), 1u) << c.what;
+        c.act();
+        ASSERT_TRUE(settled()) << c.what;
+        EXPECT_TRUE(p.selection().empty()) << c.what;
+        EXPECT_TRUE(selection.ids().empty()) << c.what;
+    }
 }
 
 TEST_F(SourceBrowser, EnterPlaysTheSelectedTracksOrFromTheOneRow) {

@@ -211,6 +211,14 @@ void SourceBrowserPanel::select_row(std::size_t row, bool shift, bool ctrl) {
     redraw_rows();
 }
 
+void SourceBrowserPanel::drop_selection() {
+    const bool held = !selection_.empty();
+    selection_.clear();
+    anchor_row_.reset();
+    cursor_row_.reset();
+    if (held) publish_selection();
+}
+
 void SourceBrowserPanel::publish_selection() {
     if (!context_.selection) return;
     std::vector<services::TrackId> ids;

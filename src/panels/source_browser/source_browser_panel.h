@@ -352,6 +352,9 @@ private:
     std::optional<services::TrackId> library_id(const std::string& key) const;
     std::vector<TrackItem> track_rows(const std::vector<std::size_t>& rows) const;
     void publish_selection();
+    /// Empties the selection and the cursor; the selection service hears of
+    /// it when it held rows, so what follows the selection does not keep them.
+    void drop_selection();
     /// "saved", "kept" or "" (not in the library) for a track key.
     std::string saved_state(const std::string& key) const;
     /// The end of saving or unsaving rows: a failure is noticed under

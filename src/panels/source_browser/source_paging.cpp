@@ -157,13 +157,13 @@ void SourceBrowserPanel::apply_page(std::uint64_t serial, sp::PageResult answer,
         // The same page come back shorter: picks past its end name no row,
         // and would name other rows once more rows are appended. The cursor
         // stays; a key brings it back onto the page.
+        const auto held = selection_.size();
         selection_.erase(selection_.lower_bound(state_.rows.size()), selection_.end());
+        if (selection_.size() != held) publish_selection();
         if (anchor_row_ && *anchor_row_ >= state_.rows.size()) anchor_row_.reset();
     }
     if (outcome == PageOutcome::moved) {
-        selection_.clear();
-        anchor_row_.reset();
-        cursor_row_.reset();
+        drop_selection();
         // Another page: it fades in from its top, its shelves at their starts.
         shelf_offsets_.clear();
         fade_from(0);
@@ -195,9 +195,7 @@ void SourceBrowserPanel::switch_source(const std::string& key) {
     state_ = {};
     problem_.reset();
     error_notice_.reset();
-    selection_.clear();
-    anchor_row_.reset();
-    cursor_row_.reset();
+    drop_selection();
     search_base_.reset();
     playing_location_.reset();
     busy_keys_.clear();
@@ -284,9 +282,7 @@ void SourceBrowserPanel::set_sort(std::optional<std::string> field) {
         return;
     }
     source_browser::apply_sort(state_);
-    selection_.clear();
-    anchor_row_.reset();
-    cursor_row_.reset();
+    drop_selection();
     Q_EMIT scrollTo(0);
     // A sort covers the first thousand rows: fetch up to them.
     if (state_.rows.size() < kSortLimit) load_more();
