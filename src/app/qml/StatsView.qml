@@ -70,7 +70,9 @@ Rectangle {
     }
 
     // One ranked row: rank, picture box, title and subtitle, bar, count, play.
-    // Names are outside text: a tab or line break keeps to the row's line.
+    // Names are outside text: a tab or line break keeps to the row's line,
+    // and a name in a right-to-left script starts where the others do (a
+    // text's own alignment would follow its script). So in every list here.
     component RankRow: Item {
         id: rankRow
         property var row: ({})
@@ -108,6 +110,7 @@ Rectangle {
                 spacing: 3
                 Text {
                     objectName: "stats-row-title"
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     width: parent.width
                     elide: Text.ElideRight
@@ -118,6 +121,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "stats-row-subtitle"
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     width: parent.width
                     visible: text.length > 0
@@ -535,6 +539,7 @@ Rectangle {
                                 spacing: 2
                                 Text {
                                     objectName: "genre-name"
+                                    horizontalAlignment: Text.AlignLeft
                                     textFormat: Text.PlainText
                                     width: parent.width
                                     elide: Text.ElideRight
@@ -617,6 +622,7 @@ Rectangle {
                                         }
                                         Text {
                                             objectName: "recent-title"
+                                            horizontalAlignment: Text.AlignLeft
                                             textFormat: Text.PlainText
                                             // Outside text: a tab or line break in
                                             // a title keeps to the row's one line.
@@ -630,6 +636,7 @@ Rectangle {
                                     }
                                     Text {
                                         objectName: "recent-subtitle"
+                                        horizontalAlignment: Text.AlignLeft
                                         textFormat: Text.PlainText
                                         visible: text.length > 0
                                         width: parent.width

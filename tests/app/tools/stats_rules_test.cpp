@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <tuple>
+#include <utility>
 
 #include "app/tools/stats/stats_window.h"
 #include "design/palette.h"
@@ -117,8 +120,9 @@ TEST_F(StatsRules, ABarOpensItsDayOrItsOwnPeriod) {
     EXPECT_EQ(bar_range(year, 3, 53), StatsRange::span(start, start + kWeekSecs));
     const RangeWindow day = range_window(StatsRange::span(kMidnight, kMidnight + kDay), kNoon, {});
     // Bars under a day name their hour too.
-    EXPECT_EQ(hover_label(day, 3, 2, kNoon), "2 listens, 9h ago (Mar 10, 2026, 3:00\u202f"
-                                             "a.m.)");
+    EXPECT_EQ(hover_label(day, 3, 2, kNoon),
+              "2 listens, 9h ago (Mar 10, 2026, 3:00\u202f"
+              "a.m.)");
     const RangeWindow month = range_window({K::month}, kNoon, std::nullopt);
     EXPECT_EQ(hover_label(month, 29, 1, kNoon), "1 listen, 1d ago (Mar 9, 2026)");
     EXPECT_EQ(hover_label(year, 0, 1, kNoon).substr(0, 9), "1 listen,");
@@ -133,6 +137,13 @@ TEST_F(StatsRules, TheMemoryLineSharesSubtitlesAndClearBody) {
     EXPECT_EQ(listen_subtitle("A", ""), "A");
     EXPECT_EQ(listen_subtitle("", "B"), "B");
     EXPECT_EQ(listen_subtitle("", ""), "");
+    // A right-to-left name leaves the line reading from the left, artist first.
+    for (const auto& [artist, album] :
+         {std::pair{"فيروز", "Iris 1"}, {"Amber", "שלום עולם"}, {"فيروز", "שלום עולם"}}) {
+        const QString line = QString::fromStdString(listen_subtitle(artist, album));
+        EXPECT_FALSE(line.isRightToLeft()) << line.toStdString();
+        EXPECT_LT(line.indexOf(QString::fromUtf8(artist)), line.indexOf(QString::fromUtf8(album)));
+    }
     EXPECT_NE(clear_body(120, 0).find("120 listens"), std::string::npos) << clear_body(120, 0);
     EXPECT_NE(clear_body(1, 0).find("1 listen,"), std::string::npos) << clear_body(1, 0);
     EXPECT_NE(clear_body(300, 250).find("250"), std::string::npos) << clear_body(300, 250);
@@ -157,7 +168,7 @@ TEST(StatsPictures, ARoundPlaceholderShowsTheFirstCharacterUpperCased) {
     const std::pair<std::string, QString> cases[] = {
         {"\u00e9mile", QString::fromUtf8("\u00c9")},  // é -> É
         {"stra\u00dfe", "S"},
-        {"\u00dfen", "SS"},  // one character may give two
+        {"\u00dfen", "SS"},                                    // one character may give two
         {"\U0001F3B8 band", QString::fromUtf8("\U0001F3B8")},  // beyond 16 bits kept whole
         {"", ""},
     };
@@ -177,7 +188,8 @@ TEST(StatsPictures, AGenreCardsLookFollowsItsNameAndTheMode) {
         EXPECT_EQ(look.ink, design::readable_text_on(look.from)) << name;
         EXPECT_FALSE(look.from == look.to) << name << ": a gradient, not a flat fill";
     }
-    EXPECT_FALSE(genre_card_look("Jazz", true).from == jazz.from) << "light mode has its own colours";
+    EXPECT_FALSE(genre_card_look("Jazz", true).from == jazz.from)
+        << "light mode has its own colours";
     EXPECT_NE(genre_card_look("Rock", false).seed, jazz.seed);
 }
 

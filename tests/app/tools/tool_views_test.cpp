@@ -1041,6 +1041,45 @@ TEST_F(ToolViews, StatsNamesKeepToTheirRowsOneLine) {
     window.reset();
 }
 
+// A name in a right-to-left script sits where the layout puts every name:
+// from the left of its row, card or line, as a Latin name beside it does.
+TEST_F(ToolViews, StatsNamesInARightToLeftScriptStartWhereTheOthersDo) {
+    const std::filesystem::path db = core::testing::temp_home() / "stats-rtl.db";
+    {
+        auto conn = library::open_library_connection(db);
+        ASSERT_TRUE(conn) << conn.error().message;
+        ASSERT_TRUE(library::migrate_library_db(*conn));
+        for (int n = 0; n < 4; ++n)
+            ASSERT_TRUE(conn->exec(
+                "INSERT INTO listens (track_id, played_at, title, artist, album, genre) VALUES "
+                "(0, " +
+                std::to_string(1'773'000'000 + n) + ", " +
+                (n % 2 ? "'Meadow', 'Amber', 'Grove', 'Jazz'"
+                       : "'أغنية', 'فيروز', 'שלום עולם (Live)', 'طرب'") +
+                ")"));
+    }
+    stats::StatsWindow controller({}, db, [] { return std::int64_t(1'773'144'000); });
+    ASSERT_TRUE(test::wait_until([&] { return !controller.refreshing(); }));
+    show("StatsView", "stats", &controller);
+    std::vector<QQuickItem*> texts;
+    std::function<void(QQuickItem*)> gather = [&](QQuickItem* item) {
+        static const QStringList names{"stats-row-title", "stats-row-subtitle", "recent-title",
+                                       "recent-subtitle", "genre-name"};
+        if (names.contains(item->objectName()) && item->isVisible()) texts.push_back(item);
+        for (QQuickItem* child : item->childItems()) gather(child);
+    };
+    gather(window->contentItem());
+    const auto right_to_left = [](QQuickItem* text) {
+        return text->property("text").toString().isRightToLeft();
+    };
+    ASSERT_GE(std::count_if(texts.begin(), texts.end(), right_to_left), 5);
+    for (QQuickItem* text : texts)
+        EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft))
+            << text->objectName().toStdString() << " \""
+            << text->property("text").toString().toStdString() << "\"";
+    window.reset();
+}
+
 // The play controls say what a press plays: a track row its track, an
 // artist's or album's row its tracks; a top track's control is named by its
 // place.

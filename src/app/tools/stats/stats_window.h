@@ -42,7 +42,8 @@ base::Result<std::vector<library::TrackId>> named_play_ids(library::sqlite::Conn
                                                            int kind, const std::string& name);
 /// A ranked row's bar: its plays over the first row's (at least 1).
 float rank_share(std::uint64_t plays, std::uint64_t top);
-/// The artist and the album joined by " - ", or whichever is set.
+/// The artist and the album joined by " - ", or whichever is set; a line
+/// with a right-to-left name reads left to right with each name isolated.
 std::string listen_subtitle(const std::string& artist, const std::string& album);
 /// The clear dialog's body for the counts.
 std::string clear_body(std::uint64_t all, std::uint64_t imported);
