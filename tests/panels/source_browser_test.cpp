@@ -1106,6 +1106,12 @@ TEST_F(SourceBrowserView, AShelfOfTilesTheInlineHomeAndTheNowPlayingStrip) {
     ASSERT_TRUE(word && upcoming);
     EXPECT_GT(upcoming->mapToScene({0, 0}).y(), word->mapToScene({0, 0}).y())
         << "the closed line stacks the word, the title and the artist";
+    auto* artist = test::find_named(next, "source-next-artist");
+    ASSERT_TRUE(artist);
+    ASSERT_TRUE(artist->isVisible()) << "the upcoming track's artist is known";
+    EXPECT_LE(artist->mapToScene({0, artist->height()}).y(),
+              next->mapToScene({0, next->height()}).y())
+        << "the artist line is drawn inside the closed line, not cut under the strip";
     save(window, "source-browser-up-next-closed");
     auto* toggle = test::find_named(root.get(), "source-up-next-toggle");
     ASSERT_TRUE(toggle);

@@ -115,7 +115,9 @@ Rectangle {
             readonly property var entry: host.panel.upNext.length > 0 ? host.panel.upNext[0] : ({})
             visible: !host.panel.upNextOpen && host.panel.upNext.length > 0
             Layout.fillWidth: true
-            implicitHeight: visible ? 40 : 0
+            // A row's 40 px, grown when the three lines need more (a larger
+            // text size): the artist is never cut at the strip's edge.
+            implicitHeight: visible ? Math.max(40, Math.ceil(compactLines.implicitHeight) + 4) : 0
             color: compact.entry.picked === true
                    ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.149) : "transparent"
             RowLayout {
@@ -128,6 +130,7 @@ Rectangle {
                     fallback: "icons/music.svg"
                 }
                 ColumnLayout {
+                    id: compactLines
                     Layout.fillWidth: true
                     spacing: 0
                     Text {
@@ -147,6 +150,7 @@ Rectangle {
                         font.pixelSize: Theme.fontPx * 0.8125
                     }
                     Text {
+                        objectName: "source-next-artist"
                         textFormat: Text.PlainText
                         visible: (compact.entry.subtitle || "").length > 0
                         Layout.fillWidth: true
