@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
@@ -16,17 +17,19 @@ FocusScope {
     // parts leave of it, so the footer always shows; more results scroll.
     property real maxHeight: Infinity
     // Read from what the parts ask for, not what the layout gave them. The
-    // open options, then the syntax help, take what the footer and one list
-    // row leave, cut when that is less than they need.
+    // open options and the syntax help share what the footer and one list
+    // row leave, each getting at least half when both need more than there
+    // is; a part cut short scrolls, so each of its rows can still be reached.
     readonly property real fixedHeight: 2 + inputRow.Layout.preferredHeight
                                         + scopeItem.Layout.preferredHeight
                                         + footerRow.Layout.preferredHeight
                                         + statusLine.Layout.preferredHeight
-    readonly property real optionsRoom: optionsPanel.visible
-        ? Math.min(optionsPanel.implicitHeight + 20, Math.max(0, maxHeight - fixedHeight - rowHeight)) : 0
-    readonly property real syntaxRoom: syntaxHelp.visible
-        ? Math.min(syntaxHelp.implicitHeight,
-                   Math.max(0, maxHeight - fixedHeight - optionsRoom - rowHeight)) : 0
+    readonly property real sharedRoom: Math.max(0, maxHeight - fixedHeight - rowHeight)
+    readonly property real optionsNeed: optionsPanel.visible ? optionsColumn.implicitHeight + 20 : 0
+    readonly property real syntaxNeed: syntaxHelp.visible ? syntaxColumn.implicitHeight + 1 : 0
+    readonly property real optionsRoom: Math.min(optionsNeed, Math.max(sharedRoom / 2,
+                                                                       sharedRoom - syntaxNeed))
+    readonly property real syntaxRoom: Math.min(syntaxNeed, Math.max(0, sharedRoom - optionsRoom))
 
     objectName: "quick-play"
     width: prompt && prompt.embedded ? (parent ? parent.width : 560) : 560
@@ -189,26 +192,42 @@ FocusScope {
         }
 
         // The options.
-        Column {
+        Flickable {
             id: optionsPanel
             objectName: "quick-play-options"
             visible: root.prompt !== null && root.prompt.optionsOpen
             Layout.fillWidth: true
             Layout.margins: visible ? 10 : 0
             Layout.preferredHeight: Math.max(0, root.optionsRoom - 20)
+            contentHeight: optionsColumn.implicitHeight
             clip: true
-            spacing: 8
-            Repeater {
-                model: root.prompt ? root.prompt.options : []
-                delegate: SettingRow {
-                    width: parent.width
-                    messageId: modelData.id
-                    Toggle {
-                        objectName: "quick-play-option-" + index
-                        on: modelData.on
-                        // The switch takes the focus on a press; the keys stay the query's
-                        // (first: the flip rebuilds this row).
-                        onActivated: { root.takeFocus(); root.prompt.flipOption(index) }
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            // In the panel's right margin, clear of the switches.
+            ScrollBar.vertical: ScrollBar {
+                parent: root
+                x: column.x + optionsPanel.x + optionsPanel.width + 1
+                y: column.y + optionsPanel.y
+                width: 8
+                height: optionsPanel.height
+                policy: optionsPanel.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+            Column {
+                id: optionsColumn
+                width: optionsPanel.width
+                spacing: 8
+                Repeater {
+                    model: root.prompt ? root.prompt.options : []
+                    delegate: SettingRow {
+                        width: parent.width
+                        messageId: modelData.id
+                        Toggle {
+                            objectName: "quick-play-option-" + index
+                            on: modelData.on
+                            // The switch takes the focus on a press; the keys stay the query's
+                            // (first: the flip rebuilds this row).
+                            onActivated: { root.takeFocus(); root.prompt.flipOption(index) }
+                        }
                     }
                 }
             }
@@ -341,50 +360,65 @@ FocusScope {
         }
 
         // The syntax help.
-        Column {
+        Item {
             id: syntaxHelp
             objectName: "quick-play-syntax"
             visible: root.prompt !== null && root.prompt.syntaxOpen
             Layout.preferredHeight: root.syntaxRoom
-            clip: true
             Layout.fillWidth: true
+            clip: true
             Rectangle { width: parent.width; height: 1; color: Theme.border }
-            Column {
-                x: 10
-                width: parent.width - 20
-                topPadding: 8
-                bottomPadding: 8
-                spacing: 6
-                Text {
-                    textFormat: Text.PlainText
-                    text: Kit.rowTexts("quick-play-syntax-title").label
-                    color: Theme.textMuted
-                    font.pixelSize: Theme.fontPx * 0.85
+            Flickable {
+                id: syntaxScroll
+                objectName: "quick-play-syntax-rows"
+                y: 1
+                width: parent.width
+                height: Math.max(0, parent.height - 1)
+                contentHeight: syntaxColumn.implicitHeight
+                clip: true
+                interactive: contentHeight > height
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    policy: syntaxScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
-                Repeater {
-                    model: root.prompt ? root.prompt.syntaxRows : []
-                    delegate: Row {
-                        spacing: 8
-                        Rectangle {
-                            width: example.implicitWidth + 8
-                            height: example.implicitHeight + 4
-                            radius: 4
-                            color: Theme.bgControl
+                Column {
+                    id: syntaxColumn
+                    x: 10
+                    width: syntaxScroll.width - 20
+                    topPadding: 8
+                    bottomPadding: 8
+                    spacing: 6
+                    Text {
+                        textFormat: Text.PlainText
+                        text: Kit.rowTexts("quick-play-syntax-title").label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.85
+                    }
+                    Repeater {
+                        model: root.prompt ? root.prompt.syntaxRows : []
+                        delegate: Row {
+                            spacing: 8
+                            Rectangle {
+                                width: example.implicitWidth + 8
+                                height: example.implicitHeight + 4
+                                radius: 4
+                                color: Theme.bgControl
+                                Text {
+                                    id: example
+                                    textFormat: Text.PlainText
+                                    anchors.centerIn: parent
+                                    text: modelData.example
+                                    color: Theme.text
+                                    font.pixelSize: Theme.fontPx * 0.8
+                                }
+                            }
                             Text {
-                                id: example
                                 textFormat: Text.PlainText
-                                anchors.centerIn: parent
-                                text: modelData.example
-                                color: Theme.text
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.text
+                                color: Theme.textSecondary
                                 font.pixelSize: Theme.fontPx * 0.8
                             }
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.text
-                            color: Theme.textSecondary
-                            font.pixelSize: Theme.fontPx * 0.8
                         }
                     }
                 }

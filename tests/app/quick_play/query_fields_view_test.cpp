@@ -12,6 +12,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -444,6 +445,72 @@ TEST_F(QuickPlayRoom, TheFooterAlwaysShowsAndTheListTakesWhatIsLeft) {
             EXPECT_NEAR(hits->height(), 4 * row, 0.5);
         else
             EXPECT_LT(hits->height(), 4 * row);
+    }
+}
+
+// In the room a window of its smallest size leaves, the open options and
+// syntax help are cut but scroll: a turn of the wheel over each brings its
+// last row into sight, and with both open each keeps some of the room.
+TEST_F(QuickPlayRoom, CutOptionsAndSyntaxHelpScrollToTheirLastRow) {
+    quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "QuickPlayView", "prompt", &prompt, 640, 360, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    auto* root = find_named(window.get(), "quick-play");
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(root->setProperty("maxHeight", 270));
+    auto* options = find_named(window.get(), "quick-play-options");
+    auto* syntax = find_named(window.get(), "quick-play-syntax");
+    ASSERT_TRUE(options && syntax);
+    // Whether `item` shows whole inside `part`.
+    const auto in_sight = [&](QQuickItem* item, QQuickItem* part) {
+        window->grabWindow();
+        const QRectF r = item->mapRectToItem(part, item->boundingRect());
+        return r.top() >= -0.5 && r.bottom() <= part->height() + 0.5;
+    };
+    // Turns the wheel down over `part` until `item` shows, or nothing moves.
+    ulong stamp = 1000;
+    const auto wheel_to = [&](QQuickItem* item, QQuickItem* part) {
+        const QPointF at = part->mapToScene(QPointF(part->width() / 2, part->height() / 2));
+        for (int turn = 0; turn < 20 && !in_sight(item, part); ++turn) {
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            wheel.setTimestamp(stamp += 200);
+            QCoreApplication::sendEvent(window.get(), &wheel);
+            test::wait_until([&] { return in_sight(item, part); }, 300);
+        }
+        return in_sight(item, part);
+    };
+    // The last text of the syntax help.
+    const auto last_syntax_row = [&] {
+        QQuickItem* last = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->inherits("QQuickText") && item->isVisible()) last = item;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(syntax);
+        return last;
+    };
+    const struct { bool options, syntax; } cases[] = {{true, false}, {false, true}, {true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.options) + std::to_string(c.syntax));
+        if (prompt.options_open() != c.options) prompt.toggleOptions();
+        if (prompt.syntax_open() != c.syntax) prompt.toggleSyntax();
+        window->grabWindow();
+        EXPECT_LE(root->height(), 270.5);
+        if (c.options) {
+            auto* last = find_named(window.get(), "quick-play-option-3");
+            ASSERT_TRUE(last);
+            EXPECT_GT(options->height(), 20) << "the options keep some room";
+            EXPECT_TRUE(wheel_to(last, options)) << "the last switch is reached";
+        }
+        if (c.syntax) {
+            EXPECT_GT(syntax->height(), 20) << "the help keeps some room";
+            QQuickItem* last = last_syntax_row();
+            ASSERT_TRUE(last);
+            EXPECT_TRUE(wheel_to(last, syntax)) << "the last example is reached";
+        }
     }
 }
 
