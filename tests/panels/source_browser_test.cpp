@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 
@@ -933,8 +934,10 @@ TEST_F(SourceBrowser, TheStripShowsWhatPlaysAndLeadsBackToItsPage) {
     const auto next = p.up_next_list()[0].toMap()["entry"].toString();
     p.pressEntry(next, 1);
     EXPECT_TRUE(p.up_next_list()[0].toMap()["picked"].toBool());
+    QSignalSpy strip_drawn(&p, &SourceBrowserPanel::drawn);
     p.select_row(*row_of("t1"), false, false);
     EXPECT_FALSE(p.up_next_list()[0].toMap()["picked"].toBool());
+    EXPECT_GE(strip_drawn.count(), 1) << "the strip is told, or it keeps drawing the pick";
     // The queue menu of an entry: play it, take it out, similar tracks.
     auto menu = p.queue_menu(next.toULongLong(), 0);
     EXPECT_EQ(menu.entries()[0].id, "library-play");
@@ -1256,6 +1259,43 @@ TEST_F(SourceBrowserView, ChipsAndCrumbsShowWhereThePageStands) {
     ASSERT_TRUE(settled());
     ASSERT_TRUE(p.state().location.library);
     EXPECT_EQ(color(library, "background"), lit);
+}
+
+// Names holding line breaks keep to their one line in rows, headings and
+// crumbs: each break drawn as a space, not a second line over the next row.
+TEST_F(SourceBrowserView, ANameHoldingALineBreakIsDrawnOnItsOneLine) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    p.search("breaks");
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && row_of("s-lines"); }));
+    // Every text element drawn in the window.
+    const auto texts = [&] {
+        std::vector<QQuickItem*> out;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->property("lineCount").isValid()) out.push_back(item);
+            for (auto* child : item->childItems()) walk(child);
+        };
+        walk(window->contentItem());
+        return out;
+    };
+    const QStringList drawn = {"two lines", "A B", "Node name", "sub title", "Line breaks"};
+    QStringList found;
+    ASSERT_TRUE(wait_until([&] {
+        found.clear();
+        for (auto* text : texts())
+            if (drawn.contains(text->property("text").toString()))
+                found << text->property("text").toString();
+        return found.size() >= drawn.size();
+    })) << found.join(", ").toStdString();
+    for (auto* text : texts()) {
+        const auto shown = text->property("text").toString();
+        EXPECT_FALSE(shown.contains('\n') || shown.contains('\r')) << shown.toStdString();
+        EXPECT_LE(text->property("lineCount").toInt(), 1) << shown.toStdString();
+    }
 }
 
 // A right-click on a section heading opens the page's menu: the source's

@@ -32,7 +32,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 elide: Text.ElideRight
-                text: entryRow.entry.title || ""
+                text: Kit.oneLine(entryRow.entry.title || "")
                 color: entryRow.entry.playing === true ? Theme.accent : Theme.text
                 font.pixelSize: Theme.fontPx * 0.875
             }
@@ -41,7 +41,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: text.length > 0
                 elide: Text.ElideRight
-                text: entryRow.entry.subtitle || ""
+                text: Kit.oneLine(entryRow.entry.subtitle || "")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75
             }

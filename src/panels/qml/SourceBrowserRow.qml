@@ -52,7 +52,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 elide: Text.ElideRight
-                text: listed.title
+                text: Kit.oneLine(listed.title || "")
                 color: listed.playing === true ? Theme.accent : Theme.text
                 font.pixelSize: Theme.fontPx * 0.875
             }
@@ -61,7 +61,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: text.length > 0
                 elide: Text.ElideRight
-                text: listed.subtitle || ""
+                text: Kit.oneLine(listed.subtitle || "")
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontPx * 0.75
             }

@@ -53,7 +53,7 @@ Rectangle {
                     Text {
                         objectName: "source-back-label"
                         textFormat: Text.PlainText
-                        text: host.panel.backChip
+                        text: Kit.oneLine(host.panel.backChip || "")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
@@ -145,7 +145,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
                         elide: Text.ElideRight
-                        text: compact.entry.title || ""
+                        text: Kit.oneLine(compact.entry.title || "")
                         color: Theme.text
                         font.pixelSize: Theme.fontPx * 0.8125
                     }
@@ -155,7 +155,7 @@ Rectangle {
                         visible: (compact.entry.subtitle || "").length > 0
                         Layout.fillWidth: true
                         elide: Text.ElideRight
-                        text: compact.entry.subtitle || ""
+                        text: Kit.oneLine(compact.entry.subtitle || "")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }

@@ -71,7 +71,7 @@ Item {
             textFormat: Text.PlainText
             width: tileItem.tileWidth
             elide: Text.ElideRight
-            text: tileItem.tile.title || ""
+            text: Kit.oneLine(tileItem.tile.title || "")
             color: Theme.text
             font.pixelSize: Theme.fontPx * 0.875
         }
@@ -80,7 +80,7 @@ Item {
             textFormat: Text.PlainText
             width: tileItem.tileWidth
             elide: Text.ElideRight
-            text: tileItem.tile.subtitle || ""
+            text: Kit.oneLine(tileItem.tile.subtitle || "")
             color: Theme.textMuted
             font.pixelSize: Theme.fontPx * 0.75
         }

@@ -180,7 +180,7 @@ Rectangle {
                             // The results of the location's own search lead
                             // nowhere else: that crumb is plain text.
                             readonly property bool leads: modelData.target >= 0
-                            text: modelData.label
+                            text: Kit.oneLine(modelData.label || "")
                             color: (leads && crumbArea.containsMouse)
                                    || index === view.panel.crumbs.length - 1
                                    ? Theme.text : Theme.textMuted
@@ -461,7 +461,7 @@ Rectangle {
                                     textFormat: Text.PlainText
                                     anchors.left: parent.left; anchors.leftMargin: 8
                                     anchors.bottom: parent.bottom; anchors.bottomMargin: 4
-                                    text: slotItem.title
+                                    text: Kit.oneLine(slotItem.title || "")
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
                                     font.weight: Font.DemiBold

@@ -205,10 +205,12 @@ void SourceBrowserPanel::select_row(std::size_t row, bool shift, bool ctrl) {
         anchor_row_ = row;
     }
     cursor_row_ = row;
-    // A listing row picked: the strip's pick goes.
+    // A listing row picked: the strip's pick goes, and the strip is told.
+    const bool strip_pick = now_.selected_entry.has_value();
     now_.selected_entry.reset();
     publish_selection();
     redraw_rows();
+    if (strip_pick) Q_EMIT drawn();
 }
 
 void SourceBrowserPanel::drop_selection() {
