@@ -13,6 +13,7 @@
 #include "dock/kinds/panel_kinds.h"
 #include "panel_api/helpers/view_objects.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
@@ -246,6 +247,30 @@ TEST_F(SmallPanelsQml, ThemeToggleShowsTheOtherThemeAndStoresIt) {
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0], sun ? core::Theme::light : core::Theme::dark);
     shot("theme_toggle");
+}
+
+// The toggle is a tab stop with the focus ring; Space and Enter press it as
+// the pointer does.
+TEST_F(SmallPanelsQml, TheThemeToggleIsReachedAndPressedByKeys) {
+    std::vector<core::Theme> stored;
+    auto panel = std::make_shared<utility::ThemeTogglePanel>(
+        *dock::find_panel_kind("theme toggle"), context, utility::ThemeToggleConfig{},
+        [&](core::Theme t) { stored.push_back(t); });
+    ASSERT_TRUE(show("ThemeTogglePanel", panel.get(), 200, 40));
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QQuickItem* focus = window->activeFocusItem();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->objectName(), "theme-toggle");
+    auto* ring = test::find_named(focus, "focus-ring");
+    EXPECT_TRUE(ring && ring->isVisible());
+    const bool sun = test::find_named(window, "theme-toggle-icon")->property("path").toString() ==
+                     "icons/sun.svg";
+    const core::Theme other = sun ? core::Theme::light : core::Theme::dark;
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(stored, (std::vector<core::Theme>{other, other}));
+    panel_kit::FocusVisible::instance()->set_shown(false);
 }
 
 TEST_F(SmallPanelsQml, DragAnchorPlacesItsHandleAndSpacerIsEmpty) {

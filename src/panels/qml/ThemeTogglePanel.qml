@@ -9,7 +9,9 @@ Rectangle {
     objectName: "theme-toggle-panel"
     color: Theme.ground(Theme.bgRoot)
     readonly property bool dark: !Theme.light
-    Item {
+    // A tab stop with the focus ring that Enter or Space presses, as the
+    // strip's other buttons.
+    FocusControl {
         id: button
         objectName: "theme-toggle"
         width: 24
@@ -21,7 +23,7 @@ Rectangle {
             objectName: "theme-toggle-hover"
             anchors.fill: parent
             radius: 6
-            color: area.containsMouse ? Theme.bgControlHover : "transparent"
+            color: button.hovered ? Theme.bgControlHover : "transparent"
         }
         Icon {
             objectName: "theme-toggle-icon"
@@ -32,14 +34,7 @@ Rectangle {
             size: 14
             color: Theme.textMuted
         }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton
-            cursorShape: Qt.PointingHandCursor
-            onPressed: view.panel.press(view.dark)
-        }
+        onActivated: view.panel.press(view.dark)
         Tooltip {
             text: view.panel ? view.panel.tipFor(view.dark) : ""
             tipId: "theme-toggle"
