@@ -9,7 +9,6 @@
 #include "dock/tree/dock_area.h"
 #include "dock/tree/stack_panel.h"
 #include "i18n/messages.h"
-#include "panel_api/menu/panel_section.h"
 #include "panel_api/menu/window_entries.h"
 
 namespace zyv::dock {
@@ -391,9 +390,12 @@ void TabPanel::split_panel(const PanelPtr& panel, Placement placement, std::opti
 }
 
 panel_api::Menu TabPanel::popup_menu_for(const PanelPtr& panel) const {
-    panel_api::Menu menu;
-    auto area = dock_area().lock();
-    if (panel) menu = panel_api::panel_menu(panel, std::move(menu), area ? area->window() : 0);
+    // A tab's menu ends with this group's entries (panel_window_entries).
+    if (panel) return panel_api::panel_menu(panel, {}, host_window());
+    return host_entries({});
+}
+
+panel_api::Menu TabPanel::host_entries(panel_api::Menu menu) const {
     const auto setting = zoom_setting();
     if (setting && (*setting == 0 || *setting == 1)) {
         const std::string id = zoomed_ ? "dock-zoom-out" : "dock-zoom-in";
@@ -407,19 +409,9 @@ panel_api::Menu TabPanel::popup_menu_for(const PanelPtr& panel) const {
 }
 
 panel_api::Menu own_popup_menu(panel_api::PanelView& panel) {
-    auto shared = panel.weak_from_this().lock();
-    std::shared_ptr<TabPanel> group;
-    if (const auto& host = panel.host()) group = std::dynamic_pointer_cast<TabPanel>(host->lock());
-    if (shared && group) {
-        const auto& tabs = group->panels();
-        if (std::find(tabs.begin(), tabs.end(), shared) != tabs.end())
-            return group->popup_menu_for(shared);
-        // A container's child: the group it reaches is not the one it is a
-        // tab of, so no window entries.
-        const auto window = group->host_window();
-        return panel_api::panel_section_entries(panel.popup_menu({}, window), shared, window);
-    }
-    return panel_api::panel_menu(panel, {}, panel.popout_window());
+    // The shared entries follow the host: the group's as its tab, the panel
+    // section alone as a container's child, the pop-out window's alone.
+    return panel_api::panel_menu(panel, {}, panel_api::shown_window(panel));
 }
 
 panel_api::PanelContext TabPanel::host_context() const {

@@ -123,6 +123,8 @@ public:
     /// The menu of a panel of this group: the panel's own entries, then the
     /// zoom entry when the group can be zoomed from the menu.
     panel_api::Menu popup_menu_for(const PanelPtr& panel) const;
+    /// The zoom entry, when the group can be zoomed from the menu.
+    panel_api::Menu host_entries(panel_api::Menu menu) const override;
 
     // ---- panel view
     std::string panel_name() const override { return "TabPanel"; }

@@ -47,9 +47,20 @@ Menu menu_window_items(Menu menu, std::shared_ptr<PanelView> panel, HostHandle h
     return menu;
 }
 
+WindowId shown_window(const PanelView& panel) {
+    if (const auto& host = panel.host()) {
+        auto live = host->lock();
+        return live ? live->host_window() : kNoWindow;
+    }
+    return panel.popout_window();
+}
+
 Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel, WindowId window) {
     if (!panel) return menu;
-    menu = panel_section_entries(std::move(menu), panel, window);
+    // Add Panel looks for the workspace of the window: the one the panel is
+    // in, whatever the caller had at hand.
+    const WindowId shown = shown_window(*panel);
+    menu = panel_section_entries(std::move(menu), panel, shown != kNoWindow ? shown : window);
     if (const auto& host = panel->host()) {
         auto live = host->lock();
         // A panel inside a container of the group is none of its tabs: the
@@ -61,9 +72,10 @@ Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel, Wi
                 return menu;
         }
         menu = menu_item_duplicate(std::move(menu), panel, host);
-        return menu_window_items(std::move(menu), panel, host,
+        menu = menu_window_items(std::move(menu), panel, host,
                                  live ? live->host_context() : PanelContext{},
                                  live ? live->host_window() : kNoWindow);
+        return live ? live->host_entries(std::move(menu)) : menu;
     }
     if (const auto& context = panel->popout_context())
         return menu_window_items(std::move(menu), panel, std::nullopt, *context,

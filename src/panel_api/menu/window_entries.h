@@ -24,11 +24,15 @@ Menu menu_window_items(Menu menu, std::shared_ptr<PanelView> panel, HostHandle h
 /// Docked and design mode on: Duplicate (a new panel of the same kind as the
 /// active tab of the same group).
 Menu menu_item_duplicate(Menu menu, std::weak_ptr<PanelView> panel, HostHandle host);
+/// The window the panel is shown in: its tab group's dock window, else the
+/// pop-out window it sits in; none when it is in neither.
+WindowId shown_window(const PanelView& panel);
 /// The entries every panel's menu ends with, whatever its kind: the panel
-/// section (shown in `window`), then Duplicate, Pop Out and Close while
-/// docked (design mode), Dock Back in a pop-out window that offers it. The
-/// panel's tab group or pop-out window supplies the context and the window
-/// the window entries act with.
+/// section, then Duplicate, Pop Out and Close while docked (design mode),
+/// then its tab group's own entries; Dock Back in a pop-out window that
+/// offers it. The panel's tab group or pop-out window supplies the context
+/// and the window these act with (`window` only when it is in neither), so
+/// a menu asked for in the body is the one its tab gives.
 Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel, WindowId window);
 /// The panel's popup menu as every host shows it: its kind's entries for
 /// `window`, then the shared ones.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "panel_api/menu/menu.h"
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/windows/window_id.h"
 
@@ -32,6 +33,9 @@ public:
     /// the menu entries of its panels act with.
     virtual PanelContext host_context() const { return {}; }
     virtual WindowId host_window() const { return kNoWindow; }
+    /// Appends what the group adds to the menu of a panel it holds as a tab
+    /// (its zoom), wherever that menu is opened: on the tab or in the body.
+    virtual Menu host_entries(Menu menu) const { return menu; }
     /// A panel it holds, or one inside such a panel, changed its stored
     /// configuration: the layout that holds the group is due to be saved.
     virtual void note_panel_edited() {}

@@ -115,7 +115,7 @@ panel_api::Menu ArtPanel::cover_menu(panel_api::WindowId window) {
 
 QObject* ArtPanel::contextMenu(qreal x, qreal y) {
     hover(QPointF(x, y));
-    return new panel_api::MenuModel(cover_menu(0), this);
+    return new panel_api::MenuModel(cover_menu(panel_api::shown_window(*this)), this);
 }
 
 }  // namespace zyv::panels::art

@@ -281,7 +281,7 @@ QObject* BiographyPanel::pickerMenu() {
 }
 
 QObject* BiographyPanel::contextMenu() {
-    auto menu = panel_api::panel_menu(*this, {}, 0);
+    auto menu = panel_api::panel_menu(*this, {}, panel_api::shown_window(*this));
     // The target is the row right-clicked for this menu only.
     unknown_target_.reset();
     return new panel_api::MenuModel(std::move(menu), this);

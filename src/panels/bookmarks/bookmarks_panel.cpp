@@ -453,7 +453,7 @@ QObject* BookmarksPanel::panelMenu() {
 QObject* BookmarksPanel::rowMenu(int row, qreal x, qreal y) {
     if (row < 0) return nullptr;
     right_press(std::size_t(row), QPointF(x, y));
-    return new panel_api::MenuModel(context_menu(0), this);
+    return new panel_api::MenuModel(context_menu(panel_api::shown_window(*this)), this);
 }
 
 }  // namespace zyv::panels::bookmarks

@@ -30,7 +30,7 @@ std::vector<panel_api::MenuChoice> disc_style_choices() {
 }  // namespace
 
 QObject* CoverArtPanel::contextMenu() {
-    auto menu = panel_api::panel_menu(*this, {}, 0);
+    auto menu = panel_api::panel_menu(*this, {}, panel_api::shown_window(*this));
     return new panel_api::MenuModel(std::move(menu), this);
 }
 

@@ -12,6 +12,7 @@
 #include "library/projection/search.h"
 #include "library/projection/text_helpers.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
@@ -773,7 +774,7 @@ QObject* FolderTreePanel::rowMenu(int row) {
         context_row_.reset();
     else
         right_press(std::size_t(row));
-    return new panel_api::MenuModel(row_menu(0), this);
+    return new panel_api::MenuModel(row_menu(panel_api::shown_window(*this)), this);
 }
 
 }  // namespace zyv::panels::folder_tree

@@ -489,7 +489,7 @@ public:
     // A double click plays the tile clicked, even one of several picked.
     void wall_activate(std::size_t index) override { play_tiles({index}); }
     QObject* wall_menu(int index, QObject* parent) override {
-        return new panel_api::MenuModel(tile_menu(index, 0), parent);
+        return new panel_api::MenuModel(tile_menu(index, panel_api::shown_window(*this)), parent);
     }
     /// The right-click menu: over a tile its entries (on the picks when it
     /// is among them, else on it alone, picked), then the panel menu.

@@ -403,7 +403,7 @@ QObject* HistoryPanel::rowMenu(int row) {
         row_menu_pressed(lines_[std::size_t(row)].entry);
     else
         list_pressed();
-    return new panel_api::MenuModel(context_menu(0), this);
+    return new panel_api::MenuModel(context_menu(panel_api::shown_window(*this)), this);
 }
 
 int HistoryPanel::keyMenuRow() const {

@@ -123,7 +123,7 @@ void LyricsPanel::set_no_lyrics(bool wipe) {
 }
 
 QObject* LyricsPanel::contextMenu() {
-    auto menu = panel_api::panel_menu(*this, {}, 0);
+    auto menu = panel_api::panel_menu(*this, {}, panel_api::shown_window(*this));
     return new panel_api::MenuModel(std::move(menu), this);
 }
 

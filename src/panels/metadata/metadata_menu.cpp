@@ -19,7 +19,7 @@ namespace zyv::panels::metadata {
 
 QObject* MetadataPanel::contextMenu() {
     body_menu_ = true;
-    auto menu = panel_api::panel_menu(*this, {}, 0);
+    auto menu = panel_api::panel_menu(*this, {}, panel_api::shown_window(*this));
     body_menu_ = false;
     return new panel_api::MenuModel(std::move(menu), this);
 }

@@ -14,6 +14,7 @@
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/menu/track_menu.h"
+#include "panel_api/menu/window_entries.h"
 #include "panel_api/options/option_submenu.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
@@ -356,7 +357,7 @@ QObject* QueuePanel::rowMenu(int row) {
     // Off an entry line only the panel's own entries are offered.
     menu_entry_.reset();
     if (row >= 0) row_menu_pressed(std::size_t(row));
-    return new panel_api::MenuModel(queue_row_menu(0), this);
+    return new panel_api::MenuModel(queue_row_menu(panel_api::shown_window(*this)), this);
 }
 
 int QueuePanel::keyMenuRow() const {

@@ -271,8 +271,9 @@ panel_api::Menu SourceBrowserPanel::row_menu(std::size_t row, panel_api::WindowI
 QObject* SourceBrowserPanel::rowMenu(int row) {
     if (row >= 0 && std::size_t(row) < state_.rows.size() && !selection_.count(std::size_t(row)))
         select_row(std::size_t(row), false, false);
-    return new panel_api::MenuModel(row_menu(row < 0 ? state_.rows.size() : std::size_t(row), 0),
-                                    this);
+    return new panel_api::MenuModel(
+        row_menu(row < 0 ? state_.rows.size() : std::size_t(row), panel_api::shown_window(*this)),
+        this);
 }
 
 panel_api::Menu SourceBrowserPanel::popup_menu(panel_api::Menu menu, panel_api::WindowId window) {
@@ -364,7 +365,7 @@ panel_api::Menu SourceBrowserPanel::queue_menu(std::uint64_t entry, panel_api::W
 QObject* SourceBrowserPanel::queueMenu(const QString& entry) {
     bool ok = false;
     const auto id = entry.toULongLong(&ok);
-    return new panel_api::MenuModel(queue_menu(ok ? id : 0, 0), this);
+    return new panel_api::MenuModel(queue_menu(ok ? id : 0, panel_api::shown_window(*this)), this);
 }
 
 }  // namespace zyv::panels::source_browser

@@ -480,7 +480,7 @@ panel_api::Menu StationsPanel::station_menu(panel_api::WindowId window) {
 
 QObject* StationsPanel::rowMenu(int row) {
     right_press(row >= 0 ? std::optional<std::size_t>(std::size_t(row)) : std::nullopt);
-    return new panel_api::MenuModel(station_menu(0), this);
+    return new panel_api::MenuModel(station_menu(panel_api::shown_window(*this)), this);
 }
 
 }  // namespace zyv::panels::stations

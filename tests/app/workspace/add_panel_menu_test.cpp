@@ -8,6 +8,10 @@
 
 #include "app/panel_presets/add_panel_menu.h"
 #include "app/panel_presets/apply_preset.h"
+#include "app/workspace/app_openers.h"
+#include "app/workspace/dock_root.h"
+#include "core/store/live_settings.h"
+#include "dock/panel_registry.h"
 #include "panel_api/menu/menu_model.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/panel_api_support.h"
@@ -243,6 +247,72 @@ TEST_F(WorkspaceTest, AContainerFromTheCatalogueOffersPresetsOnceInATabGroup) {
     zyv::test::settle();
     ASSERT_TRUE(group->child_at(0));
     EXPECT_EQ(group->child_at(0)->panel_title(), "from menu");
+}
+
+// The menu a panel's QML asks for on a right press in its body: `method`
+// on the panel, or on its `wall` for the tile walls.
+QObject* body_menu(QObject& panel, const char* method, const char* arg_shape) {
+    QObject* on = &panel;
+    if (QObject* wall = panel.property("wall").value<QObject*>()) on = wall;
+    QObject* out = nullptr;
+    const auto ret = Q_RETURN_ARG(QObject*, out);
+    const std::string shape = arg_shape;
+    bool ok = false;
+    if (shape.empty())
+        ok = QMetaObject::invokeMethod(on, method, Qt::DirectConnection, ret);
+    else if (shape == "row")  // off every row
+        ok = QMetaObject::invokeMethod(on, method, Qt::DirectConnection, ret, Q_ARG(int, -1));
+    else if (shape == "point")
+        ok = QMetaObject::invokeMethod(on, method, Qt::DirectConnection, ret, Q_ARG(qreal, 4.0),
+                                       Q_ARG(qreal, 4.0));
+    return ok ? out : nullptr;
+}
+
+// A right press in the body of a docked panel offers what a right press on
+// its tab does: the workspace's Add Panel, and the zoom of its group.
+TEST_F(WorkspaceTest, APanelsBodyMenuOffersAddPanelAndZoomAsItsTabDoes) {
+    register_panel_kinds();
+    panel_api::install_app_callbacks(app_openers());
+    const bool design = core::design_mode();
+    core::set_design_mode(true);
+    core::update_settings(
+        [](core::Settings& s) { s.look.layout = dump_of(stack(0, {}, {tabs({leaf("a")})})); });
+    auto ws = make();
+    QQuickWindow window;
+    ws->attach(&window);
+    const auto group = ws->handles().main_tabs;
+    ASSERT_TRUE(group);
+    const struct {
+        const char* kind;
+        const char* method;
+        const char* args;
+    } cases[] = {
+        {"genre grid", "tileMenu", "row"},  {"album grid", "tileMenu", "row"},
+        {"artist grid", "tileMenu", "row"}, {"metadata", "contextMenu", ""},
+        {"lyrics", "contextMenu", ""},      {"biography", "contextMenu", ""},
+        {"cover art", "contextMenu", ""},   {"playlists", "popupMenu", "row"},
+        {"library", "rowMenu", "row"},      {"queue", "rowMenu", "row"},
+        {"history", "rowMenu", "row"},      {"stations", "rowMenu", "row"},
+        {"folder tree", "rowMenu", "row"},  {"source browser", "rowMenu", "row"},
+        {"bookmarks", "panelMenu", ""},     {"art view", "contextMenu", "point"},
+        {"playback", "contextMenu", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const core::dock::PanelState node{
+            c.kind, {}, core::dock::PanelPayload{core::Json::object()}};
+        auto panel =
+            dock::build_registered_panel(c.kind, ws->dock_area()->handle(), node, node.info);
+        ASSERT_TRUE(panel);
+        group->add_panel(panel);
+        zyv::test::settle();
+        auto* model = qobject_cast<panel_api::MenuModel*>(body_menu(*panel, c.method, c.args));
+        ASSERT_TRUE(model) << c.method;
+        EXPECT_GE(model->rowOf("workspace-context-add-panel"), 0);
+        EXPECT_GE(model->rowOf("dock-zoom-in"), 0);
+        delete model;
+    }
+    core::set_design_mode(design);
 }
 
 // A workspace holding [a, b*] [c], and what the preset apply hands back.

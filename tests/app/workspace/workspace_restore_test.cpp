@@ -653,10 +653,11 @@ TEST(EveryKind, MenusEndWithThePanelSectionAndTheWindowEntries) {
     register_panel_kinds();
     auto area = dock::DockArea::create("t", 1, {});
     using Ids = std::vector<std::string>;
+    // A tab's menu, wherever it is asked for, ends with its group's zoom.
     const Ids design_tail{"panel-menu-label", "panel-save-as-preset", "panel-rename",
                           "panel-settings",   "panel-duplicate",      "panel-pop-out",
-                          "panel-close"};
-    const Ids plain_tail{"panel-menu-label", "panel-settings"};
+                          "panel-close",      "dock-zoom-in"};
+    const Ids plain_tail{"panel-menu-label", "panel-settings", "dock-zoom-in"};
     auto tail = [](const Ids& ids, std::size_t n) {
         return ids.size() < n ? ids : Ids(ids.end() - std::ptrdiff_t(n), ids.end());
     };

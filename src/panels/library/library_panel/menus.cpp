@@ -336,7 +336,7 @@ QObject* LibraryPanel::headerMenu(int column) {
 QObject* LibraryPanel::rowMenu(int entry) {
     // No row: a place past the last one, whose menu is the panel's alone.
     const std::size_t at = entry < 0 ? table_.entries().size() : std::size_t(entry);
-    return new panel_api::MenuModel(row_menu(at, 0), this);
+    return new panel_api::MenuModel(row_menu(at, panel_api::shown_window(*this)), this);
 }
 
 }  // namespace zyv::panels::library

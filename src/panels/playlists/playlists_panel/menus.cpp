@@ -174,7 +174,8 @@ QObject* PlaylistsPanel::popupMenu(int row) {
         menu_row_.reset();
     else
         right_press_row(std::size_t(row));
-    return new panel_api::MenuModel(panel_api::panel_menu(*this, {}, 0), this);
+    return new panel_api::MenuModel(
+        panel_api::panel_menu(*this, {}, panel_api::shown_window(*this)), this);
 }
 
 int PlaylistsPanel::keyMenuRow() const {
