@@ -322,9 +322,12 @@ FocusScope {
                             Layout.fillWidth: true
                             // Names are outside text: a tab or line break in
                             // one keeps to its line (a break drawn as a
-                            // space), cut with "…" as the library's cells are.
+                            // space), cut with "…" as the library's cells are,
+                            // and one in a right-to-left script starts at the
+                            // left as the others do.
                             Text {
                                 objectName: "quick-play-title-" + line.index
+                                horizontalAlignment: Text.AlignLeft
                                 textFormat: Text.PlainText
                                 width: parent.width
                                 text: Kit.oneLine(line.reading.length > 0
@@ -336,6 +339,7 @@ FocusScope {
                             }
                             Text {
                                 objectName: "quick-play-subtitle-" + line.index
+                                horizontalAlignment: Text.AlignLeft
                                 textFormat: Text.PlainText
                                 width: parent.width
                                 visible: root.prompt !== null && root.prompt.showSubtitle && line.subtitle.length > 0

@@ -3,6 +3,7 @@
 #include "app/quick_play/quick_play.h"
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
+#include "i18n/name_join.h"
 #include "i18n/time_texts.h"
 #include "library/projection/row_view.h"
 #include "panel_api/track_ui/track_columns.h"
@@ -47,10 +48,8 @@ std::optional<RowRecord> row_record(const QuickPlay& prompt, std::size_t index) 
     out.is_radio = v.source == "radio";
     if (out.is_radio) {
         out.subtitle = i18n::tr("metadata-source-radio");
-    } else if (!v.artist.empty() && !v.album.empty()) {
-        out.subtitle = std::string(v.artist) + " - " + std::string(v.album);
     } else {
-        out.subtitle = std::string(v.artist.empty() ? v.album : v.artist);
+        out.subtitle = i18n::join_names(v.artist, v.album, " - ");
     }
     if (v.duration_ms > 0) out.right = i18n::format_clock_ms(v.duration_ms);
     return out;

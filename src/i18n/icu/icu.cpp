@@ -176,6 +176,11 @@ bool is_nonspacing_mark(char32_t c) {
     return u_charType(UChar32(c)) == U_NON_SPACING_MARK;
 }
 
+bool is_right_to_left(char32_t c) {
+    const UCharDirection d = u_charDirection(UChar32(c));
+    return d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC;
+}
+
 bool is_alphanumeric(char32_t c) {
     if (c < 0x80) return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
     if (u_hasBinaryProperty(UChar32(c), UCHAR_ALPHABETIC)) return true;

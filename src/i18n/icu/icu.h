@@ -79,6 +79,8 @@ std::string decompose(std::string_view text);
 bool is_nonspacing_mark(char32_t c);
 /// Alphabetic (the Unicode property) or a number of category Nd, Nl or No.
 bool is_alphanumeric(char32_t c);
+/// Whether the code point is written right to left (bidi class R or AL).
+bool is_right_to_left(char32_t c);
 /// The full lower-case mapping of one code point on its own (no context), as UTF-8.
 std::string lowercase_code_point(char32_t c);
 

@@ -321,6 +321,53 @@ TEST_F(OutsideTextRows, ANameKeepsToItsRowsOneLine) {
     }
 }
 
+// A name in a right-to-left script starts at the left of its row as the
+// others do, and a subtitle that holds one still reads artist first from the
+// left.
+class RightToLeftRows : public panel_api::testing::LibraryRig {
+protected:
+    void SetUp() override {
+        LibraryRig::SetUp();
+        i18n::select_locale(std::string("en-CA"));
+        add({.path = "/m/1.flac", .title = "أغنية", .artist = "فيروز", .album = "Iris 1"});
+        add({.path = "/m/2.flac", .title = "Meadow", .artist = "Amber", .album = "שלום עולם"});
+        open_catalogue();
+        engine = test::make_kit_engine();
+    }
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+TEST_F(RightToLeftRows, QuickPlayRowsStartAtTheLeftAndReadArtistFirst) {
+    quick_play::QuickPlay prompt(panel_api::PanelContext{.library = catalogue.get()});
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "QuickPlayView", "prompt", &prompt, 900, 500, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    ASSERT_TRUE(test::wait_until([&] {
+        return !prompt.busy() && prompt.total() == 2 &&
+               find_named(window.get(), "quick-play-row-1") != nullptr;
+    }));
+    int right_to_left = 0;
+    for (int i = 0; i < 2; ++i)
+        for (const char* name : {"quick-play-title-", "quick-play-subtitle-"}) {
+            auto* text = find_named(window.get(), QString(name) + QString::number(i));
+            ASSERT_TRUE(text);
+            const QString shown = text->property("text").toString();
+            SCOPED_TRACE(std::string(name) + " \"" + shown.toStdString() + "\"");
+            right_to_left += shown.isRightToLeft() ? 1 : 0;
+            EXPECT_EQ(text->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignLeft));
+            if (std::string(name) == "quick-play-subtitle-") {
+                EXPECT_FALSE(shown.isRightToLeft()) << "the line reads from the left";
+                const bool first = shown.contains(QString::fromUtf8("فيروز"));
+                const QString artist = QString::fromUtf8(first ? "فيروز" : "Amber");
+                const QString album = QString::fromUtf8(first ? "Iris 1" : "שלום עולם");
+                EXPECT_GE(shown.indexOf(artist), 0);
+                EXPECT_LT(shown.indexOf(artist), shown.indexOf(album));
+            }
+        }
+    EXPECT_GE(right_to_left, 1) << "a title drawn right to left";
+}
+
 // A right click on a result opens its track menu over the prompt, which
 // stays: the play entry is named for the row, or for the selection when the
 // row is one of several selected results.

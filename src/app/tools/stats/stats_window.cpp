@@ -19,6 +19,7 @@
 #include "design/palette.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
+#include "i18n/name_join.h"
 #include "i18n/time_texts.h"
 #include "library/sqlite/connection.h"
 #include "panel_api/windows/panel_window_host.h"
@@ -114,23 +115,8 @@ float rank_share(std::uint64_t plays, std::uint64_t top) {
     return float(double(plays) / double(std::max<std::uint64_t>(top, 1)));
 }
 
-namespace {
-bool holds_right_to_left(const std::string& text) {
-    const QList<uint> points = QString::fromStdString(text).toUcs4();
-    return std::any_of(points.begin(), points.end(), [](uint c) {
-        const QChar::Direction d = QChar::direction(char32_t(c));
-        return d == QChar::DirR || d == QChar::DirAL;
-    });
-}
-}  // namespace
-
 std::string listen_subtitle(const std::string& artist, const std::string& album) {
-    if (artist.empty() || album.empty()) return artist.empty() ? album : artist;
-    if (!holds_right_to_left(artist) && !holds_right_to_left(album)) return artist + " - " + album;
-    // Each name is isolated: it keeps its own direction, and the line reads
-    // artist first from the left as every other row does, where a name in a
-    // right-to-left script would turn the whole line and put the album first.
-    return "\u2068" + artist + "\u2069 - \u2068" + album + "\u2069";
+    return i18n::join_names(artist, album, " - ");
 }
 
 GenreCardLook genre_card_look(std::string_view name, bool light) {
