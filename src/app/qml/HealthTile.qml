@@ -1,5 +1,6 @@
 import QtQuick
 import Zyv.Kit
+import Zyv.PanelApi
 
 // One tile of the health window: icon and value, title, description,
 // caption and, while its measurement runs with a known total, a thin bar;
@@ -101,7 +102,8 @@ Rectangle {
         visible: card.tile.buttons.length > 0
 
         Repeater {
-            model: card.tile.buttons
+            // Kept through a new figure, so the button the keys are on keeps them.
+            model: SteadyRows { rows: card.tile.buttons }
             delegate: Item {
                 id: slot
                 required property var modelData

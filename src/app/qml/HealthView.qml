@@ -133,7 +133,10 @@ Rectangle {
                             text: (page.overview.columnTexts || [])[1] || ""
                         }
                         Repeater {
-                            model: page.overview.rows || []
+                            // Every count and every poll of the measurement hands a
+                            // new list: the rows stay and take its values, so the one
+                            // the keys are on keeps them.
+                            model: SteadyRows { rows: page.overview.rows || []; keyRole: "id" }
                             // A row with tracks to show is a tab stop; Enter,
                             // Space or a press drills down.
                             delegate: FocusControl {
@@ -226,8 +229,11 @@ Rectangle {
                                 spacing: 8
                                 Repeater {
                                     id: rowTiles
-                                    model: grid.tiles.slice(tileRow.index * grid.cols,
-                                                            (tileRow.index + 1) * grid.cols)
+                                    model: SteadyRows {
+                                        rows: grid.tiles.slice(tileRow.index * grid.cols,
+                                                               (tileRow.index + 1) * grid.cols)
+                                        keyRole: "titleId"
+                                    }
                                     delegate: HealthTile {
                                         width: (grid.width - (grid.cols - 1) * 8) / grid.cols
                                         rowHeight: tileRow.tallest

@@ -628,6 +628,51 @@ TEST_F(ToolViews, TheHealthPageWalksByTabInSightAndItsRowsDrill) {
     window.reset();
 }
 
+// A new count (a catalogue event) or a poll of the measurement while an
+// overview row or a tile's button holds the keys leaves them there, and the
+// next Tab goes on from it.
+TEST_F(ToolViews, ANewHealthFigureLeavesTheKeysWhereTheyWere) {
+    std::vector<library::testing::Track> tracks = {
+        {.id = 1, .title = "a", .artist = "x", .album = "y", .year = 2001},
+        {.id = 2, .title = "b", .artist = "x", .album = "y", .year = 2001}};
+    auto projection =
+        std::make_shared<const library::Projection>(library::testing::make_projection(tracks));
+    health::HealthWindow controller({}, {[&projection] { return projection; }, {}, ""});
+    ASSERT_TRUE(
+        test::wait_until([&] { return controller.refreshes() > 0 && !controller.polling(); }));
+    show("HealthView", "health", &controller);
+    window->contentItem()->forceActiveFocus();
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    const QPointer<QQuickItem> first = window->activeFocusItem();
+    ASSERT_TRUE(first);
+    for (const char* stop : {"health-check-genre", "health-genre", "health-tag-genres"}) {
+        SCOPED_TRACE(stop);
+        QPointer<QQuickItem> held = named(stop);
+        ASSERT_TRUE(held);
+        held->forceActiveFocus(Qt::TabFocusReason);
+        ASSERT_EQ(window->activeFocusItem(), held.data());
+        // One more track without a genre: every count and tile shows it.
+        tracks.push_back({.id = std::int64_t(tracks.size() + 1),
+                          .title = "c",
+                          .artist = "x",
+                          .album = "y",
+                          .year = 2001});
+        projection =
+            std::make_shared<const library::Projection>(library::testing::make_projection(tracks));
+        const std::uint64_t before = controller.refreshes();
+        controller.schedule_refresh();
+        ASSERT_TRUE(test::wait_until([&] { return controller.refreshes() > before; }));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(held) << "the focused control was made again";
+        EXPECT_EQ(window->activeFocusItem(), held.data());
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        ASSERT_TRUE(window->activeFocusItem());
+        EXPECT_NE(window->activeFocusItem(), held.data());
+        EXPECT_NE(window->activeFocusItem(), first.data()) << "Tab started again from the top";
+    }
+    window.reset();
+}
+
 // The overview's texts keep to their column at every text size: a bar never
 // runs under "Nothing missing" or "2 missing".
 TEST_F(ToolViews, TheHealthOverviewTextsFitTheirColumnAsTheTextGrows) {
