@@ -190,34 +190,6 @@ Window {
                 }
             }
 
-            // The go-to-time card while the workspace holds one; a press outside
-            // it dismisses it.
-            Loader {
-                anchors.fill: parent
-                active: root.workspace.goTo !== null
-                sourceComponent: Item {
-                    // Closed, it gives the keys back to where they were.
-                    readonly property bool modalLayer: true
-                    MouseArea {
-                        anchors.fill: parent
-                        acceptedButtons: Qt.AllButtons
-                        onPressed: if (root.workspace.goTo) root.workspace.goTo.dismiss()
-                        onWheel: (wheel) => { wheel.accepted = true }
-                    }
-                    Loader {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: Math.round(parent.height * 0.12)
-                        Component.onCompleted: setSource(Qt.resolvedUrl("GoToCard.qml"),
-                                                         {goTo: Qt.binding(() => root.workspace.goTo)})
-                        onLoaded: item.takeFocus()
-                        // Closed by quick play opening in its place, the keys are the
-                        // prompt's: it has taken them already.
-                        Component.onDestruction: if (!root.workspace || root.workspace.quickPlay === null)
-                                                     workspaceRoot.forceActiveFocus()
-                    }
-                }
-            }
-
             // Quick play, over the window while the workspace holds one; a press
             // outside it dismisses it.
             Loader {
@@ -234,7 +206,8 @@ Window {
                     Loader {
                         id: quickPlayPlace
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: Math.round(parent.height * 0.12)
+                        // A fixed 96 px down, whatever the window's height.
+                        y: 96
                         Component.onCompleted: setSource(Qt.resolvedUrl("QuickPlayView.qml"), {
                             prompt: Qt.binding(() => root.workspace.quickPlay),
                             maxHeight: Qt.binding(() => quickPlayPlace.parent.height
@@ -244,6 +217,35 @@ Window {
                         // Closed by the go-to card opening in its place, the keys are
                         // the card's: it has taken them already.
                         Component.onDestruction: if (!root.workspace || root.workspace.goTo === null)
+                                                     workspaceRoot.forceActiveFocus()
+                    }
+                }
+            }
+
+            // The go-to-time card while the workspace holds one, over quick play;
+            // a press outside it dismisses it.
+            Loader {
+                anchors.fill: parent
+                active: root.workspace.goTo !== null
+                sourceComponent: Item {
+                    // Closed, it gives the keys back to where they were.
+                    readonly property bool modalLayer: true
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.AllButtons
+                        onPressed: if (root.workspace.goTo) root.workspace.goTo.dismiss()
+                        onWheel: (wheel) => { wheel.accepted = true }
+                    }
+                    Loader {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        // A fixed 96 px down, whatever the window's height.
+                        y: 96
+                        Component.onCompleted: setSource(Qt.resolvedUrl("GoToCard.qml"),
+                                                         {goTo: Qt.binding(() => root.workspace.goTo)})
+                        onLoaded: item.takeFocus()
+                        // Closed by quick play opening in its place, the keys are the
+                        // prompt's: it has taken them already.
+                        Component.onDestruction: if (!root.workspace || root.workspace.quickPlay === null)
                                                      workspaceRoot.forceActiveFocus()
                     }
                 }

@@ -141,6 +141,9 @@ void Workspace::toggle_quick_play() {
         Q_EMIT quickPlayChanged();
         return;
     }
+    // One prompt at a time: the card would stay over quick play, or behind
+    // it to come back when it closes, with the keys elsewhere.
+    if (go_to_) toggle_go_to();
     quick_play_ = new quick_play::QuickPlay(context_, this);
     connect(quick_play_, &quick_play::QuickPlay::dismissed, this, [this] {
         if (quick_play_) toggle_quick_play();
@@ -161,6 +164,7 @@ void Workspace::toggle_go_to() {
     }
     // With nothing playing there is no time to go to: the command does nothing.
     if (!context_.player || !context_.player->now_playing()) return;
+    if (quick_play_) toggle_quick_play();
     go_to_ = new tools::go_to::GoTo(context_, this);
     connect(go_to_, &tools::go_to::GoTo::dismissed, this, [this] {
         if (go_to_) toggle_go_to();

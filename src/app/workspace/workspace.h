@@ -144,11 +144,13 @@ public:
     QObject* pass_prompt_object() const;
 
     // ---- the quick play prompt, made when it opens and dropped on dismiss
-    /// Opens the prompt with the window's context, or closes the open one.
+    /// Opens the prompt with the window's context, in place of an open
+    /// go-to-time card, or closes the open one.
     void toggle_quick_play();
     quick_play::QuickPlay* quick_play() const { return quick_play_; }
     QObject* quick_play_object() const;
-    /// Closes the go-to-time card, or opens it while something plays.
+    /// Closes the go-to-time card, or opens it while something plays, in
+    /// place of an open quick play.
     void toggle_go_to();
     tools::go_to::GoTo* go_to() const { return go_to_; }
     QObject* go_to_object() const;

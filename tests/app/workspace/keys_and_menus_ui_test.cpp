@@ -684,6 +684,46 @@ TEST_F(KeysAndMenus, APromptOpenedOverAnotherHoldsTheKeys) {
     }
 }
 
+// Quick play and the go-to card open 96 px below the window's top, centred
+// across it, whatever the window's height; opened over the other, each takes
+// its place: the card neither stays over quick play nor comes back after it.
+TEST_F(KeysAndMenus, QuickPlayAndTheGoToCardOpen96PxDownCentredOneAtATime) {
+    startup::later::register_app_action_handlers();
+    auto* ws = workspace_of(window_);
+    const auto gone = [](const char* name) {
+        const QQuickItem* p = test::find_named(window_, name);
+        return !p || !p->isVisible();
+    };
+    const struct {
+        const char* key;
+        const char* prompt;
+    } cases[] = {{"ctrl-p", "quick-play"}, {"ctrl-g", "goto-card"}};
+    for (const int height : {700, 900}) {
+        window_->resize(1000, height);
+        ASSERT_TRUE(test::wait_until([&] { return window_->height() == height; }, 10000));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.prompt) + " at " + std::to_string(height));
+            key(c.key);
+            QQuickItem* p = shown(c.prompt);
+            ASSERT_TRUE(p);
+            const QPointF top = p->mapToScene({0, 0});
+            EXPECT_EQ(top.y(), 96.0);
+            EXPECT_NEAR(top.x() + p->width() / 2, window_->width() / 2.0, 0.5);
+        }
+        EXPECT_TRUE(test::wait_until([&] { return gone("quick-play"); }));
+        EXPECT_TRUE(ws->go_to() && !ws->quick_play()) << "the card took quick play's place";
+        key("ctrl-p");
+        ASSERT_TRUE(shown("quick-play"));
+        EXPECT_TRUE(test::wait_until([&] { return gone("goto-card"); }))
+            << "the card does not stay over quick play";
+        key("escape");
+        ASSERT_TRUE(test::wait_until([&] { return gone("quick-play"); }));
+        EXPECT_FALSE(ws->go_to()) << "nor comes back once it closes";
+    }
+    window_->resize(1000, 700);
+    ASSERT_TRUE(test::wait_until([] { return window_->height() == 700; }, 10000));
+}
+
 // Enter on the ringed Cancel of the workspace's card cancels: the card's own
 // Enter, which applies the package, is for the keys anywhere else.
 TEST_F(KeysAndMenus, EnterOnTheRingedCancelOfAnApplyCardAppliesNothing) {
