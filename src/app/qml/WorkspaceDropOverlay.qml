@@ -70,8 +70,13 @@ DropArea {
     }
 
     onEntered: (drag) => {
-        startX = drag.x
-        startY = drag.y
+        // A track drag measures from the press it began with: a row starts
+        // its drag some pixels past it, and the drag enters here later still.
+        // Anything else (files from outside) from where it entered.
+        const press = carriesTracks(drag) && !drag.hasUrls ? PressClicks.heldLeftPress() : undefined
+        const start = press ? drop.mapFromGlobal(press.x, press.y) : Qt.point(drag.x, drag.y)
+        startX = start.x
+        startY = start.y
         follow(drag)
         drag.accept(Qt.CopyAction)
     }

@@ -76,6 +76,12 @@ PressClicks* PressClicks::instance() {
     return shared;
 }
 
+QVariant PressClicks::heldLeftPress() const {
+    const auto press = counter_.held();
+    if (!press || press->button != int(Qt::LeftButton)) return {};
+    return press->global;
+}
+
 PressClicks* PressClicks::create(QQmlEngine*, QJSEngine*) {
     PressClicks* p = instance();
     // Shared by every engine: none of them may delete it.

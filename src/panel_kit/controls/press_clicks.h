@@ -8,6 +8,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
+#include <QVariant>
+
+#include <optional>
 
 class QJSEngine;
 class QQmlEngine;
@@ -32,6 +35,11 @@ public:
     /// (no release between them).
     bool repeats(const Press& press) const;
     int last() const { return last_; }
+    /// The latest press while its button is still down; none after a release.
+    std::optional<Press> held() const {
+        if (last_ == 0 || released_) return std::nullopt;
+        return latest_;
+    }
 
 private:
     Press first_;
@@ -51,6 +59,9 @@ public:
 
     /// Clicks of the latest press a window received (1 before any press).
     Q_INVOKABLE int current() const { return counter_.last() > 0 ? counter_.last() : 1; }
+    /// Where the left button went down, on the screen, while it is held: the
+    /// place a drag it starts began from. Undefined otherwise.
+    Q_INVOKABLE QVariant heldLeftPress() const;
     ClickCounter& counter() { return counter_; }
 
 private:

@@ -145,6 +145,26 @@ TEST_F(DropOverlayWindow, DraggedTracksShowTheTargetsPastTheStartDistanceAndJoin
     EXPECT_TRUE(test::wait_until([&] { return queued() == 2; })) << queued();
 }
 
+// A track drag counts its distance from the press it began with: a row
+// starts its drag a few pixels past the press, so the drag enters the window
+// there, yet 20 px from the press show nothing and 30 px show the targets.
+TEST_F(DropOverlayWindow, ATrackDragCountsItsStartDistanceFromThePress) {
+    const QPoint press = centre(spacer);
+    const QRectF beside = spacer->mapRectToScene(spacer->boundingRect());
+    const QPoint nowhere(press.x(), int(beside.bottom()) - 4);  // below the targets
+    std::unique_ptr<QMimeData> data(tracks(1));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, press);
+    drag(press + QPoint(10, 0), {press + QPoint(20, 0), press + QPoint(30, 0), nowhere}, data.get(),
+         [&](std::size_t i) {
+             if (i < 2) {
+                 EXPECT_EQ(overlay_shown(), i == 1) << (i == 0 ? "20 px" : "30 px");
+             }
+         });
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, nowhere);
+    EXPECT_FALSE(overlay_shown());
+    EXPECT_EQ(queued(), 0u) << "the drop below the targets went nowhere";
+}
+
 TEST_F(DropOverlayWindow, OverTheQueuePanelTheDropReachesTheQueue) {
     const QPoint start = centre(spacer);
     const QPoint over_queue = centre(queue);
