@@ -176,6 +176,27 @@ TEST_F(SliderQml, DragsDeliverClampedPositionsUntilTheRelease) {
     EXPECT_FALSE(ring->isVisible());
 }
 
+// A press on the knob where it is drawn takes the value it shows, near the
+// ends as in the middle; the strip's very ends still reach 0 and 1.
+TEST_F(SliderQml, APressOnTheKnobKeepsItsValue) {
+    auto* knob = inside(strip_a_, "knob");
+    ASSERT_TRUE(knob);
+    for (double value : {0.0048, 0.5, 0.97}) {
+        SCOPED_TRACE(value);
+        root_->setProperty("a", value);
+        settle();
+        ASSERT_TRUE(knob->isVisible());
+        const QPointF centre = knob->mapToScene({knob->width() / 2, knob->height() / 2});
+        QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
+        // A whole pixel of the 138 px the knob travels is within 0.008.
+        EXPECT_NEAR(prop("a").toDouble(), value, 0.008);
+    }
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at(strip_a_, 0, 11));
+    EXPECT_EQ(prop("a").toDouble(), 0.0);
+    QTest::mouseClick(window_, Qt::LeftButton, {}, at(strip_a_, 149, 11));
+    EXPECT_EQ(prop("a").toDouble(), 1.0);
+}
+
 TEST_F(SliderQml, TypedValuesApplyOnEnterAndNotANumberDoesNot) {
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_b_, "value-box")));
     EXPECT_TRUE(row_b_->property("editing").toBool());
@@ -229,7 +250,7 @@ TEST_F(SliderQml, OneBoxOfAHostIsEditedAtATime) {
     // A press on the strip while a field is open closes it and drags.
     QTest::mouseClick(window_, Qt::LeftButton, {}, at(strip_a_, 15, 11));
     EXPECT_FALSE(row_b_->property("editing").toBool());
-    EXPECT_NEAR(prop("a").toDouble(), 0.1, 0.01);
+    EXPECT_NEAR(prop("a").toDouble(), (15.0 - 6) / 138, 0.01);  // the knob's travel
     EXPECT_DOUBLE_EQ(prop("b").toDouble(), 0.2);
 }
 

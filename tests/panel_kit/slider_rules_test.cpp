@@ -256,6 +256,15 @@ TEST(StripGestureState, FractionsPressAndPointer) {
     EXPECT_FLOAT_EQ(*g.fraction_at(150), 0.25f);
     EXPECT_EQ(*g.fraction_at(50), 0.0f);
     EXPECT_EQ(*g.fraction_at(900), 1.0f);
+    // With a knob, a press on the knob's drawn centre reads back its position.
+    for (float at : {0.0f, 0.0048f, 0.25f, 0.5f, 1.0f}) {
+        const auto drawn = paint_strip_track(false, true, 200, 22, at, 6);
+        ASSERT_TRUE(drawn);
+        const float centre = 100 + drawn->knob->x + drawn->knob->width / 2;
+        EXPECT_NEAR(*g.fraction_at(centre, 12), at, 1e-6) << at;
+    }
+    EXPECT_EQ(*g.fraction_at(100, 12), 0.0f);
+    EXPECT_EQ(*g.fraction_at(300, 12), 1.0f);
     StripGesture copy = g;  // copies share the record
     copy.press();
     EXPECT_TRUE(g.is_pressed());

@@ -94,15 +94,21 @@ ColumnLayout {
                             color: Theme.text
                             font.pixelSize: row.small
                         }
-                        Icon {
+                        // A tab stop of its own: Enter or Space removes the
+                        // chord as a click does.
+                        FocusControl {
                             objectName: "remove-chord"
                             anchors.verticalCenter: parent.verticalCenter
-                            path: "icons/close.svg"
-                            size: 9
-                            color: Theme.textFaint
-                            TapHandler {
-                                onTapped: row.settings.press(row.itemKey,
-                                                             "remove:" + chip.modelData.chord)
+                            implicitWidth: 11
+                            implicitHeight: 11
+                            ringRadius: 3
+                            onActivated: row.settings.press(row.itemKey,
+                                                            "remove:" + chip.modelData.chord)
+                            Icon {
+                                anchors.centerIn: parent
+                                path: "icons/close.svg"
+                                size: 9
+                                color: Theme.textFaint
                             }
                         }
                     }

@@ -848,6 +848,9 @@ Item {
         if (!menu) menu = menuMaker.createObject(entry)
         menuOwner = owner
         menu.objectName = "dropdown-menu:" + owner
+        // A drop-down under its control: shifted in from the window's edges,
+        // never flipped to end beside it.
+        menu.kept = true
         menu.model = entry.settings.menuFor(entry.itemKey, button)
         const at = under.mapToItem(entry, 0, under.height + 2)
         menu.x = at.x

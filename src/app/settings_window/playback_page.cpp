@@ -104,8 +104,12 @@ void stepping_section(SettingsWindow& w, const panel_kit::SettingsSearch& search
     if (!player) return;
     panel_api::SectionBuilder b(search, "settings-playback-section-stepping",
                                 "icons/move-horizontal.svg");
+    // Whole ms, and a key press moves one of them, as the rows' step says:
+    // the scale's own step (a hundredth of the range) would skip the default.
     auto ms = [](panel_api::SettingRow* row) {
-        if (row) row->unit = "ms";
+        if (!row) return;
+        row->unit = "ms";
+        row->fine_step = 1.0f / (row->max - row->min);
     };
     auto* step = b.add(Kind::Slider, "settings-playback-step",
                        {"step", "frame", "nudge", "comma", "dot", "fine", "seek"});

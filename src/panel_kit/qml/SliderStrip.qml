@@ -43,7 +43,10 @@ Item {
         gesture.setBounds(at.x, at.y, width, height)
     }
     function deliver(localX) {
-        const t = gesture.fractionAt(strip.mapToItem(null, localX, 0).x)
+        // Read as the knob is drawn (inset by half its 12 px at each end):
+        // a press on the knob keeps the value, the ends reach 0 and 1.
+        const t = gesture.fractionAt(strip.mapToItem(null, localX, 0).x,
+                                     Theme.sliderKnob ? 12 : 0)
         if (t !== undefined) strip.moved(t)
     }
     onWidthChanged: recordBounds()

@@ -6,8 +6,8 @@ void StripGestureObject::setBounds(qreal x, qreal y, qreal width, qreal height) 
     gesture_.set_bounds({float(x), float(y), float(width), float(height)});
 }
 
-QVariant StripGestureObject::fractionAt(qreal x) const {
-    auto t = gesture_.fraction_at(float(x));
+QVariant StripGestureObject::fractionAt(qreal x, qreal reserve) const {
+    auto t = gesture_.fraction_at(float(x), float(reserve));
     return t ? QVariant(double(*t)) : QVariant();
 }
 

@@ -26,8 +26,9 @@ public:
 
     /// The strip's bounds in window pixels, recorded as it is laid out.
     Q_INVOKABLE void setBounds(qreal x, qreal y, qreal width, qreal height);
-    /// The position under window x, or undefined without usable bounds.
-    Q_INVOKABLE QVariant fractionAt(qreal x) const;
+    /// The position under window x, or undefined without usable bounds;
+    /// `reserve` is the px a drawn knob keeps (see StripGesture::fraction_at).
+    Q_INVOKABLE QVariant fractionAt(qreal x, qreal reserve = 0) const;
     Q_INVOKABLE void press();
     Q_INVOKABLE void release();
 

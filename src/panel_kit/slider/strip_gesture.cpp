@@ -26,10 +26,11 @@ bool StripGesture::has_bounds() const {
     return b && b->width > 0.0f;
 }
 
-std::optional<float> StripGesture::fraction_at(float x) const {
+std::optional<float> StripGesture::fraction_at(float x, float reserve) const {
     auto b = bounds();
     if (!b || !(b->width > 0.0f)) return std::nullopt;
-    const float t = (x - b->x) / b->width;
+    const float kept = b->width > reserve && reserve > 0.0f ? reserve : 0.0f;
+    const float t = (x - b->x - kept / 2.0f) / (b->width - kept);
     if (std::isnan(t)) return std::nullopt;
     return std::clamp(t, 0.0f, 1.0f);
 }

@@ -27,8 +27,11 @@ public:
     std::optional<StripBounds> bounds() const;
     /// Bounds are recorded and their width is above 0.
     bool has_bounds() const;
-    /// (x - left) / width clamped to 0..1; none without usable bounds.
-    std::optional<float> fraction_at(float x) const;
+    /// (x - left) / width clamped to 0..1; none without usable bounds. With
+    /// a knob's `reserve` (the px the track keeps for it), the position whose
+    /// knob centre is drawn at x: (x - left - reserve / 2) / (width - reserve),
+    /// so a press on the knob leaves it where it is.
+    std::optional<float> fraction_at(float x, float reserve = 0.0f) const;
 
     void press();
     void release();

@@ -734,6 +734,19 @@ TEST_F(SettingsPagesView, AChordPressedWhileRecordingBecomesAChipAndTheOtherRowS
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_TRUE(wait_until([&] { return !controller->record().keymap_recording; }));
     EXPECT_EQ(core::load_settings().keymap, before);
+
+    // A chip's remove mark is a tab stop, and Space on it removes the chord.
+    QQuickItem* remove = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* chip = in_row("toggle_mute", "chip:shift-k");
+        remove = chip ? find_named(chip, "remove-chord") : nullptr;
+        return remove && remove->isVisible();
+    }));
+    EXPECT_TRUE(remove->activeFocusOnTab());
+    remove->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_TRUE(wait_until([&] { return in_row("toggle_mute", "chip:shift-k") == nullptr; }));
+    EXPECT_TRUE(in_row("toggle_playback", "chip:shift-k"));
 }
 
 TEST_F(SettingsPagesView, TheCrossfadeSliderFillsToItsValueAndReadsItInTenthsOfASecond) {

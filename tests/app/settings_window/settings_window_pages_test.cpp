@@ -27,6 +27,7 @@
 #include "app/settings_window/shader_mirror.h"
 #include "app/workspace/window_shader.h"
 #include "panel_api/shaders/shader_program.h"
+#include "panel_kit/slider/slider_spec.h"
 #include "app/settings_window/workspace_files.h"
 #include "app/settings_window/workspace_page.h"
 #include "app/startup/display_session.h"
@@ -273,6 +274,19 @@ TEST_F(PlaybackPage, SteppingRowsShowThePlayersClampedValuesAndSetThem) {
               player->step_preview_ms());
     EXPECT_GE(player->step_preview_ms(), 10.0f);
     EXPECT_EQ(item_of(w, QStringLiteral("|settings-playback-step"))->row.unit, "ms");
+    // A key press on either slider moves one ms, as the strip steps it.
+    for (const auto& [id, from] : {std::pair{"|settings-playback-step", 25.0f},
+                                   std::pair{"|settings-playback-step-preview", 100.0f}}) {
+        const auto& row = item_of(w, QString::fromUtf8(id))->row;
+        panel_kit::SliderSpec spec;
+        spec.min = row.min;
+        spec.max = row.max;
+        spec.fine_step = row.fine_step;
+        const float at = panel_kit::slider_fraction(spec, from);
+        const float step = panel_kit::slider_key_step(spec);
+        EXPECT_EQ(panel_kit::slider_value_at(spec, at + step), from + 1) << id;
+        EXPECT_EQ(panel_kit::slider_value_at(spec, at - step), from - 1) << id;
+    }
 
     int notices = 0;
     QObject::connect(player.get(), &services::Player::changed, [&] { ++notices; });

@@ -321,6 +321,27 @@ TEST_F(SettingsWindowView, TheAudioAndRadioPagesDrawTheirOwnElements) {
         return menu && menu->property("opened").toBool();
     }));
     QMetaObject::invokeMethod(menu, "close");
+    // A drop-down wider than the room right of its select stays under it,
+    // shifted in from the window's edge, not flipped to end at its left.
+    QQuickItem* format = test::scroll_to(page, [&] { return find(page, "output-format"); });
+    ASSERT_TRUE(format);
+    QMetaObject::invokeMethod(format, "pressed");
+    QObject* list = nullptr;
+    QQuickItem* rows = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        for (QQuickItem* up = format; up && !list; up = up->parentItem())
+            list = up->findChild<QObject*>("dropdown-menu:output-format");
+        rows = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+        return list && list->property("opened").toBool() && rows && rows->width() > 0;
+    }));
+    const QRectF under = format->mapRectToScene(QRectF(0, 0, format->width(), format->height()));
+    const auto drop = [&] { return rows->mapRectToScene(QRectF(0, 0, rows->width(), rows->height())); };
+    ASSERT_TRUE(wait_for([&] {
+        return drop().top() >= under.bottom() && drop().left() < under.right() &&
+               drop().right() > under.left() + 1;
+    })) << "menu " << drop().left() << ".." << drop().right() << ", the select " << under.left()
+        << ".." << under.right();
+    QMetaObject::invokeMethod(list, "close");
 
     core::update_settings([](core::Settings& s) { s.capture.enabled = true; });
     playback::streams::set_capture_streams_enabled(true);
