@@ -1025,8 +1025,9 @@ TEST_F(TransportQml, VolumeRowMutesWheelsAndCapsTheSlider) {
     EXPECT_LE(slider->width(), 200.0);
     EXPECT_GE(slider->width(), 80.0);
 
-    // A press on the strip sets the pointer's fraction; the readout follows.
-    const QPointF quarter = slider->mapToScene(QPointF(slider->width() * 0.25, 11));
+    // A press on the strip sets the fraction under the pointer, read as the
+    // 12 px knob travels; the readout follows.
+    const QPointF quarter = slider->mapToScene(QPointF(6 + (slider->width() - 12) * 0.25, 11));
     QTest::mousePress(window, Qt::LeftButton, {}, quarter.toPoint());
     QTest::mouseRelease(window, Qt::LeftButton, {}, quarter.toPoint());
     EXPECT_NEAR(player->settings().session.volume, 0.25f, 0.01f);
