@@ -152,14 +152,28 @@ TEST_F(Dump, ABadRecordFailsTheWholeRestoreAndLeavesTheAreaAlone) {
     ASSERT_TRUE(restore_dock_center(
         *area, text_of(DockAreaState{1, stack(0, {500}, {tabs({leaf("keep")})}), {}, {}, {}})));
     const std::string before = dock_dump_text(*area);
-    const PanelState bad = stack(0, {500, 500},
-                                 {tabs({leaf("a")}), tiles({tabs({leaf("t1")}), tabs({leaf("t2")})},
-                                                           {meta(0, 0, 100, 100, 0)})});
-    auto result = restore_dock_center(*area, text_of(DockAreaState{1, bad, {}, {}, {}}));
-    ASSERT_FALSE(result);
-    EXPECT_NE(result.error().message.find("2 panels but 1 places"), std::string::npos)
-        << result.error().message;
-    EXPECT_EQ(dock_dump_text(*area), before);
+    const struct {
+        PanelState record;
+        const char* error;
+    } bad[] = {
+        {stack(0, {500, 500},
+               {tabs({leaf("a")}),
+                tiles({tabs({leaf("t1")}), tabs({leaf("t2")})}, {meta(0, 0, 100, 100, 0)})}),
+         "2 panels but 1 places"},
+        // A split cannot hold free tiles: the record fails instead of losing them.
+        {stack(
+             1, {500},
+             {stack(0, {300, 300},
+                    {tabs({leaf("b")}), tiles({tabs({leaf("t1")})}, {meta(0, 0, 100, 100, 0)})})}),
+         "Panel must be a `TabPanel` or `StackPanel`"},
+    };
+    for (const auto& c : bad) {
+        auto result = restore_dock_center(*area, text_of(DockAreaState{1, c.record, {}, {}, {}}));
+        ASSERT_FALSE(result) << c.error;
+        EXPECT_NE(result.error().message.find(c.error), std::string::npos)
+            << result.error().message;
+        EXPECT_EQ(dock_dump_text(*area), before);
+    }
 
     auto unreadable = restore_dock_center(*area, R"({"version":1,"center":{"panel_name":"x"}})");
     ASSERT_FALSE(unreadable);

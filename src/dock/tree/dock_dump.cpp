@@ -45,6 +45,12 @@ base::Result<DockItem> dock_item_from_state(const core::dock::PanelState& state,
         children.push_back(std::move(*built));
     }
     if (const auto* stack = std::get_if<core::dock::StackInfo>(&state.info)) {
+        // A split takes only groups and splits; building it around anything
+        // else would drop that child, and the whole record with it at the next
+        // save, so the record fails and the caller keeps it.
+        for (const auto& child : children)
+            if (!child.as_tabs() && !child.as_split())
+                return base::fail(base::Error("Panel must be a `TabPanel` or `StackPanel`"));
         std::vector<std::optional<float>> sizes(stack->sizes.begin(), stack->sizes.end());
         DockItem item = DockItem::split(stack->axis == 0 ? Axis::horizontal : Axis::vertical,
                                         std::move(children), std::move(sizes), area);

@@ -75,6 +75,15 @@ core::dock::PanelState two_groups() {
     return stack(0, {300, 700}, {tabs({leaf("a"), leaf("b")}, 1), tabs({leaf("c")})});
 }
 
+// A split holding free tiles: a record the window cannot build.
+core::dock::PanelState tiles_in_split() {
+    core::dock::PanelState free{
+        "Tiles",
+        {tabs({leaf("t1")}), tabs({leaf("t2")})},
+        core::dock::TilesInfo{{{{{0, 0}, {200, 100}}, 0}, {{{50, 50}, {200, 100}}, 1}}}};
+    return stack(1, {400, 400}, {tabs({leaf("a")}), std::move(free)});
+}
+
 struct RestoreCase {
     const char* name;
     bool saved;                      // else a named layout "L"
@@ -119,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"SavedPanelCentre", true, dump_of(leaf("a")), "V([])", kSavedFailed},
         RestoreCase{"SavedNotARecord", true, core::Json::parse(R"({"version": "one"})"), "V([])",
                     kSavedFailed},
+        RestoreCase{"SavedTilesInASplit", true, dump_of(tiles_in_split()), "V([])", kSavedFailed},
+        RestoreCase{"NamedTilesInASplit", false, dump_of(tiles_in_split()), "V([])", kPresetFailed},
         RestoreCase{"Named", false, dump_of(two_groups()), "H([a,b*] [c])", nullptr},
         RestoreCase{"NamedVersion2", false, dump_of(two_groups(), 2), "V([])", kPresetFailed},
         RestoreCase{"NamedMissing", false, std::nullopt, "V([])", kPresetFailed}),
