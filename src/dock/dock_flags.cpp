@@ -10,6 +10,7 @@
 #include "dock/dock_actions.h"
 #include "dock/panel_registry.h"
 #include "dock/view/panel_host.h"
+#include "panel_kit/actions/key_dispatcher.h"
 
 namespace zyv::dock {
 
@@ -17,16 +18,21 @@ namespace {
 
 bool g_tab_key_seen = false;
 
-// Watches every key press of the application and lets each one pass.
+void saw_key(QObject* watched, const QKeyEvent& key) {
+    if (!is_tab_key(key.key())) return;
+    if (!g_tab_key_seen) set_tab_key_seen(true);
+    // Before the window walks it: the panels' stops as they are now.
+    if (auto* window = qobject_cast<QQuickWindow*>(watched)) follow_panel_tab_stops(window);
+}
+
+// Watches every key press of the application and lets each one pass. The
+// key dispatcher, which may run first and take a bound Tab (next tab), shows
+// it its keys too; seeing one twice changes nothing.
 class TabKeyObserver final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !is_tab_key(static_cast<QKeyEvent*>(event)->key()))
-            return QObject::eventFilter(watched, event);
-        if (!g_tab_key_seen) set_tab_key_seen(true);
-        // Before the window walks it: the panels' stops as they are now.
-        if (auto* window = qobject_cast<QQuickWindow*>(watched)) follow_panel_tab_stops(window);
+        if (event->type() == QEvent::KeyPress) saw_key(watched, *static_cast<QKeyEvent*>(event));
         return QObject::eventFilter(watched, event);
     }
 };
@@ -74,6 +80,8 @@ void init_dock() {
         auto* observer = new TabKeyObserver(app);
         app->installEventFilter(observer);
     }
+    panel_kit::KeyDispatcher::watch_key_presses(
+        [](QWindow* window, const QKeyEvent& key) { saw_key(window, key); });
 }
 
 }  // namespace zyv::dock

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QWindow>
 
 #include <map>
 
@@ -11,6 +12,7 @@
 #include "dock/tree/side_dock.h"
 #include "dock_test_support.h"
 #include "panel_api/panel/tab_hosts.h"
+#include "panel_kit/actions/key_dispatcher.h"
 
 namespace zyv::dock {
 namespace {
@@ -681,6 +683,29 @@ TEST(TabKey, TheFirstTabPressTurnsTheFlagOn) {
     QKeyEvent shift_tab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
     QCoreApplication::sendEvent(&target, &shift_tab);
     EXPECT_TRUE(tab_key_seen());
+    set_tab_key_seen(false);
+}
+
+// Ctrl+Tab is bound (next tab): the key dispatcher, installed after the dock
+// and so asked first, takes it, and the press still counts.
+TEST(TabKey, ATabTheKeyDispatcherTakesStillCounts) {
+    init_dock();
+    struct TakeEveryKey final : panel_kit::WindowKeyHooks {
+        int taken = 0;
+        bool capture_key(const panel_kit::KeyInput&) override { return ++taken, true; }
+    } hooks;
+    QWindow window;
+    auto& dispatcher = panel_kit::KeyDispatcher::instance();
+    dispatcher.set_hooks(&window, &hooks);
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        set_tab_key_seen(false);
+        QKeyEvent ctrl_tab(QEvent::KeyPress, Qt::Key_Tab, mods);
+        QCoreApplication::sendEvent(&window, &ctrl_tab);
+        EXPECT_TRUE(tab_key_seen()) << mods.toInt();
+    }
+    EXPECT_EQ(hooks.taken, 2);
+    dispatcher.set_hooks(&window, nullptr);
     set_tab_key_seen(false);
 }
 

@@ -344,7 +344,21 @@ void KeyDispatcher::on_timeout() {
     pending_window_.clear();
 }
 
+namespace {
+
+std::vector<std::function<void(QWindow*, const QKeyEvent&)>>& key_press_watches() {
+    static std::vector<std::function<void(QWindow*, const QKeyEvent&)>> watches;
+    return watches;
+}
+
+}  // namespace
+
+void KeyDispatcher::watch_key_presses(std::function<void(QWindow*, const QKeyEvent&)> watch) {
+    key_press_watches().push_back(std::move(watch));
+}
+
 bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
+    for (const auto& watch : key_press_watches()) watch(window, *event);
     WindowKeyHooks* hooks = nullptr;
     if (auto it = hooks_.find(window); it != hooks_.end()) hooks = it->second;
     // A keystroke brings the focus rings back whatever then takes it: a key

@@ -113,6 +113,12 @@ public:
     /// runs the first action that takes it. Whether the key was consumed.
     bool match_key(QWindow* window, const keys::Chord& chord);
 
+    /// Calls `watch` with every key press a window gets, before anything
+    /// (a binding, a modal card) can take it: an application filter of its
+    /// own misses the keys this dispatcher takes when it runs after it. UI
+    /// thread; kept for the process's life.
+    static void watch_key_presses(std::function<void(QWindow*, const QKeyEvent&)> watch);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
