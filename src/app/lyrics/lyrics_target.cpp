@@ -7,6 +7,7 @@
 #include "library/projection/source_labels.h"
 #include "library/sources/source_labels.h"
 #include "services/catalogue/library.h"
+#include "services/lyrics/lyrics_target.h"
 #include "services/plugins/catalogue.h"
 
 namespace zyv::lyrics {
@@ -46,21 +47,22 @@ std::string lyrics_target_label(const LyricsTarget& target) {
 }
 
 std::optional<library::LyricsKey> playing_lyrics_key(
-    const std::optional<services::NowPlaying>& now) {
+    const std::optional<services::NowPlaying>& now,
+    const std::optional<services::LiveTitle>& live) {
     if (!now || now->item.path.empty()) return std::nullopt;
-    if (now->item.source == "local")
-        return library::LyricsKey{library::LyricsKeyKind::File, now->item.path};
-    return library::LyricsKey{library::LyricsKeyKind::Text, now->item.path};
+    return services::lyrics_identity(now->item, live);
 }
 
 std::optional<double> edited_track_position(const library::LyricsKey& key,
-                                            const std::optional<services::NowPlaying>& now) {
-    const auto playing = playing_lyrics_key(now);
+                                            const std::optional<services::NowPlaying>& now,
+                                            const std::optional<services::LiveTitle>& live) {
+    const auto playing = playing_lyrics_key(now, live);
     if (!playing || !same_lyrics_key(*playing, key)) return std::nullopt;
     return std::max(0.0, now->position);
 }
 
-LyricsTarget lyrics_target_of(services::Library* catalogue, const panel_api::LyricsTarget& target) {
+LyricsTarget lyrics_target_of(services::Library* catalogue, const panel_api::LyricsTarget& target,
+                              const std::optional<services::LiveTitle>& live) {
     LyricsTarget out;
     std::optional<library::TrackLocation> at;
     if (const auto* location = std::get_if<library::TrackLocation>(&target)) {
@@ -72,10 +74,9 @@ LyricsTarget lyrics_target_of(services::Library* catalogue, const panel_api::Lyr
     }
     if (!at) return out;
     const std::string source = at->source ? *at->source : std::string();
-    if (!at->source || source == *library::local_source())
-        out.key = {library::LyricsKeyKind::File, at->path};
-    else
-        out.key = {library::LyricsKeyKind::Text, library::lyrics_track_key(at->path)};
+    // Keyed as the lyrics panel reads the track, so what is saved here shows there.
+    const services::ItemKey item{at->path, at->source ? source : std::string("local"), at->sub};
+    if (auto identity = services::lyrics_identity(item, live)) out.key = std::move(*identity);
     // A plugin's track is asked of its plugin first, under the plugin's label.
     if (auto plugin = services::plugins::plugin_id_of(source))
         out.plugin =
@@ -87,6 +88,13 @@ LyricsTarget lyrics_target_of(services::Library* catalogue, const panel_api::Lyr
             out.album = track->album;
             if (track->duration_ms != 0) out.duration = track->duration_ms / 1000.0;
         }
+    // A station's song is the one its stream names now.
+    if (live) {
+        out.artist = live->first;
+        out.title = live->second;
+        out.album.clear();
+        out.duration.reset();
+    }
     if (out.title.empty() && out.key.kind == library::LyricsKeyKind::File)
         out.title = fs::path(out.key.text).stem().string();
     return out;

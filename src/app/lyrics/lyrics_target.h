@@ -12,6 +12,7 @@
 
 #include "library/lyrics/lyrics_store.h"
 #include "panel_api/openers/app_callbacks.h"
+#include "services/lyrics/lyrics_target.h"
 #include "services/player/player_types.h"
 
 namespace zyv::services {
@@ -46,18 +47,23 @@ library::LyricsLocation find_saved_lyrics(const library::LyricsKey& key,
 /// The title, then " - " and the artist when there is one.
 std::string lyrics_target_label(const LyricsTarget& target);
 
-/// The key of the track the player holds: its file for the local source,
-/// else its track key; none when nothing is loaded.
+/// The key of the track the player holds, as the lyrics panel keys it (a
+/// station's by the song `live` names); none when nothing is loaded.
 std::optional<library::LyricsKey> playing_lyrics_key(
-    const std::optional<services::NowPlaying>& now);
+    const std::optional<services::NowPlaying>& now,
+    const std::optional<services::LiveTitle>& live = std::nullopt);
 /// The position at which `key` is heard now; none while another track or
 /// nothing plays.
-std::optional<double> edited_track_position(const library::LyricsKey& key,
-                                            const std::optional<services::NowPlaying>& now);
+std::optional<double> edited_track_position(
+    const library::LyricsKey& key, const std::optional<services::NowPlaying>& now,
+    const std::optional<services::LiveTitle>& live = std::nullopt);
 
-/// The panels' target as the lyrics windows take it, with the catalogue's
-/// texts and duration of the track (empty when the catalogue does not know it).
-LyricsTarget lyrics_target_of(services::Library* catalogue, const panel_api::LyricsTarget& target);
+/// The panels' target as the lyrics windows take it, keyed as the lyrics
+/// panel keys the track, with the catalogue's texts and duration of the track
+/// (empty when the catalogue does not know it); a station's stream title
+/// `live` names its song.
+LyricsTarget lyrics_target_of(services::Library* catalogue, const panel_api::LyricsTarget& target,
+                              const std::optional<services::LiveTitle>& live = std::nullopt);
 
 /// Every open lyrics panel of the track loads its lyrics again.
 void announce_lyrics_changed(const library::LyricsKey& key);

@@ -82,7 +82,8 @@ void open_lyrics_editor(const LyricsTarget& target, QPointer<services::Player> p
                         QObject* art) {
     if (editors().activate(target.key, raise_window)) return;
     auto position = [key = target.key, player]() -> std::optional<double> {
-        return player ? edited_track_position(key, player->now_playing()) : std::nullopt;
+        if (!player) return std::nullopt;
+        return edited_track_position(key, player->now_playing(), player->now_playing_live_tags());
     };
     auto* controller =
         new LyricsEditController(target, default_lyrics_edit_io(), std::move(position), player);
@@ -92,14 +93,32 @@ void open_lyrics_editor(const LyricsTarget& target, QPointer<services::Player> p
         editors().add(target.key, window);
 }
 
+namespace {
+
+// The stream title of the station the target names, while that station plays.
+std::optional<services::LiveTitle> live_title_of(const QPointer<services::Player>& player,
+                                                 const panel_api::LyricsTarget& target) {
+    const auto* at = std::get_if<library::TrackLocation>(&target);
+    if (!player || !at) return std::nullopt;
+    const auto now = player->now_playing();
+    const services::ItemKey item{at->path, at->source ? *at->source : std::string("local"),
+                                 at->sub};
+    if (!now || !now->live || !services::same_item(now->item, item)) return std::nullopt;
+    return player->now_playing_live_tags();
+}
+
+}  // namespace
+
 void open_lyrics_search_for(panel_api::PanelContext context, panel_api::LyricsTarget target) {
-    open_lyrics_matcher(lyrics_target_of(context.library.data(), target),
-                        context.now_playing_art.data());
+    open_lyrics_matcher(
+        lyrics_target_of(context.library.data(), target, live_title_of(context.player, target)),
+        context.now_playing_art.data());
 }
 
 void open_lyrics_editor_for(panel_api::PanelContext context, panel_api::LyricsTarget target) {
-    open_lyrics_editor(lyrics_target_of(context.library.data(), target), context.player,
-                       context.now_playing_art.data());
+    open_lyrics_editor(
+        lyrics_target_of(context.library.data(), target, live_title_of(context.player, target)),
+        context.player, context.now_playing_art.data());
 }
 
 }  // namespace zyv::lyrics

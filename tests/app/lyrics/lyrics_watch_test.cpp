@@ -35,6 +35,10 @@ protected:
 
     std::shared_ptr<LyricsPanel> make(
         const std::string& playing, std::function<bool()> lrclib = [] { return false; }) {
+        return watched(deps(playing, std::move(lrclib)));
+    }
+    panels::lyrics::LyricsDeps deps(
+        const std::string& playing, std::function<bool()> lrclib = [] { return false; }) {
         panels::lyrics::LyricsDeps d;
         d.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
         d.now = [] { return 0.0; };
@@ -60,6 +64,30 @@ protected:
             n.item = {playing, "local", 0};
             return n;
         };
+        return d;
+    }
+    // A panel that keys what plays as the application's panels do.
+    std::shared_ptr<LyricsPanel> playing(services::ItemKey item,
+                                         std::optional<services::LiveTitle> live) {
+        auto d = deps("");
+        d.target = [](const library::TrackLocation& at,
+                      const std::optional<services::LiveTitle>& title) {
+            return services::lyrics_request(
+                services::ItemKey{at.path, *at.source, at.sub}, title, {},
+                [](std::string_view) { return std::optional<std::string>(); });
+        };
+        d.now_playing = [item, live]() -> std::optional<services::NowPlaying> {
+            services::NowPlaying n;
+            n.item = item;
+            n.live = live.has_value();
+            n.position = 12.5;
+            return n;
+        };
+        d.tags_revision = [] { return std::optional<std::uint64_t>(1); };
+        d.live_tags = [live] { return live; };
+        return watched(std::move(d));
+    }
+    std::shared_ptr<LyricsPanel> watched(panels::lyrics::LyricsDeps d) {
         auto p = std::make_shared<LyricsPanel>(*dock::find_panel_kind("lyrics"),
                                                panel_api::PanelContext{},
                                                panels::lyrics::LyricsConfig{}, std::move(d));
@@ -113,6 +141,44 @@ TEST_F(LyricsWatch, BroadcastsAndNoticesReachTheWatchedPanels) {
 
     b.reset();
     EXPECT_EQ(watched_lyrics_panels(), before + 1) << "a closed panel drops out";
+}
+
+// Lyrics the matcher or the editor saves for a track of another source are
+// saved under the key the panel reads that track by, and its reload notice
+// reaches the panel; the editor stamps the time that track plays at.
+TEST_F(LyricsWatch, LyricsSavedForASourceTrackShowInItsPanel) {
+    const struct {
+        std::string source, path;
+        std::uint16_t sub;
+        std::optional<services::LiveTitle> live;
+        std::string key;
+    } cases[] = {
+        {"plugin:tunes", "t-9", 0, {}, "track:plugin:tunes|t-9"},
+        {"subsonic:home", "s-1", 2, {}, "track:subsonic:home|s-1#2"},
+        {"radio", "http://127.0.0.1:8790/live", 0, services::LiveTitle{"Band", "Song"},
+         "song:band\x01song"},
+    };
+    for (const auto& c : cases) {
+        auto panel = playing({c.path, c.source, c.sub}, c.live);
+        settle();
+        ASSERT_EQ(panel->face().toStdString(), "empty") << c.source;
+        const auto target = lyrics_target_of(nullptr,
+                                             panel_api::LyricsTarget(library::TrackLocation{
+                                                 library::source_name(c.source), c.path, c.sub}),
+                                             c.live);
+        EXPECT_EQ(target.key.kind, library::LyricsKeyKind::Text) << c.source;
+        EXPECT_EQ(target.key.text, c.key) << c.source;
+        store[target.key.text] = "saved for " + c.source;
+        announce_lyrics_changed(target.key);
+        settle();
+        EXPECT_EQ(panel->face().toStdString(), "plain") << c.source;
+        EXPECT_EQ(panel->plain_lines().value(0).toStdString(), "saved for " + c.source);
+
+        services::NowPlaying now;
+        now.item = {c.path, c.source, c.sub};
+        now.position = 12.5;
+        EXPECT_EQ(edited_track_position(target.key, now, c.live), 12.5) << c.source;
+    }
 }
 
 // The LRCLIB switch of the providers page takes Search Online off the

@@ -339,14 +339,14 @@ TEST(LyricsTargets, KeysLocationsAndThePlayingPosition) {
     EXPECT_EQ(edited_track_position(file, now), 83.5);
     EXPECT_EQ(edited_track_position({Kind::File, "/m/b.flac"}, now), std::nullopt);
     EXPECT_EQ(edited_track_position(file, std::nullopt), std::nullopt);
-    now.item = {"track:7", "radio", 0};
-    EXPECT_EQ(edited_track_position(other, now), 83.5);
+    now.item = {"t-7", "plugin:tunes", 0};
+    EXPECT_EQ(edited_track_position({Kind::Text, "track:plugin:tunes|t-7"}, now), 83.5);
     // The panels' targets: a plugin's track asks its plugin; a local one is keyed by its file.
     const auto from_plugin = lyrics_target_of(
         nullptr,
         library::TrackLocation{std::make_shared<const std::string>("plugin:tunes"), "t-9", 0});
     EXPECT_EQ(from_plugin.key.kind, Kind::Text);
-    EXPECT_EQ(from_plugin.key.text, "track:t-9");
+    EXPECT_EQ(from_plugin.key.text, "track:plugin:tunes|t-9");
     ASSERT_TRUE(from_plugin.plugin);
     EXPECT_EQ(from_plugin.plugin->plugin_id, "tunes");
     EXPECT_EQ(from_plugin.plugin->track_key, "t-9");
