@@ -87,16 +87,24 @@ FocusScope {
                     visible: view.titleWindow !== null && view.titleWindow.savable
                     segments: [{text: "Press"}, {key: "Enter"}, {text: "to save"}]
                 }
+                // The reason wraps in the room the buttons leave: at its
+                // full length it would push Cancel out of the window.
                 Text {
+                    id: reason
                     objectName: "track-title-reason"
                     textFormat: Text.PlainText
                     visible: !view.titleWindow || !view.titleWindow.savable
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
                     text: view.titleWindow && view.titleWindow.saving ? I18n.t("track-title-saving")
                                                                       : I18n.t("track-title-not-savable")
                     color: Theme.warningText
                     font.pixelSize: Theme.fontPx * 0.75
                 }
-                Item { Layout.fillWidth: true }
+                Item {
+                    visible: !reason.visible
+                    Layout.fillWidth: true
+                }
                 DialogIconButton {
                     objectName: "track-title-save"
                     label: "Save"

@@ -74,5 +74,52 @@ TEST(EditorFooters, KeyHintsAndConfirmButtonsReadInEnglishUnderGerman) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// A small dialog's reason for not saving wraps inside its window: at its own
+// size the buttons stay whole beside it in the languages whose reason runs
+// longest.
+TEST(EditorFooters, AReasonNotToSaveLeavesTheButtonsInTheWindow) {
+    const struct {
+        const char* view;
+        const char* property;
+        int width, height;
+        const char* reason;
+        const char* save;
+        const char* cancel;
+    } windows[] = {
+        {"TrackTitle", "titleWindow", 420, 170, "track-title-reason", "track-title-save",
+         "track-title-cancel"},
+        {"PlaylistNameWindow", "dialog", 380, 170, "playlist-name-not-savable",
+         "playlist-name-save", "playlist-name-cancel"},
+    };
+    auto engine = test::make_kit_engine();
+    for (const char* locale : {"en-CA", "de", "ja"})
+        for (const auto& w : windows) {
+            SCOPED_TRACE(std::string(w.view) + " in " + locale);
+            i18n::select_locale(std::string(locale));
+            QString errors;
+            auto window = test::show_app_view(*engine, w.view, w.property, nullptr, w.width,
+                                              w.height, &errors);
+            ASSERT_TRUE(window) << errors.toStdString();
+            const QQuickItem* reason = test::find_named(window.get(), w.reason);
+            const QQuickItem* save = test::find_named(window.get(), w.save);
+            const QQuickItem* cancel = test::find_named(window.get(), w.cancel);
+            ASSERT_TRUE(reason && save && cancel);
+            ASSERT_TRUE(reason->isVisible());
+            const QRectF drawn = reason->mapRectToScene(
+                QRectF(0, 0, reason->property("contentWidth").toReal(), reason->height()));
+            const QRectF cancel_at = cancel->mapRectToScene(cancel->boundingRect());
+            EXPECT_LE(cancel_at.right(), w.width - 12 + 0.5) << "Cancel ends at its padding";
+            EXPECT_LE(cancel_at.bottom(), w.height);
+            const QRectF save_at = save->mapRectToScene(save->boundingRect());
+            EXPECT_LE(drawn.right(), w.width - 12 + 0.5);
+            EXPECT_FALSE(drawn.intersects(save_at) || drawn.intersects(cancel_at))
+                << reason->property("text").toString().toStdString();
+            EXPECT_FALSE(reason->property("truncated").toBool());
+            EXPECT_GE(reason->height(), reason->property("contentHeight").toReal() - 0.5)
+                << "every line of the reason shows";
+        }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 }  // namespace
 }  // namespace zyv
