@@ -1123,6 +1123,49 @@ TEST_F(View, TheMenuButtonOpensTheGroupsMenuByPointerAndByKey) {
     EXPECT_FALSE(shown_menu()) << "only the activation keys open it";
 }
 
+// The menu acts on its group's panel: when that leaves the tree under the
+// open menu (another layout applied, the tab closed elsewhere) the menu goes.
+TEST_F(View, AnOpenMenuGoesWithItsGroupOrPanel) {
+    const auto shown_menu = [&]() -> QObject* {
+        QObject* menu = test::find_named<QObject>(view, "group-menu");
+        return menu && menu->property("visible").toBool() ? menu : nullptr;
+    };
+    const std::function<void()> gone_under_it[] = {
+        [&] { restore(stack(1, {600}, {tabs({leaf("other")})})); },
+        [&] {
+            const PanelPtr first = group_at(0)->panels()[0];
+            group_at(0)->remove_panel(first);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(gone_under_it); ++i) {
+        SCOPED_TRACE(i);
+        restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")})}));
+        QQuickItem* button = named(named(view->group_item(*group_at(0)), "tab-bar"), "menu");
+        ASSERT_TRUE(button);
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre(button));
+        settle();
+        QPointer<QObject> menu = shown_menu();
+        ASSERT_TRUE(menu);
+        gone_under_it[i]();
+        settle();
+        view->relayout_now();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(menu);
+        EXPECT_FALSE(shown_menu());
+    }
+    // A change that leaves both keeps it open.
+    restore(stack(0, {1000}, {tabs({leaf("a"), leaf("b")})}));
+    QQuickItem* button = named(named(view->group_item(*group_at(0)), "tab-bar"), "menu");
+    ASSERT_TRUE(button);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(button));
+    settle();
+    ASSERT_TRUE(shown_menu());
+    group_at(0)->add_panel_with_active(test::test_panel("c"), false);
+    settle();
+    view->relayout_now();
+    EXPECT_TRUE(shown_menu());
+}
+
 TEST_F(View, TabWalksATabBarsStopsLeftToRight) {
     // The one group carries both docks' toggles, its tabs, zoom and menu.
     restore(stack(0, {1000}, {tabs({leaf("a", "test", false, 0), leaf("b", "test", false, 0)})}));

@@ -287,6 +287,13 @@ void DockView::place_items() {
          {core::DockPlacement::left, core::DockPlacement::bottom, core::DockPlacement::right})
         if (auto d = area_->dock(side)) collect(d->panel().view(), live_groups, live_panels);
     collect(area_->zoom_view(), live_groups, live_panels);
+    // A menu whose group or panel is gone (a layout applied under it) would
+    // act on nothing: it goes with them.
+    if (menu_ &&
+        (!live_groups.count(menu_group_) || (menu_panel_ && !live_panels.count(*menu_panel_)))) {
+        menu_->setProperty("visible", false);
+        menu_ = nullptr;
+    }
 
     std::unordered_set<std::uint64_t> drawn;
     const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
@@ -766,6 +773,8 @@ void DockView::open_menu(const std::shared_ptr<TabPanel>& group, const PanelPtr&
     model->setParent(popup);
     popup->setProperty("parent", QVariant::fromValue(static_cast<QQuickItem*>(this)));
     menu_ = popup;
+    menu_group_ = group->panel_id();
+    menu_panel_ = panel ? std::optional(panel->panel_id()) : std::nullopt;
     connect(popup, SIGNAL(dismissed()), popup, SLOT(deleteLater()));
     std::weak_ptr<TabPanel> weak = group;
     connect(popup, &QObject::destroyed, this, [this, weak] {

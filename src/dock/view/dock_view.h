@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -116,6 +117,9 @@ private:
     QQuickItem* carry_overlay_ = nullptr;
     QQuickItem* preview_ = nullptr;
     QPointer<QObject> menu_;
+    // What the open menu acts on: it closes when either leaves the tree.
+    std::uint64_t menu_group_ = 0;
+    std::optional<std::uint64_t> menu_panel_;
     std::unique_ptr<QQmlComponent> title_component_, extras_component_, toggles_component_,
         tile_component_, canvas_component_, stack_component_, zone_component_, carry_component_,
         preview_component_, menu_component_, canvas_bar_component_;
