@@ -3,6 +3,8 @@
 // groups, the carry of a panel and its highlights.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "dock/cover.h"
 #include "dock/dock_actions.h"
 #include "dock/dock_flags.h"
@@ -125,6 +127,27 @@ TEST_F(Layout, SplitsShareTheirLengthAndKeepTheStoredProportions) {
     ASSERT_EQ(frame.seams.size(), 1u);
     EXPECT_EQ(frame.seams[0].line, (Rect{600, 0, 1, 600}));
     EXPECT_EQ(frame.seams[0].grab, (Rect{596, 0, 9, 600}));
+}
+
+// A seam's grab strip is the pixel the seam is drawn on and four on each
+// side: nine pixels, whichever way the split runs and also where the seam
+// falls between pixels (drawn on the pixel whose centre it covers).
+TEST_F(Layout, TheSeamsGrabStripIsNinePixelsWide) {
+    for (const std::uint64_t axis : {0u, 1u})
+        for (const std::vector<float>& sizes : {std::vector<float>{300, 700}, {1, 2}}) {
+            SCOPED_TRACE(testing::Message() << axis << " " << sizes[0]);
+            bounds = {0, 0, 1000, 1000};  // the seam at 300, or at 333.3
+            restore(stack(axis, sizes, {tabs({leaf("a")}), tabs({leaf("b")})}));
+            ASSERT_EQ(frame.seams.size(), 1u);
+            const float seam = axis == 0 ? frame.seams[0].line.x : frame.seams[0].line.y;
+            const float drawn = std::round(seam);
+            std::vector<float> grabbed;
+            for (float at = drawn - 8; at <= drawn + 8; ++at) {
+                const Point p = axis == 0 ? Point{at, 100} : Point{100, at};
+                if (hit_at(p).element == Element::seam) grabbed.push_back(at - drawn);
+            }
+            EXPECT_EQ(grabbed, (std::vector<float>{-4, -3, -2, -1, 0, 1, 2, 3, 4})) << seam;
+        }
 }
 
 TEST_F(Layout, AHiddenChildTakesNoRoomAndHasNoSeam) {

@@ -27,6 +27,15 @@ Rect half(const Rect& r, Placement p) {
     return r;
 }
 
+// A grab strip w pixels wide takes w pixels, centred on the seam's drawn
+// pixel also where the seam falls between pixels: a pointer position names
+// a pixel, which is the strip's when its centre lies inside, the far edges
+// being the first pixels of what lies beyond.
+bool in_strip(const Rect& r, Point p) {
+    const float x = p.x + 0.5f, y = p.y + 0.5f;
+    return x >= r.x && x < r.right() && y >= r.y && y < r.bottom();
+}
+
 }  // namespace
 
 DockPointer::DockPointer(std::weak_ptr<DockArea> area, float drag_threshold)
@@ -70,7 +79,7 @@ Hit DockPointer::hit_test(const DockFrame& frame, Point p) {
         }
     }
     for (const auto& s : frame.seams)
-        if (s.grab.contains(p)) {
+        if (in_strip(s.grab, p)) {
             hit.element = s.dock ? Element::dock_edge : Element::seam;
             hit.seam = &s;
             hit.index = s.index;
