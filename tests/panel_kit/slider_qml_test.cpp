@@ -60,6 +60,11 @@ protected:
                             edit: edit
                             readout: "x"
                         }
+                        SliderRow {
+                            objectName: "row-wide"
+                            edit: edit
+                            readout: "1 h 30 min 15 s"
+                        }
                     }
                 }
             })");
@@ -221,6 +226,28 @@ TEST_F(SliderQml, TypedValuesApplyOnEnterAndNotANumberDoesNot) {
     EXPECT_EQ(prop("a").toDouble(), 1.0);
 }
 
+// A readout wider than the 60 px field: opening the field moves neither the
+// strip nor the row's end; the field stands where the box's right end was.
+TEST_F(SliderQml, TheStripStaysInPlaceWhenTheFieldOpens) {
+    for (QQuickItem* row : {row_b_, item("row-wide")}) {
+        SCOPED_TRACE(row->objectName().toStdString());
+        auto* box = inside(row, "value-box");
+        const qreal strip_x = strip(row)->mapToScene({0, 0}).x();
+        const qreal box_right = box->mapToScene({box->width(), 0}).x();
+        const qreal width = row->width();
+        ASSERT_TRUE(open_field(row));
+        auto* editor = inside(row, "editor-box");
+        EXPECT_EQ(editor->width(), 60);
+        EXPECT_EQ(strip(row)->mapToScene({0, 0}).x(), strip_x);
+        EXPECT_EQ(editor->mapToScene({editor->width(), 0}).x(), box_right);
+        EXPECT_EQ(row->width(), width);
+        QMetaObject::invokeMethod(root_->findChild<QObject*>("edit"), "close");
+        settle();
+        EXPECT_FALSE(row->property("editing").toBool());
+    }
+    EXPECT_GT(inside(item("row-wide"), "value-box")->width(), 60) << "the case needs a wide box";
+}
+
 TEST_F(SliderQml, APressOutsideTheFieldDropsWhatWasTyped) {
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre(inside(row_a_, "value-box")));
     ASSERT_TRUE(row_a_->property("editing").toBool());
@@ -278,15 +305,15 @@ TEST_F(SliderQml, TheFieldsOwnEdgesKeepTheEditAndEnterLeavesTheBoxReady) {
     auto open = [&] { return open_field(row); };
     auto* box = inside(row, "editor-box");
     // In the field's box.
-    expect_edge_presses(
-        row, [&](qreal x, qreal y) { return box->mapToScene(QPointF(x, y)).toPoint(); },
-        {
-            {"right edge", 60, 11, true},
-            {"bottom edge", 30, 22, true},
-            {"bottom right corner", 60, 22, true},
-            {"a pixel past the right", 61, 11, false},
-            {"a pixel below", 30, 23, false},
-        });
+    expect_edge_presses(row,
+                        [&](qreal x, qreal y) { return box->mapToScene(QPointF(x, y)).toPoint(); },
+                        {
+                            {"right edge", 60, 11, true},
+                            {"bottom edge", 30, 22, true},
+                            {"bottom right corner", 60, 22, true},
+                            {"a pixel past the right", 61, 11, false},
+                            {"a pixel below", 30, 23, false},
+                        });
     // Enter applies and closes; the next press on the box opens it again.
     for (const char* typed : {"30", "60", "20"}) {
         ASSERT_TRUE(open()) << typed;
@@ -328,8 +355,8 @@ TEST_F(SliderQml, APressOnTheEdgesOfTheFieldAsDrawnKeepsTheEdit) {
     auto* row = item("row");
     ASSERT_TRUE(open_field(row));
     // The frame as drawn, on whole pixels.
-    const QRectF laid = field(row)->mapRectToScene(
-        QRectF(0, 0, field(row)->width(), field(row)->height()));
+    const QRectF laid =
+        field(row)->mapRectToScene(QRectF(0, 0, field(row)->width(), field(row)->height()));
     ASSERT_EQ(laid.width(), 60);
     const QRectF frame(QPointF(std::round(laid.left()), std::round(laid.top())),
                        QPointF(std::round(laid.right()), std::round(laid.bottom())));
@@ -395,15 +422,15 @@ TEST_F(SliderQml, InAFocusablePageTheFieldsEdgesKeepTheEdit) {
         QTest::keyClick(window_, Qt::Key_Escape);
         settle();
         // From the frame's top left corner.
-        expect_edge_presses(
-            row, [&](qreal x, qreal y) { return (corner + QPointF(x, y)).toPoint(); },
-            {
-                {"right edge", 60, 11, true},
-                {"bottom edge", 30, 22, true},
-                {"bottom right corner", 60, 22, true},
-                {"a pixel past the right edge", 61, 11, false},
-                {"a pixel below the bottom edge", 30, 23, false},
-            });
+        expect_edge_presses(row,
+                            [&](qreal x, qreal y) { return (corner + QPointF(x, y)).toPoint(); },
+                            {
+                                {"right edge", 60, 11, true},
+                                {"bottom edge", 30, 22, true},
+                                {"bottom right corner", 60, 22, true},
+                                {"a pixel past the right edge", 61, 11, false},
+                                {"a pixel below the bottom edge", 30, 23, false},
+                            });
     }
 }
 

@@ -35,6 +35,9 @@ RowLayout {
             widest = Math.max(widest, readoutMetrics.advanceWidth(text))
         return Math.ceil(widest)
     }
+    /// The idle box's width; the field, 60 px, stands at its right end, so
+    /// the strip keeps its place when the field opens.
+    readonly property real boxWidth: Math.max(60, readoutText.implicitWidth, widestReadout)
     signal moved(real position)
 
     readonly property string key: gesture.key
@@ -89,7 +92,7 @@ RowLayout {
         objectName: "value-box"
         visible: !row.editing
         Layout.minimumWidth: 60
-        Layout.preferredWidth: Math.max(60, readoutText.implicitWidth, row.widestReadout)
+        Layout.preferredWidth: row.boxWidth
         Layout.preferredHeight: 22
         Rectangle {
             objectName: "value-box-background"
@@ -127,6 +130,7 @@ RowLayout {
         id: editorBox
         objectName: "editor-box"
         visible: row.editing
+        Layout.leftMargin: row.boxWidth - 60
         Layout.preferredWidth: 60
         Layout.minimumWidth: 60
         Layout.maximumWidth: 60
