@@ -8,6 +8,7 @@
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/support/library_fixture.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
@@ -330,7 +331,8 @@ TEST_F(Menus, OnePluginTrackGetsLinksActionsAndItsPlace) {
 }
 
 // Each Go to entry's icon comes from its node's kind, else from whether the
-// node is a collection; several artists stand beside the album, one entry each.
+// node is a collection; several artists stand in an Artist submenu beside the
+// album, one entry each.
 TEST(GoToMenu, IconsFollowTheNodeKindAndEachArtistHasAnEntry) {
     struct Case {
         std::uint16_t kind;
@@ -352,10 +354,15 @@ TEST(GoToMenu, IconsFollowTheNodeKindAndEachArtistHasAnEntry) {
     two.artists = {GoToTarget{"a1", "Ann", 0x103}, GoToTarget{"a2", "Bo", 0x100}};
     const auto entry = menu_go_to_item(PanelContext{}, "plugin:demo", two, 0);
     ASSERT_TRUE(entry);
-    ASSERT_EQ(entry->submenu.size(), 3u);
+    ASSERT_EQ(entry->submenu.size(), 2u);
     EXPECT_EQ(entry->submenu[0].id, "source-browser-go-to-album");
+    const auto& nest = entry->submenu[1];
+    EXPECT_EQ(nest.id, "source-browser-go-to-artist");
+    EXPECT_EQ(nest.label, i18n::tr("source-browser-go-to-artist"));
+    EXPECT_EQ(nest.icon, "icons/user-round.svg");
+    ASSERT_EQ(nest.submenu.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        const auto& artist = entry->submenu[i + 1];
+        const auto& artist = nest.submenu[i];
         EXPECT_EQ(artist.id, "source-browser-go-to-artist-" + std::to_string(i));
         EXPECT_EQ(artist.label, two.artists[i].display);
         EXPECT_TRUE(artist.submenu.empty());
@@ -534,11 +541,12 @@ TEST_F(Menus, GoToTargets) {
     full.album = GoToTarget{"al", "Al", 0};
     for (const char* n : {"A", "B", "C"}) full.artists.push_back({n, n, 0x100});
     entry = menu_go_to_item(context, "s", full, 5);
-    ASSERT_EQ(entry->submenu.size(), 4u);
+    ASSERT_EQ(entry->submenu.size(), 2u);
     EXPECT_EQ(entry->submenu[0].label, "Album");
-    EXPECT_EQ(entry->submenu[3].kind, MenuEntry::Kind::Action);
-    EXPECT_EQ(entry->submenu[3].label, "C");
-    activate(entry->submenu[2]);
+    ASSERT_EQ(entry->submenu[1].kind, MenuEntry::Kind::Submenu);
+    ASSERT_EQ(entry->submenu[1].submenu.size(), 3u);
+    EXPECT_EQ(entry->submenu[1].submenu[2].label, "C");
+    activate(entry->submenu[1].submenu[1]);
     EXPECT_EQ(calls().go_to, Ids{"s B"});
 }
 

@@ -136,12 +136,16 @@ std::optional<MenuEntry> menu_go_to_item(PanelContext context, std::string sourc
     if (targets.artists.size() == 1) {
         inner.action("source-browser-go-to-artist", i18n::tr("source-browser-go-to-artist"),
                      go_to_icon(targets.artists[0]), go(targets.artists[0]));
-    } else {
-        // Several artists: one entry each, beside the album, under the artist's own name.
+    } else if (targets.artists.size() > 1) {
+        // Several artists: an Artist submenu beside the album, one entry each under the
+        // artist's own name, so a long credit list does not crowd the album out.
+        Menu artists;
         for (std::size_t i = 0; i < targets.artists.size(); ++i)
-            inner.action("source-browser-go-to-artist-" + std::to_string(i),
-                         targets.artists[i].display, go_to_icon(targets.artists[i]),
-                         go(targets.artists[i]));
+            artists.action("source-browser-go-to-artist-" + std::to_string(i),
+                           targets.artists[i].display, go_to_icon(targets.artists[i]),
+                           go(targets.artists[i]));
+        inner.submenu("source-browser-go-to-artist", i18n::tr("source-browser-go-to-artist"),
+                      "icons/user-round.svg", std::move(artists));
     }
     Menu holder;
     holder.submenu("source-browser-go-to", i18n::tr("source-browser-go-to"),
