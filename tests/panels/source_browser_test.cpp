@@ -31,6 +31,7 @@
 #include "panel_api/plugin_actions/action_form.h"
 #include "panel_api/plugin_actions/action_run.h"
 #include "panel_api/toast/toast.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
 #include "panel_kit/theme/theme.h"
@@ -1259,6 +1260,67 @@ TEST_F(SourceBrowserView, ChipsAndCrumbsShowWhereThePageStands) {
     ASSERT_TRUE(settled());
     ASSERT_TRUE(p.state().location.library);
     EXPECT_EQ(color(library, "background"), lit);
+}
+
+// From the keyboard alone a node page is left as the pointer leaves it: Tab
+// reaches the mark and the crumbs that lead somewhere, with the ring, and
+// Enter or Space follows them.
+TEST_F(SourceBrowserView, TheMarkAndTheCrumbsAreTabStopsThatKeysFollow) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    const auto stops = [&] {
+        test::find_named(root.get(), "source-browser-view")->forceActiveFocus();
+        QStringList names;
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            auto* item = window->activeFocusItem();
+            if (!item || item->objectName() == "source-browser-view") break;
+            names << item->objectName();
+        }
+        return names;
+    };
+    const auto focus = [&](const QString& name) {
+        for (int i = 0; i < 20; ++i) {
+            auto* item = window->activeFocusItem();
+            if (item && item->objectName() == name) return item;
+            QTest::keyClick(window, Qt::Key_Tab);
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    const Location root_place = p.state().location;
+    p.open_location(push_step(root_place, {"a1", "First", true, NodeKind::album}));
+    ASSERT_TRUE(
+        wait_until([&] { return p.state().idle() && p.state().location.path.size() == 1; }));
+    ASSERT_TRUE(wait_until([&] {
+        const auto names = stops();
+        return names.contains("source-mark") && names.contains("source-crumb-stop0");
+    })) << stops().join(", ").toStdString();
+    auto* home = focus("source-crumb-stop0");
+    ASSERT_TRUE(home);
+    auto* ring = test::find_named(home, "focus-ring");
+    EXPECT_TRUE(ring && ring->isVisible());
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && p.state().location == root_place; }));
+
+    p.open_location(push_step(root_place, {"a1", "First", true, NodeKind::album}));
+    ASSERT_TRUE(
+        wait_until([&] { return p.state().idle() && p.state().location.path.size() == 1; }));
+    test::find_named(root.get(), "source-browser-view")->forceActiveFocus();
+    ASSERT_TRUE(focus("source-mark"));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && p.state().location == root_place; }));
+    // The results of the root's own search lead nowhere: no stop.
+    p.search("blue");
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && p.state().location.query == "blue"; }));
+    ASSERT_TRUE(wait_until([&] { return test::find_named(root.get(), "source-crumb-stop1"); }));
+    const auto searched = stops();
+    EXPECT_TRUE(searched.contains("source-crumb-stop0")) << searched.join(", ").toStdString();
+    EXPECT_FALSE(searched.contains("source-crumb-stop1")) << searched.join(", ").toStdString();
+    panel_kit::FocusVisible::instance()->set_shown(false);
 }
 
 // Names holding line breaks keep to their one line in rows, headings and

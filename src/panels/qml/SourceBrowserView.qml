@@ -103,10 +103,13 @@ Rectangle {
                 anchors.leftMargin: 8; anchors.rightMargin: 8
                 anchors.topMargin: 4; anchors.bottomMargin: 4
                 spacing: 8
-                Item {
+                // A tab stop as the bar's other controls: Enter or Space
+                // opens the root as a click does.
+                FocusControl {
                     objectName: "source-mark"
                     implicitWidth: view.panel.sourceIcon.length > 0 ? 18 : Math.min(200, markText.implicitWidth)
                     implicitHeight: 18
+                    onActivated: view.panel.openRoot()
                     Icon {
                         visible: view.panel.sourceIcon.length > 0
                         anchors.centerIn: parent
@@ -123,11 +126,6 @@ Rectangle {
                         text: view.panel.sourceLabel
                         color: Theme.textBright
                         font.pixelSize: Theme.fontPx * 0.875
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: view.panel.openRoot()
                     }
                 }
                 // The panel's search box, with the library's values as
@@ -174,24 +172,27 @@ Rectangle {
                             path: "icons/chevron-right.svg"; size: 12
                             color: Theme.textFaint
                         }
-                        Text {
-                            objectName: "source-crumb" + index
-                            textFormat: Text.PlainText
+                        // A crumb that leads somewhere is a tab stop that
+                        // Enter or Space follows, the keys' way back up.
+                        FocusControl {
+                            id: crumb
+                            objectName: "source-crumb-stop" + index
                             // The results of the location's own search lead
                             // nowhere else: that crumb is plain text.
-                            readonly property bool leads: modelData.target >= 0
-                            text: Kit.oneLine(modelData.label || "")
-                            color: (leads && crumbArea.containsMouse)
-                                   || index === view.panel.crumbs.length - 1
-                                   ? Theme.text : Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
-                            MouseArea {
-                                id: crumbArea
-                                anchors.fill: parent
-                                enabled: parent.leads
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: view.panel.crumbClicked(modelData.target)
+                            disabled: modelData.target < 0
+                            implicitWidth: crumbText.implicitWidth
+                            implicitHeight: crumbText.implicitHeight
+                            ringRadius: 2
+                            onActivated: view.panel.crumbClicked(modelData.target)
+                            Text {
+                                id: crumbText
+                                objectName: "source-crumb" + index
+                                textFormat: Text.PlainText
+                                text: Kit.oneLine(modelData.label || "")
+                                color: (!crumb.disabled && crumb.hovered)
+                                       || index === view.panel.crumbs.length - 1
+                                       ? Theme.text : Theme.textMuted
+                                font.pixelSize: Theme.fontPx * 0.75
                             }
                         }
                     }
