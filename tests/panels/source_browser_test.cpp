@@ -1387,6 +1387,48 @@ TEST_F(SourceBrowserView, ARightClickOnAHeadingOpensThePagesMenu) {
     EXPECT_EQ(model->rowOf("library-play-similar"), -1);
 }
 
+// A right press off every row opens the panel's menu alone: below the last
+// row, and anywhere on a page with no rows; a row keeps its own menu.
+TEST_F(SourceBrowserView, ARightPressOffTheRowsOpensThePanelMenu) {
+    for (const char* source : {kShelfKey, "plugin:nope"}) {
+        auto& p = make(source);
+        ASSERT_TRUE(settled());
+        auto root = show(&p);
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        ASSERT_TRUE(window);
+        window->resize(560, 900);
+        auto* rows = test::find_named(root.get(), "source-rows");
+        ASSERT_TRUE(rows);
+        ASSERT_TRUE(wait_until([&] {
+            return rows->height() > 600 && (std::string(source) != kShelfKey ||
+                                            test::find_named(root.get(), "source-section0"));
+        }));
+        auto* menu = test::find_named<QObject>(root.get(), "source-menu");
+        ASSERT_TRUE(menu);
+        const auto model = [&] {
+            return qobject_cast<panel_api::MenuModel*>(menu->property("model").value<QObject*>());
+        };
+        QTest::mouseClick(window, Qt::RightButton, {},
+                          rows->mapToScene({40, rows->height() - 10}).toPoint());
+        ASSERT_TRUE(wait_until([&] { return menu->property("opened").toBool(); })) << source;
+        ASSERT_TRUE(model());
+        EXPECT_GE(model()->rowOf("panel-menu-label"), 0) << source;
+        EXPECT_EQ(model()->rowOf("library-play-similar"), -1) << source << ": no row's entries";
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(wait_until([&] { return !menu->property("opened").toBool(); }));
+        if (std::string(source) != kShelfKey) continue;
+        auto* row = test::find_named(root.get(), "source-row" + QString::number(*row_of("t1")));
+        ASSERT_TRUE(row);
+        QTest::mouseClick(window, Qt::RightButton, {},
+                          row->mapToScene({60, row->height() / 2}).toPoint());
+        ASSERT_TRUE(wait_until([&] { return menu->property("opened").toBool(); }));
+        EXPECT_EQ(p.selection(), (std::set<std::size_t>{*row_of("t1")}));
+        EXPECT_GE(model()->rowOf("library-play-similar"), 0) << "the row's own menu";
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(wait_until([&] { return !menu->property("opened").toBool(); }));
+    }
+}
+
 TEST_F(SourceBrowserView, ASelectedHeadingShowsThePickTint) {
     auto& p = make(kShelfKey);
     ASSERT_TRUE(settled());

@@ -534,6 +534,24 @@ Rectangle {
                         }
                     }
                 }
+
+                // A right press off every row (below the last, on an empty
+                // page) opens the panel's menu; one on a row, heading or
+                // tile line goes on to that slot's own handlers.
+                MouseArea {
+                    objectName: "source-listing-press"
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onPressed: (mouse) => {
+                        const at = mapToItem(list.contentItem, mouse.x, mouse.y)
+                        if (list.itemAt(at.x, at.y) !== null) {
+                            mouse.accepted = false
+                            return
+                        }
+                        view.forceActiveFocus()
+                        view.openRowMenu(-1, mapToItem(view, mouse.x, mouse.y))
+                    }
+                }
             }
 
             Item {
