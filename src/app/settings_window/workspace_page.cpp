@@ -516,12 +516,13 @@ void save_current_workspace(SettingsWindow& w) {
     auto& r = w.record();
     const std::string name = trimmed(r.fields[std::string(kWorkspaceNameField)]);
     if (name.empty()) return;
-    if (workspace::Workspace* ws = window_of(w)) workspace::persist_window_state(*ws);
+    workspace::Workspace* ws = window_of(w);
+    if (ws) workspace::persist_window_state(*ws);
     if (workspace::workspace_package_exists(name)) {
         w.ask({PendingConfirm::Kind::OverwriteWorkspace, {}, name, {}, false});
         return;
     }
-    workspace::save_workspace_package_as(name);
+    workspace::save_workspace_package_as(name, ws);
     r.fields[std::string(kWorkspaceNameField)].clear();
     r.workspace_authors = stored_workspace_authors();
 }
@@ -676,8 +677,9 @@ void confirm_overwrite_layout(SettingsWindow& w, const std::string& name) {
 
 void confirm_overwrite_workspace(SettingsWindow& w, const std::string& name) {
     auto& r = w.record();
-    if (workspace::Workspace* ws = window_of(w)) workspace::persist_window_state(*ws);
-    workspace::save_workspace_package_as(name);
+    workspace::Workspace* ws = window_of(w);
+    if (ws) workspace::persist_window_state(*ws);
+    workspace::save_workspace_package_as(name, ws);
     r.fields[std::string(kWorkspaceNameField)].clear();
     r.workspace_authors = stored_workspace_authors();
     if (r.expanded_workspace == name) {

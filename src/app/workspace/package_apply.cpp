@@ -15,6 +15,7 @@
 #include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/window_shader.h"
+#include "app/workspace/window_state.h"
 #include "app/workspace/workspace.h"
 #include "app/workspace/workspace_list.h"
 #include "app/workspaces/package_description.h"
@@ -169,8 +170,13 @@ bool workspace_package_exists(const std::string& name) {
     return std::filesystem::exists(workspaces::default_workspace_path(name), ec);
 }
 
-void save_workspace_package_as(const std::string& name) {
-    const core::Settings settings = core::load_settings();
+void save_workspace_package_as(const std::string& name, const Workspace* window) {
+    core::Settings settings = core::load_settings();
+    // An empty window stores no layout of its own; its empty arrangement is
+    // still the one the package brings back. A window that could not restore
+    // its layout keeps that record instead, as it keeps it on disk.
+    if (window && window->dock_empty() && !window->restore_notice())
+        settings.look.layout = dump_dock_layout(*window);
     workspaces::save_workspace_bundle(core::workspaces_dir(),
                                       workspaces::snapshot_workspace_package(name, settings));
 }

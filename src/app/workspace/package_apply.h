@@ -36,7 +36,8 @@ void apply_workspace_by_name(const std::string& name);
 /// to overwrite it).
 bool workspace_package_exists(const std::string& name);
 /// The live look saved as the package `name` in the packages folder (its
-/// card's created date kept from a stored package of that name).
-void save_workspace_package_as(const std::string& name);
+/// card's created date kept from a stored package of that name), with the
+/// arrangement of `window` when that window is empty.
+void save_workspace_package_as(const std::string& name, const Workspace* window = nullptr);
 
 }  // namespace zyv::workspace

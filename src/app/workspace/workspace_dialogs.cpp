@@ -57,14 +57,14 @@ void confirm_save_workspace(Workspace& workspace) {
         open_overwrite_workspace_dialog(workspace, name);
         return;
     }
-    save_workspace_package_as(name);
+    save_workspace_package_as(name, &workspace);
     workspace.close_dialog();
 }
 
 void overwrite_workspace(Workspace& workspace) {
     const std::string name = workspace.dialog()->name;
     persist_window_state(workspace);
-    save_workspace_package_as(name);
+    save_workspace_package_as(name, &workspace);
     workspace.close_dialog();
 }
 

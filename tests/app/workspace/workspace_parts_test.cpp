@@ -26,6 +26,7 @@
 #include "app/workspace/sleep_timer_menu.h"
 #include "app/workspace/underlay.h"
 #include "app/workspace/window_shader.h"
+#include "app/workspace/window_state.h"
 #include "app/workspace/window_title.h"
 #include "app/workspace/workspace_dialogs.h"
 #include "app/workspaces/package_store.h"
@@ -352,6 +353,34 @@ TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLook
     EXPECT_TRUE(ws->placement_pending());
 }
 
+// An empty window saved as a package brings back an empty window: its empty
+// arrangement is the package's layout, and nothing failed to restore.
+TEST_F(WorkspaceTest, APackageSavedFromAnEmptyWindowAppliesAsAnEmptyWindow) {
+    core::update_settings([](core::Settings& s) { s.look.bundle.name = "Blank"; });
+    {
+        auto empty = make(LayoutChoice::empty());
+        persist_window_state(*empty);
+        save_workspace_package_as("Blank", empty.get());
+    }
+    const auto saved = workspaces::load_workspace_package("Blank");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->primary_layout, std::optional<std::string>("Untitled"));
+    ASSERT_EQ(saved->layouts.size(), 1u);
+    EXPECT_EQ(saved->layouts.front().name, "Untitled");
+
+    core::update_settings(
+        [](core::Settings& s) { s.look.layout = dump_of(stack(0, {}, {tabs({leaf("before")})})); });
+    auto ws = make();
+    ASSERT_EQ(tree_shape(*ws), "H([before])");
+    LogCapture log;
+    apply_workspace_package(*ws, "Blank", false, true);
+    EXPECT_EQ(tree_shape(*ws), "V([])");
+    EXPECT_TRUE(ws->dock_empty());
+    EXPECT_FALSE(ws->restore_notice());
+    EXPECT_FALSE(log.has("workspace: applied workspace has no restorable layout, starting empty"));
+    EXPECT_EQ(ws->active_layout_name(), std::optional<std::string>("Untitled"));
+}
+
 // Whatever ends the program after the apply, the next start finds the new
 // package's look and its layout together: both are stored by the apply
 // itself, before any later save.
@@ -546,7 +575,8 @@ TEST_F(WorkspaceTest, PackageWithoutShadersLeavesTheWindowShaderOff) {
 // ejected its shaders, each working copy that still holds the shader's text
 // is linked again, so its hot reload goes on. A copy edited since is not.
 TEST_F(WorkspaceTest, APackageApplyLinksTheEjectedCopiesThatStillMatch) {
-    const std::string wash = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4(uv, 0.0, 1.0); }";
+    const std::string wash =
+        "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4(uv, 0.0, 1.0); }";
     const std::string grain = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4(0.5); }";
     core::update_settings([&](core::Settings& s) {
         s.look.bundle.name = "Inks";
@@ -794,7 +824,8 @@ TEST_F(WorkspaceTest, PlayNowGivesTheBroadcasterEachTitleOnce) {
     panel_api::PanelContext context;
     context.player = &player;
     std::vector<std::string> sent;
-    follow_broadcast_title(context, [&sent](std::string title) { sent.push_back(std::move(title)); });
+    follow_broadcast_title(context,
+                           [&sent](std::string title) { sent.push_back(std::move(title)); });
     const auto playing_past = [&player](const std::string& path, double seconds) {
         return services::testing::wait_until([&] {
             const auto np = player.now_playing();
@@ -811,7 +842,8 @@ TEST_F(WorkspaceTest, PlayNowGivesTheBroadcasterEachTitleOnce) {
     bool moved_under_first = false;
     QObject::connect(&player, &services::Player::changed, &player, [&] {
         const auto np = player.now_playing();
-        if (np && np->item.path == first && player.tags_revision() > before) moved_under_first = true;
+        if (np && np->item.path == first && player.tags_revision() > before)
+            moved_under_first = true;
     });
     player.enqueue_now({services::testing::local(second)});
     ASSERT_TRUE(services::testing::wait_until([&] { return moved_under_first; }));
