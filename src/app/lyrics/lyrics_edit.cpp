@@ -145,13 +145,17 @@ void LyricsEditController::save() {
                 return;
             }
             self.saving_ = false;
-            self.error_ = i18n::reason_text(saved.error().message);
+            self.error_ = saved.error().message;
             Q_EMIT self.changed();
         });
 }
 
 void LyricsEditController::cancel() {
     Q_EMIT closeRequested();
+}
+
+QString LyricsEditController::error() const {
+    return error_ ? QString::fromStdString(i18n::reason_text(*error_)) : QString();
 }
 
 QString LyricsEditController::stamp_label() const {

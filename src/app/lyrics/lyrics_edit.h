@@ -84,7 +84,7 @@ public:
     void set_offset_text(const QString& text);
     bool loaded() const { return loaded_.has_value(); }
     bool saving() const { return saving_; }
-    QString error() const { return QString::fromStdString(error_.value_or("")); }
+    QString error() const;
     QString stamp_label() const;
     bool can_stamp() const;
     bool can_nudge() const;
@@ -114,7 +114,7 @@ private:
     std::string offset_ = "0.25";
     std::size_t row_ = 0;
     std::optional<std::string> loaded_;
-    std::optional<std::string> error_;
+    std::optional<std::string> error_;  // the save's own error; worded when read
     std::vector<std::pair<std::size_t, double>> times_;
     std::optional<std::size_t> active_;
     bool saving_ = false;

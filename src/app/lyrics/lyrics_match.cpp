@@ -199,7 +199,8 @@ void LyricsMatchController::lyrics_search(bool debounce) {
     pending_.reset();
     if (!plugin_source_ && (query.artist.empty() || query.title.empty())) {
         phase_ = SearchPhase::failed;
-        message_ = i18n::tr("lyrics-matcher-no-query");
+        message_ = "lyrics-matcher-no-query";
+        failure_.clear();
         results_.clear();
         Q_EMIT changed();
         return;
@@ -238,8 +239,8 @@ void LyricsMatchController::show_lyrics_outcome(base::Result<std::vector<Candida
     if (!outcome) {
         base::log_warn(kMatcherTarget, "lyrics search: {}", outcome.error().message);
         phase_ = SearchPhase::failed;
-        message_ = i18n::tr("lyrics-matcher-search-failed",
-                            {{"error", i18n::reason_text(outcome.error().message)}});
+        message_ = "lyrics-matcher-search-failed";
+        failure_ = outcome.error().message;
         results_.clear();
         selected_.reset();
         return;
@@ -248,6 +249,16 @@ void LyricsMatchController::show_lyrics_outcome(base::Result<std::vector<Candida
     selected_ = results_.empty() ? std::nullopt : std::optional<std::size_t>(0);
     phase_ = SearchPhase::results;
     message_.clear();
+}
+
+QString LyricsMatchController::message() const {
+    if (message_.empty()) return {};
+    return qt_text(failure_.empty() ? i18n::tr(message_)
+                                    : i18n::tr(message_, {{"error", i18n::reason_text(failure_)}}));
+}
+
+QString LyricsMatchController::save_error() const {
+    return save_error_ ? qt_text(i18n::reason_text(*save_error_)) : QString();
 }
 
 void LyricsMatchController::select(int index) {
@@ -280,7 +291,7 @@ void LyricsMatchController::apply() {
                 return;
             }
             self.saving_ = false;
-            self.save_error_ = i18n::reason_text(saved.error().message);
+            self.save_error_ = saved.error().message;
             Q_EMIT self.changed();
         });
 }

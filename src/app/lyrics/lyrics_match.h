@@ -126,14 +126,15 @@ public:
     QString artist() const { return QString::fromStdString(artist_); }
     QString title() const { return QString::fromStdString(title_); }
     QString phase() const;
-    QString message() const { return QString::fromStdString(message_); }
+    /// Why there are no candidates, in the language of the moment.
+    QString message() const;
     QVariantList candidates() const;
     int selected_index() const { return selected_ ? static_cast<int>(*selected_) : -1; }
     QStringList preview() const;
     QString blocked() const;
     QString match_count() const;
     QString duration_label() const;
-    QString save_error() const { return QString::fromStdString(save_error_.value_or("")); }
+    QString save_error() const;
     bool saving() const { return saving_; }
     int preview_top() const { return preview_top_; }
 
@@ -151,7 +152,10 @@ private:
     LyricsProviders providers_;
     std::string artist_, title_;
     SearchPhase phase_ = SearchPhase::searching;
+    // The failure's message id and the search's own error: worded when read,
+    // so a change of language reaches them.
     std::string message_;
+    std::string failure_;
     std::vector<Candidate> results_;
     std::optional<std::size_t> selected_;
     std::optional<std::string> save_error_;

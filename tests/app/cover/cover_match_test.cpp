@@ -13,9 +13,12 @@
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
 #include "net/providers/switches.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/catalogue_support.h"
 
 namespace zyv::cover::matcher {
@@ -144,6 +147,28 @@ TEST_F(CoverMatchTest, TheFullImageGoesToTheEditorOrTheReasonShows) {
                 << c.name;
             delete target;
         }
+    }
+}
+
+// A language chosen while the window is open reaches the failure and the
+// reason a cover was not set: both are worded when read.
+TEST_F(CoverMatchTest, ItsMessagesFollowALanguageChosenWhileItIsOpen) {
+    CoverMatch failed_search(&editor, "", "");
+    failed_search.apply_cover_results(base::fail(std::string("no connection")));
+    const std::string html = "<html></html>";
+    CoverMatch web_page(&editor, "", "");
+    web_page.apply_cover_results(std::vector{candidate("one")});
+    web_page.setCover();
+    web_page.finish_set_cover(std::vector<std::uint8_t>(html.begin(), html.end()));
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(failed_search.failure().toStdString(),
+                  i18n::tr("cover-matcher-search-failed",
+                           {{"error", i18n::reason_text("no connection")}}));
+        EXPECT_EQ(web_page.error_line().toStdString(),
+                  i18n::tr("cover-matcher-unsupported-format"));
     }
 }
 

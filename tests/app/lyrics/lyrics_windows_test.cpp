@@ -18,8 +18,11 @@
 #include "base/log.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/sources/source_labels.h"
 #include "library/support/temp_dir.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/catalogue_support.h"
 
 namespace zyv::lyrics {
@@ -206,6 +209,26 @@ TEST(LyricsMatcher, AFailedSearchShowsItsErrorOnce) {
     EXPECT_TRUE(m.match_count().isEmpty());
     m.apply();
     EXPECT_FALSE(m.saving());
+}
+
+// A language chosen while the window is open reaches why it has no
+// candidates: the message is worded when read.
+TEST(LyricsMatcher, ItsMessageFollowsALanguageChosenWhileItIsOpen) {
+    app();
+    FakeProviders fake;
+    fake.lrclib_answer = base::Unexpected<base::Error>(base::Error{"service returned 500"});
+    LyricsMatchController no_query(local_target("", "Song"), fake.providers());
+    LyricsMatchController failed(local_target("Band", "Song"), fake.providers());
+    ASSERT_TRUE(wait_until([&] { return failed.search_phase() == SearchPhase::failed; }));
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(no_query.message().toStdString(), i18n::tr("lyrics-matcher-no-query"));
+        EXPECT_EQ(failed.message().toStdString(),
+                  i18n::tr("lyrics-matcher-search-failed",
+                           {{"error", i18n::reason_text("service returned 500")}}));
+    }
 }
 
 TEST(LyricsMatcher, ApplySavesTheSelectedLyricsOrShowsTheFailure) {

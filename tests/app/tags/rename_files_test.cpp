@@ -11,9 +11,11 @@
 #include <iterator>
 
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/projection/row_lists.h"
 #include "library/support/run_tool.h"
 #include "library/support/temp_dir.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 
@@ -131,6 +133,58 @@ TEST_F(RenameView, ARunCountsFromOneAndReportsTargetsTakenSinceThePlan) {
     EXPECT_EQ(view.count_text(), "0 of 5 will move");
 }
 
+// A language chosen while the window is open reaches every text it wrote:
+// the rows' outcomes and a pattern's error read as in a window opened in
+// that language, and a run's failures are told in it.
+TEST_F(RenameView, ItsTextsFollowALanguageChosenWhileItIsOpen) {
+    auto source = [&](const std::string& stem, const std::string& title) {
+        write(dir.path() / "in" / (stem + ".flac"), stem);
+        return i18n::RenameSource{dir.path() / "in" / (stem + ".flac"), dir.path(),
+                                  i18n::PatternValues{{PatternField::Title, title}}, false};
+    };
+    // "a" stays where it is; "b" and "c" map to one name.
+    const std::vector<i18n::RenameSource> sources = {source("a", "a"), source("b", "same"),
+                                                     source("c", "same")};
+    auto outcomes = [](RenameFiles& view) {
+        std::vector<QString> out;
+        auto* model = view.row_model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            out.push_back(model->data(model->index(i, 0), RenameRowsModel::Outcome).toString());
+        return out;
+    };
+    core::RenameDialogState state;
+    state.patterns = {"in/%title%"};
+    RenameFiles view(sources, {}, state);
+    RenameFiles broken(sources, {}, state);
+    broken.setPattern("in/%title");
+    ASSERT_TRUE(broken.plan().pattern_error);
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        RenameFiles fresh(sources, {}, state);
+        EXPECT_EQ(outcomes(view), outcomes(fresh));
+        EXPECT_EQ(outcomes(view)[0].toStdString(), i18n::tr("tags-rename-unchanged"));
+        fresh.setPattern("in/%title");
+        EXPECT_EQ(broken.note(), fresh.note());
+    }
+
+    RenameFiles run({loose(dir.path(), "t0"), loose(dir.path(), "t1")}, {}, std::nullopt);
+    run.setPattern("%artist%/%title%");
+    write(dir.path() / "Band/t0.flac", "theirs 0");
+    write(dir.path() / "Band/t1.flac", "theirs 1");
+    run.apply();
+    ASSERT_TRUE(wait_until([&] { return !run.moving(); }));
+    ASSERT_EQ(run.note(), "2 files failed; t0.flac: a file is already there");
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    const std::string told = i18n::tr("tags-rename-move-errors", {{"count", std::int64_t(2)}});
+    EXPECT_TRUE(run.note().startsWith(QString::fromStdString(told.substr(0, told.find(';')))))
+        << run.note().toStdString();
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
+
 TEST(RenameWindowSize, TheStoredSizeOnlyFromItsThreshold) {
     struct Case {
         std::optional<core::RenameDialogState> saved;
@@ -173,11 +227,8 @@ TEST_F(RenameView, TheCatalogueFollowsTheMovedFilesAndTheirLyrics) {
     services::Library library(services::CatalogueSetup{dir.path() / "db"});
     ASSERT_TRUE(wait_until([&] { return library.idle(); }, std::chrono::seconds(30)));
     library.catalog_rescan();
-    ASSERT_TRUE(wait_until(
-        [&] {
-            return library.idle() && listed_ids(library).size() == 2;
-        },
-        std::chrono::seconds(30)));
+    ASSERT_TRUE(wait_until([&] { return library.idle() && listed_ids(library).size() == 2; },
+                           std::chrono::seconds(30)));
     std::vector<services::TrackId> ids = listed_ids(library);
     ids.push_back(-77);  // no such track: left out of the window
 

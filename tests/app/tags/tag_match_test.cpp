@@ -7,16 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <memory>
+
 #include "app/tags/editor/tag_editor_controller.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/sources/source_labels.h"
 #include "library/support/temp_dir.h"
 #include "library/tags/tag_fixtures.h"
 #include "net/addresses.h"
 #include "net/fakes/fake_process.h"
 #include "net/providers/switches.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/catalogue_support.h"
 
 namespace zyv::tags::matcher {
@@ -84,6 +91,44 @@ TEST_F(TagMatchTest, TheSearchingReasonIsFixedEnglishInEveryLanguage) {
         EXPECT_NE(match.blocked_reason(), "No match to apply") << locale;
     }
     i18n::select_locale(std::string("en-CA"));
+}
+
+// A language chosen while the window is open reaches what its bindings
+// read: the "Tagging" line, a failed search and a failed write.
+TEST_F(TagMatchTest, ItsTextsFollowALanguageChosenWhileItIsOpen) {
+    TempDir dir;
+    TagMatch failed_search({}, at("/m/a.flac"), std::nullopt);
+    failed_search.apply_search_result(Candidates(base::fail("no connection")));
+    TagMatch failed_write({}, at(dir / "gone.flac"), std::nullopt);
+    failed_write.apply_search_result(std::vector{candidate("New", "", "")});
+    failed_write.apply();
+    ASSERT_TRUE(wait_until([&] { return !failed_write.writing(); }));
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQml\nQtObject { property QtObject m; property QtObject w;"
+        " property string tagging: m.tagging; property string failure: m.failure;"
+        " property string written: w.writeMessage }",
+        QUrl());
+    std::unique_ptr<QObject> bound(component.createWithInitialProperties(
+        {{"m", QVariant::fromValue<QObject*>(&failed_search)},
+         {"w", QVariant::fromValue<QObject*>(&failed_write)}}));
+    ASSERT_TRUE(bound) << component.errorString().toStdString();
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(bound->property("tagging").toString().toStdString(),
+                  i18n::tr("tags-matcher-tagging", {{"track", failed_search.label()}}));
+        EXPECT_EQ(bound->property("failure").toString().toStdString(),
+                  i18n::tr("tags-matcher-search-failed",
+                           {{"error", i18n::reason_text("no connection")}}));
+        TagMatch fresh({}, at(dir / "gone.flac"), std::nullopt);
+        fresh.apply_search_result(std::vector{candidate("New", "", "")});
+        fresh.apply();
+        ASSERT_TRUE(wait_until([&] { return !fresh.writing(); }));
+        EXPECT_EQ(bound->property("written").toString(), fresh.write_message());
+    }
 }
 
 TEST_F(TagMatchTest, FieldsArmWhereTheMatchChangesTheFile) {

@@ -90,6 +90,12 @@ QVariantList CoverMatch::tile_rows() const {
     return rows;
 }
 
+QString CoverMatch::failure() const {
+    if (phase_ != Phase::Failed) return {};
+    return qt_text(
+        i18n::tr("cover-matcher-search-failed", {{"error", i18n::reason_text(failure_)}}));
+}
+
 QString CoverMatch::blocked_reason() const {
     switch (phase_) {
         case Phase::Searching: return qt_text(i18n::tr("cover-matcher-searching"));
@@ -132,8 +138,7 @@ void CoverMatch::apply_cover_results(base::Result<std::vector<net::CoverCandidat
     if (!result) {
         base::log_warn(kTarget, "cover search: {}", result.error().message);
         phase_ = Phase::Failed;
-        failure_ = i18n::tr("cover-matcher-search-failed",
-                            {{"error", i18n::reason_text(result.error().message)}});
+        failure_ = result.error().message;
         selection_.reset();
         tiles_.clear();
         refresh();
@@ -192,7 +197,7 @@ void CoverMatch::setCover() {
     if (setting_ || phase_ != Phase::Loaded || !selection_ || *selection_ >= tiles_.size()) return;
     const std::string url = tiles_[*selection_].candidate.image_url;
     setting_ = true;
-    error_.reset();
+    error_ = nullptr;
     refresh();
     QPointer<CoverMatch> self(this);
     // The full image is decoded here, on the worker, once: one whose
@@ -214,20 +219,20 @@ void CoverMatch::setCover() {
 void CoverMatch::finish_set_cover(Bytes bytes, bool decodes) {
     if (!bytes) {
         setting_ = false;
-        error_ = i18n::reason_text(bytes.error().message);
+        error_ = [why = bytes.error().message] { return i18n::reason_text(why); };
         refresh();
         return;
     }
     const auto mime = library::sniff_image_mime(*bytes);
     if (!mime) {
         setting_ = false;
-        error_ = i18n::tr("cover-matcher-unsupported-format");
+        error_ = [] { return i18n::tr("cover-matcher-unsupported-format"); };
         refresh();
         return;
     }
     if (!editor_) {
         setting_ = false;
-        error_ = i18n::tr("cover-matcher-editor-closed");
+        error_ = [] { return i18n::tr("cover-matcher-editor-closed"); };
         refresh();
         return;
     }

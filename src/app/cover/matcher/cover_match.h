@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,8 +59,9 @@ public:
     QString artist() const { return QString::fromStdString(artist_); }
     QString album() const { return QString::fromStdString(album_); }
     QString phase() const;
-    QString failure() const { return QString::fromStdString(failure_); }
-    QString error_line() const { return QString::fromStdString(error_.value_or("")); }
+    /// The failed search's message, in the language of the moment.
+    QString failure() const;
+    QString error_line() const { return QString::fromStdString(error_ ? error_() : std::string()); }
     QString cover_count() const;
     QVariantList tile_rows() const;
     /// Why Set Cover is unavailable; empty when it can run.
@@ -101,10 +103,11 @@ private:
     std::string artist_;
     std::string album_;
     Phase phase_ = Phase::Searching;
-    std::string failure_;
+    std::string failure_;  // the search's own error; worded when read
     std::vector<CoverTile> tiles_;
     std::optional<std::size_t> selection_;
-    std::optional<std::string> error_;
+    // Why the picked cover was not set; worded when read, so in the language of the moment.
+    std::function<std::string()> error_;
     bool setting_ = false;
     int revision_ = 0;
     tasks::LatestSearch search_;

@@ -105,6 +105,16 @@ QString TagMatch::tagging() const {
     return qt_text(i18n::tr("tags-matcher-tagging", {{"track", label_}}));
 }
 
+QString TagMatch::failure() const {
+    if (phase_ != Phase::Failed) return {};
+    return qt_text(
+        i18n::tr("tags-matcher-search-failed", {{"error", i18n::reason_text(failure_)}}));
+}
+
+QString TagMatch::write_message() const {
+    return write_message_ ? qt_text(editor::write_error_text(*write_message_)) : QString();
+}
+
 QString TagMatch::phase() const {
     switch (phase_) {
         case Phase::Searching: return QStringLiteral("searching");
@@ -207,8 +217,7 @@ void TagMatch::apply_search_result(Candidates result) {
     if (!result) {
         base::log_warn(kTarget, "metadata search: {}", result.error().message);
         phase_ = Phase::Failed;
-        failure_ = i18n::tr("tags-matcher-search-failed",
-                            {{"error", i18n::reason_text(result.error().message)}});
+        failure_ = result.error().message;
         results_.clear();
         refresh();
         return;
@@ -332,7 +341,7 @@ void TagMatch::apply() {
         [path = track_.path, cue, writes]() -> std::optional<std::string> {
             auto written = library::write_tags(path, cue, false, writes, {});
             if (written) return std::nullopt;
-            return editor::write_error_text(written.error().message);
+            return written.error().message;
         },
         [self, writes](std::optional<std::string> error) {
             if (!self) return;

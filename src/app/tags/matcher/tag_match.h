@@ -60,7 +60,7 @@ using Candidates = base::Result<std::vector<net::TagCandidate>>;
 class TagMatch : public tasks::ArtPageController {
     Q_OBJECT
     Q_PROPERTY(int revision READ revision NOTIFY changed)
-    Q_PROPERTY(QString tagging READ tagging CONSTANT)
+    Q_PROPERTY(QString tagging READ tagging NOTIFY changed)
     Q_PROPERTY(QString artist READ artist NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     /// "searching", "loaded" or "failed".
@@ -90,14 +90,16 @@ public:
     QString artist() const { return QString::fromStdString(artist_); }
     QString title() const { return QString::fromStdString(title_); }
     QString phase() const;
-    QString failure() const { return QString::fromStdString(failure_); }
+    /// The failed search's message, in the language of the moment.
+    QString failure() const;
     QString match_count() const;
     QVariantList candidate_rows() const;
     int picked_index() const { return picked_ ? int(*picked_) : -1; }
     QVariantList compare_rows() const;
     /// Why Apply is unavailable; empty when it can run.
     QString blocked_reason() const;
-    QString write_message() const { return QString::fromStdString(write_message_.value_or("")); }
+    /// Why the write failed, in the language of the moment; nothing while none did.
+    QString write_message() const;
     bool writing() const { return writing_; }
     bool identify_shown() const { return identify_available_; }
     int compare_top() const { return compare_top_; }
@@ -149,12 +151,12 @@ private:
     std::string artist_;
     std::string title_;
     Phase phase_ = Phase::Searching;
-    std::string failure_;
+    std::string failure_;  // the search's own error; worded when read
     std::vector<net::TagCandidate> results_;
     std::optional<std::size_t> picked_;
     std::array<std::string, kMatchFieldCount> current_{};
     std::array<bool, kMatchFieldCount> armed_{};
-    std::optional<std::string> write_message_;
+    std::optional<std::string> write_message_;  // the writer's own error; worded when read
     bool writing_ = false;
     bool identify_available_ = false;
     int compare_top_ = 0;

@@ -8,8 +8,6 @@
 #include <memory>
 
 #include "app/tags/rename/rename_files.h"
-#include "i18n/messages.h"
-#include "i18n/reason_text.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::tags::rename {
@@ -55,10 +53,10 @@ struct Run : std::enable_shared_from_this<Run> {
         const PlannedMove& move = moves[next];
         if (outcome.error) {
             ++report.failed;
-            if (!report.first_error)
-                report.first_error =
-                    i18n::tr("tags-rename-move-error",
-                             {{"name", move.name}, {"error", i18n::reason_text(*outcome.error)}});
+            if (!report.first_error) {
+                report.first_name = move.name;
+                report.first_error = outcome.error;
+            }
         } else {
             if (library) {
                 library->record_rename_echo(move.from, move.to);

@@ -9,6 +9,7 @@
 #include "i18n/reason_text.h"
 #include "i18n/text_util.h"
 #include "library/projection/row_view.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 
 namespace zyv::tags::rename {
@@ -123,6 +124,11 @@ RenameFiles::RenameFiles(std::vector<i18n::RenameSource> sources,
     plan_.sources = std::move(sources);
     plan_.pattern = remembered_.empty() ? std::string(kDefaultPattern) : remembered_.front();
     plan_renames();
+    // The rows' texts and a pattern's error are written when planning: plan
+    // again in the new language. A run plans when it ends.
+    panel_kit::on_language_change(this, [this] {
+        if (!moving_) plan_renames();
+    });
 }
 
 QStringList RenameFiles::remembered() const {
@@ -148,14 +154,24 @@ QString RenameFiles::count_text() const {
 
 QString RenameFiles::note() const {
     if (plan_.pattern_error) return QString::fromStdString(*plan_.pattern_error);
-    if (status_) return QString::fromStdString(*status_);
+    if (failures_.failed > 0) {
+        const std::string first =
+            i18n::tr("tags-rename-move-error",
+                     {{"name", failures_.first_name},
+                      {"error", i18n::reason_text(failures_.first_error.value_or(std::string()))}});
+        return QString::fromStdString(
+            failures_.failed == 1
+                ? first
+                : i18n::tr("tags-rename-move-errors", {{"count", std::int64_t(failures_.failed)},
+                                                       {"error", i18n::reason_text(first)}}));
+    }
     if (will_move() == 0) return QString::fromStdString(i18n::tr("tags-rename-nothing-to-move"));
     return {};
 }
 
 int RenameFiles::note_tone() const {
     if (plan_.pattern_error) return 1;
-    if (status_) return 2;
+    if (failures_.failed > 0) return 2;
     return will_move() == 0 ? 1 : 0;
 }
 
@@ -215,7 +231,7 @@ void RenameFiles::apply() {
     moving_ = true;
     done_ = 0;
     total_ = static_cast<int>(moves.size());
-    status_.reset();
+    failures_ = {};
     const std::string used(i18n::text::trim(plan_.pattern));
     if (!used.empty()) {
         std::erase_if(remembered_, [&](const std::string& p) {
@@ -244,11 +260,7 @@ void RenameFiles::finish_moves(const MoveReport& report) {
         return;
     }
     moving_ = false;
-    const std::string first = report.first_error.value_or(std::string());
-    status_ = report.failed == 1
-                  ? first
-                  : i18n::tr("tags-rename-move-errors", {{"count", std::int64_t(report.failed)},
-                                                         {"error", i18n::reason_text(first)}});
+    failures_ = {{}, report.first_name, report.first_error, report.failed};
     carry_moved_paths();
     plan_renames();
 }

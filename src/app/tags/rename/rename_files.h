@@ -60,8 +60,9 @@ private:
 
 /// What a run of moves ends with.
 struct MoveReport {
-    MovedPairs moved;  // (old, new) of each audio file that moved, in plan order
-    std::optional<std::string> first_error;
+    MovedPairs moved;        // (old, new) of each audio file that moved, in plan order
+    std::string first_name;  // the file of the first failure
+    std::optional<std::string> first_error;  // its reason, as the move gave it
     int failed = 0;
 };
 
@@ -122,7 +123,8 @@ private:
     QPointer<services::Library> library_;
     i18n::RenameWindow plan_;
     std::vector<std::string> remembered_;
-    std::optional<std::string> status_;
+    // The failures of the last run; written out when read, in the language of the moment.
+    MoveReport failures_;
     RenameRowsModel rows_;
     bool moving_ = false;
     int done_ = 0;
