@@ -73,27 +73,29 @@ FocusScope {
                         visible: view.rename !== null && view.rename.remembered.length > 0
                         Repeater {
                             model: view.rename ? view.rename.remembered : []
-                            delegate: Rectangle {
+                            // A tab stop with the focus ring that Enter or Space
+                            // chooses, as the kit's other controls.
+                            delegate: FocusControl {
+                                id: chip
                                 required property string modelData
                                 required property int index
                                 objectName: "remembered-" + index
                                 width: chipText.implicitWidth + 16
                                 height: chipText.implicitHeight + 4
-                                radius: 6
-                                color: chipHover.hovered ? Theme.bgControlHover : Theme.bgControl
+                                onActivated: view.rename.chooseRemembered(index)
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 6
+                                    color: chip.hovered ? Theme.bgControlHover : Theme.bgControl
+                                }
                                 Text {
                                     id: chipText
                                     textFormat: Text.PlainText
                                     anchors.centerIn: parent
-                                    text: modelData
+                                    text: chip.modelData
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
                                 }
-                                HoverHandler {
-                                    id: chipHover
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-                                TapHandler { onTapped: view.rename.chooseRemembered(index) }
                             }
                         }
                     }

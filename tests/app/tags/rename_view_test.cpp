@@ -1,7 +1,8 @@
 // The rename window drawn on the offscreen platform with the program's key
 // bindings: Enter applies from anywhere in the window, also after a press
 // on its ground took the keys from the pattern field, and Escape with the
-// placeholders tip open closes the tip, not the window.
+// placeholders tip open closes the tip, not the window; the remembered
+// patterns are reached and chosen by keys.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include <fstream>
 #include <memory>
+#include <tuple>
 
 #include "app/actions/app_actions.h"
 #include "app/keymap/keymap.h"
@@ -19,6 +21,7 @@
 #include "i18n/locales.h"
 #include "library/support/temp_dir.h"
 #include "panel_kit/actions/key_dispatcher.h"
+#include "panel_kit/controls/focus_visible.h"
 
 namespace zyv::tags::rename {
 namespace {
@@ -94,6 +97,39 @@ TEST_F(RenameWindowKeys, EscapeClosesThePlaceholdersTipFirst) {
     EXPECT_EQ(escapes, 0) << "the window stays";
     QTest::keyClick(window.get(), Qt::Key_Escape);
     ASSERT_TRUE(test::wait_until([&] { return escapes == 1; })) << "then Escape ends the window";
+}
+
+// The remembered patterns are tab stops with the focus ring; Space and
+// Enter on one choose it, as a press does, and run nothing.
+TEST_F(RenameWindowKeys, TheRememberedPatternsAreChosenByKeys) {
+    core::RenameDialogState state;
+    state.patterns = {"%title% 1", "%title% 2"};
+    RenameFiles chosen({{dir.path() / "in" / "song.flac", dir.path(),
+                         i18n::PatternValues{{PatternField::Title, "Song"}}, false}},
+                       QPointer<services::Library>(), state);
+    QString errors;
+    auto shown = test::show_app_view(*engine, "RenameFiles", "rename", &chosen, 1000, 620, &errors);
+    ASSERT_TRUE(shown) << errors.toStdString();
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    for (const auto& [key, chip, pattern] :
+         {std::tuple{Qt::Key_Space, "remembered-1", "%title% 2"},
+          std::tuple{Qt::Key_Return, "remembered-0", "%title% 1"}}) {
+        SCOPED_TRACE(chip);
+        for (int i = 0; i < 12; ++i) {
+            QQuickItem* focus = shown->activeFocusItem();
+            if (focus && focus->objectName() == chip) break;
+            QTest::keyClick(shown.get(), Qt::Key_Tab);
+        }
+        QQuickItem* focus = shown->activeFocusItem();
+        ASSERT_TRUE(focus && focus->objectName() == chip);
+        auto* ring = find_named(focus, "focus-ring");
+        EXPECT_TRUE(ring && ring->isVisible());
+        QTest::keyClick(shown.get(), key);
+        EXPECT_EQ(chosen.pattern(), pattern);
+        EXPECT_FALSE(chosen.moving());
+    }
+    panel_kit::FocusVisible::instance()->set_shown(false);
+    EXPECT_TRUE(fs::exists(dir.path() / "in" / "song.flac"));
 }
 
 }  // namespace
