@@ -92,92 +92,94 @@ FocusScope {
                                 objectName: "cover-slot-box-" + index
                                 Layout.preferredWidth: slotGrid.tileWidth
                                 spacing: 6
-                                Rectangle {
+                                // A tab stop with the focus ring that Enter or Space
+                                // presses, as the kit's other controls; inert while saving.
+                                FocusControl {
+                                    id: tile
                                     objectName: "cover-slot-" + index
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: Math.min(slotGrid.tileWidth, 220)
-                                    radius: 6
-                                    color: "transparent"
-                                    border.width: 1
-                                    border.color: Theme.border
-                                    clip: true
-                                    Image {
-                                        objectName: "cover-slot-image"
-                                        anchors.fill: parent
-                                        anchors.margins: 1
-                                        visible: slotBox.modelData.tile === "image"
-                                        source: slotBox.modelData.image
-                                        fillMode: Image.PreserveAspectFit
-                                        asynchronous: true
-                                        sourceSize.width: 512
-                                        sourceSize.height: 512
-                                    }
-                                    Column {
-                                        anchors.centerIn: parent
-                                        visible: slotBox.modelData.tile !== "image"
-                                        spacing: 6
-                                        Icon {
-                                            objectName: "cover-slot-icon"
-                                            anchors.horizontalCenter: parent.horizontalCenter
-                                            path: slotBox.modelData.tile === "remove" ? "icons/trash-2.svg"
-                                                                                      : "icons/image.svg"
-                                            size: 28
-                                            color: Theme.textFaint
-                                        }
-                                        Text {
-                                            objectName: "cover-slot-caption"
-                                            textFormat: Text.PlainText
-                                            anchors.horizontalCenter: parent.horizontalCenter
-                                            text: slotBox.modelData.tile === "remove" ? I18n.t("cover-editor-will-remove")
-                                                : slotBox.modelData.tile === "multiple" ? I18n.t("cover-editor-multiple")
-                                                : I18n.t("cover-editor-none")
-                                            color: Theme.textFaint
-                                            font.pixelSize: Theme.fontPx * 0.75
-                                        }
-                                    }
-                                    // Along the tile's foot: across the middle it hid an
-                                    // empty tile's icon and caption.
+                                    disabled: view.editor === null || view.editor.saving
+                                    onActivated: view.editor.replaceSlot(slotBox.index)
                                     Rectangle {
-                                        objectName: "cover-slot-replace"
-                                        anchors.left: parent.left
-                                        anchors.right: parent.right
-                                        anchors.bottom: parent.bottom
-                                        anchors.margins: 1
-                                        height: replaceText.implicitHeight + 12
-                                        visible: tileHover.hovered && view.editor !== null && !view.editor.saving
-                                        color: Qt.rgba(Theme.bgRoot.r, Theme.bgRoot.g, Theme.bgRoot.b, 0.8)
-                                        Text {
-                                            id: replaceText
-                                            textFormat: Text.PlainText
+                                        anchors.fill: parent
+                                        radius: 6
+                                        color: "transparent"
+                                        border.width: 1
+                                        border.color: Theme.border
+                                        clip: true
+                                        Image {
+                                            objectName: "cover-slot-image"
+                                            anchors.fill: parent
+                                            anchors.margins: 1
+                                            visible: slotBox.modelData.tile === "image"
+                                            source: slotBox.modelData.image
+                                            fillMode: Image.PreserveAspectFit
+                                            asynchronous: true
+                                            sourceSize.width: 512
+                                            sourceSize.height: 512
+                                        }
+                                        Column {
                                             anchors.centerIn: parent
-                                            text: I18n.t("cover-editor-replace")
-                                            color: Theme.textBright
-                                            font.pixelSize: Theme.fontPx * 0.875
+                                            visible: slotBox.modelData.tile !== "image"
+                                            spacing: 6
+                                            Icon {
+                                                objectName: "cover-slot-icon"
+                                                anchors.horizontalCenter: parent.horizontalCenter
+                                                path: slotBox.modelData.tile === "remove" ? "icons/trash-2.svg"
+                                                                                          : "icons/image.svg"
+                                                size: 28
+                                                color: Theme.textFaint
+                                            }
+                                            Text {
+                                                objectName: "cover-slot-caption"
+                                                textFormat: Text.PlainText
+                                                anchors.horizontalCenter: parent.horizontalCenter
+                                                text: slotBox.modelData.tile === "remove" ? I18n.t("cover-editor-will-remove")
+                                                    : slotBox.modelData.tile === "multiple" ? I18n.t("cover-editor-multiple")
+                                                    : I18n.t("cover-editor-none")
+                                                color: Theme.textFaint
+                                                font.pixelSize: Theme.fontPx * 0.75
+                                            }
+                                        }
+                                        // Along the tile's foot: across the middle it hid an
+                                        // empty tile's icon and caption.
+                                        Rectangle {
+                                            objectName: "cover-slot-replace"
+                                            anchors.left: parent.left
+                                            anchors.right: parent.right
+                                            anchors.bottom: parent.bottom
+                                            anchors.margins: 1
+                                            height: replaceText.implicitHeight + 12
+                                            visible: tile.hovered && !tile.disabled
+                                            color: Qt.rgba(Theme.bgRoot.r, Theme.bgRoot.g, Theme.bgRoot.b, 0.8)
+                                            Text {
+                                                id: replaceText
+                                                textFormat: Text.PlainText
+                                                anchors.centerIn: parent
+                                                text: I18n.t("cover-editor-replace")
+                                                color: Theme.textBright
+                                                font.pixelSize: Theme.fontPx * 0.875
+                                            }
                                         }
                                     }
-                                    HoverHandler {
-                                        id: tileHover
-                                        enabled: view.editor !== null && !view.editor.saving
-                                        cursorShape: Qt.PointingHandCursor
-                                    }
-                                    TapHandler {
-                                        enabled: view.editor !== null && !view.editor.saving
-                                        onTapped: view.editor.replaceSlot(slotBox.index)
-                                    }
+                                }
+                                // On a line of its own: beside the buttons a long
+                                // caption had no room left at the window's own width.
+                                Text {
+                                    objectName: "cover-slot-name-" + slotBox.index
+                                    textFormat: Text.PlainText
+                                    Layout.fillWidth: true
+                                    text: slotBox.modelData.caption
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.75
+                                    elide: Text.ElideRight
                                 }
                                 RowLayout {
                                     Layout.fillWidth: true
                                     // As tall with its buttons as without them.
                                     Layout.preferredHeight: Theme.fontPx * 0.75 + 12
                                     spacing: 6
-                                    Text {
-                                        textFormat: Text.PlainText
-                                        Layout.fillWidth: true
-                                        text: slotBox.modelData.caption
-                                        color: Theme.textMuted
-                                        font.pixelSize: Theme.fontPx * 0.75
-                                        elide: Text.ElideRight
-                                    }
                                     SmallButton {
                                         objectName: "cover-slot-remove-" + slotBox.index
                                         visible: slotBox.modelData.remove

@@ -1,12 +1,16 @@
 // The cover editor's page drawn on the offscreen platform: the band a
 // pointer over a slot shows ("Replace") runs along the tile's foot, clear of
-// the icon and caption an empty slot shows.
+// the icon and caption an empty slot shows; the slots are reached by keys and
+// their captions read whole beside their buttons.
 
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QQmlContext>
@@ -18,7 +22,9 @@
 #include "app/cover/editor/cover_editor.h"
 #include "app_view_support.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/controls/focus_visible.h"
 
 namespace zyv::cover::editor {
 namespace {
@@ -165,6 +171,79 @@ TEST(CoverEditorView, TheChooserStartsWhereTheFirstTrackLives) {
         QMetaObject::invokeMethod(chooser, "reject");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The slot tiles are tab stops with the focus ring; Space and Enter on one
+// start its replacement, as a click does.
+TEST(CoverEditorView, TheSlotsAreReachedAndReplacedByKeys) {
+    i18n::select_locale(std::string("en-CA"));
+    auto engine = test::make_kit_engine();
+    panel_api::install_panel_windows(*engine);
+    CoverEditor editor({{"One", "/m/one.flac", 0, 0}}, QPointer<services::Library>());
+    editor.apply_current_art({FilePictures{}});
+    QString errors;
+    auto window =
+        test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 760, 620, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    for (const auto& [key, slot] :
+         {std::pair{Qt::Key_Space, "cover-slot-1"}, std::pair{Qt::Key_Return, "cover-slot-3"}}) {
+        SCOPED_TRACE(slot);
+        for (int i = 0; i < 16; ++i) {
+            QQuickItem* focus = window->activeFocusItem();
+            if (focus && focus->objectName() == slot) break;
+            QTest::keyClick(window.get(), Qt::Key_Tab);
+        }
+        QQuickItem* focus = window->activeFocusItem();
+        ASSERT_TRUE(focus && focus->objectName() == slot);
+        auto* ring = find_named(focus, "focus-ring");
+        EXPECT_TRUE(ring && ring->isVisible());
+        QTest::keyClick(window.get(), key);
+        QObject* chooser = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            for (QObject* d : QCoreApplication::instance()->findChildren<QObject*>("file-chooser"))
+                if (d->property("visible").toBool()) chooser = d;
+            return chooser != nullptr;
+        }));
+        QMetaObject::invokeMethod(chooser, "reject");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    panel_kit::FocusVisible::instance()->set_shown(false);
+}
+
+// A slot's caption reads whole at the window's own width in every language,
+// also with its Remove and Revert buttons shown.
+TEST(CoverEditorView, TheSlotCaptionsReadWholeBesideTheirButtons) {
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(0xff336699);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        auto engine = test::make_kit_engine();
+        CoverEditor editor({{"One", "/m/one.flac", 0, 0}}, QPointer<services::Library>());
+        editor.apply_current_art({FilePictures{}});
+        editor.set_front_cover({png.begin(), png.end()}, "image/png");
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 560, 680, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        ASSERT_TRUE(find_named(window.get(), "cover-slot-revert-0")->isVisible());
+        const QString front = QString::fromStdString(i18n::tr("cover-editor-slot-front"));
+        const QQuickItem* caption = nullptr;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->property("text").toString() == front) caption = item;
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(find_named(window.get(), "cover-slot-box-0"));
+        ASSERT_TRUE(caption);
+        EXPECT_FALSE(caption->property("truncated").toBool());
+        EXPECT_LE(caption->implicitWidth(), caption->width());
+    }
+    i18n::select_locale(std::string("en-CA"));
 }
 
 }  // namespace
