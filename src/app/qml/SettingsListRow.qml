@@ -15,7 +15,9 @@ Item {
     // The settings window's item this element draws: its roles and extras.
     required property var host
     objectName: "list-row"
-    readonly property real lineWidth: width - listLine.x
+    // A boxed row keeps its pieces off the border on both sides.
+    readonly property real inset: host.extra.boxed === true ? 8 : 0
+    readonly property real lineWidth: width - listLine.x - inset
     readonly property real tailRoom: tail.oneRowWidth > 0 ? tail.oneRowWidth + listLine.spacing : 0
     // The head as wide as it is with the name whole (the byline may elide).
     readonly property real headNeed: listLine.implicitWidth - labelColumn.implicitWidth
@@ -35,7 +37,7 @@ Item {
     }
     RowLayout {
         id: listLine
-        x: (host.extra.indent !== undefined ? host.extra.indent : 0) * 14
+        x: (host.extra.indent !== undefined ? host.extra.indent : 0) * 14 + listRow.inset
         y: listRow.oneLine ? (parent.height - height) / 2 : 4
         width: listRow.lineWidth - (listRow.oneLine ? listRow.tailRoom : 0)
         spacing: 8
@@ -156,7 +158,7 @@ Item {
                            : listLine.x + labelColumn.x
         y: listRow.oneLine ? (parent.height - height) / 2 : listLine.y + listLine.height + 4
         // A hair over the pieces' sum, so rounding never wraps the one line.
-        width: listRow.oneLine ? oneRowWidth + 1 : Math.max(0, listRow.width - x)
+        width: listRow.oneLine ? oneRowWidth + 1 : Math.max(0, listRow.width - listRow.inset - x)
         spacing: 8
         LayoutRepeater {
             model: host.extra.buttons !== undefined ? host.extra.buttons : []

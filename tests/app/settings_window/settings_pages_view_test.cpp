@@ -354,6 +354,47 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
     }
 }
 
+// A boxed row (a plugin's entry) keeps its chevron, buttons and switch
+// inside its border with room on both sides, on one line and when they go
+// under the name.
+TEST_F(SettingsPagesView, ABoxedRowKeepsItsPiecesOffItsBorder) {
+    QQuickItem* row = lone_row(R"(
+    SettingsListRow {
+        objectName: "row-under-test"
+        width: 600
+        host: ({ label: "Shelf of Records Found in the Attic", itemKey: "k",
+                 small: Theme.fontPx * 0.75, settings: null, extra: {
+            boxed: true, icon: "icons/plug.svg", kind: "Aus", byline: "1.0",
+            chevron: "icons/chevron-down.svg", chevronId: "fold", toggle: true,
+            toggleId: "switch",
+            buttons: [{ id: "remove", label: "", icon: "icons/close.svg", enabled: true },
+                      { id: "dev", label: "", icon: "icons/square-terminal.svg",
+                        enabled: true }] } })
+    })");
+    ASSERT_TRUE(row) << errors.toStdString();
+    QQuickItem* fold = find_named(row, QStringLiteral("fold"));
+    QQuickItem* toggle = find_named(row, QStringLiteral("switch"));
+    QQuickItem* remove = find_named(row, QStringLiteral("remove"));
+    ASSERT_TRUE(fold && toggle && remove);
+    struct Case {
+        qreal width;
+        bool one_line;
+    };
+    for (const Case& c : {Case{600, true}, Case{300, false}}) {
+        const qreal width = c.width;
+        SCOPED_TRACE(width);
+        row->setWidth(width);
+        ASSERT_TRUE(wait_until([&] {
+            return (within(row, toggle).top() < within(row, fold).bottom()) == c.one_line;
+        }));
+        // The border is 1 px with 6 px corners: pieces start past the corner.
+        EXPECT_GE(within(row, fold).left(), 6.0);
+        EXPECT_LE(within(row, toggle).right(), width - 6.0);
+        EXPECT_LE(within(row, remove).right(), width - 6.0);
+        EXPECT_LE(within(row, toggle).bottom(), row->height() - 1.0);
+    }
+}
+
 // A workspace's card under its row: set in 30 px, its parts 8 px apart with
 // 8 px more below the last; read-only, each line small, its label in a
 // faint column of 72 px and the value 12 px after it, a long one wrapping
