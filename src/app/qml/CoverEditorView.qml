@@ -91,6 +91,9 @@ FocusScope {
                                 required property int index
                                 objectName: "cover-slot-box-" + index
                                 Layout.preferredWidth: slotGrid.tileWidth
+                                // A slot whose buttons take a second line leaves the
+                                // tile beside it where it was.
+                                Layout.alignment: Qt.AlignTop
                                 spacing: 6
                                 // A tab stop with the focus ring that Enter or Space
                                 // presses, as the kit's other controls; inert while saving.
@@ -164,22 +167,25 @@ FocusScope {
                                         }
                                     }
                                 }
-                                // On a line of its own: beside the buttons a long
-                                // caption had no room left at the window's own width.
-                                Text {
-                                    objectName: "cover-slot-name-" + slotBox.index
-                                    textFormat: Text.PlainText
+                                // The buttons go to a line of their own when the caption
+                                // and they do not fit in one: beside them a long caption
+                                // had no room left at the window's own width.
+                                Flow {
+                                    id: captionRow
                                     Layout.fillWidth: true
-                                    text: slotBox.modelData.caption
-                                    color: Theme.textMuted
-                                    font.pixelSize: Theme.fontPx * 0.75
-                                    elide: Text.ElideRight
-                                }
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    // As tall with its buttons as without them.
-                                    Layout.preferredHeight: Theme.fontPx * 0.75 + 12
                                     spacing: 6
+                                    Text {
+                                        objectName: "cover-slot-name-" + slotBox.index
+                                        textFormat: Text.PlainText
+                                        width: Math.min(implicitWidth, captionRow.width)
+                                        // As tall with its buttons as without them.
+                                        height: Theme.fontPx * 0.75 + 12
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: slotBox.modelData.caption
+                                        color: Theme.textMuted
+                                        font.pixelSize: Theme.fontPx * 0.75
+                                        elide: Text.ElideRight
+                                    }
                                     SmallButton {
                                         objectName: "cover-slot-remove-" + slotBox.index
                                         visible: slotBox.modelData.remove

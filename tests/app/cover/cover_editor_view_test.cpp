@@ -231,17 +231,21 @@ TEST(CoverEditorView, TheSlotCaptionsReadWholeBesideTheirButtons) {
         auto window =
             test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 560, 680, &errors);
         ASSERT_TRUE(window) << errors.toStdString();
-        ASSERT_TRUE(find_named(window.get(), "cover-slot-revert-0")->isVisible());
+        auto* box = find_named(window.get(), "cover-slot-box-0");
+        auto* revert = find_named(window.get(), "cover-slot-revert-0");
+        ASSERT_TRUE(box && revert && revert->isVisible());
         const QString front = QString::fromStdString(i18n::tr("cover-editor-slot-front"));
         const QQuickItem* caption = nullptr;
         std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
             if (item->property("text").toString() == front) caption = item;
             for (QQuickItem* child : item->childItems()) walk(child);
         };
-        walk(find_named(window.get(), "cover-slot-box-0"));
+        walk(box);
         ASSERT_TRUE(caption);
         EXPECT_FALSE(caption->property("truncated").toBool());
         EXPECT_LE(caption->implicitWidth(), caption->width());
+        // The buttons stay inside the slot.
+        EXPECT_LE(scene_rect(revert).right(), scene_rect(box).right() + 0.5);
     }
     i18n::select_locale(std::string("en-CA"));
 }
