@@ -784,37 +784,15 @@ Item {
     }
     Component {
         id: timeSliderRow
-        ColumnLayout {
-            spacing: 2
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-                Text {
-                    objectName: "label"
-                    textFormat: Text.PlainText
-                    Layout.fillWidth: true
-                    text: entry.label
-                    elide: Text.ElideRight
-                    color: Theme.text
-                    // A row's label, as the kit's rows around it draw theirs.
-                    font.pixelSize: Theme.fontPx
-                }
-                ScaleSliderRow {
-                    objectName: "time-slider"
-                    scale: timeScale
-                    edit: entry.edit
-                    value: entry.value
-                    onChose: (v) => entry.settings.setValue(entry.itemKey, v)
-                }
-            }
-            Text {
-                textFormat: Text.PlainText
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: entry.description !== undefined ? entry.description : ""
-                wrapMode: Text.Wrap
-                color: Theme.textMuted
-                font.pixelSize: entry.small
+        SettingRow {
+            label: entry.label
+            description: entry.description === undefined ? undefined : entry.description
+            ScaleSliderRow {
+                objectName: "time-slider"
+                scale: timeScale
+                edit: entry.edit
+                value: entry.value
+                onChose: (v) => entry.settings.setValue(entry.itemKey, v)
             }
         }
     }

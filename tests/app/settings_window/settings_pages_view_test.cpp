@@ -847,6 +847,29 @@ TEST_F(SettingsPagesView, AWideReadoutLeavesTheSliderStripItsWidth) {
     EXPECT_EQ(strip->width(), 150);
 }
 
+// The live buffer's row is the kit's setting row: in German in the narrow
+// window its label reads whole (above the strip when beside it there is no
+// room), where it was cut to three letters.
+TEST_F(SettingsPagesView, TheLiveBufferLabelReadsWholeInANarrowWindow) {
+    i18n::select_locale(std::string("de"));
+    window->setWidth(560);
+    window->setHeight(420);
+    controller->selectPage(int(SettingsPage::Playback));
+    QQuickItem *row = nullptr, *label = nullptr, *strip = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        row = test::scroll_to(find_named(window.get(), QStringLiteral("settings-page")), [&] {
+            return shown_row(QStringLiteral("|settings-playback-live-buffer"));
+        });
+        label = row ? find_named(row, "label") : nullptr;
+        strip = row ? find_named(row, "time-slider") : nullptr;
+        return label && strip && label->width() > 0 && strip->width() > 0;
+    }));
+    EXPECT_EQ(label->property("text").toString(), "Live-Puffer");
+    EXPECT_FALSE(label->property("truncated").toBool()) << "cut to " << label->width();
+    EXPECT_FALSE(within(row, label).intersects(within(row, strip))) << "nothing lies over it";
+    EXPECT_LE(within(row, strip).right(), row->width() + 0.5);
+}
+
 // The queue choices as cards: each entry's title over its description, the
 // current one selected, Similar faded and inert without similar ordering,
 // and a card's press reaching the player.
