@@ -313,12 +313,13 @@ Item {
         id: patternRow
         RowLayout {
             spacing: 8
+            // Wrapped, never cut: two long patterns may differ only at the end.
             Text {
                 objectName: "pattern"
                 textFormat: Text.PlainText
                 Layout.fillWidth: true
                 text: entry.label
-                elide: Text.ElideRight
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 color: Theme.text
                 font.pixelSize: Theme.fontPx * 0.875
             }

@@ -34,6 +34,7 @@
 #include "app/keymap/keymap_table.h"
 #include "app/settings_window/backdrop_rows.h"
 #include "app/settings_window/keymap_page.h"
+#include "app/settings_window/library_page.h"
 #include "app/settings_window/mcp_page.h"
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/workspace_page.h"
@@ -868,6 +869,30 @@ TEST_F(SettingsPagesView, TheLiveBufferLabelReadsWholeInANarrowWindow) {
     EXPECT_FALSE(label->property("truncated").toBool()) << "cut to " << label->width();
     EXPECT_FALSE(within(row, label).intersects(within(row, strip))) << "nothing lies over it";
     EXPECT_LE(within(row, strip).right(), row->width() + 0.5);
+}
+
+// A long exclusion pattern wraps in the narrow window: one that differs
+// from another only at its end must read whole.
+TEST_F(SettingsPagesView, ALongExclusionPatternReadsWhole) {
+    const std::string pattern =
+        "**/Ein sehr langer Ordnername mit vielen Woertern darin/und noch ein Ordner/*.flac";
+    controller->record().fields[std::string(kExcludeField)] = pattern;
+    add_exclude_pattern(*controller);
+    window->setWidth(560);
+    window->setHeight(420);
+    controller->selectPage(int(SettingsPage::Library));
+    QQuickItem* text = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        QQuickItem* row =
+            test::scroll_to(find_named(window.get(), QStringLiteral("settings-page")), [&] {
+                return shown_row(QStringLiteral("exclude:") + QString::fromStdString(pattern));
+            });
+        text = row ? find_named(row, "pattern") : nullptr;
+        return text && text->width() > 0;
+    }));
+    EXPECT_EQ(text->property("text").toString().toStdString(), pattern);
+    EXPECT_FALSE(text->property("truncated").toBool()) << "cut to " << text->width();
+    EXPECT_GT(text->property("lineCount").toInt(), 1);
 }
 
 // The queue choices as cards: each entry's title over its description, the
