@@ -65,6 +65,28 @@ Item {
             if (root.box && root.box.focusPending) forceActiveFocus()
         }
         Component.onCompleted: adopt()
+        // A panel made behind a tab or inside a container is built before it
+        // sits in the window, and its container may hand the keys to another
+        // child as it settles: a request not yet carried out is given again
+        // once the input is in the window and shown, and whenever the keys
+        // land elsewhere until the input has taken them.
+        readonly property bool placed: visible && Window.window !== null
+        function carryOut() {
+            if (!placed || activeFocus || !root.box || !root.box.focusPending) return
+            forceActiveFocus()
+            if (activeFocus) return
+            // A scope on the way that claims the focus its own scope never
+            // handed it (its children were placed out of the window) takes
+            // none from forcing: it lets go first, then takes it.
+            for (let p = input.parent; p; p = p.parent)
+                if (p.focus && !p.activeFocus) p.focus = false
+            forceActiveFocus()
+        }
+        onPlacedChanged: carryOut()
+        Connections {
+            target: input.placed && root.box && root.box.focusPending ? input.Window.window : null
+            function onActiveFocusItemChanged() { Qt.callLater(input.carryOut) }
+        }
         onTextEdited: root.box.edited(text, cursorPosition)
         // Whether the last report to the box was that this input holds the keys.
         property bool holding: false

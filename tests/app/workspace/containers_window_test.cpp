@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/startup/main_window.h"
+#include "app/workspace/root_actions.h"
 #include "app/workspace/workspace.h"
 #include "core/panel/dock_state.h"
 #include "core/store/live_settings.h"
@@ -64,6 +65,64 @@ Json saved_dump() {
 
 void save(QQuickWindow* w, const char* name) {
     EXPECT_TRUE(save_shot(w, QString("containers-") + name)) << name;
+}
+
+// A search panel inside a container, in a tab behind another, is the one
+// Ctrl+L goes to: its tab comes forward, the container shows the place that
+// holds it, and its box takes the keys. First in the file: windows made after
+// the restore case's engine log a warning from the split's ground, whose
+// cause is not found yet.
+TEST(ContainersWindow, FocusSearchReachesASearchPanelInsideAContainer) {
+    core::set_design_mode(false);
+    const struct {
+        const char* name;
+        PanelState container;
+    } cases[] = {
+        {"plain", panel_node("search")},
+        {"slide", panel_node("slide", {{"active", 0}}, {panel_node("seek"), panel_node("search")})},
+        {"drawer",
+         panel_node("drawer", Json::object(), {panel_node("seek"), panel_node("search")})},
+        {"group", panel_node("group", {{"stacked", false}, {"ratio", 0.5}},
+                             {panel_node("seek"), panel_node("search")})},
+        {"overlay",
+         panel_node("overlay", Json::object(), {panel_node("seek"), panel_node("search")})},
+    };
+    // One engine for every window, as the program has.
+    QQmlApplicationEngine engine;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::dock::DockAreaState state;
+        state.version = 1;
+        state.center = PanelState{
+            "StackPanel",
+            {tabs_of({panel_node("volume"), c.container}), tabs_of(panel_node("track info"))},
+            core::dock::StackInfo{{800, 80}, 0, std::nullopt}};
+        core::update_settings([&](core::Settings& s) {
+            s.look.layout = *core::dock::dock_area_state_serialize(state);
+        });
+        QQuickWindow* w = startup::open_main_window(engine, workspace::LayoutChoice::saved(),
+                                                    std::nullopt, std::nullopt);
+        ASSERT_NE(w, nullptr);
+        w->resize(1000, 700);
+        w->show();
+        w->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        auto* ws = workspace::workspace_of(w);
+        ASSERT_TRUE(ws);
+        ASSERT_TRUE(
+            test::wait_until([&] { return test::find_named<QQuickItem>(w, "volume-panel"); }));
+        ASSERT_TRUE(workspace::run_root_action(*ws, "zyv::FocusSearch"));
+        const bool keys = test::wait_until([&] {
+            const QQuickItem* item = w->activeFocusItem();
+            return item && item->objectName() == "search-input" && item->isVisible();
+        });
+        EXPECT_TRUE(keys) << "the keys are in "
+                          << (w->activeFocusItem()
+                                  ? w->activeFocusItem()->objectName().toStdString()
+                                  : std::string("nothing"));
+        w->close();
+        settle();
+    }
 }
 
 TEST(ContainersWindow, RestoresDragsAndSavesTheSameDump) {
