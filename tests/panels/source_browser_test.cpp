@@ -1429,6 +1429,44 @@ TEST_F(SourceBrowserView, ARightPressOffTheRowsOpensThePanelMenu) {
     }
 }
 
+// While a page opens, the veil dims the whole body under the top bar (the
+// crumbs as well as the rows) and its layer covers that body.
+TEST_F(SourceBrowserView, TheVeilCoversTheBodyUnderTheTopBar) {
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    ASSERT_TRUE(qobject_cast<QQuickWindow*>(root.get()));
+    QQuickItem* crumb = nullptr;
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        crumb = test::find_named(root.get(), "source-crumb0");
+        row = test::find_named(root.get(), "source-row" + QString::number(*row_of("t1")));
+        return crumb && row && crumb->isVisible();
+    }));
+    auto* search = test::find_named(root.get(), "source-search");
+    ASSERT_TRUE(search);
+    // The opacity an item is drawn with, through every item around it.
+    const auto drawn = [](QQuickItem* item) {
+        qreal o = 1;
+        for (; item; item = item->parentItem()) o *= item->opacity();
+        return o;
+    };
+    EXPECT_DOUBLE_EQ(drawn(crumb), 1);
+    HeldPool held(sp::plugin_pool());
+    ASSERT_TRUE(wait_until([&] { return held.all_taken(); }));
+    p.open_location(push_step(p.state().location, {"a1", "First", true, NodeKind::album}));
+    ASSERT_TRUE(p.loading());
+    ASSERT_TRUE(wait_until([&] { return std::abs(drawn(row) - 0.45) < 1e-6; }));
+    EXPECT_NEAR(drawn(crumb), 0.45, 1e-6) << "the crumbs are dimmed with the rows";
+    EXPECT_DOUBLE_EQ(drawn(search), 1) << "the top bar is not";
+    auto* veil = test::find_named(root.get(), "source-veil");
+    ASSERT_TRUE(veil && veil->isVisible());
+    const QRectF covered = veil->mapRectToScene(veil->boundingRect());
+    const QRectF bar = search->mapRectToScene(search->boundingRect());
+    EXPECT_LE(covered.top(), crumb->mapToScene({0, 0}).y()) << "the layer starts above the crumbs";
+    EXPECT_GE(covered.top(), bar.bottom()) << "and below the top bar";
+}
+
 TEST_F(SourceBrowserView, ASelectedHeadingShowsThePickTint) {
     auto& p = make(kShelfKey);
     ASSERT_TRUE(settled());
