@@ -1465,6 +1465,17 @@ TEST_F(SourceBrowserView, TheVeilCoversTheBodyUnderTheTopBar) {
     const QRectF bar = search->mapRectToScene(search->boundingRect());
     EXPECT_LE(covered.top(), crumb->mapToScene({0, 0}).y()) << "the layer starts above the crumbs";
     EXPECT_GE(covered.top(), bar.bottom()) << "and below the top bar";
+    // Its spinner is the kit's loader ring in the accent, at the body's centre.
+    const auto* theme = panel_kit::theme_of(test::find_named(root.get(), "source-browser-view"));
+    QQuickItem* ring = nullptr;
+    for (auto* child : veil->childItems())
+        if (auto* item = child->property("item").value<QQuickItem*>()) ring = item;
+    ASSERT_TRUE(ring) << "a spinner in the veil";
+    EXPECT_EQ(ring->property("path").toString(), "icons/loader-circle.svg");
+    EXPECT_EQ(ring->property("color").value<QColor>(), theme->accent());
+    EXPECT_LT(
+        (ring->mapRectToScene(ring->boundingRect()).center() - covered.center()).manhattanLength(),
+        1.0);
 }
 
 TEST_F(SourceBrowserView, ASelectedHeadingShowsThePickTint) {

@@ -40,10 +40,12 @@ Rectangle {
                 player: host.panel.player
             }
         }
-        BusyIndicator {
-            visible: listed.busy === true
-            running: visible && host.visible
+        Loader {
+            objectName: "source-row-busy"
+            active: listed.busy === true && host.visible
+            visible: active
             Layout.preferredWidth: 16; Layout.preferredHeight: 16
+            sourceComponent: Spinner { size: 16; color: Theme.accent }
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -80,10 +82,11 @@ Rectangle {
                    : marked ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
                    : Theme.bgControlHover
             opacity: marked || syncing || hover.hovered ? 1 : 0
-            BusyIndicator {
-                anchors.fill: parent
-                visible: parent.syncing
-                running: visible && host.visible
+            Loader {
+                objectName: "source-keep-busy"
+                anchors.centerIn: parent
+                active: parent.syncing && host.visible
+                sourceComponent: Spinner { size: 14; color: Theme.accent }
             }
             Icon {
                 anchors.centerIn: parent

@@ -42,10 +42,11 @@ Item {
                 radius: 6
                 color: keepArea.containsMouse ? Theme.bgControlHoverRaw : Theme.bgMenuRaw
                 opacity: marked || tileHover.hovered ? 1 : 0
-                BusyIndicator {
-                    anchors.fill: parent
-                    visible: tileItem.tile.syncing === true
-                    running: visible && host.visible
+                Loader {
+                    objectName: "source-tile-keep-busy"
+                    anchors.centerIn: parent
+                    active: tileItem.tile.syncing === true && host.visible
+                    sourceComponent: Spinner { size: 14; color: Theme.accent }
                 }
                 Icon {
                     anchors.centerIn: parent

@@ -568,20 +568,20 @@ Rectangle {
                 objectName: "source-veil"
                 visible: view.panel.loading && view.visible
                 anchors.fill: parent
-                BusyIndicator {
+                Loader {
                     anchors.centerIn: parent
-                    running: parent.visible
-                    width: 24; height: 24
+                    active: parent.visible
+                    sourceComponent: Spinner { size: 24; color: Theme.accent }
                 }
             }
-            BusyIndicator {
+            Loader {
                 objectName: "source-more"
-                visible: view.panel.loadingMore && view.visible
-                running: visible
+                active: view.panel.loadingMore && view.visible
+                visible: active
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 12
-                width: 20; height: 20
+                sourceComponent: Spinner { size: 20; color: Theme.accent }
             }
         }
     }
