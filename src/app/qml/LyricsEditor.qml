@@ -156,12 +156,19 @@ FocusScope {
                         font.pixelSize: Theme.fontPx * 0.875
                         selectByMouse: true
                         focus: true
+                        activeFocusOnTab: true
                         readOnly: view.editor === null || !view.editor.loaded
                         onTextChanged: if (view.editor && view.editor.loaded) view.editor.edit(text, view.cursorRow())
                         onCursorPositionChanged: if (view.editor) view.editor.moveCursor(view.cursorRow())
                         Keys.onPressed: (event) => {
                             if (event.key === Qt.Key_Escape) {
                                 view.editor.cancel(); event.accepted = true
+                            } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                                // Tab moves on to the offset, the chevrons and the
+                                // buttons; a sheet has no use for tab characters.
+                                const next = sheet.nextItemInFocusChain(event.key === Qt.Key_Tab)
+                                if (next) next.forceActiveFocus(Qt.TabFocusReason)
+                                event.accepted = true
                             }
                         }
                     }

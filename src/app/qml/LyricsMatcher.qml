@@ -46,8 +46,10 @@ Rectangle {
                     Repeater {
                         model: [{ id: "head-piece-artist", field: "artist" },
                                 { id: "info-item-title", field: "title" }]
+                        // An equal share of the row each, whatever their labels' widths.
                         ColumnLayout {
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             spacing: 4
                             Text {
                                 textFormat: Text.PlainText
