@@ -1478,6 +1478,41 @@ TEST_F(SourceBrowserView, TheVeilCoversTheBodyUnderTheTopBar) {
         1.0);
 }
 
+// The chip back to a page whose name is long is cut at the strip's edge with
+// an ellipsis, its chevron still drawn inside the strip.
+TEST_F(SourceBrowserView, ALongReturnChipIsCutInsideTheStrip) {
+    *rig().devices.held = true;
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    ASSERT_TRUE(qobject_cast<QQuickWindow*>(root.get()));
+    p.search(std::string(150, 'W'));
+    ASSERT_TRUE(wait_until([&] { return p.state().idle() && row_of("s-bach"); }));
+    p.pressRow(int(*row_of("s-bach")), false, false, 2);
+    ASSERT_TRUE(wait_until([&] {
+        const auto& now = p.player_mirror().now_item;
+        return now && now->path == "s-bach";
+    }));
+    p.openRoot();
+    ASSERT_TRUE(settled());
+    QQuickItem* chip = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        chip = test::find_named(root.get(), "source-back-to-playing");
+        return chip && chip->isVisible() && chip->width() > 0;
+    }));
+    auto* strip = test::find_named(root.get(), "source-now-playing");
+    auto* label = test::find_named(chip, "source-back-label");
+    ASSERT_TRUE(strip && label);
+    const QRectF inside = strip->mapRectToScene(strip->boundingRect());
+    const QRectF drawn = chip->mapRectToScene(chip->boundingRect());
+    EXPECT_LE(drawn.right(), inside.right()) << "the chip stays in the strip";
+    EXPECT_TRUE(label->property("truncated").toBool()) << "the label is cut with an ellipsis";
+    auto* chevron = test::find_named(chip, "source-back-chevron");
+    ASSERT_TRUE(chevron);
+    EXPECT_LE(chevron->mapRectToScene(chevron->boundingRect()).right(), drawn.right());
+    rig().player->stop();
+}
+
 TEST_F(SourceBrowserView, ASelectedHeadingShowsThePickTint) {
     auto& p = make(kShelfKey);
     ASSERT_TRUE(settled());

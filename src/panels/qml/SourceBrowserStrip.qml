@@ -30,6 +30,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 0
             Text {
+                id: nowHeading
                 textFormat: Text.PlainText
                 Layout.topMargin: 8; Layout.leftMargin: 8; Layout.bottomMargin: 4
                 text: I18n.t("source-browser-now-playing")
@@ -39,9 +40,14 @@ Rectangle {
             }
             Item { Layout.fillWidth: true }
             Rectangle {
+                id: chip
                 objectName: "source-back-to-playing"
+                // What the strip leaves beside the heading, 8 apart: a long
+                // label is cut there and its chevron stays in view.
+                readonly property real widest: Math.max(0, strip.width - nowHeading.implicitWidth - 24)
                 visible: host.panel.backChip.length > 0
                 Layout.topMargin: 8; Layout.rightMargin: 8; Layout.bottomMargin: 4
+                Layout.maximumWidth: widest
                 implicitWidth: chipRow.implicitWidth + 8
                 implicitHeight: chipRow.implicitHeight + 2
                 radius: 6
@@ -53,11 +59,14 @@ Rectangle {
                     Text {
                         objectName: "source-back-label"
                         textFormat: Text.PlainText
+                        width: Math.min(implicitWidth, Math.max(0, chip.widest - 22))
+                        elide: Text.ElideRight
                         text: Kit.oneLine(host.panel.backChip || "")
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
                     Icon {
+                        objectName: "source-back-chevron"
                         anchors.verticalCenter: parent.verticalCenter
                         path: "icons/chevron-right.svg"; size: 12
                         color: Theme.textMuted
