@@ -171,14 +171,17 @@ TEST(KitButtons, EveryButtonSwitchedOffShowsDimmed) {
                     DialogButton { objectName: "dialog-off"; label: "Open"; primary: true; enabled: false }
                     PickerButton { objectName: "picker-off"; caption: "x"; enabled: false }
                     SelectButton { objectName: "select-off"; label: "x"; enabled: false }
+                    IconAction { objectName: "action-off"; icon: "icons/info.svg"; disabled: true }
                 }
                 Row {
                     enabled: false
                     IconButton { objectName: "icon-in-off"; icon: "icons/pause.svg" }
                     SmallButton { objectName: "small-in-off"; label: "Export" }
+                    IconAction { objectName: "action-in-off"; icon: "icons/info.svg" }
                 }
                 Row {
                     IconButton { objectName: "icon-on"; icon: "icons/square.svg" }
+                    IconAction { objectName: "action-on"; icon: "icons/info.svg" }
                     DialogButton { objectName: "dialog-on"; label: "Cancel" }
                 }
             }
@@ -190,15 +193,18 @@ TEST(KitButtons, EveryButtonSwitchedOffShowsDimmed) {
         const char* name;
         double opacity;
     } cases[] = {
-        {"icon-off", 0.5},     {"small-off", 0.5},  {"dialog-off", 0.5},
-        {"picker-off", 0.5},   {"select-off", 0.5}, {"icon-in-off", 0.5},
-        {"small-in-off", 0.5}, {"icon-on", 1.0},    {"dialog-on", 1.0},
+        {"icon-off", 0.5},   {"small-off", 0.5},   {"dialog-off", 0.5},    {"picker-off", 0.5},
+        {"select-off", 0.5}, {"icon-in-off", 0.5}, {"small-in-off", 0.5},  {"icon-on", 1.0},
+        {"dialog-on", 1.0},  {"action-off", 0.5},  {"action-in-off", 0.5}, {"action-on", 1.0},
     };
     for (const auto& c : cases) {
         auto* item = test::find_named(root.get(), c.name);
         ASSERT_TRUE(item) << c.name;
         EXPECT_DOUBLE_EQ(item->opacity(), c.opacity) << c.name;
     }
+    // An icon action is a tab stop as every button is; switched off, not.
+    EXPECT_TRUE(test::find_named(root.get(), "action-on")->activeFocusOnTab());
+    EXPECT_FALSE(test::find_named(root.get(), "action-off")->activeFocusOnTab());
 }
 
 TEST(KitTooltip, RestingOnAnElementShowsItsTipAndBoundKey) {

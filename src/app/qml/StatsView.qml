@@ -158,7 +158,7 @@ Rectangle {
             Item {
                 Layout.preferredWidth: 28
                 Layout.preferredHeight: 28
-                IconButton {
+                IconAction {
                     id: rankPlay
                     objectName: rankRow.playId
                     anchors.centerIn: parent
@@ -166,8 +166,9 @@ Rectangle {
                     // Shown for the pointer over the row and for the keys on it.
                     opacity: rowHover.hovered || rankPlay.activeFocus ? 1 : 0
                     icon: "icons/play.svg"
-                    onActivated: rankRow.play()
-                    Tooltip { text: rankRow.playTip; tipId: "" }
+                    onTriggered: rankRow.play()
+                    tipText: rankRow.playTip
+                    tipId: ""
                 }
             }
         }
@@ -650,15 +651,16 @@ Rectangle {
                                 Item {
                                     Layout.preferredWidth: 28
                                     Layout.preferredHeight: 28
-                                    IconButton {
+                                    IconAction {
                                         id: recentPlay
                                         objectName: "recent-" + recentRow.index
                                         anchors.centerIn: parent
                                         visible: recentRow.modelData.playable
                                         opacity: recentHover.hovered || recentPlay.activeFocus ? 1 : 0
                                         icon: "icons/play.svg"
-                                        onActivated: page.stats.playListen(1, recentRow.index)
-                                        Tooltip { text: I18n.t("stats-play-this-track"); tipId: "" }
+                                        onTriggered: page.stats.playListen(1, recentRow.index)
+                                        tipText: I18n.t("stats-play-this-track")
+                                        tipId: ""
                                     }
                                 }
                                 Text {

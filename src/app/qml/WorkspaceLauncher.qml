@@ -150,19 +150,17 @@ Rectangle {
         }
     }
 
-    IconButton {
-        objectName: "open-welcome"
+    IconAction {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 8
         icon: "icons/info.svg"
-        iconSize: 16
+        size: 16
+        color: Theme.text
         disabled: !launcher.workspace.welcomeAvailable
-        onActivated: launcher.workspace.openWelcome()
-        Tooltip {
-            text: launcher.workspace.welcomeAvailable ? I18n.t("workspace-launcher-open-welcome")
-                                                      : I18n.t("settings-audio-output-not-built")
-            tipId: "open-welcome-hint"
-        }
+        onTriggered: launcher.workspace.openWelcome()
+        tipText: launcher.workspace.welcomeAvailable ? I18n.t("workspace-launcher-open-welcome")
+                                                     : I18n.t("settings-audio-output-not-built")
+        tipId: "open-welcome-hint"
     }
 }

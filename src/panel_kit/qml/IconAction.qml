@@ -2,9 +2,10 @@ import QtQuick
 import Zyv.Kit
 
 // An icon-only action in lists, headers and menus: 6 px around the icon,
-// radius 6, bg_control while hovered; acts on the left button's press. Its
-// tip names it.
-Item {
+// radius 6, bg_control while hovered; acts on the left button's press, and
+// as a tab stop on Enter or Space. Disabled, it shows at half opacity and
+// takes nothing. Its tip names it.
+FocusControl {
     id: owner
     property string icon
     property color color: Theme.textMuted
@@ -17,12 +18,14 @@ Item {
 
     implicitWidth: size + 12
     implicitHeight: size + 12
+    opacity: dimmed ? 0.5 : 1
+    onActivated: owner.triggered()
 
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         radius: 6
-        color: area.containsMouse ? Theme.bgControl : "transparent"
+        color: owner.hovered && !owner.dimmed ? Theme.bgControl : "transparent"
     }
 
     Icon {
@@ -30,15 +33,6 @@ Item {
         path: owner.icon
         size: owner.size
         color: owner.color
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
-        onPressed: owner.triggered()
     }
 
     Tooltip {

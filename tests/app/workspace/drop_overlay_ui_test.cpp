@@ -85,8 +85,7 @@ protected:
             QCoreApplication::processEvents();
             if (after_move) after_move(i);
         }
-        QDropEvent drop(QPointF(path.back()), Qt::CopyAction, data, Qt::LeftButton,
-                        Qt::NoModifier);
+        QDropEvent drop(QPointF(path.back()), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window, &drop);
         QCoreApplication::processEvents();
     }
@@ -96,8 +95,8 @@ protected:
         for (std::size_t i = 0; i < n; ++i)
             items.push_back({"/music/track-" + std::to_string(i) + ".flac", "local", 0});
         auto* data = new QMimeData;
-        const auto text = panel_api::encode_track_drag(
-            panel_api::make_track_drag("Song", std::move(items), {}));
+        const auto text =
+            panel_api::encode_track_drag(panel_api::make_track_drag("Song", std::move(items), {}));
         data->setData(panel_api::track_drag_mime, QByteArray::fromStdString(text));
         return data;
     }
@@ -426,8 +425,8 @@ protected:
     }
 };
 
-// The launcher's corner button that opens the welcome window draws its
-// icon at 16 px, 4 px in from the button's edges.
+// The launcher's corner button that opens the welcome window is the kit's
+// icon action: its icon at 16 px, 6 px in from the button's edges.
 TEST_F(EmptyWindow, TheLaunchersWelcomeButtonDrawsItsIconAtSixteenPixels) {
     QQuickItem* button = nullptr;
     ASSERT_TRUE(test::wait_until([&] {
@@ -440,7 +439,8 @@ TEST_F(EmptyWindow, TheLaunchersWelcomeButtonDrawsItsIconAtSixteenPixels) {
         if (child->property("path").toString() == "icons/info.svg") icon = child;
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->property("size").toReal(), 16);
-    EXPECT_EQ(button->width(), 24);
+    EXPECT_EQ(button->width(), 28);
+    EXPECT_EQ(button->height(), 28);
 }
 
 }  // namespace
