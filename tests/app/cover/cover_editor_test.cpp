@@ -11,10 +11,14 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <functional>
+
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/support/temp_dir.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "library/tags/tag_fixtures.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/catalogue_support.h"
 
 namespace zyv::cover::editor {
@@ -308,6 +312,48 @@ TEST_F(CoverEditorTest, TheLeftOutLineNamesAFewAndCountsTheRest) {
     EXPECT_EQ(editor.status_text(),
               "Left out, as pictures can't be written into their format yet: t0.flac, t2.flac, "
               "t3.flac and 2 more");
+}
+
+// A language chosen while the editor is open reaches its footer's message:
+// each is worded when read.
+TEST_F(CoverEditorTest, TheFootersMessageFollowsALanguageChosenWhileItIsOpen) {
+    struct Case {
+        const char* name;
+        std::function<void(CoverEditor&)> make;
+        std::function<std::string()> want;
+    };
+    const Case cases[] = {
+        {"not an image", [](CoverEditor& e) { e.apply_chosen_image(std::nullopt, 1); },
+         [] { return i18n::tr("cover-editor-not-an-image"); }},
+        {"not decoded",
+         [](CoverEditor& e) {
+             e.set_front_cover({'<', 'h'}, "text/html");
+         },
+         [] { return i18n::tr("cover-editor-not-decoded"); }},
+        {"save failures",
+         [](CoverEditor& e) {
+             e.apply_save_result({{}, 3, "t0.flac: no space"});
+         },
+         [] {
+             return i18n::tr("cover-editor-save-errors",
+                             {{"count", std::int64_t(3)}, {"error", "t0.flac: no space"}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        i18n::select_locale(std::string("en-CA"));
+        panel_kit::I18n::follow_language();
+        CoverEditor editor(tracks_named(1), {});
+        editor.apply_current_art({FilePictures{}});
+        c.make(editor);
+        for (const char* locale : {"de", "ja"}) {
+            i18n::select_locale(std::string(locale));
+            panel_kit::I18n::follow_language();
+            EXPECT_EQ(editor.status_text().toStdString(), c.want()) << locale;
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
 }
 
 TEST_F(CoverEditorTest, AChosenFileIsTakenByItsBytesNotItsName) {

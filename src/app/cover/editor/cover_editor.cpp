@@ -261,7 +261,7 @@ QVariantList CoverEditor::track_rows() const {
 }
 
 QString CoverEditor::status_text() const {
-    if (status_) return qt_text(*status_);
+    if (status_) return qt_text(status_());
     if (saving_)
         return qt_text(i18n::tr("cover-editor-saving-progress",
                                 {{"done", n(std::min(done_ + 1, total_))}, {"total", n(total_)}}));
@@ -303,8 +303,8 @@ void CoverEditor::apply_current_art(std::vector<ReadOutcome> results) {
     std::vector<std::string> left_out;
     for (std::size_t i = 0; i < std::min(results.size(), tracks_.size()); ++i) {
         if (auto* error = std::get_if<std::string>(&results[i])) {
-            status_ = file_error_text(tracks_[i].path, *error);
-            read_error_ = status_;
+            read_error_ = file_error_text(tracks_[i].path, *error);
+            status_ = [text = *read_error_] { return text; };
             refresh();
             return;
         }
@@ -325,14 +325,14 @@ void CoverEditor::apply_current_art(std::vector<ReadOutcome> results) {
 
 void CoverEditor::apply_chosen_image(std::optional<ChosenImage> image, int slot) {
     if (!image) {
-        status_ = i18n::tr("cover-editor-not-an-image");
+        status_ = [] { return i18n::tr("cover-editor-not-an-image"); };
         refresh();
         return;
     }
     auto shown = image_from_bytes(std::move(image->bytes), image->mime);
     if (slot < 0 || std::size_t(slot) >= kSlotCount) return;
     if (!shown) {
-        status_ = i18n::tr("cover-editor-not-an-image");
+        status_ = [] { return i18n::tr("cover-editor-not-an-image"); };
         refresh();
         return;
     }
@@ -340,7 +340,7 @@ void CoverEditor::apply_chosen_image(std::optional<ChosenImage> image, int slot)
     s.pending = CoverSlot::Pending::Replace;
     s.mime = image->mime;
     s.replacement = std::move(shown);
-    status_.reset();
+    status_ = nullptr;
     refresh();
 }
 
@@ -348,7 +348,7 @@ void CoverEditor::set_front_cover(std::vector<std::uint8_t> bytes, const std::st
                                   bool decodes) {
     auto shown = decodes ? image_from_bytes(std::move(bytes), mime) : nullptr;
     if (!shown) {
-        status_ = i18n::tr("cover-editor-not-decoded");
+        status_ = [] { return i18n::tr("cover-editor-not-decoded"); };
         refresh();
         return;
     }
@@ -356,7 +356,7 @@ void CoverEditor::set_front_cover(std::vector<std::uint8_t> bytes, const std::st
     s.pending = CoverSlot::Pending::Replace;
     s.mime = mime;
     s.replacement = std::move(shown);
-    status_.reset();
+    status_ = nullptr;
     refresh();
 }
 
@@ -422,10 +422,11 @@ void CoverEditor::apply_save_result(SaveOutcome outcome) {
         return;
     }
     saving_ = false;
-    status_ = outcome.failed > 1 ? i18n::tr("cover-editor-save-errors",
-                                            {{"count", n(outcome.failed)},
-                                             {"error", i18n::reason_text(*outcome.first_error)}})
-                                 : *outcome.first_error;
+    status_ = [failed = outcome.failed, first = *outcome.first_error] {
+        return failed > 1 ? i18n::tr("cover-editor-save-errors",
+                                     {{"count", n(failed)}, {"error", i18n::reason_text(first)}})
+                          : first;
+    };
     refresh();
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -149,7 +150,6 @@ public:
     const std::vector<EditorTrack>& tracks() const { return tracks_; }
     const std::array<CoverSlot, kSlotCount>& slots() const { return slots_; }
     const std::optional<std::vector<FilePictures>>& file_pictures() const { return file_pictures_; }
-    const std::optional<std::string>& status() const { return status_; }
     std::uint64_t done() const { return done_; }
     std::uint64_t total() const { return total_; }
 
@@ -197,7 +197,8 @@ private:
     std::optional<std::filesystem::path> last_image_folder_;
     std::array<CoverSlot, kSlotCount> slots_;
     std::optional<std::vector<FilePictures>> file_pictures_;
-    std::optional<std::string> status_;
+    // The footer's message; worded when read, so in the language of the moment.
+    std::function<std::string()> status_;
     std::optional<std::string> read_error_;
     std::vector<std::string> left_out_;
     std::uint64_t done_ = 0;

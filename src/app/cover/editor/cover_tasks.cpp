@@ -135,7 +135,7 @@ void CoverEditor::save() {
     saving_ = true;
     done_ = 0;
     total_ = jobs.size();
-    status_.reset();
+    status_ = nullptr;
     refresh();
     auto run = std::make_shared<SaveRun>();
     run->editor = this;
