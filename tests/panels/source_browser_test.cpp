@@ -22,6 +22,7 @@
 #include <set>
 
 #include "dock/kinds/panel_kinds.h"
+#include "i18n/locales.h"
 #include "i18n/messages.h"
 #include "library/sources/membership_queries.h"
 #include "library/store/library_db.h"
@@ -1511,6 +1512,32 @@ TEST_F(SourceBrowserView, ALongReturnChipIsCutInsideTheStrip) {
     ASSERT_TRUE(chevron);
     EXPECT_LE(chevron->mapRectToScene(chevron->boundingRect()).right(), drawn.right());
     rig().player->stop();
+}
+
+// In a narrow bar the mark gives way with the search box: the box keeps room
+// to type in and the library switch stays whole inside the bar.
+TEST_F(SourceBrowserView, ANarrowTopBarKeepsTheSearchBoxAndTheLibrarySwitch) {
+    i18n::select_locale(std::string("de"));
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    auto* mark = test::find_named(root.get(), "source-mark");
+    auto* search = test::find_named(root.get(), "source-search");
+    auto* library = test::find_named(root.get(), "source-library");
+    ASSERT_TRUE(mark && search && library);
+    const auto wide = mark->width();
+    window->resize(200, 360);
+    const auto right = [](QQuickItem* item) {
+        return item->mapRectToScene(item->boundingRect()).right();
+    };
+    EXPECT_TRUE(wait_until([&] { return right(library) <= 200 - 8; }))
+        << "the switch ends at " << right(library);
+    EXPECT_GE(search->width(), 48);
+    EXPECT_LT(mark->width(), wide) << "the mark gave way";
+    EXPECT_GE(mark->width(), 18);
+    i18n::select_locale(std::string("en-CA"));
 }
 
 TEST_F(SourceBrowserView, ASelectedHeadingShowsThePickTint) {

@@ -105,11 +105,16 @@ Rectangle {
                 anchors.topMargin: 4; anchors.bottomMargin: 4
                 spacing: 8
                 // A tab stop as the bar's other controls: Enter or Space
-                // opens the root as a click does.
+                // opens the root as a click does. In a narrow bar a long
+                // label gives way with the search box, so that box and the
+                // library switch stay in view.
                 FocusControl {
                     objectName: "source-mark"
                     implicitWidth: view.panel.sourceIcon.length > 0 ? 18 : Math.min(200, markText.implicitWidth)
                     implicitHeight: 18
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+                    Layout.minimumWidth: Math.min(implicitWidth, 18)
                     onActivated: view.panel.openRoot()
                     Icon {
                         visible: view.panel.sourceIcon.length > 0
@@ -134,6 +139,7 @@ Rectangle {
                 SearchBox {
                     objectName: "source-search"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 48
                     box: view.panel.searchBox
                     Connections {
                         target: view.panel.searchBox
