@@ -667,41 +667,68 @@ TEST(SpectrumQml, AxisLabelsSitOverTheCanvasAtTheirFractions) {
 }
 
 
-// The split slider of the settings window, pressed and let go by the
-// pointer, shows and hides the marker over the panel.
+// The split slider of the settings window, held by the pointer, shows the
+// marker over the panel until the hold ends, whichever way it ends: the
+// release, Escape closing the window under the held button, the row leaving
+// the window (a search, another page), or the window going with its
+// controller.
 TEST(SpectrumQml, HoldingTheSplitSliderInTheSettingsWindowShowsTheMarker) {
     i18n::select_locale(std::string("en-CA"));
     SpectrumConfig c;
     c.split = true;
     auto panel = make_panel(c);
-    panel_api::PanelSettingsController settings(panel, nullptr);
-    settings.selectPage(int(panel_api::kFirstKindPage));
-    const panel_api::SettingsItems::Item* split = nullptr;
-    for (const auto& it : settings.shown().items())
-        if (!it.section && it.row.id == "spectrum-split-at") split = &it;
-    ASSERT_TRUE(split);
-    const QString key = split->key;
     QQmlEngine engine;
-    QString errors;
-    auto root = test::show_settings_view(engine, &settings, 900, 1400, &errors);
-    ASSERT_TRUE(root) << errors.toStdString();
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    QQuickItem* strip = nullptr;
-    ASSERT_TRUE(test::wait_until([&] {
-        auto* row = test::find_named<QQuickItem>(window, key);
-        if (!row) return false;
-        for (auto* item : row->findChildren<QQuickItem*>())
-            if (item->objectName().startsWith("slider") && item->width() > 0) strip = item;
-        return strip != nullptr;
-    }));
-    const QPoint centre = strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
-    EXPECT_FALSE(panel->split_dragging());
-    QTest::mousePress(window, Qt::LeftButton, {}, centre);
-    EXPECT_TRUE(test::wait_until([&] { return panel->split_dragging(); }));
-    EXPECT_EQ(panel->overlay_marks().size(), 1u) << "the marker while held";
-    QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
-    EXPECT_TRUE(test::wait_until([&] { return !panel->split_dragging(); }));
-    EXPECT_TRUE(panel->overlay_marks().empty());
+    using Settings = std::unique_ptr<panel_api::PanelSettingsController>;
+    using Root = std::unique_ptr<QObject>;
+    struct Case {
+        const char* way;
+        std::function<void(QQuickWindow*, QPoint, Settings&, Root&)> end;
+    };
+    const Case cases[] = {
+        {"released", [](QQuickWindow* w, QPoint at, Settings&,
+                        Root&) { QTest::mouseRelease(w, Qt::LeftButton, {}, at); }},
+        {"Escape closes the window",
+         [](QQuickWindow* w, QPoint, Settings&, Root&) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"a search leaves the row out",
+         [](QQuickWindow*, QPoint, Settings& s, Root&) {
+             s->set_search_text("mirror");
+             s->redraw();
+         }},
+        {"another page", [](QQuickWindow*, QPoint, Settings& s,
+                            Root&) { s->selectPage(int(panel_api::kBehaviorPage)); }},
+        {"the window goes with its controller",
+         [](QQuickWindow*, QPoint, Settings& s, Root& root) {
+             root.reset();
+             s.reset();
+         }},
+    };
+    for (const Case& k : cases) {
+        auto settings = std::make_unique<panel_api::PanelSettingsController>(panel, nullptr);
+        settings->selectPage(int(panel_api::kFirstKindPage));
+        QString key;
+        for (const auto& it : settings->shown().items())
+            if (!it.section && it.row.id == "spectrum-split-at") key = it.key;
+        ASSERT_FALSE(key.isEmpty()) << k.way;
+        QString errors;
+        Root root = test::show_settings_view(engine, settings.get(), 900, 1400, &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QQuickItem* strip = nullptr;
+        ASSERT_TRUE(test::wait_until([&] {
+            strip = test::slider_strip_in(test::find_named<QQuickItem>(window, key));
+            return strip && strip->width() > 0;
+        })) << k.way;
+        const QPoint centre =
+            strip->mapToScene(QPointF(strip->width() / 2, strip->height() / 2)).toPoint();
+        EXPECT_FALSE(panel->split_dragging()) << k.way;
+        QTest::mousePress(window, Qt::LeftButton, {}, centre);
+        EXPECT_TRUE(test::wait_until([&] { return panel->split_dragging(); })) << k.way;
+        EXPECT_EQ(panel->overlay_marks().size(), 1u) << k.way << ": the marker while held";
+        k.end(window, centre, settings, root);
+        EXPECT_TRUE(test::wait_until([&] { return !panel->split_dragging(); })) << k.way;
+        EXPECT_TRUE(panel->overlay_marks().empty()) << k.way;
+        if (root) QTest::mouseRelease(window, Qt::LeftButton, {}, centre);
+    }
 }
 
 // The settings window offscreen, the page built by the panel: the custom

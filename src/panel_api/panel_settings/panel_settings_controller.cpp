@@ -221,6 +221,7 @@ QObject* PanelSettingsController::slot_editor() {
 }
 
 PanelSettingsController::~PanelSettingsController() {
+    let_go(true);
     QObject::disconnect(watch_);
     QObject::disconnect(palette_watch_);
     QObject::disconnect(gone_);
@@ -402,6 +403,7 @@ void PanelSettingsController::rebuild() {
     if (slots_) slots_->refresh();
     ++revision_;
     building_ = false;
+    let_go(false);
     Q_EMIT rebuilt();
 }
 
@@ -414,6 +416,21 @@ const SettingsItems::Item* find_in(const SettingsItems& a, const SettingsItems& 
 }
 
 }  // namespace
+
+void PanelSettingsController::let_go(bool all) {
+    // Taken out first: a handler may redraw the window, which comes here again.
+    std::vector<std::function<void(bool)>> ended;
+    for (auto it = held_.begin(); it != held_.end();) {
+        const auto* shown = all ? nullptr : find_in(items_, block_, it->first);
+        if (shown && shown->row.drag) {
+            ++it;
+            continue;
+        }
+        ended.push_back(std::move(it->second));
+        it = held_.erase(it);
+    }
+    for (auto& drag : ended) drag(false);
+}
 
 void PanelSettingsController::selectPage(int id) {
     if (id < 0) return;
@@ -428,10 +445,19 @@ void PanelSettingsController::setValue(const QString& key, double value) {
 }
 
 void PanelSettingsController::setDragging(const QString& key, bool on) {
+    if (!on) {
+        auto held = held_.find(key);
+        if (held == held_.end()) return;
+        auto drag = std::move(held->second);
+        held_.erase(held);
+        drag(false);
+        return;
+    }
     const auto* it = find_in(items_, block_, key);
     if (!it || !it->row.drag) return;
     auto drag = it->row.drag;
-    drag(on);
+    held_[key] = drag;
+    drag(true);
 }
 
 void PanelSettingsController::setSide(const QString& key, int side, double value) {
@@ -595,6 +621,7 @@ void PanelSettingsController::pressOutsideSearch() {
 }
 
 void PanelSettingsController::closing(double width, double height) {
+    let_go(true);
     if (!(width > 0) || !(height > 0)) return;
     core::update_settings([width, height](core::Settings& s) {
         s.windows.panel_settings = core::LayoutSize{float(width), float(height)};

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,9 +85,9 @@ public:
         bool section = false;
         SettingSection head;  // a section's header: title, icon, buttons
         SettingRow row;
-        QString page_title;  // under a search: the page the section is on
-        QString page_icon;   // and that page's icon
-        bool first = false;  // the first section of its page
+        QString page_title;     // under a search: the page the section is on
+        QString page_icon;      // and that page's icon
+        bool first = false;     // the first section of its page
         bool card_end = false;  // the last row of its card
     };
     using QAbstractListModel::QAbstractListModel;
@@ -164,7 +165,9 @@ public:
     Q_INVOKABLE void selectPage(int id);
     Q_INVOKABLE void setValue(const QString& key, double value);
     Q_INVOKABLE void setSide(const QString& key, int side, double value);
-    /// A slider's strip was pressed (true) or let go.
+    /// A slider's strip was pressed (true) or let go. A hold also ends when
+    /// its row leaves the window (a search, another page) and when the
+    /// window closes, since no release comes from a strip that is gone.
     Q_INVOKABLE void setDragging(const QString& key, bool on);
     Q_INVOKABLE void setSplit(const QString& key, bool split);
     Q_INVOKABLE void setText(const QString& key, const QString& text);
@@ -215,6 +218,8 @@ private:
     /// One chip editor per shown header or chips row, following its rows.
     void sync_arrange_editors();
     void rebuild();
+    /// Ends the holds whose rows are no longer shown (every hold: `all`).
+    void let_go(bool all);
     std::vector<SettingsItems::Item> flatten(std::vector<SettingSection> sections, unsigned page,
                                              const QString& page_title, const QString& page_icon,
                                              bool first) const;
@@ -232,6 +237,8 @@ private:
     SlotEditor* slots_ = nullptr;
     MenuModel* menu_ = nullptr;
     std::map<QString, ArrangeEditorModel*> arrange_;
+    /// The sliders held now, by key, with the handler that began each hold.
+    std::map<QString, std::function<void(bool)>> held_;
     /// Under a search, the pages that kept a row; the others' entries dim.
     std::vector<unsigned> matched_pages_;
     /// The palette in force when a theme change last rebuilt the window.
