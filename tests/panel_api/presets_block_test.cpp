@@ -11,6 +11,7 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/preset_origins.h"
 #include "panel_api/panel_settings/presets_block.h"
+#include "panel_kit/i18n/i18n.h"
 #include "test_panel.h"
 
 namespace zyv::panel_api {
@@ -173,10 +174,16 @@ TEST_F(PresetsBlockTest, TheMenuGroupsAndAppliesThePick) {
     ASSERT_EQ(app().applied.size(), 1u);
     EXPECT_EQ(app().applied[0].first, panel->panel_id());
     const auto& request = app().applied[0].second;
-    EXPECT_EQ(request.preset.name, "Queue");
+    EXPECT_EQ(request.preset.name, "panel-title-queue");
     ASSERT_TRUE(request.origin);
-    EXPECT_EQ(request.origin->name, "Queue") << "the origin carries the translated name too";
+    EXPECT_EQ(request.origin->name, "panel-title-queue")
+        << "the origin keeps the message id, looked up where it is shown";
+    EXPECT_TRUE(request.origin->builtin);
     EXPECT_EQ(adopted, (std::vector<std::shared_ptr<PanelView>>{replacement}));
+    ASSERT_TRUE(activate(menu.entries()[3]));
+    ASSERT_EQ(app().applied.size(), 2u);
+    ASSERT_TRUE(app().applied[1].second.origin);
+    EXPECT_FALSE(app().applied[1].second.origin->builtin) << "a saved preset";
 
     app().sources.clear();
     const auto none = presets_menu(panel, {}, {});
@@ -267,6 +274,54 @@ TEST_F(PresetsBlockTest, TheWindowsBlockResetsAndFollowsTheReplacement) {
     EXPECT_EQ(app().applied[0].first, panel->panel_id());
     EXPECT_EQ(app().applied[0].second.preset.name, "queue");
     EXPECT_EQ(c.panel(), replacement) << "the window edits the panel put in its place";
+}
+
+// With the window open, the button names the built-in preset the panel came
+// from in the language switched to; a saved preset's name is its own text,
+// even one that reads like a message id.
+TEST_F(PresetsBlockTest, TheButtonNamesABuiltInPresetInTheLanguageInForce) {
+    TabHosts hosts;
+    auto context = std::make_shared<PanelContext>();
+    context->tab_hosts = &hosts;
+    auto panel = std::make_shared<LivePanel>();
+    auto group = std::make_shared<testing::TestTabHost>();
+    hosts.add(group);
+    group->add_panel(panel, true);
+    PanelSettingsController c(panel, context);
+    const auto* block = static_cast<SettingsItems*>(c.block_items());
+    auto label = [&] {
+        return block->items().empty() ? std::string() : block->items()[0].row.menu_label;
+    };
+    struct Case {
+        PresetOriginKind from;
+        std::vector<std::string> labels;  // in en-CA, then in German
+    };
+    const Case cases[] = {
+        {PresetOriginKind::builtin, {"Queue", "Warteschlange"}},
+        {PresetOriginKind::global, {"panel-title-queue", "panel-title-queue"}},
+    };
+    for (const auto& k : cases) {
+        i18n::select_locale(std::string("en-CA"));
+        panel_kit::I18n::follow_language();
+        app().sources = {{preset("panel-title-queue", "queue"), {k.from, ""}}};
+        const Menu built = presets_menu(panel, *context, {});
+        ASSERT_EQ(built.entries().size(), 2u);
+        app().applied.clear();
+        ASSERT_TRUE(activate(built.entries()[1]));
+        ASSERT_EQ(app().applied.size(), 1u);
+        // What the application's apply records for the panel it puts in place.
+        auto origin = app().applied[0].second.origin;
+        ASSERT_TRUE(origin);
+        origin->panel = *panel_state_value(*panel);
+        move_preset_origin(panel->panel_id(), panel->panel_id(), origin);
+        c.redraw();
+        EXPECT_EQ(label(), k.labels[0]);
+        i18n::select_locale(std::string("de"));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(label(), k.labels[1]) << "after the switch, with the window open";
+    }
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ using EntityId = std::uint64_t;
 /// came from (none: it records nothing).
 struct PresetApplyRequest {
     core::PanelPreset preset;
-    std::optional<core::PanelPreset> origin;
+    std::optional<AppliedPreset> origin;
 };
 /// Told the panel that took the old one's place.
 using PanelReplaced = std::function<void(std::shared_ptr<PanelView>)>;

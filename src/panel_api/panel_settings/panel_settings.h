@@ -22,6 +22,7 @@
 #include "core/panel/dock_state.h"
 #include "core/settings/workspace.h"
 #include "design/palette.h"
+#include "panel_api/openers/preset_entry.h"
 #include "panel_api/routes/routes_edit.h"
 
 namespace zyv::panel_api {
@@ -104,7 +105,7 @@ struct PanelSettingsWindow {
     /// The presets block's Reset: the panel's state at opening as a preset
     /// named by its kind, and the preset the panel came from then.
     std::optional<core::PanelPreset> opening_preset;
-    std::optional<core::PanelPreset> opening_origin;
+    std::optional<AppliedPreset> opening_origin;
     SlotRouteRows routes_editor;
     /// The shader page's save-name field: its text and the default name it
     /// was last given (a new default replaces what was typed).

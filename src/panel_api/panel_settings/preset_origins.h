@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/settings/workspace.h"
+#include "panel_api/openers/preset_entry.h"
 
 namespace zyv::panel_api {
 
 /// The preset the panel was last built from; none when it has no entry.
-std::optional<core::PanelPreset> preset_origin_of(std::uint64_t panel);
+std::optional<AppliedPreset> preset_origin_of(std::uint64_t panel);
 /// `old_panel` gave way to `new_panel`: the old entry goes, and `origin`,
 /// when present, becomes the new panel's entry.
 void move_preset_origin(std::uint64_t old_panel, std::uint64_t new_panel,
-                        std::optional<core::PanelPreset> origin);
+                        std::optional<AppliedPreset> origin);
 
 }  // namespace zyv::panel_api

@@ -33,19 +33,24 @@ const char* group_heading(PresetOriginKind kind) {
     return "";
 }
 
-// One preset's entry: the preset (its built-in name looked up) applied to the
-// panel, and recorded as the new panel's origin.
+// The name a preset is shown by now: a built-in one's message looked up.
+std::string shown_name(const core::PanelPreset& preset, bool builtin) {
+    return builtin ? i18n::tr(preset.name) : preset.name;
+}
+
+// One preset's entry: the preset applied to the panel, and recorded as the
+// new panel's origin with its name as it came (a built-in one's message id).
 MenuEntry preset_entry(const PresetGroup& group, core::PanelPreset preset,
                        const std::weak_ptr<PanelView>& panel, const PanelContext& context,
                        const PanelReplaced& adopt) {
-    if (group.origin.kind == PresetOriginKind::builtin) preset.name = i18n::tr(preset.name);
+    const bool builtin = group.origin.kind == PresetOriginKind::builtin;
     MenuEntry entry;
-    entry.id = "preset:" + origin_key(group.origin) + ":" + preset.name;
-    entry.label = preset.name;
-    entry.action = [panel, context, adopt, preset] {
+    entry.label = shown_name(preset, builtin);
+    entry.id = "preset:" + origin_key(group.origin) + ":" + entry.label;
+    entry.action = [panel, context, adopt, preset, builtin] {
         auto live = panel.lock();
         if (!live) return;
-        apply_panel_preset(live, {preset, preset}, context, adopt);
+        apply_panel_preset(live, {preset, AppliedPreset(preset, builtin)}, context, adopt);
     };
     return entry;
 }
@@ -106,9 +111,9 @@ PresetsSnapshot take_presets_snapshot(const PanelView& panel) {
 }
 
 std::optional<std::string> matched_preset_name(const std::optional<core::Json>& current,
-                                               const std::optional<core::PanelPreset>& origin) {
+                                               const std::optional<AppliedPreset>& origin) {
     if (!current || !origin || !same_json(*current, origin->panel)) return std::nullopt;
-    return origin->name;
+    return shown_name(*origin, origin->builtin);
 }
 
 bool reset_disabled(const std::optional<core::Json>& current,

@@ -46,14 +46,15 @@ std::optional<core::Json> panel_state_value(const PanelView& panel);
 /// preset named by its kind, and the preset the panel came from then.
 struct PresetsSnapshot {
     std::optional<core::PanelPreset> opening;
-    std::optional<core::PanelPreset> origin;
+    std::optional<AppliedPreset> origin;
 };
 PresetsSnapshot take_presets_snapshot(const PanelView& panel);
 
-/// The button's preset name: the origin's while `current` equals its state;
-/// none otherwise (the button reads "Presets").
+/// The button's preset name: the origin's while `current` equals its state
+/// (a built-in one's in the language in force); none otherwise (the button
+/// reads "Presets").
 std::optional<std::string> matched_preset_name(const std::optional<core::Json>& current,
-                                               const std::optional<core::PanelPreset>& origin);
+                                               const std::optional<AppliedPreset>& origin);
 /// Reset is off without an opening state and while `current` equals it; on
 /// when the current state could not be written.
 bool reset_disabled(const std::optional<core::Json>& current,
