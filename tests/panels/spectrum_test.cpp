@@ -360,6 +360,40 @@ TEST(SpectrumOverlays, SplitMarkerAndBandMarks) {
         << "each edge's mirror copy is bare";
 }
 
+// A band edge's text keeps within the band, running towards the other
+// edge's line (towards the panel's start on the reverse fold's first half),
+// and the high text gives way to the low one.
+TEST(SpectrumOverlays, BandTextsKeepWithinTheirBand) {
+    struct Case {
+        Symmetry symmetry;
+        MarkSide low_side, high_side;
+    };
+    for (const Case& k : {Case{Symmetry::none, MarkSide::after, MarkSide::before},
+                          Case{Symmetry::forward, MarkSide::after, MarkSide::before},
+                          Case{Symmetry::reverse, MarkSide::before, MarkSide::after}}) {
+        SpectrumConfig c;
+        c.symmetry = k.symmetry;
+        const auto marks = band_marks(c, {"Bass", 100, 1000, false});
+        std::vector<const OverlayMark*> texts;
+        for (const auto& m : marks)
+            if (m.text) texts.push_back(&m);
+        ASSERT_EQ(texts.size(), 2u) << int(k.symmetry);
+        const OverlayMark& low = *texts[0];
+        const OverlayMark& high = *texts[1];
+        EXPECT_EQ(low.side, k.low_side) << int(k.symmetry);
+        EXPECT_EQ(high.side, k.high_side) << int(k.symmetry);
+        ASSERT_TRUE(low.room_to && high.room_to) << int(k.symmetry);
+        EXPECT_FLOAT_EQ(*low.room_to, high.at) << "up to the high edge's line";
+        EXPECT_FLOAT_EQ(*high.room_to, low.at) << "back to the low edge's line";
+        EXPECT_EQ(low.yields_to, std::nullopt);
+        EXPECT_EQ(high.yields_to, std::optional<std::string>("Bass, 100 Hz"));
+    }
+    SpectrumConfig c;
+    const auto alone = band_marks(c, {std::nullopt, 10, 1000, false});
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_FALSE(alone[0].room_to || alone[0].yields_to) << "the other edge is off the axis";
+}
+
 // ---- the settings page
 
 const panel_api::SettingRow* row_of(const std::vector<panel_api::SettingSection>& page,
@@ -666,6 +700,65 @@ TEST(SpectrumQml, AxisLabelsSitOverTheCanvasAtTheirFractions) {
         << "labels off: the marks go";
 }
 
+
+// Band labels over the panel: a named band's long low text stops short of
+// the high edge's line and the high text is left out when both do not fit;
+// a wide band shows both texts inside it, apart.
+TEST(SpectrumQml, BandLabelsStayBetweenTheirLines) {
+    SpectrumConfig c;
+    c.freq_lo = 30;
+    c.freq_hi = 16000;
+    auto panel = make_panel(c);
+    QQmlEngine engine;
+    panels::install_panels(engine);
+    QString errors;
+    auto root = test::create_qml(engine,
+                                 "import QtQuick\nimport Zyv.Panels\nWindow {\n width: 600; "
+                                 "height: 200\n id: win\n property var panel: null\n "
+                                 "SpectrumPanel { panel: win.panel; anchors.fill: parent }\n}",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    root->setProperty("panel", QVariant::fromValue<QObject*>(panel.get()));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    window->show();
+    ASSERT_TRUE(test::wait_until([&] { return window->isExposed(); }, 3000));
+    struct Case {
+        const char* what;
+        BandMarkItem item;
+        bool high_shown;
+    };
+    const Case cases[] = {
+        {"a long name in a narrow band", {"<b>Bass</b> and the kick drum", 30, 120, true}, false},
+        {"a wide band", {std::nullopt, 100, 2000, true}, true},
+    };
+    for (const Case& k : cases) {
+        panel->set_band_items({k.item});
+        auto part = [&](int i, const char* name) -> QQuickItem* {
+            auto* mark = test::find_named<QQuickItem>(window, QString("spectrum-mark%1").arg(i));
+            return mark ? test::find_named<QQuickItem>(mark, name) : nullptr;
+        };
+        const std::string low_text = *panel->overlay_marks()[0].text;
+        ASSERT_TRUE(test::wait_until([&] {
+            auto* label = part(0, "label");
+            return label && label->property("text").toString().toStdString() == low_text &&
+                   part(1, "label");
+        })) << k.what;
+        QQuickItem* low_line = part(0, "line");
+        QQuickItem* low = part(0, "label");
+        QQuickItem* high_line = part(1, "line");
+        QQuickItem* high = part(1, "label");
+        ASSERT_TRUE(low_line && low && high_line && high) << k.what;
+        EXPECT_TRUE(low->isVisible()) << k.what;
+        EXPECT_GT(low->x(), low_line->x()) << k.what << ": the low text follows its line";
+        EXPECT_LT(low->x() + low->width(), high_line->x())
+            << k.what << ": the low text stops short of the high edge's line";
+        EXPECT_EQ(high->isVisible(), k.high_shown) << k.what;
+        if (high->isVisible()) {
+            EXPECT_LT(high->x() + high->width(), high_line->x()) << k.what;
+            EXPECT_GT(high->x(), low->x() + low->width()) << k.what << ": the texts apart";
+        }
+    }
+}
 
 // The split slider of the settings window, held by the pointer, shows the
 // marker over the panel until the hold ends, whichever way it ends: the

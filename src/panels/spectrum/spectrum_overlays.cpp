@@ -98,14 +98,23 @@ std::vector<OverlayMark> band_marks(const SpectrumConfig& config, const BandMark
     if (item.name && !item.name->empty()) low_text = *item.name + ", " + low_text;
     std::optional<std::string> high_text;
     if (p_high - p_low >= 0.08f) high_text = panel_kit::format_frequency_label(item.high_hz);
+    auto on_axis = [](float p) { return p >= 0 && p <= 1; };
+    // Where each edge's text stands: at its first mirror position, where the
+    // reverse fold runs the frequencies towards the panel's start.
+    auto first_at = [&](float p) { return mirror_positions(config.symmetry, p).front(); };
+    const MarkSide upwards =
+        config.symmetry == Symmetry::reverse ? MarkSide::before : MarkSide::after;
+    const MarkSide downwards = upwards == MarkSide::after ? MarkSide::before : MarkSide::after;
     struct Edge {
         float p;
         std::optional<std::string> text;
         MarkSide side;
+        float other;  // the other edge's fraction
+        std::optional<std::string> yields_to;
     };
-    for (const Edge& edge :
-         {Edge{p_low, low_text, MarkSide::after}, Edge{p_high, high_text, MarkSide::before}}) {
-        if (!(edge.p >= 0 && edge.p <= 1)) continue;
+    for (const Edge& edge : {Edge{p_low, low_text, upwards, p_high, std::nullopt},
+                             Edge{p_high, high_text, downwards, p_low, low_text}}) {
+        if (!on_axis(edge.p)) continue;
         const auto at = mirror_positions(config.symmetry, edge.p);
         for (std::size_t i = 0; i < at.size(); ++i) {
             OverlayMark m = bare(at[i], "highlight", alpha);
@@ -114,6 +123,10 @@ std::vector<OverlayMark> band_marks(const SpectrumConfig& config, const BandMark
                 m.text_role = "highlight";
                 m.text_alpha = alpha;
                 m.side = edge.side;
+                if (on_axis(edge.other)) {
+                    m.room_to = first_at(edge.other);
+                    m.yields_to = edge.yields_to;
+                }
             }
             out.push_back(std::move(m));
         }

@@ -22,8 +22,8 @@ struct AxisLabel {
     bool operator==(const AxisLabel&) const = default;
 };
 
-/// Where a text stands beside its line: after it (towards higher
-/// frequencies) or before it (ending at the line).
+/// Where a text stands beside its line: after it (towards the far end of
+/// the panel's axis) or before it (ending at the line).
 enum class MarkSide { after, before };
 
 /// One mark on the panel: a 1 px line across the panel at `at` (a fraction
@@ -39,6 +39,12 @@ struct OverlayMark {
     float text_alpha = 1;
     float text_scale = 0.75f;
     MarkSide side = MarkSide::after;
+    /// A band edge's text stays short of the other edge's line, at this
+    /// fraction, so it never hides that mark; none: only the panel bounds it.
+    std::optional<float> room_to;
+    /// The other edge's text, which the room goes to first: this text shows
+    /// only when both fit in it.
+    std::optional<std::string> yields_to;
     bool operator==(const OverlayMark&) const = default;
 };
 
@@ -67,9 +73,11 @@ struct BandMarkItem {
     bool operator==(const BandMarkItem&) const = default;
 };
 /// The band's two edges in highlight (brighter when selected): the low
-/// edge's text ("Bass, 120 Hz") after its line, the high edge's before it
-/// and only when the band covers at least 0.08 of the axis; an edge off the
-/// axis is left out; the mirror copies are bare marks.
+/// edge's text ("Bass, 120 Hz") from its line towards higher frequencies,
+/// the high edge's ending at its line and only when the band covers at
+/// least 0.08 of the axis, each kept within the band (the high text giving
+/// way to the low one); an edge off the axis is left out; the mirror copies
+/// are bare marks.
 std::vector<OverlayMark> band_marks(const SpectrumConfig& config, const BandMarkItem& item);
 
 }  // namespace zyv::panels::spectrum

@@ -62,6 +62,8 @@ QVariantList SpectrumPanel::qml_overlays() const {
         v["textAlpha"] = m.text_alpha;
         v["textScale"] = m.text_scale;
         v["before"] = m.side == MarkSide::before;
+        v["roomTo"] = m.room_to ? double(*m.room_to) : -1.0;
+        v["yieldsTo"] = m.yields_to ? QString::fromStdString(*m.yields_to) : QString();
         out.push_back(v);
     }
     return out;
@@ -80,8 +82,7 @@ void SpectrumPanel::paint(QPainter& painter, float width, float height) {
     set_canvas_size(width, height);
     // A new size lays the bars out again on the next frame.
     if (resized) Q_EMIT wake();
-    paint_spectrum(painter, state_, width, height, config(),
-                   palette());
+    paint_spectrum(painter, state_, width, height, config(), palette());
 }
 
 }  // namespace zyv::panels::spectrum
