@@ -136,57 +136,64 @@ Rectangle {
                                 spacing: 12
                                 Repeater {
                                     model: view.matcher ? view.matcher.tiles : []
-                                    delegate: Column {
+                                    // A tab stop with the focus ring that Enter or Space
+                                    // picks, as the kit's other controls.
+                                    delegate: FocusControl {
+                                        id: tile
                                         required property var modelData
                                         required property int index
                                         objectName: "cover-" + index
                                         width: 132
-                                        spacing: 4
-                                        Rectangle {
+                                        height: tileColumn.implicitHeight
+                                        onActivated: view.matcher.pick(index)
+                                        Column {
+                                            id: tileColumn
                                             width: 132
-                                            height: 132
-                                            radius: 6
-                                            color: "transparent"
-                                            border.width: 2
-                                            border.color: modelData.selected ? Theme.accent : Theme.border
-                                            clip: true
-                                            Image {
-                                                anchors.fill: parent
-                                                anchors.margins: 2
-                                                visible: modelData.image.length > 0
-                                                source: modelData.image
-                                                fillMode: Image.PreserveAspectCrop
-                                                asynchronous: true
-                                                sourceSize.width: 256
-                                                sourceSize.height: 256
+                                            spacing: 4
+                                            Rectangle {
+                                                width: 132
+                                                height: 132
+                                                radius: 6
+                                                color: "transparent"
+                                                border.width: 2
+                                                border.color: modelData.selected ? Theme.accent : Theme.border
+                                                clip: true
+                                                Image {
+                                                    anchors.fill: parent
+                                                    anchors.margins: 2
+                                                    visible: modelData.image.length > 0
+                                                    source: modelData.image
+                                                    fillMode: Image.PreserveAspectCrop
+                                                    asynchronous: true
+                                                    sourceSize.width: 256
+                                                    sourceSize.height: 256
+                                                }
+                                                Icon {
+                                                    anchors.centerIn: parent
+                                                    visible: modelData.image.length === 0
+                                                    path: "icons/image.svg"
+                                                    size: 22
+                                                    color: Theme.textFaint
+                                                }
                                             }
-                                            Icon {
-                                                anchors.centerIn: parent
-                                                visible: modelData.image.length === 0
-                                                path: "icons/image.svg"
-                                                size: 22
-                                                color: Theme.textFaint
+                                            Text {
+                                                textFormat: Text.PlainText
+                                                width: 132
+                                                visible: modelData.title.length > 0
+                                                text: modelData.title
+                                                color: Theme.textBright
+                                                font.pixelSize: Theme.fontPx * 0.75
+                                                elide: Text.ElideRight
+                                            }
+                                            Text {
+                                                textFormat: Text.PlainText
+                                                width: 132
+                                                text: modelData.info
+                                                color: Theme.textMuted
+                                                font.pixelSize: Theme.fontPx * 0.75
+                                                elide: Text.ElideRight
                                             }
                                         }
-                                        Text {
-                                            textFormat: Text.PlainText
-                                            width: 132
-                                            visible: modelData.title.length > 0
-                                            text: modelData.title
-                                            color: Theme.textBright
-                                            font.pixelSize: Theme.fontPx * 0.75
-                                            elide: Text.ElideRight
-                                        }
-                                        Text {
-                                            textFormat: Text.PlainText
-                                            width: 132
-                                            text: modelData.info
-                                            color: Theme.textMuted
-                                            font.pixelSize: Theme.fontPx * 0.75
-                                            elide: Text.ElideRight
-                                        }
-                                        TapHandler { onTapped: view.matcher.pick(index) }
-                                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                                     }
                                 }
                             }

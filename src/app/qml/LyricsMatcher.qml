@@ -139,30 +139,42 @@ Rectangle {
                         }
                     }
 
+                    // A card reached with Tab scrolls into sight.
+                    FocusReveal { flickable: cardList }
                     RowLayout {
                         anchors.fill: parent
                         visible: view.listed
                         spacing: 12
 
                         ListView {
+                            id: cardList
                             objectName: "candidate-list"
                             Layout.preferredWidth: 280
                             Layout.fillHeight: true
                             clip: true
+                            topMargin: 2
+                            bottomMargin: 2
                             spacing: 4
                             model: view.matcher ? view.matcher.candidates : []
-                            delegate: Rectangle {
+                            // A tab stop with the focus ring that Enter or Space
+                            // selects, as the kit's other controls.
+                            delegate: FocusControl {
+                                id: card
                                 readonly property bool chosen: view.matcher && index === view.matcher.selectedIndex
                                 objectName: "candidate-" + index
-                                width: ListView.view.width
+                                // Room for the focus ring inside the list's clip.
+                                x: 2
+                                width: ListView.view.width - 4
                                 height: cardColumn.implicitHeight + 16
-                                radius: 6
-                                border.width: 1
-                                border.color: chosen ? Theme.accent : Theme.border
-                                color: hover.hovered ? Theme.bgMenuHover
-                                                     : (chosen ? Theme.bgControlActive : "transparent")
-                                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                                TapHandler { onTapped: view.matcher.select(index) }
+                                onActivated: view.matcher.select(index)
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 6
+                                    border.width: 1
+                                    border.color: card.chosen ? Theme.accent : Theme.border
+                                    color: card.hovered ? Theme.bgMenuHover
+                                                        : (card.chosen ? Theme.bgControlActive : "transparent")
+                                }
                                 ColumnLayout {
                                     id: cardColumn
                                     anchors.fill: parent

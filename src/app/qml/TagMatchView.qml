@@ -141,31 +141,43 @@ Rectangle {
                         }
                     }
 
+                    // A card reached with Tab scrolls into sight.
+                    FocusReveal { flickable: cardList }
                     RowLayout {
                         anchors.fill: parent
                         visible: view.listed
                         spacing: 12
 
                         ListView {
+                            id: cardList
                             objectName: "candidate-list"
                             Layout.preferredWidth: 280
                             Layout.fillHeight: true
                             clip: true
+                            topMargin: 2
+                            bottomMargin: 2
                             spacing: 4
                             model: view.matcher ? view.matcher.candidates : []
-                            delegate: Rectangle {
+                            // A tab stop with the focus ring that Enter or Space
+                            // picks, as the kit's other controls.
+                            delegate: FocusControl {
+                                id: card
                                 required property var modelData
                                 required property int index
                                 objectName: "candidate-" + index
-                                width: ListView.view.width
+                                // Room for the focus ring inside the list's clip.
+                                x: 2
+                                width: ListView.view.width - 4
                                 height: cardColumn.implicitHeight + 16
-                                radius: 6
-                                border.width: 1
-                                border.color: modelData.picked ? Theme.accent : Theme.border
-                                color: modelData.picked ? Theme.bgControlActive
-                                     : hover.hovered ? Theme.bgMenuHover : "transparent"
-                                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                                TapHandler { onTapped: view.matcher.pick(index) }
+                                onActivated: view.matcher.pick(index)
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 6
+                                    border.width: 1
+                                    border.color: card.modelData.picked ? Theme.accent : Theme.border
+                                    color: card.modelData.picked ? Theme.bgControlActive
+                                         : card.hovered ? Theme.bgMenuHover : "transparent"
+                                }
                                 ColumnLayout {
                                     id: cardColumn
                                     anchors.fill: parent
