@@ -192,9 +192,17 @@ TEST_F(SliderQml, APressOnTheKnobKeepsItsValue) {
         settle();
         ASSERT_TRUE(knob->isVisible());
         const QPointF centre = knob->mapToScene({knob->width() / 2, knob->height() / 2});
-        QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
-        // A whole pixel of the 138 px the knob travels is within 0.008.
-        EXPECT_NEAR(prop("a").toDouble(), value, 0.008);
+        // Any pixel of the knob, its edges too: the press takes it as it is.
+        for (double dx : {0.0, -5.0, 5.0}) {
+            QTest::mouseClick(window_, Qt::LeftButton, {}, (centre + QPointF(dx, 0)).toPoint());
+            EXPECT_EQ(prop("a").toDouble(), value) << dx;
+        }
+        // Held there and moved 10 px, it follows the pointer from where it was.
+        const QPoint from = (centre + QPointF(5, 0)).toPoint();
+        QTest::mousePress(window_, Qt::LeftButton, {}, from);
+        QTest::mouseMove(window_, from + QPoint(-10, 0));
+        QTest::mouseRelease(window_, Qt::LeftButton, {}, from + QPoint(-10, 0));
+        EXPECT_NEAR(prop("a").toDouble(), std::max(0.0, value - 10.0 / 138), 0.008);
     }
     QTest::mouseClick(window_, Qt::LeftButton, {}, at(strip_a_, 0, 11));
     EXPECT_EQ(prop("a").toDouble(), 0.0);

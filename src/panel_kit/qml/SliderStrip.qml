@@ -85,6 +85,12 @@ Item {
     }
 
     MouseArea {
+        id: pointer
+        // A press on the knob grabs it where it was taken: the value stays
+        // until the pointer moves, and a drag keeps that hold (a press lands
+        // on whole pixels, one of which may span many values).
+        property real grabbedAt: 0
+        property bool onKnob: false
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton
         preventStealing: true
@@ -94,10 +100,14 @@ Item {
             strip.forceActiveFocus(Qt.MouseFocusReason)
             strip.recordBounds()
             strip.gesture.press()
-            strip.deliver(mouse.x)
+            const knob = strip.paint !== undefined ? strip.paint.knob : undefined
+            onKnob = knob !== undefined && mouse.x >= knob.x && mouse.x < knob.x + knob.width
+            grabbedAt = onKnob ? mouse.x - (knob.x + knob.width / 2) : 0
+            if (!onKnob) strip.deliver(mouse.x)
         }
         onPositionChanged: (mouse) => {
-            if (strip.gesture.pressed && (mouse.buttons & Qt.LeftButton)) strip.deliver(mouse.x)
+            if (strip.gesture.pressed && (mouse.buttons & Qt.LeftButton))
+                strip.deliver(mouse.x - grabbedAt)
             else strip.gesture.release()
         }
         onReleased: strip.gesture.release()
