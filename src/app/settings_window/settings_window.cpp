@@ -316,6 +316,11 @@ void SettingsWindow::rebuild() {
         dialog_items_.set(std::move(dialog_next), std::move(dialog_extras));
     } while (again_);
     building_ = false;
+    // A slider whose row went (a search, another page) sends no release: its
+    // hold ends here, so the saves it held wait no longer.
+    const bool was_held = !held_sliders_.empty();
+    std::erase_if(held_sliders_, [this](const QString& key) { return !find_item(key); });
+    if (was_held && held_sliders_.empty()) hold_appearance_saves(false);
     Q_EMIT rebuilt();
 }
 

@@ -439,6 +439,7 @@ private:
     std::optional<design::Palette> drawn_palette_;
     bool building_ = false;
     bool again_ = false;
+    /// The sliders held now; while any is, the appearance saves wait.
     std::set<QString> held_sliders_;
 };
 

@@ -945,6 +945,19 @@ TEST_F(SettingsWindowTest, AHeldSliderIsWrittenOnceAfterItIsLetGo) {
         EXPECT_FLOAT_EQ(stored(), 0.4f);
         timers.clear();
 
+        // Held, and a search leaves its row out: no release comes from a
+        // row that is gone, so the hold ends with it and the value is written.
+        w.setDragging(opacity, true);
+        w.setValue(opacity, 50);
+        EXPECT_TRUE(timers.empty());
+        w.set_search_text("language");
+        ASSERT_TRUE(item_key(w, QStringLiteral("|settings-appearance-surface-opacity")).isEmpty());
+        ASSERT_FALSE(timers.empty()) << "the hold ended with its row";
+        timers.back()();
+        EXPECT_FLOAT_EQ(stored(), 0.5f);
+        timers.clear();
+        w.set_search_text("");
+
         // Held again and the window closes before the release: the last
         // value is still written.
         w.setDragging(opacity, true);
