@@ -231,13 +231,22 @@ TEST_F(Dispatch, APressMovesTheFocusAndEscapeOrTheGroundFreesIt) {
     EXPECT_FALSE(control->hasActiveFocus()) << "Escape that nobody takes frees them";
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(plays, 1);
+    // A list keeps them: its arrows go on moving its cursor.
+    auto* list = test::find_named<QQuickItem>(window, "list");
+    list->setProperty("declines", true);  // nothing of its own to clear
+    list->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(list->hasActiveFocus()) << "a list keeps the keys after an Escape";
+    list->setProperty("declines", false);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(plays, 2) << "and the bindings still reach past it";
 
     press(plain);
     ASSERT_TRUE(plain->hasActiveFocus()) << "a field takes the focus itself";
     press(label);
     EXPECT_FALSE(plain->hasActiveFocus()) << "a press on what takes no focus frees it";
     QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(plays, 3);
 
     plain->forceActiveFocus();
     press(test::find_named<QQuickItem>(window, "giver"));
@@ -265,8 +274,8 @@ TEST_F(Dispatch, ATypeAheadListTakesTypedLettersBeforeTheirBindings) {
         {"a bound capital", list, true, false, Qt::Key_M, Qt::ShiftModifier, "M", "lulM", 0},
         {"a space in a live phrase", list, true, false, Qt::Key_Space, {}, " ", "lulM ", 0},
         {"a space with no live phrase", list, false, false, Qt::Key_Space, {}, " ", "lulM ", 1},
-        {"a chord with Control", list, true, false, Qt::Key_Right, Qt::ControlModifier, "",
-         "lulM ", 2},
+        {"a chord with Control", list, true, false, Qt::Key_Right, Qt::ControlModifier, "", "lulM ",
+         2},
         {"a letter the list leaves", list, false, true, Qt::Key_L, {}, "l", "lulM ", 3},
         {"a bound letter outside a list", dock, false, false, Qt::Key_L, {}, "l", "lulM ", 4},
     };

@@ -32,6 +32,7 @@
 #include "panel_api/plugin_actions/action_form.h"
 #include "panel_api/plugin_actions/action_run.h"
 #include "panel_api/toast/toast.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
@@ -1538,6 +1539,28 @@ TEST_F(SourceBrowserView, ANarrowTopBarKeepsTheSearchBoxAndTheLibrarySwitch) {
     EXPECT_LT(mark->width(), wide) << "the mark gave way";
     EXPECT_GE(mark->width(), 18);
     i18n::select_locale(std::string("en-CA"));
+}
+
+// An Escape with nothing selected changes nothing: the listing keeps the
+// keys, and the next Down selects the first row.
+TEST_F(SourceBrowserView, EscapeWithNothingSelectedLeavesTheKeysWithTheListing) {
+    panel_kit::KeyDispatcher::instance();  // keys go through the window's dispatcher
+    auto& p = make(kShelfKey);
+    ASSERT_TRUE(settled());
+    auto root = show(&p);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    auto* listing = test::find_named(root.get(), "source-browser-view");
+    ASSERT_TRUE(listing);
+    listing->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_EQ(p.selection(), (std::set<std::size_t>{0}));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(p.selection().empty());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(listing->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(p.selection(), (std::set<std::size_t>{0}));
 }
 
 TEST_F(SourceBrowserView, ASelectedHeadingShowsThePickTint) {

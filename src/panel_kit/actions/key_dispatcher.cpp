@@ -52,6 +52,15 @@ bool holds_keys(const QQuickItem* item) {
     return k && k->context_names().contains(QStringLiteral("FocusedControl"));
 }
 
+// What an Escape nobody took frees: a kit control or a text field. A list
+// keeps the keys, so its arrows still move its cursor after an Escape that
+// had nothing to clear there; the bindings reach past it all the same.
+bool escape_frees(const QQuickItem* item) {
+    if (takes_typed_text(item)) return true;
+    const KeyContextAttached* k = key_context(item);
+    return k && k->context_names().contains(QStringLiteral("FocusedControl"));
+}
+
 // A typed character for a type-ahead list in the focus chain: it goes to the
 // list before the window's bindings, so a letter bound on its own (L, M, N)
 // still spells a phrase there. A space starts no phrase, so it is the list's
@@ -440,7 +449,7 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
             return taken();
         }
         if (auto* quick = qobject_cast<QQuickWindow*>(window))
-            if (QQuickItem* focus = quick->activeFocusItem(); focus && holds_keys(focus)) {
+            if (QQuickItem* focus = quick->activeFocusItem(); focus && escape_frees(focus)) {
                 release_focus(focus);
                 return taken();
             }
