@@ -9,6 +9,7 @@
 #include "app/tags/editor/save_pool.h"
 #include "i18n/locales.h"
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "support/comma_locale.h"
 
 namespace zyv::tags::editor {
@@ -337,6 +338,29 @@ TEST_F(TagEditorModel, AFailedReadLoadsNothing) {
     EXPECT_FALSE(f.loaded());
     ASSERT_TRUE(f.status());
     EXPECT_EQ(*f.status(), "Second: parse: broken");
+}
+
+// A failure's text is worded when read: after a change of language the
+// footer tells a failed read or save in the new language.
+TEST_F(TagEditorModel, AFailuresTextIsInTheLanguageOfTheMoment) {
+    TagEditor f({{"First", "/m/a.flac", 0}, {"Second", "/m/b.flac", 0}}, std::nullopt);
+    FileLoad failed = read({});
+    failed.error = "read: gone";
+    f.apply_loaded_tags({read(album("A")), failed});
+    auto e = loaded({{"a", {}, {}}, {"b", {}, {}}});
+    SaveOutcome out;
+    out.failed = 3;
+    out.first_error = "f1.flac: write: denied";
+    EXPECT_FALSE(e.apply_save_outcome(out));
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        ASSERT_TRUE(f.status() && e.status());
+        EXPECT_EQ(*f.status(), "Second: " + read_error_text("read: gone"));
+        EXPECT_EQ(*e.status(), i18n::tr("tags-editor-save-errors",
+                                        {{"count", std::int64_t(3)},
+                                         {"error", i18n::reason_text("f1.flac: write: denied")}}));
+    }
 }
 
 TEST_F(TagEditorModel, AdditionalTagsGroupByExactKey) {

@@ -133,7 +133,9 @@ void TagEditor::apply_loaded_tags(std::vector<FileLoad> loads) {
     for (std::size_t i = 0; i < loads.size(); ++i) {
         if (loads[i].error) {
             const std::string name = i < files_.size() ? files_[i].display_name : std::string();
-            status_ = name + ": " + read_error_text(*loads[i].error);
+            status_ = [name, error = *loads[i].error] {
+                return name + ": " + read_error_text(error);
+            };
             return;
         }
         lists.push_back(loads[i].fields);
@@ -583,7 +585,7 @@ std::optional<CollectResult> TagEditor::collect_tag_edits() {
     saving_ = true;
     done_ = 0;
     total_ = result.jobs.size();
-    status_.reset();
+    status_ = nullptr;
     return result;
 }
 
@@ -604,8 +606,8 @@ std::string TagEditor::footer_status() const {
     // for their format follows it rather than going.
     if (status_ && unsupported_ > 0)
         return i18n::tr("tags-editor-failure-then-notice",
-                        {{"failure", *status_}, {"notice", format_notice()}});
-    if (status_) return *status_;
+                        {{"failure", status_()}, {"notice", format_notice()}});
+    if (status_) return status_();
     if (unsupported_ > 0) return format_notice();
     if (loaded()) return {};
     return i18n::tr("tags-editor-loading");
@@ -639,13 +641,11 @@ bool TagEditor::apply_save_outcome(const SaveOutcome& outcome) {
     }
     if (!outcome.first_error) return true;
     saving_ = false;
-    if (outcome.failed <= 1) {
-        status_ = *outcome.first_error;
-    } else {
-        status_ = i18n::tr("tags-editor-save-errors",
-                           {{"count", static_cast<std::int64_t>(outcome.failed)},
-                            {"error", i18n::reason_text(*outcome.first_error)}});
-    }
+    status_ = [failed = outcome.failed, first = *outcome.first_error] {
+        if (failed <= 1) return first;
+        return i18n::tr("tags-editor-save-errors", {{"count", static_cast<std::int64_t>(failed)},
+                                                    {"error", i18n::reason_text(first)}});
+    };
     return false;
 }
 

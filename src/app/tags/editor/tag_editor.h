@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -123,7 +124,10 @@ public:
     /// (file names in selection order) and left out of `files()`.
     std::size_t unsupported() const { return unsupported_; }
     const std::vector<std::string>& unsupported_names() const { return unsupported_names_; }
-    const std::optional<std::string>& status() const { return status_; }
+    /// The error of the last save or read, in the language of the moment.
+    std::optional<std::string> status() const {
+        return status_ ? std::optional<std::string>(status_()) : std::nullopt;
+    }
     /// The footer's line, the first that applies: the save's progress; the
     /// error of the last save or read, which names the file (a file that was
     /// not written must not hide behind the standing notice); the notice of
@@ -261,7 +265,7 @@ private:
     std::vector<std::optional<library::NamedFields>> other_;
     std::size_t unsupported_ = 0;
     std::vector<std::string> unsupported_names_;
-    std::optional<std::string> status_;
+    std::function<std::string()> status_;  // worded when read
 
     std::array<std::string, kFieldCount> form_{};
     // Message ids, or a literal that is no id; looked up when read, so that a
