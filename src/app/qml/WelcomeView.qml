@@ -95,10 +95,14 @@ Rectangle {
         anchors.margins: 24
         spacing: 16
 
-        // The header.
+        // The header. Its lines wrap to the window: a long lead would
+        // otherwise widen the whole column past the window's edge.
         Row {
+            id: header
+            Layout.fillWidth: true
             spacing: 14
             Icon {
+                id: appIcon
                 objectName: "welcome-app-icon"
                 visible: page.firstStage
                 path: "app/zyv-music.svg"
@@ -107,10 +111,13 @@ Rectangle {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
+                width: header.width - (appIcon.visible ? appIcon.width + header.spacing : 0)
                 spacing: 4
                 Text {
                     objectName: "welcome-stage-title"
                     textFormat: Text.PlainText
+                    width: parent.width
+                    wrapMode: Text.Wrap
                     text: page.welcome ? page.welcome.stageTitle : ""
                     color: Theme.textBright
                     font.pixelSize: Theme.fontPx * 1.125
@@ -118,6 +125,8 @@ Rectangle {
                 Text {
                     objectName: "welcome-stage-lead"
                     textFormat: Text.PlainText
+                    width: parent.width
+                    wrapMode: Text.Wrap
                     text: page.welcome ? page.welcome.stageLead : ""
                     color: Theme.text
                     font.pixelSize: Theme.fontPx * 0.875

@@ -1583,6 +1583,32 @@ TEST_F(ToolViews, TheWelcomeFooterAndKeysStepThroughTheTwoStages) {
     window.reset();
 }
 
+// The stage's lines wrap to the window in the longer languages, so the
+// footer's way out stays inside it.
+TEST_F(ToolViews, TheWelcomeQuickStartStaysInsideANarrowWindowInEveryLanguage) {
+    struct Restore {
+        ~Restore() { i18n::select_locale(std::string("en-CA")); }
+    } restore;
+    for (const char* locale : {"de", "ja"}) {
+        SCOPED_TRACE(locale);
+        i18n::select_locale(std::string(locale));
+        welcome::WelcomeWindow controller({}, welcome_sources(false));
+        show("WelcomeView", "welcome", &controller);
+        QTest::keyClick(window.get(), Qt::Key_Right);
+        ASSERT_EQ(controller.stage(), 1);
+        window->grabWindow();  // lays out and polishes
+        const double edge = window->width();
+        for (const char* name :
+             {"welcome-stage-title", "welcome-stage-lead", "welcome-stage", "welcome-done"}) {
+            QQuickItem* item = named(name);
+            ASSERT_TRUE(item) << name;
+            const QRectF r = item->mapRectToScene(item->boundingRect());
+            EXPECT_LE(r.right(), edge + 0.5) << name << " runs past the window";
+        }
+        window.reset();
+    }
+}
+
 // The pill of the stage not shown reads against the window in both themes,
 // at 3 to 1 as a mark that is no text: its fill, or the ring around it.
 TEST_F(ToolViews, TheWelcomePillOfTheOtherStageShowsInBothThemes) {
