@@ -112,6 +112,10 @@ Rectangle {
                 Text {
                     objectName: "about-status"
                     textFormat: Text.PlainText
+                    // A failure carries its reason, often longer than the
+                    // fixed window is wide.
+                    width: parent.width
+                    wrapMode: Text.Wrap
                     visible: text.length > 0
                     text: page.about ? page.about.status : ""
                     color: Theme.textBright

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -1607,6 +1608,28 @@ TEST_F(ToolViews, TheWelcomeQuickStartStaysInsideANarrowWindowInEveryLanguage) {
         }
         window.reset();
     }
+}
+
+// A failure's reason wraps inside the fixed About window.
+TEST_F(ToolViews, TheAboutStatusWrapsInsideTheWindow) {
+    QQmlPropertyMap about;
+    about.insert("versionText", "Version 1.0.0");
+    about.insert("status",
+                 QString("Das Update ist fehlgeschlagen: Die Ver\u00f6ffentlichung hat keinen "
+                         "Download namens zyv-v9.9.9-linux-x86_64.tar.gz"));
+    about.insert("actions", QVariantList{});
+    about.insert("links", QVariantList{});
+    about.insert("rights", "Rights");
+    about.insert("nowPlayingArt", QVariant::fromValue<QObject*>(nullptr));
+    show("AboutView", "about", &about);
+    window->grabWindow();  // lays out and polishes
+    QQuickItem* status = named("about-status");
+    ASSERT_TRUE(status && status->isVisible());
+    const QRectF r = status->mapRectToScene(status->boundingRect());
+    EXPECT_LE(r.right(), window->width() + 0.5) << "the reason is cut at the window's edge";
+    EXPECT_GT(status->height(),
+              1.5 * QFontMetricsF(status->property("font").value<QFont>()).height())
+        << "it wraps onto more lines";
 }
 
 // The pill of the stage not shown reads against the window in both themes,
