@@ -572,6 +572,37 @@ TEST_F(ElementsQml, HintLinesWrapBetweenWordsAndKeepChipsWhole) {
     EXPECT_DOUBLE_EQ(next->x(), glyph_x + glyph->implicitWidth() + 4);
 }
 
+// A clause without spaces is one word; wider than its line it wraps
+// within itself and stays inside the line, where a short one stays whole.
+TEST_F(ElementsQml, AWordWiderThanItsHintLineWrapsInsideIt) {
+    load(R"(
+        Window {
+            width: 400; height: 300
+            HintLine {
+                objectName: "cjk"
+                width: 120
+                segments: [{ key: "Ctrl+P" }, { text: "でクイック再生を開きます。曲名を入力して選びます" },
+                           { text: "短い" }]
+            }
+        })");
+    auto* line = item("cjk");
+    ASSERT_TRUE(line);
+    auto* chip = test::find_named(line, "hint-chip-0");
+    auto* clause = test::find_named(line, "hint-word-1");
+    auto* short_word = test::find_named(line, "hint-word-2");
+    ASSERT_TRUE(chip && clause && short_word);
+    for (QQuickItem* piece : {chip, clause, short_word})
+        EXPECT_LE(piece->x() + piece->width(), 120.0) << piece->objectName().toStdString();
+    QQuickItem* text = clause->childItems().value(0);
+    ASSERT_TRUE(text);
+    EXPECT_LE(text->x() + text->width(), 120.0) << "the clause is drawn past the line";
+    EXPECT_GT(clause->height(), 2 * chip->height()) << "the clause takes several lines";
+    EXPECT_GT(line->property("oneLineWidth").toDouble(), 120.0) << "still measured unwrapped";
+    QQuickItem* short_text = short_word->childItems().value(0);
+    EXPECT_DOUBLE_EQ(short_word->height(), chip->height()) << "a short word keeps one line";
+    EXPECT_DOUBLE_EQ(short_text->width(), short_text->implicitWidth());
+}
+
 TEST_F(ElementsQml, CheckBoxMarks) {
     load(R"(
         Window {

@@ -4,7 +4,9 @@ import Zyv.Kit
 // A line of running text with key names as chips, from its segments ({text}
 // or {key}, translated by the caller): every word and chip 4 px apart, a
 // closing mark against what it follows, centred on one line height,
-// wrapping between words, never inside a word or a chip; text in text_muted.
+// wrapping between words, never inside a chip; text in text_muted. A word
+// wider than the whole line (a clause of a script written without spaces)
+// wraps anywhere within it rather than run past the line's edge.
 Flow {
     id: line
     property var segments: []
@@ -20,7 +22,7 @@ Flow {
         for (let i = 0; i < pieces.count; ++i) {
             const piece = pieces.itemAt(i)
             if (!piece) continue
-            w += piece.width
+            w += piece.natural
             ++n
         }
         return w + Math.max(0, n - 1) * spacing
@@ -47,17 +49,30 @@ Flow {
             objectName: (modelData.chip ? "hint-chip-" : "hint-word-") + index
             // An attached mark draws over the gap before it.
             readonly property real pulled: modelData.attached === true ? line.spacing : 0
-            width: modelData.chip ? chip.implicitWidth : Math.max(0, word.implicitWidth - pulled)
-            height: line.lineHeight
+            readonly property real natural: modelData.chip ? chip.implicitWidth
+                                                           : Math.max(0, word.implicitWidth - pulled)
+            // Measured apart from the drawn text, whose own measure follows
+            // the width it is given.
+            readonly property bool tooWide: !modelData.chip && line.width > 0
+                                            && measure.advanceWidth - pulled > line.width
+            width: tooWide ? line.width : natural
+            height: tooWide ? word.height : line.lineHeight
             Text {
                 id: word
                 textFormat: Text.PlainText
                 x: -parent.pulled
+                width: parent.tooWide ? line.width + parent.pulled : undefined
+                wrapMode: parent.tooWide ? Text.WrapAnywhere : Text.NoWrap
                 visible: !modelData.chip
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.chip ? "" : modelData.text
                 color: line.color
                 font.pixelSize: line.fontPx
+            }
+            TextMetrics {
+                id: measure
+                font: word.font
+                text: word.text
             }
             KeyChip {
                 id: chip
