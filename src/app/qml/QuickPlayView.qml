@@ -53,9 +53,10 @@ FocusScope {
         function onQueryChanged() { if (field.text !== root.prompt.query) field.text = root.prompt.query }
     }
 
+    // Embedded, the window's own ground shows through.
     Rectangle {
         anchors.fill: parent
-        color: Theme.bgMenuRaw
+        color: root.prompt && root.prompt.embedded ? "transparent" : Theme.bgMenuRaw
         border.width: root.prompt && root.prompt.embedded ? 0 : 1
         border.color: Theme.borderLight
     }

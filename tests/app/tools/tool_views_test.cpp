@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -1448,6 +1449,10 @@ TEST_F(ToolViews, ThePowerSearchWindowOpensFocusedAndTakesRequestsWithoutASecond
     EXPECT_TRUE(field->hasActiveFocus()) << "the cursor is in the field at once";
     // The prompt fills the window.
     EXPECT_EQ(named(open->contentItem(), "quick-play")->height(), open->height());
+    // Its empty list shows the window's own ground.
+    const QImage shot = open->grabWindow();
+    EXPECT_EQ(shot.pixelColor(8, shot.height() / 2).rgb(),
+              controller->property("color").value<QColor>().rgb());
 
     // A text request to the open window fills the field and searches there.
     QQuickWindow* again = search::open_power_search_window({}, {"-genre", {}, ""});
