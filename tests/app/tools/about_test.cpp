@@ -15,6 +15,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/startup/updater.h"
 #include "app/startup/updates.h"
 #include "app/tools/about/about_window.h"
 #include "core/store/settings_store.h"
@@ -148,6 +149,36 @@ TEST(AboutVersion, TheWindowShowsTheVersionTheUpdateCheckAndHelloUse) {
     EXPECT_EQ(reported, "1.32.0");
     EXPECT_EQ(AboutWindow().version_text().toStdString(), "Version " + reported);
     EXPECT_EQ(startup::updates::running_version(), reported);
+}
+
+// The status line and the buttons come from one read of the installer: a
+// download that ends between two reads of the page leaves both as the last
+// change told them, until the next change tells both.
+TEST(AboutUpdate, TheLineAndTheButtonsChangeTogether) {
+    services::testing::app();
+    (void)core::testing::temp_home();
+    i18n::select_locale(std::string("en-CA"));
+    namespace updater = startup::updater;
+    updater::set_running_executable_for_test(std::nullopt, false);  // no status left over
+    auto started = updater::begin_download(LatestRelease{"9.9.9", "https://example.invalid/p", {}});
+    ASSERT_TRUE(started);
+    AboutWindow about;
+    QSignalSpy changed(&about, &AboutWindow::changed);
+    const QString status = about.status();
+    const QVariantList actions = about.actions();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_FALSE(actions.front().toMap().value("enabled").toBool()) << "the downloading button";
+    // An asset-less release fails at once, here between the page's reads.
+    updater::stage_update(started->first, started->second);
+    ASSERT_EQ(updater::update_status().state, UpdateStatus::State::Failed);
+    EXPECT_EQ(about.status().toStdString(), status.toStdString());
+    EXPECT_EQ(about.actions(), actions);
+    ASSERT_TRUE(services::testing::wait_until([&] { return changed.count() > 0; }));
+    EXPECT_TRUE(about.status().startsWith("The update failed")) << about.status().toStdString();
+    EXPECT_NE(about.actions(), actions);
+    for (const QVariant& a : about.actions())
+        EXPECT_TRUE(a.toMap().value("enabled").toBool()) << "the release actions again";
+    updater::set_running_executable_for_test(std::nullopt, false);
 }
 
 TEST(AboutUpdate, TheWindowGrowsWithTheTextSize) {

@@ -60,10 +60,16 @@ AboutWindow::AboutWindow(panel_api::PanelContext context, QObject* parent)
     connect(&download_timer_, &QTimer::timeout, this, [this] {
         if (updater::update_status().state != updater::UpdateStatus::State::Downloading)
             download_timer_.stop();
-        Q_EMIT changed();
+        refresh();
     });
     follow_download();
-    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
+    shown_ = view();
+    panel_kit::on_language_change(this, [this] { refresh(); });
+}
+
+void AboutWindow::refresh() {
+    shown_ = view();
+    Q_EMIT changed();
 }
 
 void AboutWindow::follow_download() {
@@ -80,12 +86,12 @@ UpdateView AboutWindow::view() const {
 }
 
 QString AboutWindow::status() const {
-    return qt_text(view().status);
+    return qt_text(shown_.status);
 }
 
 QVariantList AboutWindow::actions() const {
     QVariantList out;
-    for (const AboutAction& a : view().actions)
+    for (const AboutAction& a : shown_.actions)
         out.push_back(QVariantMap{{"id", qt_text(a.id)},
                                   {"label", qt_text(a.label)},
                                   {"icon", qt_text(a.icon)},
@@ -113,7 +119,7 @@ QString AboutWindow::rights() const {
 void AboutWindow::check() {
     if (check_.kind == CheckStatus::checking) return;
     check_ = {CheckStatus::checking, std::nullopt};
-    Q_EMIT changed();
+    refresh();
     services::run_then_apply(
         this, "zyv-update-check", [] { return updates::fetch_latest_release(); },
         [](AboutWindow& self, base::Result<updates::LatestRelease> result) {
@@ -130,7 +136,7 @@ void AboutWindow::check() {
                 else
                     self.check_ = {CheckStatus::up_to_date, std::nullopt};
             }
-            Q_EMIT self.changed();
+            self.refresh();
             Q_EMIT self.checked();
         });
 }
@@ -149,7 +155,7 @@ void AboutWindow::act(const QString& id) {
                     updater::stage_update(release, progress);
                 });
         follow_download();
-        Q_EMIT changed();
+        refresh();
     } else if (id == "restart") {
         updater::restart_into_update();
     }

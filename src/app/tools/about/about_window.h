@@ -54,10 +54,15 @@ Q_SIGNALS:
 
 private:
     void follow_download();
+    // Reads the installer and the check once and tells the page: the status
+    // line and the buttons it draws come from that one read, never from two
+    // reads a download's end fell between.
+    void refresh();
 
     panel_api::PanelContext context_;
     CheckStatus check_;
     QTimer download_timer_;
+    UpdateView shown_;
 };
 
 /// The window's size: 960 x 240 at the text scale of `app_font_size`.
