@@ -160,7 +160,17 @@ TEST_F(SignalViews, ThePoolListAddsASignalAndOpensItsForm) {
     EXPECT_TRUE(shown(test::find_named(form, "signal-value-4")));
     EXPECT_FALSE(shown(test::find_named(form, "signal-value-0")));
 
-    // The header closes the form; the trash removes the signal.
+    // The header closes the form, from the keys as from the pointer; the
+    // trash removes the signal.
+    auto* toggle = test::find_named(row, "signal-row-toggle");
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(toggle->activeFocusOnTab());
+    toggle->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(test::wait_until([&] { return !named("signal-editor-1"); }));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return named("signal-editor-1") != nullptr; }));
+    EXPECT_TRUE(toggle->hasActiveFocus()) << "the keys stay on the header";
     click(test::find_named(row, "signal-row-header"));
     ASSERT_TRUE(test::wait_until([&] { return !named("signal-editor-1"); }));
     click(named("signal-remove-1"));

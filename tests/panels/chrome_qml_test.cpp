@@ -183,6 +183,27 @@ TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
             << "4 px under the header's content";
     }
 
+    // The fold toggle is a tab stop: Space folds and unfolds the card, and
+    // the keys stay on its header.
+    {
+        const QString fold = QString::fromStdString("button-fold-" + id);
+        QQuickItem* head = test::find_named(win, fold);
+        ASSERT_TRUE(head);
+        EXPECT_TRUE(head->activeFocusOnTab());
+        head->forceActiveFocus(Qt::TabFocusReason);
+        for (bool unfolded : {false, true}) {
+            QTest::keyClick(win, Qt::Key_Space);
+            ASSERT_TRUE(test::wait_until([&] {
+                card = test::find_named(win, ("button-" + id).c_str());
+                auto* action = card ? test::find_named(card, "button-action") : nullptr;
+                return action && action->isVisible() == unfolded;
+            })) << unfolded;
+            ASSERT_TRUE(test::wait_until([&] {
+                auto* now = test::find_named(win, fold);
+                return now && now->hasActiveFocus();
+            })) << "the keys stay on the fold toggle";
+        }
+    }
     // The command picker: open it, narrow it to one command, Enter picks it.
     press(test::find_named(card, "button-action"));
     QQuickItem* input = nullptr;

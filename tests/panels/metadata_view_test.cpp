@@ -529,6 +529,31 @@ TEST(MetadataFieldsEditor, ARowPressShowsOrHidesItsFieldAndTheArrowsEndTheRow) {
     })) << "a hidden field has no arrows";
     press(hidden, QPointF(30, hidden->height() / 2));
     EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"year", "album"}));
+
+    // By the keys: each row's toggle and each arrow that can move is a tab
+    // stop; Space moves "album" up, then hides it, the keys staying on it.
+    const auto focused = [&] {
+        auto* item = window->activeFocusItem();
+        return item ? item->objectName() : QString();
+    };
+    auto* albums = row_of("album");
+    ASSERT_TRUE(albums);
+    auto* toggle = test::find_named(albums, "field-toggle");
+    auto* album_up = test::find_named(albums, "up");
+    ASSERT_TRUE(toggle && album_up);
+    EXPECT_TRUE(toggle->activeFocusOnTab());
+    EXPECT_TRUE(album_up->activeFocusOnTab());
+    album_up->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"album", "year"}));
+    ASSERT_TRUE(wait_for([&] { return focused() == "field-toggle"; }))
+        << "an arrow with nowhere left to go gives the keys to its toggle: " << focused().toStdString();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(panel->config().shown, std::vector<std::string>{"year"});
+    EXPECT_TRUE(wait_for([&] {
+        auto* row = window->activeFocusItem() ? window->activeFocusItem()->parentItem() : nullptr;
+        return row && row->objectName() == "field-row-album";
+    })) << "the keys stay on the hidden field's toggle";
 }
 
 }  // namespace

@@ -21,6 +21,25 @@ SectionFrame {
         onActivated: view.panel.addButton()
     }
 
+    // The fold toggle of that name in the cards as they are now.
+    function focusFold(name) {
+        const findIn = (item) => {
+            if (!item) return null
+            if (item.objectName === name) return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = findIn(item.children[i])
+                if (found) return found
+            }
+            return null
+        }
+        for (let i = 0; i < cardRepeater.count; ++i) {
+            const fold = findIn(cardRepeater.itemAt(i))
+            if (fold) {
+                fold.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
     function ink(name) {
         void Theme.text
         return Theme.token(name)
@@ -42,6 +61,7 @@ SectionFrame {
         }
 
         Repeater {
+            id: cardRepeater
             model: view.model.cards || []
             Rectangle {
                 id: card
@@ -67,25 +87,41 @@ SectionFrame {
                     HeaderBar {
                         objectName: "button-head-" + card.modelData.id
                         width: parent.width
-                        start: Row {
+                        // A tab stop: Enter or Space folds as a click does,
+                        // and the keys stay on the card's header, which is
+                        // made again with the new fold.
+                        start: FocusControl {
                             objectName: card.modelData.foldName
-                            spacing: 4
-                            Icon {
-                                anchors.verticalCenter: parent.verticalCenter
-                                path: card.modelData.chevron
-                                size: 12
-                                color: Theme.textMuted
+                            implicitWidth: foldRow.implicitWidth
+                            implicitHeight: foldRow.implicitHeight
+                            ringRadius: 4
+                            onActivated: {
+                                // Held here: the card is made again, its
+                                // context gone, before the call runs.
+                                const editor = view
+                                const name = objectName
+                                const keys = activeFocus
+                                editor.panel.toggleFold(card.modelData.id)
+                                if (keys) Qt.callLater(() => editor.focusFold(name))
                             }
-                            Text {
-                                objectName: "button-title"
-                                textFormat: Text.PlainText
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: card.modelData.title
-                                color: Theme.textMuted
-                                font.pixelSize: Theme.fontPx * 0.8125
+                            Row {
+                                id: foldRow
+                                spacing: 4
+                                Icon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    path: card.modelData.chevron
+                                    size: 12
+                                    color: Theme.textMuted
+                                }
+                                Text {
+                                    objectName: "button-title"
+                                    textFormat: Text.PlainText
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: card.modelData.title
+                                    color: Theme.textMuted
+                                    font.pixelSize: Theme.fontPx * 0.8125
+                                }
                             }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
-                            TapHandler { onTapped: view.panel.toggleFold(card.modelData.id) }
                         }
                         end: Row {
                             spacing: 4

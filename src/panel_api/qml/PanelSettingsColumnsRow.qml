@@ -11,6 +11,22 @@ Column {
     // The settings item this row draws: its roles, its controller and menus.
     required property var host
     spacing: 8
+    // The list is made again with every change: the keys go back to the
+    // part of the entry they were on (`part`: "toggle", "up" or "down"),
+    // its toggle when that arrow has nowhere left to go.
+    function refocus(fieldId, part) {
+        const list = fieldRepeater
+        Qt.callLater(() => {
+            for (let i = 0; i < list.count; ++i) {
+                const f = list.itemAt(i)
+                if (!f || f.modelData.id !== fieldId) continue
+                const arrow = part === "up" ? f.upArrow : part === "down" ? f.downArrow : null
+                const target = arrow && arrow.visible && !arrow.disabled ? arrow : f.toggle
+                if (target) target.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        })
+    }
     SettingRow {
         width: parent.width
         label: host.label
@@ -42,22 +58,38 @@ Column {
         width: parent.width
         spacing: 4
         Repeater {
-            model: host.ordered ? host.checklist : []
+            id: fieldRepeater
+            // By count, so a list handed in anew keeps its rows, and the
+            // one the keys are on keeps them.
+            model: host.ordered ? host.checklist.length : 0
             delegate: Item {
                 id: field
-                required property var modelData
                 required property int index
+                readonly property var modelData: host.checklist[index] || ({})
+                readonly property Item toggle: fieldToggle
+                readonly property Item upArrow: upArrow
+                readonly property Item downArrow: downArrow
                 // The first shown entry has nowhere up to go, the last none down.
                 readonly property bool first: !host.checklist.slice(0, index).some((e) => e.checked)
                 readonly property bool last: !host.checklist.slice(index + 1).some((e) => e.checked)
                 objectName: "field-row-" + modelData.id
                 width: parent.width
                 height: Math.max(fieldMark.height, fieldLabel.implicitHeight) + 2
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: host.settings.setColumn(host.itemKey, field.modelData.id,
-                                                        !field.modelData.checked)
+                // The box and the label: a tab stop that Enter or Space
+                // flips as a press does.
+                FocusControl {
+                    id: fieldToggle
+                    objectName: "field-toggle"
+                    width: parent.width - (moves.visible ? moves.width + 8 : 0)
+                    height: parent.height
+                    ringRadius: 3
+                    onActivated: {
+                        const keys = activeFocus
+                        const id = field.modelData.id
+                        const list = columnsRow
+                        host.settings.setColumn(host.itemKey, id, !field.modelData.checked)
+                        if (keys) list.refocus(id, "toggle")
+                    }
                 }
                 CheckBoxMark {
                     id: fieldMark
@@ -83,16 +115,30 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
                     PanelSettingsFieldArrow {
+                        id: upArrow
                         objectName: "up"
                         path: "icons/arrow-up.svg"
                         disabled: field.first
-                        onMoved: host.settings.moveEntry(host.itemKey, field.modelData.id, -1)
+                        onMoved: {
+                            const keys = activeFocus
+                            const id = field.modelData.id
+                            const list = columnsRow
+                            host.settings.moveEntry(host.itemKey, id, -1)
+                            if (keys) list.refocus(id, "up")
+                        }
                     }
                     PanelSettingsFieldArrow {
+                        id: downArrow
                         objectName: "down"
                         path: "icons/arrow-down.svg"
                         disabled: field.last
-                        onMoved: host.settings.moveEntry(host.itemKey, field.modelData.id, 1)
+                        onMoved: {
+                            const keys = activeFocus
+                            const id = field.modelData.id
+                            const list = columnsRow
+                            host.settings.moveEntry(host.itemKey, id, 1)
+                            if (keys) list.refocus(id, "down")
+                        }
                     }
                 }
             }

@@ -20,9 +20,15 @@ FillColumn {
 
     HeaderBar {
         objectName: "signal-row-top"
-        start: Item {
+        // A tab stop while the name is not being edited: Enter or Space
+        // opens or closes the row as a press does.
+        start: FocusControl {
+            objectName: "signal-row-toggle"
             width: header.implicitWidth
             height: header.implicitHeight
+            disabled: row.view.renaming === true
+            ringRadius: 4
+            onActivated: row.host.toggleOpen(row.signalId)
             Row {
                 id: header
                 objectName: "signal-row-header"
@@ -85,13 +91,6 @@ FillColumn {
                         }
                     }
                 }
-            }
-            MouseArea {
-                anchors.fill: parent
-                enabled: !row.view.renaming
-                acceptedButtons: Qt.LeftButton
-                cursorShape: Qt.PointingHandCursor
-                onPressed: row.host.toggleOpen(row.signalId)
             }
         }
         end: Row {
