@@ -44,28 +44,30 @@ Flow {
         id: pieces
         model: line.elements
         delegate: Item {
+            id: piece
             required property var modelData
             required property int index
-            objectName: (modelData.chip ? "hint-chip-" : "hint-word-") + index
+            objectName: (piece.modelData.chip ? "hint-chip-" : "hint-word-") + index
             // An attached mark draws over the gap before it.
-            readonly property real pulled: modelData.attached === true ? line.spacing : 0
-            readonly property real natural: modelData.chip ? chip.implicitWidth
-                                                           : Math.max(0, word.implicitWidth - pulled)
+            readonly property real pulled: piece.modelData.attached === true ? line.spacing : 0
+            readonly property real natural: piece.modelData.chip
+                                            ? chip.implicitWidth
+                                            : Math.max(0, word.implicitWidth - piece.pulled)
             // Measured apart from the drawn text, whose own measure follows
             // the width it is given.
-            readonly property bool tooWide: !modelData.chip && line.width > 0
-                                            && measure.advanceWidth - pulled > line.width
-            width: tooWide ? line.width : natural
-            height: tooWide ? word.height : line.lineHeight
+            readonly property bool tooWide: !piece.modelData.chip && line.width > 0
+                                            && measure.advanceWidth - piece.pulled > line.width
+            width: piece.tooWide ? line.width : piece.natural
+            height: piece.tooWide ? word.height : line.lineHeight
             Text {
                 id: word
                 textFormat: Text.PlainText
-                x: -parent.pulled
-                width: parent.tooWide ? line.width + parent.pulled : undefined
-                wrapMode: parent.tooWide ? Text.WrapAnywhere : Text.NoWrap
-                visible: !modelData.chip
+                x: -piece.pulled
+                width: piece.tooWide ? line.width + piece.pulled : undefined
+                wrapMode: piece.tooWide ? Text.WrapAnywhere : Text.NoWrap
+                visible: !piece.modelData.chip
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.chip ? "" : modelData.text
+                text: piece.modelData.chip ? "" : piece.modelData.text
                 color: line.color
                 font.pixelSize: line.fontPx
             }
@@ -76,9 +78,9 @@ Flow {
             }
             KeyChip {
                 id: chip
-                visible: modelData.chip
+                visible: piece.modelData.chip
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.chip ? modelData.text : ""
+                text: piece.modelData.chip ? piece.modelData.text : ""
             }
         }
     }
