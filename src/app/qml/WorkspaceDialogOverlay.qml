@@ -148,7 +148,17 @@ Item {
                 placeholderText: overlay.open ? overlay.dialog.placeholder : ""
                 font.pixelSize: Theme.fontPx
                 onTextEdited: overlay.workspace.setDialogInput(text)
-                onAccepted: overlay.workspace.dialogAction(overlay.saveAction())
+                // The input's own Enter, taken here: a field lets the key go on
+                // after it confirms, and the card would then answer the
+                // overwrite question the save has just turned into.
+                Keys.onReturnPressed: (event) => {
+                    event.accepted = true
+                    overlay.workspace.dialogAction(overlay.saveAction())
+                }
+                Keys.onEnterPressed: (event) => {
+                    event.accepted = true
+                    overlay.workspace.dialogAction(overlay.saveAction())
+                }
                 Keys.onEscapePressed: (event) => {
                     event.accepted = overlay.workspace.dialogKey(Qt.Key_Escape, event.modifiers)
                 }

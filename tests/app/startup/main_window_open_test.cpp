@@ -31,6 +31,7 @@
 #include "app/ui_test_support.h"
 #include "app/workspace/menubar/menubar_controller.h"
 #include "app/workspace/workspace.h"
+#include "app/workspaces/package_store.h"
 #include "core/panel/slider_look.h"
 #include "core/settings/paths.h"
 #include "design/state/design_state.h"
@@ -328,6 +329,47 @@ TEST(MainWindowOpen, TheDialogAndThePassPromptTakeTheFocusAndHandItBack) {
 // press on a menu title lands on the layer, which keeps the keys in the card,
 // and an Alt tap then Down opens no menu beneath it; with the card gone both
 // open the first menu again.
+// Enter in the save input of a name already taken asks first: the key that
+// turned the dialog into the overwrite question does not also answer it.
+TEST(MainWindowOpen, EnterOnATakenNameAsksBeforeItOverwrites) {
+    QQmlApplicationEngine engine;
+    QQuickWindow* window =
+        open_main_window(engine, workspace::LayoutChoice::empty(), std::nullopt, std::nullopt);
+    ASSERT_NE(window, nullptr);
+    auto* ws = workspace::workspace_of(window);
+    ASSERT_TRUE(ws);
+    auto settle = [] {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    };
+    const auto file = workspaces::default_workspace_path("Enter Twice");
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    const auto save_by_keys = [&] {
+        workspace::WorkspaceDialog dialog;
+        dialog.kind = workspace::WorkspaceDialog::Kind::save_workspace;
+        ws->show_dialog(dialog);
+        settle();
+        for (const char c : std::string("Enter Twice")) QTest::keyClick(window, c);
+        QTest::keyClick(window, Qt::Key_Return);
+        settle();
+    };
+    save_by_keys();
+    ASSERT_TRUE(std::filesystem::exists(file)) << "a new name is saved at once";
+    EXPECT_FALSE(ws->dialog());
+    const auto written = std::filesystem::last_write_time(file);
+
+    save_by_keys();
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_EQ(ws->dialog()->kind, workspace::WorkspaceDialog::Kind::overwrite_workspace);
+    EXPECT_EQ(std::filesystem::last_write_time(file), written) << "nothing written yet";
+    QTest::keyClick(window, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(ws->dialog());
+    EXPECT_NE(std::filesystem::last_write_time(file), written) << "the answer overwrites";
+    std::filesystem::remove(file, ec);
+    close_all(engine);
+}
+
 TEST(MainWindowOpen, AModalCardsLayerCoversTheMenubarAndKeepsItsMenusShut) {
     QQmlApplicationEngine engine;
     QQuickWindow* window =
