@@ -302,6 +302,17 @@ TEST_F(ElementsQml, NavigationColumnRowsAndList) {
     EXPECT_LE(page->mapToItem(holder, QPointF(page->width(), 0)).x(),
               bar->mapToItem(holder, QPointF(0, 0)).x() + 0.5);
     EXPECT_DOUBLE_EQ(holder->property("barWidth").toDouble(), bar->width());
+    // A row of the list keeps its place in the column, and its focus ring,
+    // 1.5 px outside it, lies inside what the list clips to.
+    EXPECT_DOUBLE_EQ(page->mapToItem(column, QPointF(0, 0)).x(), 8);
+    EXPECT_NEAR(page->mapToItem(holder, QPointF(0, 0)).y(), 0, 0.5);
+    page->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    auto* ring = inside(page, "focus-ring");
+    ASSERT_TRUE(ring && ring->isVisible());
+    const QRectF drawn = ring->mapRectToItem(list, QRectF(0, 0, ring->width(), ring->height()));
+    EXPECT_GE(drawn.left(), 0) << "the ring's left edge is not clipped";
+    EXPECT_GE(drawn.top(), 0) << "the ring's top edge is not clipped";
     list->setProperty("contentY", 40.0);
     root_->setProperty("extra", 3);  // the rows change: the position stays
     settle();

@@ -17,24 +17,30 @@ Item {
     default property alias rows: column.data
     readonly property bool fillsColumn: true
     readonly property real barWidth: bar.visible ? bar.width : 0
+    readonly property real ringRoom: 2
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     Layout.minimumHeight: 0
     Layout.preferredHeight: 0
 
+    // The clip reaches 2 px past the list on every side, the rows standing
+    // where they did: a focused row's ring, 1.5 px outside it, is drawn whole.
     Flickable {
         id: flick
         objectName: nav.listId
         anchors.fill: parent
+        anchors.margins: -nav.ringRoom
         clip: true
         contentWidth: width
-        contentHeight: column.implicitHeight
+        contentHeight: column.implicitHeight + 2 * nav.ringRoom
         boundsBehavior: Flickable.StopAtBounds
 
         ColumnLayout {
             id: column
-            width: flick.width - nav.barWidth
+            x: nav.ringRoom
+            y: nav.ringRoom
+            width: flick.width - 2 * nav.ringRoom - nav.barWidth
             spacing: 4
         }
 
@@ -60,7 +66,7 @@ Item {
         let inside = item
         while (inside && inside !== column) inside = inside.parent
         if (!inside) return
-        const top = item.mapToItem(column, 0, 0).y
+        const top = item.mapToItem(column, 0, 0).y + nav.ringRoom
         const bottom = top + item.height
         if (top < flick.contentY)
             flick.contentY = Math.max(0, top)
