@@ -77,6 +77,9 @@ EncodedImage encoded(std::vector<std::uint8_t> bytes, ImageFormat format) {
 std::optional<std::vector<std::uint8_t>> make_soft_image(const std::vector<std::uint8_t>& bytes) {
     QImage image;
     if (!image.loadFromData(view_of(bytes)) || image.isNull()) return std::nullopt;
+    // Full colour before shrinking: a palette image scaled in its own format
+    // comes out in grey.
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const double ratio =
         std::min(double(kSoftSide) / image.width(), double(kSoftSide) / image.height());
     const int w = std::max(1, int(std::lround(image.width() * ratio)));
