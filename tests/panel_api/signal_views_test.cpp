@@ -420,6 +420,18 @@ TEST_F(SignalViews, TheSlotRoutesEditorsPickersAndTheSlotsBlock) {
     EXPECT_EQ(test::find_named(slot_picker, "picker-caption")->property("text").toString(), "bass");
     expect_header_bar(test::find_named(named("slot-route-0"), "slot-route-header"),
                       "the slot route's header");
+    // The header opens and closes the row from the keys too.
+    {
+        auto* toggle = test::find_named(named("slot-route-0"), "slot-route-toggle");
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->activeFocusOnTab());
+        toggle->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Space);
+        ASSERT_TRUE(test::wait_until([&] { return !shown(named("panel-shader-route-slot-0")); }));
+        QTest::keyClick(window, Qt::Key_Return);
+        ASSERT_TRUE(test::wait_until([&] { return shown(named("panel-shader-route-slot-0")); }));
+        slot_picker = named("panel-shader-route-slot-0");
+    }
     auto* signal_picker = named("panel-shader-route-signal-0");
     ASSERT_TRUE(signal_picker);
     EXPECT_EQ(test::find_named(signal_picker, "picker-caption")->property("text").toString(),

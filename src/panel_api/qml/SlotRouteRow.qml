@@ -21,10 +21,13 @@ AccentRail {
 
         HeaderBar {
             objectName: "slot-route-header"
-            start: Item {
+            // A tab stop: Enter or Space opens or closes the row as a press does.
+            start: FocusControl {
                 objectName: "slot-route-toggle"
                 width: left.implicitWidth
                 height: left.implicitHeight
+                ringRadius: 4
+                onActivated: block.editor.toggleRow(block.routeIndex)
                 Row {
                     id: left
                     spacing: 4
@@ -50,12 +53,6 @@ AccentRail {
                         color: Theme.textMuted
                         font.pixelSize: Theme.fontPx * 0.75
                     }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton
-                    cursorShape: Qt.PointingHandCursor
-                    onPressed: block.editor.toggleRow(block.routeIndex)
                 }
             }
             end: Row {
