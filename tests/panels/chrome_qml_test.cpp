@@ -578,6 +578,34 @@ TEST_F(ChromeQml, QueueBadgeCountsTheUpcomingEntries) {
     shot("queue_widget.png");
 }
 
+// A keyboard user reaches the widget by Tab and opens the queue with Enter or
+// Space, as a click does; with open on click off no key opens it either.
+TEST_F(ChromeQml, TheQueueWidgetOpensTheQueueByKeys) {
+    for (const bool open : {true, false}) {
+        queue_widget::QueueWidgetConfig config;
+        config.open_on_click = open;
+        auto panel = std::make_shared<queue_widget::QueueWidgetPanel>(
+            *dock::find_panel_kind("queue widget"), panel_api::PanelContext{}, config);
+        ASSERT_TRUE(show("QueueWidgetPanel", panel.get(), 64, 24));
+        panel->refresh({1, 3, 7});
+        int clicks = 0;
+        panel->set_clicker([&](const panel_api::PanelContext&, bool) { ++clicks; });
+        panel_kit::FocusVisible::instance()->set_shown(true);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QQuickItem* focus = window->activeFocusItem();
+        if (open) {
+            ASSERT_TRUE(focus);
+            EXPECT_EQ(focus->objectName(), "queue-widget");
+            auto* ring = test::find_named(focus, "focus-ring");
+            EXPECT_TRUE(ring && ring->isVisible());
+        }
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::keyClick(window, Qt::Key_Space);
+        EXPECT_EQ(clicks, open ? 2 : 0) << "open on click " << open;
+        panel_kit::FocusVisible::instance()->set_shown(false);
+    }
+}
+
 // The press opens the queue where the card stands: the card goes with the
 // press and is back only once the pointer left the widget and came again.
 TEST_F(ChromeQml, TheQueueCardGoesWhenThePressOpensTheQueue) {

@@ -22,6 +22,26 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
+        // A tab stop that Enter or Space presses as a click does, so the
+        // queue comes into view without the pointer too.
+        activeFocusOnTab: !!view.panel && view.panel.openOnClick
+        KeyContext.context: "FocusedControl"
+        Keys.onPressed: (event) => {
+            if (view.panel && view.panel.openOnClick
+                    && Elements.activates(event.key, event.modifiers)) {
+                area.open()
+                event.accepted = true
+            } else {
+                event.accepted = false
+            }
+        }
+
+        function open() {
+            if (!view.panel || !view.panel.openOnClick) return
+            // The card would stand over the queue the press opens.
+            gate.dismiss()
+            view.panel.click(view.Window.window)
+        }
 
         Item {
             id: holder
@@ -67,15 +87,19 @@ Rectangle {
             // Acts as the button goes down, as every panel button does.
             onPressed: {
                 if (!view.panel || !view.panel.openOnClick) return
-                // The card would stand over the queue the press opens.
-                gate.dismiss()
-                view.panel.click(view.Window.window)
+                area.forceActiveFocus(Qt.MouseFocusReason)
+                FocusVisible.hide()
+                area.open()
             }
             onContainsMouseChanged: if (containsMouse && view.upcoming > 0) card.model = view.panel.card()
             CardGate {
                 id: gate
                 hovered: mouse.containsMouse
             }
+        }
+
+        FocusRing {
+            focused: area.activeFocus
         }
     }
 
