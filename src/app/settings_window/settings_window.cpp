@@ -3,6 +3,8 @@
 
 #include "app/settings_window/settings_window.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "app/settings_window/shader_mirror.h"
 #include "app/settings_window/subsonic_editor.h"
 #include "app/settings_window/workspace_page.h"
+#include "app/workspace/window_shader.h"
 #include "app/workspace/workspace.h"
 #include "core/settings/paths.h"
 #include "core/store/settings_store.h"
@@ -158,6 +161,16 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
             },
             Qt::QueuedConnection);
     });
+    // A shader error the windows publish on their own (an edit of the
+    // watched file) shows on the open page, as does its going.
+    shader_states_ = workspace::add_shader_state_listener([self = QPointer<SettingsWindow>(this)] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self] {
+                if (self) self->rebuild();
+            },
+            Qt::QueuedConnection);
+    });
     // A theme or language switched elsewhere (a key, the control socket, the
     // Welcome window) shows at once: the pages write their colours and texts
     // when they are built.
@@ -180,6 +193,7 @@ SettingsWindow::SettingsWindow(panel_api::PanelContext context, WindowSeams seam
 
 SettingsWindow::~SettingsWindow() {
     services::passes::remove_pass_start_listener(pass_starts_);
+    workspace::remove_shader_state_listener(shader_states_);
     // However the window went, a prompt still open is dismissed: a switch
     // that asked for it goes off again and the chosen workers are kept. What
     // the player then announces no longer builds pages for a going window.

@@ -432,7 +432,8 @@ private:
     std::vector<std::pair<SettingsPage, std::size_t>> matches_;
     QPointer<QObject> menu_;
     QTimer* watcher_ = nullptr;
-    std::uint64_t pass_starts_ = 0;  // listener id: passes started elsewhere
+    std::uint64_t pass_starts_ = 0;    // listener id: passes started elsewhere
+    std::uint64_t shader_states_ = 0;  // listener id: shader errors published
     QMetaObject::Connection dock_changes_;
     pass_prompt::PassPromptController* prompt_ = nullptr;  // the last drop-down made
     /// The palette in force when a theme change last rebuilt the window.

@@ -23,6 +23,8 @@
 #include <mutex>
 #include <shared_mutex>
 #include <sstream>
+#include <type_traits>
+#include <utility>
 
 #include "app/workspace/underlay.h"
 #include "app/workspace/workspace.h"
@@ -88,6 +90,31 @@ struct Published {
 Published& published() {
     static Published p;
     return p;
+}
+
+std::mutex& listeners_mutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<std::pair<std::uint64_t, std::function<void()>>>& state_listeners() {
+    static std::vector<std::pair<std::uint64_t, std::function<void()>>> listeners;
+    return listeners;
+}
+
+// Sets a value the settings page shows and tells its listeners when it
+// moved: the file watch republishes it with no settings window asking.
+template <class T>
+void publish(Slot<T>& slot, std::type_identity_t<T> value) {
+    const bool moved = slot.get() != value;
+    slot.set(std::move(value));
+    if (!moved) return;
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard lock(listeners_mutex());
+        for (const auto& entry : state_listeners()) calls.push_back(entry.second);
+    }
+    for (const auto& call : calls) call();
 }
 
 // Moves each time the overlay shader in effect is replaced.
@@ -209,9 +236,9 @@ void clear_window_shader(Workspace& workspace) {
     workspace.set_window_shader(nullptr);
     sync_screen_surface(workspace);
     auto& p = published();
-    p.error.set(std::nullopt);
+    publish(p.error, std::nullopt);
     p.labels.set({});
-    p.overlay.set(0);
+    publish(p.overlay, 0);
 }
 
 void refresh_window_shader(Workspace& workspace) {
@@ -253,7 +280,7 @@ void refresh_window_shader(Workspace& workspace) {
 
     if (const auto* error = std::get_if<ShaderError>(&resolved)) {
         base::log_warn(kTarget, "post shader: {}", error->text);
-        p.error.set(error->text);
+        publish(p.error, error->text);
         workspace.set_window_shader(std::move(state));
         return;
     }
@@ -263,7 +290,7 @@ void refresh_window_shader(Workspace& workspace) {
         return;
     }
     p.labels.set(viz::parse_slot_labels(source->text));
-    p.overlay.set(panel_api::shader_declares_overlay(source->text) ? 2 : 1);
+    publish(p.overlay, panel_api::shader_declares_overlay(source->text) ? 2 : 1);
     state->binds_cover = panel_api::shader_binds_cover(source->text);
     state->uses_cursor = panel_api::shader_uses_cursor(source->text);
     if (state->binds_cover) {
@@ -279,10 +306,10 @@ void refresh_window_shader(Workspace& workspace) {
         state->program_active = true;
         state->active_source = source->text;
         state->active_origin = source->origin;
-        p.error.set(std::nullopt);
+        publish(p.error, std::nullopt);
     } else {
         base::log_warn(kTarget, "post shader: {}", built.error().message);
-        p.error.set(built.error().message);
+        publish(p.error, built.error().message);
     }
     workspace.set_window_shader(std::move(state));
     sync_screen_surface(workspace);
@@ -414,7 +441,7 @@ std::optional<std::string> screen_shader_error() {
 
 void set_screen_shader_error(std::optional<std::string> error) {
     if (error && error->empty()) error.reset();
-    published().error.set(std::move(error));
+    publish(published().error, std::move(error));
 }
 
 std::optional<std::string> backdrop_shader_error() {
@@ -423,7 +450,19 @@ std::optional<std::string> backdrop_shader_error() {
 
 void set_backdrop_shader_error(std::optional<std::string> error) {
     if (error && error->empty()) error.reset();
-    published().backdrop_error.set(std::move(error));
+    publish(published().backdrop_error, std::move(error));
+}
+
+std::uint64_t add_shader_state_listener(std::function<void()> listener) {
+    static std::uint64_t next = 0;
+    std::lock_guard lock(listeners_mutex());
+    state_listeners().emplace_back(++next, std::move(listener));
+    return next;
+}
+
+void remove_shader_state_listener(std::uint64_t id) {
+    std::lock_guard lock(listeners_mutex());
+    std::erase_if(state_listeners(), [id](const auto& entry) { return entry.first == id; });
 }
 
 std::optional<core::PostShaderConfig> screen_shader_in_effect() {

@@ -161,6 +161,10 @@ std::optional<std::string> screen_shader_error();
 void set_screen_shader_error(std::optional<std::string> error);
 std::optional<std::string> backdrop_shader_error();
 void set_backdrop_shader_error(std::optional<std::string> error);
+/// Calls `listener`, on the thread that published, each time either shader's
+/// error or the screen shader's overlay kind changes; the id removes it.
+std::uint64_t add_shader_state_listener(std::function<void()> listener);
+void remove_shader_state_listener(std::uint64_t id);
 /// The setting the screen shader was last applied from.
 std::optional<core::PostShaderConfig> screen_shader_in_effect();
 /// Moves on every time the setting in effect is replaced; starts at 0.

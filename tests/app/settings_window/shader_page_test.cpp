@@ -373,6 +373,20 @@ TEST_F(ShaderPage, AnEditorSaveOfTheScreenShaderLeavesThePool) {
     EXPECT_TRUE(confirm_windows().empty());
 }
 
+// The windows republish the screen shader's error on their own when its file
+// changes: the open page follows, both ways, with nothing done on it.
+TEST_F(ShaderPage, TheOpenPageFollowsTheErrorTheWindowsPublish) {
+    core::update_settings([](core::Settings& s) { s.post_shader.enabled = true; });
+    w->rebuild();
+    ASSERT_TRUE(key_of("screen-shader-compile-error").isEmpty());
+    workspace::set_screen_shader_error("wgsl:4:20: error: unknown type vec9");
+    ASSERT_TRUE(test::wait_until([&] { return !key_of("screen-shader-compile-error").isEmpty(); }));
+    EXPECT_EQ(w->shown().extra(key_of("screen-shader-compile-error")).value("lines").toStringList(),
+              QStringList{"wgsl:4:20: error: unknown type vec9"});
+    workspace::set_screen_shader_error(std::nullopt);
+    EXPECT_TRUE(test::wait_until([&] { return key_of("screen-shader-compile-error").isEmpty(); }));
+}
+
 TEST_F(ShaderPage, ASceneOverTheWindowIsNoted) {
     struct Case {
         const char* name;
