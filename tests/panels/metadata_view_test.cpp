@@ -432,6 +432,54 @@ TEST_F(MetadataView, ARightPressOnATitleTheLibraryLacksArmsItsCopy) {
     player.reset();
 }
 
+// A right press beside a short value, still inside the sheet, picks that
+// row: the menu copies it, not the row pressed before.
+TEST_F(MetadataView, ARightPressBesideAShortValuePicksItsRow) {
+    auto config = metadata_config_default();
+    config.source = MetadataSource::selected;
+    auto panel = make(config);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    selection.selection_set({id}, 1);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "metadata-row-1"); }));
+    // The widest row marks the sheet's width; the narrowest with something to
+    // copy is pressed to its right.
+    QQuickItem *wide = nullptr, *short_row = nullptr;
+    for (int i = 0;; ++i) {
+        auto* row = test::find_named(root.get(), ("metadata-row-" + std::to_string(i)).c_str());
+        if (!row) break;
+        if (!wide || row->width() > wide->width()) wide = row;
+        if (!row->property("modelData").toMap()["copy"].toString().isEmpty() &&
+            (!short_row || row->width() < short_row->width()))
+            short_row = row;
+    }
+    ASSERT_TRUE(wide && short_row && wide != short_row);
+    ASSERT_LT(short_row->width() + 20, wide->width());
+    auto press = [&](QQuickItem* row, qreal x) {
+        QTest::mouseClick(window, Qt::RightButton, {},
+                          row->mapToScene(QPointF(x, row->height() / 2)).toPoint());
+    };
+    press(wide, 4);
+    auto* menu_popup = test::find_named<QObject>(root.get(), "metadata-menu");
+    ASSERT_TRUE(menu_popup && wait_for([&] { return menu_popup->property("opened").toBool(); }));
+    QMetaObject::invokeMethod(menu_popup, "close");
+    ASSERT_TRUE(wait_for([&] { return !menu_popup->property("visible").toBool(); }));
+    press(short_row, short_row->width() + 10);
+    std::vector<std::string> copied;
+    auto ops = panel_api::desktop_ops();
+    const auto saved = ops;
+    ops.copy_text = [&](const std::string& t) { copied.push_back(t); };
+    panel_api::set_desktop_ops(ops);
+    std::unique_ptr<panel_api::MenuModel> menu(
+        static_cast<panel_api::MenuModel*>(panel->contextMenu()));
+    EXPECT_TRUE(menu->activate(menu->rowOf("metadata-copy-field")));
+    panel_api::set_desktop_ops(saved);
+    EXPECT_EQ(copied,
+              std::vector<std::string>{
+                  short_row->property("modelData").toMap()["copy"].toString().toStdString()});
+}
+
 // The Fields list of the settings window: the first shown field cannot go
 // up nor the last down, and the arrows follow a move.
 TEST(MetadataFieldsEditor, TheEndsOfTheShownListHaveNoArrowOut) {
@@ -547,7 +595,8 @@ TEST(MetadataFieldsEditor, ARowPressShowsOrHidesItsFieldAndTheArrowsEndTheRow) {
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(panel->config().shown, (std::vector<std::string>{"album", "year"}));
     ASSERT_TRUE(wait_for([&] { return focused() == "field-toggle"; }))
-        << "an arrow with nowhere left to go gives the keys to its toggle: " << focused().toStdString();
+        << "an arrow with nowhere left to go gives the keys to its toggle: "
+        << focused().toStdString();
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(panel->config().shown, std::vector<std::string>{"year"});
     EXPECT_TRUE(wait_for([&] {

@@ -159,8 +159,13 @@ Rectangle {
                                 width: parent.width; height: 1
                                 color: Theme.border
                             }
+                            // A sheet row is only as wide as its text; the press
+                            // reaches across the whole sheet, or a press beside a
+                            // short value would leave the row pressed before armed.
                             MouseArea {
-                                anchors.fill: parent
+                                objectName: "metadata-row-press-" + row.index
+                                width: view.table ? parent.width : inner.width
+                                height: parent.height
                                 acceptedButtons: Qt.RightButton
                                 enabled: view.face === "track"
                                 onPressed: (mouse) => {
@@ -449,10 +454,11 @@ Rectangle {
                     font.pixelSize: Theme.fontPx * 0.75
                 }
             }
-            BusyIndicator {
-                visible: value.entry.kind === "loading"
-                running: visible
-                width: 16; height: 16
+            Loader {
+                objectName: "metadata-value-busy"
+                active: value.entry.kind === "loading"
+                visible: active
+                sourceComponent: Spinner { size: 16; color: Theme.accent }
             }
             Text {
                 id: none
