@@ -26,6 +26,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/theme.h"
 #include "panels/biography/biography_panel.h"
 #include "panels/panels.h"
 #include "panels/settings_view_support.h"
@@ -64,8 +65,9 @@ protected:
         BiographyDeps deps;
         deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
         deps.draws = [this](const QString&) { return fonts_have_flags; };
-        deps.fetch = [this](const std::string& name, bool)
-            -> base::Result<std::optional<services::artists::ArtistBiography>> {
+        deps.fetch = [this](
+                         const std::string& name,
+                         bool) -> base::Result<std::optional<services::artists::ArtistBiography>> {
             if (unknown) return std::optional<services::artists::ArtistBiography>{};
             services::artists::ArtistBiography b;
             b.info.name = name;
@@ -178,6 +180,15 @@ TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
     selection.selection_set({track}, 1);
     ASSERT_TRUE(test::find_named(root.get(), "biography-loading"));
     EXPECT_TRUE(test::find_named(root.get(), "biography-loading")->isVisible());
+    {  // beside the note, the kit's loader ring in the accent
+        auto* busy = test::find_named(root.get(), "biography-busy");
+        ASSERT_TRUE(busy);
+        auto* ring = busy->property("item").value<QQuickItem*>();
+        ASSERT_TRUE(ring) << "a spinner while looking up";
+        EXPECT_EQ(ring->property("path").toString(), "icons/loader-circle.svg");
+        EXPECT_EQ(ring->property("color").value<QColor>(),
+                  panel_kit::theme_of(test::find_named(root.get(), "biography-panel"))->accent());
+    }
     run_all();
     auto* sheet = test::find_named(root.get(), "biography-sheet");
     ASSERT_TRUE(sheet);
@@ -359,9 +370,8 @@ TEST_F(BiographyView, TheHeaderHeightFieldTakesOnlyNumbers) {
         const char* typed;
         float height;
     };
-    for (const Case k : {Case{" 250 ", 250}, Case{"   ", 250}, Case{"nan", 250},
-                         Case{"0x1F4", 250}, Case{"9000", 4000}, Case{"12", 40},
-                         Case{"310,5", 310.5f}}) {
+    for (const Case k : {Case{" 250 ", 250}, Case{"   ", 250}, Case{"nan", 250}, Case{"0x1F4", 250},
+                         Case{"9000", 4000}, Case{"12", 40}, Case{"310,5", 310.5f}}) {
         QQuickItem* input = field();
         ASSERT_TRUE(input) << k.typed;
         input->forceActiveFocus();
@@ -445,7 +455,8 @@ TEST_F(BiographyView, TheNothingFoundNoteIsCentredAndWrapsOnlyWhenItMust) {
     selection.selection_set({track}, 1);
     run_all();
     const std::string note = i18n::tr("biography-not-found", {{"name", "Amber Amber"}});
-    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "biography-message").toStdString() == note; }));
+    ASSERT_TRUE(
+        wait_for([&] { return text_of(root.get(), "biography-message").toStdString() == note; }));
     auto* message = test::find_named(root.get(), "biography-message");
     ASSERT_TRUE(message);
     const qreal natural = message->implicitWidth();
@@ -464,10 +475,13 @@ TEST_F(BiographyView, TheNothingFoundNoteIsCentredAndWrapsOnlyWhenItMust) {
         ASSERT_TRUE(wait_for([&] { return window->contentItem()->width() == c.width; }));
         ASSERT_TRUE(wait_for([&] {
             return (message->property("lineCount").toInt() == 1) == c.one_line;
-        })) << "lines: " << message->property("lineCount").toInt();
+        })) << "lines: "
+            << message->property("lineCount").toInt();
         const QImage shot = test::grab_window(window);
-        const QRectF box = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
-        const QRect band = QRect(0, int(box.top()), c.width, int(box.height())).intersected(shot.rect());
+        const QRectF box =
+            message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+        const QRect band =
+            QRect(0, int(box.top()), c.width, int(box.height())).intersected(shot.rect());
         const auto [left, right] = painted_columns(shot, band);
         ASSERT_GE(left, 0) << "the note is drawn";
         EXPECT_GE(left, 12) << "inside the padding";

@@ -120,12 +120,14 @@ Rectangle {
         visible: view.face === "message" || view.face === "loading"
         anchors.centerIn: parent
         spacing: 8
-        BusyIndicator {
+        Loader {
             id: busy
-            visible: view.face === "loading"
-            running: visible && view.visible
+            objectName: "biography-busy"
+            active: view.face === "loading" && view.visible
+            visible: active
             width: 16; height: 16
             anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: Spinner { size: 16; color: Theme.accent }
         }
         Text {
             objectName: "biography-message"
@@ -628,11 +630,13 @@ Rectangle {
                 height: parent.height
                 spacing: 6
                 readonly property bool hot: trackArea.containsMouse || playButton.containsMouse || queueButton.containsMouse
-                BusyIndicator {
-                    visible: !track.matched && track.modelData.finding
-                    running: visible && view.visible
+                Loader {
+                    objectName: "biography-top-busy-" + track.index
+                    active: !track.matched && track.modelData.finding && view.visible
+                    visible: active
                     width: 12; height: 12
                     anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: Spinner { size: 12; color: Theme.accent }
                 }
                 Icon {
                     objectName: "biography-top-failure-" + track.index
