@@ -432,6 +432,35 @@ TEST_F(MetadataView, ARightPressOnATitleTheLibraryLacksArmsItsCopy) {
     player.reset();
 }
 
+// A value read from the file in the background turns the kit's loader ring
+// in the accent until it comes.
+TEST_F(MetadataView, AValueStillReadTurnsTheAccentRing) {
+    auto config = metadata_config_default();
+    config.source = MetadataSource::selected;
+    config.hide_empty = false;
+    config.shown = {"album", "size"};
+    auto panel = make(config);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    selection.selection_set({id}, 1);
+    // Album, then Size, read from the file by a job not run yet.
+    QQuickItem* size = nullptr;
+    ASSERT_TRUE(wait_for([&] { return (size = test::find_named(root.get(), "metadata-row-1")); }));
+    ASSERT_EQ(size->property("modelData").toMap()["kind"].toString(), "loading");
+    auto* busy = test::find_named(size, "metadata-value-busy");
+    ASSERT_TRUE(busy && wait_for([&] { return busy->property("item").value<QQuickItem*>(); }));
+    auto* ring = busy->property("item").value<QQuickItem*>();
+    EXPECT_EQ(ring->property("path").toString(), "icons/loader-circle.svg");
+    EXPECT_EQ(ring->property("color").value<QColor>(),
+              panel_kit::theme_of(test::find_named(root.get(), "metadata-panel"))->accent());
+    run_all();
+    ASSERT_TRUE(wait_for([&] {
+        auto* row = test::find_named(root.get(), "metadata-row-1");
+        auto* left = row ? test::find_named(row, "metadata-value-busy") : nullptr;
+        return left && !left->property("item").value<QQuickItem*>();
+    }));
+}
+
 // A right press beside a short value, still inside the sheet, picks that
 // row: the menu copies it, not the row pressed before.
 TEST_F(MetadataView, ARightPressBesideAShortValuePicksItsRow) {
