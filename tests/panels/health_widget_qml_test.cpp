@@ -112,6 +112,17 @@ TEST_F(HealthQml, PercentCardAndClick) {
     QTest::mouseRelease(window, Qt::LeftButton, {},
                         centre(test::find_named(window, "health-widget")));
     EXPECT_EQ(opened, 1) << "a click does nothing while the option is off";
+    // Reached by Tab, Enter and Space open the window as a click does.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(opened, 1) << "no key opens it while the option is off";
+    panel->set_open_on_click(true);
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), "health-widget");
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(opened, 3);
 
     panel->set_show_percent(false);
     ASSERT_TRUE(test::wait_until([&] { return !percent->isVisible(); }));

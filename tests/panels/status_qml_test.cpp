@@ -179,6 +179,13 @@ TEST_F(StatusViews, WidgetShowsCountChipCardAndOpensStatsOnlyWhenAsked) {
     EXPECT_EQ(stats_opened, before + 1);
     EXPECT_EQ(test::find_named(root.get(), "stats-click")->property("cursorShape").toInt(),
               int(Qt::PointingHandCursor));
+    // Reached by Tab, Enter and Space open it as a click does.
+    QTest::keyClick(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), "stats-widget");
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(stats_opened, before + 3);
 
     QTest::mouseMove(window, QPoint(20, 20));
     ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "stats-row-4"); }));
@@ -196,7 +203,9 @@ TEST_F(StatusViews, WidgetShowsCountChipCardAndOpensStatsOnlyWhenAsked) {
     panel->set_open_on_click(false);
     panel->set_show_count(false);
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre(body));
-    EXPECT_EQ(stats_opened, before + 1) << "a click does nothing with the option off";
+    EXPECT_EQ(stats_opened, before + 3) << "a click does nothing with the option off";
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(stats_opened, before + 3) << "nor a key";
     EXPECT_EQ(test::find_named(root.get(), "stats-click")->property("cursorShape").toInt(),
               int(Qt::ArrowCursor));
     EXPECT_FALSE(test::find_named(root.get(), "stats-count")->isVisible());

@@ -24,6 +24,21 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8
+        // A tab stop that Enter or Space presses as a click does.
+        activeFocusOnTab: !!view.panel && view.panel.openOnClick
+        KeyContext.context: "FocusedControl"
+        Keys.onPressed: (event) => {
+            if (view.panel && view.panel.openOnClick
+                    && Elements.activates(event.key, event.modifiers)) {
+                view.panel.click()
+                event.accepted = true
+            } else {
+                event.accepted = false
+            }
+        }
+        FocusRing {
+            focused: body.activeFocus
+        }
 
         RowLayout {
             id: content
