@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -823,7 +824,9 @@ TEST_F(JobWindows, ChildWindowsHoldTheKeysAsTheyOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
         c.open();
-        QQuickWindow* w = nullptr;
+        // Guarded: a window that closes may be deleted while the test still
+        // waits on it (the convert dialog goes as it starts converting).
+        QPointer<QQuickWindow> w;
         ASSERT_TRUE(wait_for([&] { return (w = window_with(c.view)) != nullptr; }));
         w->requestActivate();
         ASSERT_TRUE(wait_for([&] { return w->isActive(); }, 5s));
@@ -835,10 +838,10 @@ TEST_F(JobWindows, ChildWindowsHoldTheKeysAsTheyOpen) {
                                      : std::string("nothing"));
         if (c.keys) {
             c.keys(w);
-            EXPECT_TRUE(wait_for([&] { return c.done(w); }, 10s));
+            EXPECT_TRUE(wait_for([&] { return !w || c.done(w); }, 10s));
         }
-        if (w->isVisible()) w->close();
-        ASSERT_TRUE(wait_for([&] { return !w->isVisible(); }));
+        if (w && w->isVisible()) w->close();
+        ASSERT_TRUE(wait_for([&] { return !w || !w->isVisible(); }));
     }
     ASSERT_TRUE(wait_for([] { return !services::passes::running_conversion(); }, 30s));
 }
