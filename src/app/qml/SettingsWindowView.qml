@@ -17,7 +17,17 @@ Rectangle {
     // Once a search has changed which pages match, the list shows the entry
     // it points at, wherever the list was scrolled: the open page's when it
     // matches, else the first that does.
-    onPagesChanged: Qt.callLater(showCurrentPage)
+    // Only then: a list made again by any other change (a switch flipped on
+    // the page) keeps the place it was scrolled to.
+    property string matchedPages: ""
+    onPagesChanged: {
+        let key = ""
+        for (let i = 0; i < pages.length; ++i)
+            key += (pages[i].dimmed ? "-" : "+") + (pages[i].selected ? "*" : "")
+        if (key === matchedPages) return
+        matchedPages = key
+        Qt.callLater(showCurrentPage)
+    }
     function showCurrentPage() {
         const pages = view.pages
         let at = -1

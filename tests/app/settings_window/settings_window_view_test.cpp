@@ -260,6 +260,22 @@ TEST_F(SettingsWindowView, ASearchShowsTheEntryItPointsAtInThePageList) {
         return at.top() >= -0.5 && at.bottom() <= list->height() + 0.5;
     };
     EXPECT_TRUE(wait_for(in_sight)) << "scrolled to " << list->property("contentY").toReal();
+
+    // A change that leaves the same pages matching (a switch flipped on the
+    // page) keeps the list where it was scrolled.
+    controller->set_search_text("");
+    ASSERT_TRUE(wait_for([&] { return find(window.get(), "nav:Audio")->opacity() == 1.0; }));
+    QCoreApplication::processEvents();
+    list->setProperty("contentY", end);
+    controller->setValue(
+        [&] {
+            for (const auto& it : controller->shown().items())
+                if (it.row.id == "settings-appearance-design-mode") return it.key;
+            return QString();
+        }(),
+        0);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), end) << "the list kept its place";
 }
 
 TEST_F(SettingsWindowView, TheConfirmationLayerCancelsOnEscapeAndTakesNoShift) {
