@@ -137,6 +137,7 @@ Rectangle {
                 visible: count > 0
                 model: page.finder ? page.finder.rowModel : null
                 ScrollBar.vertical: ScrollBar {
+                    id: bar
                     objectName: "dup-scroll-bar"
                     policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
@@ -146,7 +147,8 @@ Rectangle {
                     required property var model
                     readonly property var modelData: model
                     objectName: "dup-row-" + index
-                    width: ListView.view.width
+                    // The bar is drawn over the list: the rows end where it starts.
+                    width: ListView.view.width - (bar.policy === ScrollBar.AlwaysOn ? bar.width : 0)
                     height: 42 * Theme.textScale
                     Rectangle {
                         visible: modelData.header === true && index > 0
@@ -220,6 +222,7 @@ Rectangle {
                             font.pixelSize: Theme.fontPx * 0.75
                         }
                         Text {
+                            objectName: "dup-detail-" + line.index
                             textFormat: Text.PlainText
                             Layout.preferredWidth: modelData.header ? implicitWidth : 110
                             horizontalAlignment: Text.AlignRight

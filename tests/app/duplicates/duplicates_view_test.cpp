@@ -248,6 +248,23 @@ TEST_F(DuplicatesView, TheKeepPolicyIsChosenByTheKeys) {
     EXPECT_EQ(focused(), "dup-policy") << "the keys back on the drop-down";
 }
 
+// The scroll bar lies over the list: no row's right-aligned count or detail
+// may run under it.
+TEST_F(DuplicatesView, TheScrollBarLeavesTheRowsTheirRightEnd) {
+    auto* bar = find(window.get(), "dup-scroll-bar");
+    ASSERT_TRUE(bar && bar->isVisible());
+    const qreal bar_left = bar->mapToItem(list, QPointF(0, 0)).x();
+    int seen = 0;
+    for (int i = 0; i < 3 * kGroups; ++i) {
+        auto* detail = find(window.get(), "dup-detail-" + QString::number(i));
+        if (!detail || !detail->isVisible()) continue;
+        ++seen;
+        const qreal text_right = detail->mapToItem(list, QPointF(detail->width(), 0)).x();
+        EXPECT_LE(text_right, bar_left) << "row " << i;
+    }
+    EXPECT_GT(seen, 6);
+}
+
 TEST_F(DuplicatesView, OnlyTheHeaderOfAGroupOnSeveralAlbumsSaysDifferentAlbums) {
     // Checked on the rows drawn, then again after a rescan rebuilt every row.
     for (int pass = 0; pass < 2; ++pass) {
