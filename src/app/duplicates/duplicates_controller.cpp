@@ -133,6 +133,18 @@ void DuplicatesController::toggleCopy(int group, int copy) {
     Q_EMIT changed();
 }
 
+void DuplicatesController::toggleRow(int row) {
+    if (row < 0) return;
+    model_.toggle_row(static_cast<std::size_t>(row));
+    Q_EMIT changed();
+}
+
+int DuplicatesController::copyRowFrom(int row, int step) const {
+    const auto to = row < 0 ? model_.copy_row_from(0, 0)
+                            : model_.copy_row_from(static_cast<std::size_t>(row), step);
+    return to ? static_cast<int>(*to) : -1;
+}
+
 void DuplicatesController::toggleSelection() {
     model_.toggle_selection();
     Q_EMIT changed();

@@ -65,6 +65,11 @@ public:
     Q_INVOKABLE void setFilter(const QString& text);
     Q_INVOKABLE void toggleCopy(int group, int copy);
     Q_INVOKABLE void toggleSelection();
+    /// The list's keys: Space on the row `row` toggles its copy; Up and Down
+    /// move to the copy row `copyRowFrom` gives (-1 when none is listed; a
+    /// negative `row` counts as the first).
+    Q_INVOKABLE void toggleRow(int row);
+    Q_INVOKABLE int copyRowFrom(int row, int step) const;
 
     bool scanning() const { return model_.scanning(); }
     bool scanned() const { return model_.scanned(); }

@@ -182,6 +182,37 @@ void DuplicatesModel::finish_trash(const std::set<std::pair<std::size_t, std::si
     error_notice_ = std::move(first_error);
 }
 
+void DuplicatesModel::toggle_row(std::size_t row) {
+    if (trashing_ || row >= rows_.size() || !rows_[row].copy) return;
+    toggle_copy(rows_[row].group, *rows_[row].copy);
+}
+
+std::optional<std::size_t> DuplicatesModel::copy_row_from(std::size_t row, int step) const {
+    if (rows_.empty()) return std::nullopt;
+    row = std::min(row, rows_.size() - 1);
+    const auto is_copy = [&](std::size_t i) { return rows_[i].copy.has_value(); };
+    const auto below = [&](std::size_t from) -> std::optional<std::size_t> {
+        for (std::size_t i = from; i < rows_.size(); ++i)
+            if (is_copy(i)) return i;
+        return std::nullopt;
+    };
+    const auto above = [&](std::size_t from) -> std::optional<std::size_t> {
+        for (std::size_t i = from + 1; i-- > 0;)
+            if (is_copy(i)) return i;
+        return std::nullopt;
+    };
+    const auto here = [&] {
+        if (is_copy(row)) return std::optional(row);
+        if (auto next = below(row)) return next;
+        return above(row);
+    };
+    if (step > 0 && row + 1 < rows_.size())
+        if (auto next = below(row + 1)) return next;
+    if (step < 0 && row > 0)
+        if (auto next = above(row - 1)) return next;
+    return here();
+}
+
 void DuplicatesModel::rebuild_rows() {
     rows_.clear();
     for (std::size_t g = 0; g < groups_.size(); ++g) {

@@ -69,6 +69,16 @@ public:
     /// The filter input's text, as typed.
     void set_filter(std::string_view text);
     void toggle_copy(std::size_t group, std::size_t copy);
+    /// The keys' toggle: the copy list row `row` shows, as its check box's
+    /// click does. A header row, a row past the end or a trash run under way
+    /// changes nothing.
+    void toggle_row(std::size_t row);
+    /// The copy row the keys land on from `row`: `step` 0 keeps a copy row
+    /// and moves off a header to the nearest copy row below it (above it at
+    /// the end); -1 and +1 go to the next copy row up or down, passing
+    /// headers, and stay when there is none. A `row` past the end counts as
+    /// the last row. Empty when no copy row is listed.
+    std::optional<std::size_t> copy_row_from(std::size_t row, int step) const;
     /// Auto-select, or Select none when anything is checked.
     void toggle_selection();
     /// Trash pressed: the checked copies of the shown groups; empty when

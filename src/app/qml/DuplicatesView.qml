@@ -136,6 +136,30 @@ Rectangle {
                 clip: true
                 visible: count > 0
                 model: page.finder ? page.finder.rowModel : null
+                // One tab stop: Up and Down go from copy to copy, Space or
+                // Enter ticks the one the keys are on, as its click does.
+                activeFocusOnTab: true
+                keyNavigationEnabled: false
+                currentIndex: -1
+                KeyContext.context: "FocusedControl"
+                function land(step) {
+                    const row = page.finder ? page.finder.copyRowFrom(currentIndex, step) : -1
+                    if (row < 0) return
+                    currentIndex = row
+                    positionViewAtIndex(row, ListView.Contain)
+                }
+                onActiveFocusChanged: if (activeFocus) land(0)
+                Keys.onUpPressed: land(-1)
+                Keys.onDownPressed: land(1)
+                Keys.onPressed: (event) => {
+                    if (page.finder && Elements.activates(event.key, event.modifiers)) {
+                        land(0)
+                        page.finder.toggleRow(currentIndex)
+                        event.accepted = true
+                    } else {
+                        event.accepted = false
+                    }
+                }
                 ScrollBar.vertical: ScrollBar {
                     id: bar
                     objectName: "dup-scroll-bar"
@@ -150,6 +174,12 @@ Rectangle {
                     // The bar is drawn over the list: the rows end where it starts.
                     width: ListView.view.width - (bar.policy === ScrollBar.AlwaysOn ? bar.width : 0)
                     height: 42 * Theme.textScale
+                    FocusRing {
+                        objectName: "dup-focus-" + line.index
+                        // Inside the row, so the list's clip keeps it whole.
+                        anchors.margins: 2
+                        focused: list.activeFocus && line.ListView.isCurrentItem
+                    }
                     Rectangle {
                         visible: modelData.header === true && index > 0
                         width: parent.width
@@ -165,7 +195,15 @@ Rectangle {
                             objectName: "dup-check-" + line.index
                             visible: !modelData.header
                             ticked: modelData.checked === true
-                            TapHandler { onTapped: page.finder.toggleCopy(modelData.group, modelData.copy) }
+                            TapHandler {
+                                onTapped: {
+                                    // The keys go on from the copy clicked.
+                                    list.currentIndex = line.index
+                                    list.forceActiveFocus(Qt.MouseFocusReason)
+                                    FocusVisible.hide()
+                                    page.finder.toggleCopy(modelData.group, modelData.copy)
+                                }
+                            }
                         }
                         Rectangle {
                             visible: !modelData.header

@@ -130,6 +130,35 @@ TEST_F(Model, TrashEndRemovesMovedCopiesAndGroupsLeftAlone) {
     EXPECT_FALSE(m.trashing());
 }
 
+// The list's keys: rows are Rain's header (0), its copies (1-3), Snow's
+// header (4) and its copies (5, 6). Up and Down pass the headers.
+TEST_F(Model, TheKeysMoveBetweenCopyRowsAndToggleTheOneTheyAreOn) {
+    struct Case {
+        std::size_t row;
+        int step;
+        std::size_t to;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, 1}, {0, 1, 1},  {0, -1, 1}, {1, -1, 1}, {3, 1, 5},  {5, -1, 3},
+        {4, 0, 5}, {4, -1, 3}, {6, 1, 6},  {6, 0, 6},  {99, 0, 6}, {99, -1, 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m.copy_row_from(c.row, c.step), std::optional(c.to))
+            << "row " << c.row << " step " << c.step;
+
+    m.toggle_row(5);  // Snow's first copy
+    EXPECT_EQ(m.selection()[1], (std::vector<bool>{true, false}));
+    const Selection before = m.selection();
+    for (std::size_t row : {std::size_t(0), std::size_t(4), std::size_t(7)}) m.toggle_row(row);
+    EXPECT_EQ(m.selection(), before) << "a header or a row past the end toggles nothing";
+    ASSERT_FALSE(m.begin_trash().empty());
+    m.toggle_row(2);
+    EXPECT_EQ(m.selection(), before) << "no toggle while the trash run goes";
+
+    m.set_filter("nothing matches this");
+    EXPECT_EQ(m.copy_row_from(0, 1), std::nullopt);
+}
+
 TEST(ModelLoading, ScanWithoutAProjectionOnlySetsTheNotice) {
     i18n::select_locale(std::string("en-CA"));
     DuplicatesModel m;

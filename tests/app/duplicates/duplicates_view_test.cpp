@@ -248,6 +248,60 @@ TEST_F(DuplicatesView, TheKeepPolicyIsChosenByTheKeys) {
     EXPECT_EQ(focused(), "dup-policy") << "the keys back on the drop-down";
 }
 
+// The copies by the keys alone: Tab reaches the list with its ring on the
+// first copy, Space ticks it as a click does, Down passes the next header,
+// and Tab goes on to the next control.
+TEST_F(DuplicatesView, TheCopiesAreReachedAndTickedByTheKeys) {
+    window->requestActivate();
+    ASSERT_TRUE(wait_for([&] { return window->isActive(); }, 5s));
+    // The list hands the keys to its current row.
+    const auto in_list = [&] {
+        for (QQuickItem* i = window->activeFocusItem(); i; i = i->parentItem())
+            if (i == list) return true;
+        return false;
+    };
+    for (int i = 0; i < 20 && !in_list(); ++i) QTest::keyClick(window.get(), Qt::Key_Tab);
+    ASSERT_TRUE(in_list()) << "Tab never reached the list";
+    settle();
+    const auto ring_on = [&](int row) {
+        auto* ring = find(window.get(), "dup-focus-" + QString::number(row));
+        return ring && ring->isVisible();
+    };
+    EXPECT_TRUE(ring_on(1));
+    EXPECT_FALSE(ring_on(0)) << "a header row takes no ring";
+    const auto ticked = [&](int group, int copy) {
+        return finder->model().selection()[group][copy];
+    };
+    const bool was = ticked(0, 0);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_NE(ticked(0, 0), was);
+    auto* box = find(window.get(), "dup-check-1");
+    ASSERT_TRUE(box);
+    settle();
+    EXPECT_EQ(box->property("ticked").toBool(), ticked(0, 0));
+
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);  // over the second group's header
+    settle();
+    EXPECT_TRUE(ring_on(4));
+    EXPECT_FALSE(ring_on(1));
+    const bool other = ticked(1, 0);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    EXPECT_NE(ticked(1, 0), other);
+
+    // Down to the last copy scrolls it into sight.
+    for (int i = 0; i < 2 * kGroups; ++i) QTest::keyClick(window.get(), Qt::Key_Down);
+    settle();
+    auto* last = find(window.get(), "dup-row-" + QString::number(3 * kGroups - 1));
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(ring_on(3 * kGroups - 1));
+    EXPECT_LE(last->mapToItem(list, QPointF(0, last->height())).y(), list->height() + 0.5);
+
+    QTest::keyClick(window.get(), Qt::Key_Tab);
+    EXPECT_FALSE(in_list());
+    EXPECT_FALSE(ring_on(3 * kGroups - 1));
+}
+
 // The scroll bar lies over the list: no row's right-aligned count or detail
 // may run under it.
 TEST_F(DuplicatesView, TheScrollBarLeavesTheRowsTheirRightEnd) {
