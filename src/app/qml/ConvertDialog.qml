@@ -25,149 +25,184 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: 14
         spacing: 10
 
-        SectionFrame {
-            objectName: "convert-section-output"
-            title: Kit.rowTexts("convert-section-output").label
+        // The format, folder and name scroll when the window is too low for
+        // them all, so the preview keeps its least height and the footer its
+        // place. 2 px wider on each side than the content, so the focus rings
+        // at its edges are not clipped.
+        Flickable {
+            id: upper
+            objectName: "convert-upper"
+            readonly property real room: column.height - footer.implicitHeight - 2 * column.spacing
+                                         - previewSection.Layout.topMargin
+                                         - previewSection.Layout.minimumHeight
             Layout.fillWidth: true
-            ColumnLayout {
-                spacing: 10
-                LabelledRow {
-                    label: Kit.rowTexts("convert-dialog-label-format").label
-                    SelectButton {
-                        objectName: "convert-preset"
-                        implicitWidth: 220
-                        implicitHeight: 26
-                        label: view.dialog ? view.dialog.formatLabel : ""
-                        choices: {
-                            const out = []
-                            const labels = view.dialog ? view.dialog.formatMenu : []
-                            for (let i = 0; i < labels.length; ++i) out.push({ value: i, label: labels[i] })
-                            return out
-                        }
-                        value: view.dialog ? view.dialog.formatIndex : 0
-                        onChose: (v) => {
-                            view.dialog.chooseFormat(v)
-                            // A preset leaves nothing to type: the keys go back to
-                            // the dialog, so Enter converts as the footer says.
-                            if (v < choices.length - 1) view.forceActiveFocus()
-                        }
-                    }
-                }
-                LabelledRow {
-                    visible: view.dialog !== null && view.dialog.custom
-                    label: Kit.rowTexts("convert-dialog-label-extension").label
-                    LineInput {
-                        objectName: "convert-ext"
-                        text: view.dialog ? view.dialog.extText : ""
-                        placeholder: "ogg"
-                        onEdited: (t) => view.dialog.setExtText(t)
-                        onAccepted: view.dialog.checkNow()
-                    }
-                }
-                LabelledRow {
-                    visible: view.dialog !== null && view.dialog.custom
-                    label: "ffmpeg"
-                    LineInput {
-                        objectName: "convert-args"
-                        text: view.dialog ? view.dialog.argsText : ""
-                        placeholder: "-c:a libvorbis -q:a 6"
-                        onEdited: (t) => view.dialog.setArgsText(t)
-                        onAccepted: view.dialog.checkNow()
-                    }
-                }
-                Text {
-                    objectName: "convert-check"
-                    textFormat: Text.PlainText
-                    visible: view.dialog !== null && view.dialog.custom
-                    Layout.leftMargin: 92
-                    Layout.fillWidth: true
-                    text: view.dialog ? view.dialog.checkText : ""
-                    color: !view.dialog ? Theme.textFaint
-                         : view.dialog.checkState === 2 ? Theme.okText
-                         : view.dialog.checkState === 3 ? Theme.errorText : Theme.textFaint
-                    font.pixelSize: Theme.fontPx
-                    wrapMode: Text.Wrap
-                }
-                Text {
-                    textFormat: Text.PlainText
-                    visible: view.dialog !== null && view.dialog.custom
-                    Layout.leftMargin: 92
-                    Layout.fillWidth: true
-                    text: Kit.rowTexts("convert-dialog-custom-note").label
-                    color: Theme.textFaint
-                    font.pixelSize: Theme.fontPx * 0.85
-                    wrapMode: Text.Wrap
-                }
-                LabelledRow {
-                    label: Kit.rowTexts("convert-dialog-label-into").label
-                    RowLayout {
-                        width: parent.width
-                        Text {
-                            objectName: "convert-destination"
-                            textFormat: Text.PlainText
-                            Layout.fillWidth: true
-                            text: view.dialog ? view.dialog.destinationText : ""
-                            color: view.dialog && view.dialog.hasDestination ? Theme.textBright : Theme.textFaint
-                            font.pixelSize: Theme.fontPx
-                            elide: Text.ElideMiddle
-                        }
-                        DialogIconButton {
-                            objectName: "convert-browse"
-                            label: Kit.rowTexts("convert-dialog-browse").label
-                            icon: "icons/folder.svg"
-                            onActivated: view.dialog.browse()
+            Layout.leftMargin: -2
+            Layout.rightMargin: -2
+            Layout.preferredHeight: Math.max(0, Math.min(contentHeight, room))
+            Layout.maximumHeight: Layout.preferredHeight
+            contentWidth: width
+            contentHeight: outputSection.implicitHeight + 4
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            // A control reached with Tab scrolls into sight.
+            FocusReveal { flickable: upper }
+            KitScrollBar {
+                id: upperBar
+                objectName: "convert-upper-bar"
+                flickable: upper
+                autoHide: false
+                visible: scrolls
+            }
+
+            SectionFrame {
+                id: outputSection
+                objectName: "convert-section-output"
+                title: Kit.rowTexts("convert-section-output").label
+                x: 2
+                y: 2
+                width: upper.width - 4 - (upperBar.visible ? upperBar.width : 0)
+                ColumnLayout {
+                    spacing: 10
+                    LabelledRow {
+                        label: Kit.rowTexts("convert-dialog-label-format").label
+                        SelectButton {
+                            objectName: "convert-preset"
+                            implicitWidth: 220
+                            implicitHeight: 26
+                            label: view.dialog ? view.dialog.formatLabel : ""
+                            choices: {
+                                const out = []
+                                const labels = view.dialog ? view.dialog.formatMenu : []
+                                for (let i = 0; i < labels.length; ++i) out.push({ value: i, label: labels[i] })
+                                return out
+                            }
+                            value: view.dialog ? view.dialog.formatIndex : 0
+                            onChose: (v) => {
+                                view.dialog.chooseFormat(v)
+                                // A preset leaves nothing to type: the keys go back to
+                                // the dialog, so Enter converts as the footer says.
+                                if (v < choices.length - 1) view.forceActiveFocus()
+                            }
                         }
                     }
-                }
-                LabelledRow {
-                    label: Kit.rowTexts("convert-dialog-label-named").label
-                    PatternField {
-                        id: pattern
-                        objectName: "convert-pattern"
-                        fieldId: "convert-pattern-tokens"
-                        width: parent.width
-                        placeholders: ["%artist%", "%albumartist%", "%album%", "%title%", "%track%",
-                                       "%disc%", "%year%", "%date%", "%genre%", "%comment%",
-                                       "%station%", "%source%", "%format%"]
-                        help: [Kit.rowTexts("convert-dialog-pattern-help").label]
-                        input.placeholderText: "%artist% - %title%"
-                        Binding on text {
-                            when: view.dialog !== null
-                            value: view.dialog ? view.dialog.patternText : ""
-                        }
-                        Connections {
-                            target: pattern.input
-                            function onTextEdited() { view.dialog.setPatternText(pattern.input.text) }
-                            function onAccepted() { view.dialog.convert() }
+                    LabelledRow {
+                        visible: view.dialog !== null && view.dialog.custom
+                        label: Kit.rowTexts("convert-dialog-label-extension").label
+                        LineInput {
+                            objectName: "convert-ext"
+                            text: view.dialog ? view.dialog.extText : ""
+                            placeholder: "ogg"
+                            onEdited: (t) => view.dialog.setExtText(t)
+                            onAccepted: view.dialog.checkNow()
                         }
                     }
-                }
-                // The mirror switch: a tab stop that Space or Enter flips, as a
-                // click anywhere on it does.
-                FocusControl {
-                    objectName: "convert-mirror"
-                    Layout.leftMargin: 92
-                    implicitWidth: mirrorRow.implicitWidth
-                    implicitHeight: mirrorRow.implicitHeight
-                    onActivated: view.dialog.toggleMirror()
-                    Row {
-                        id: mirrorRow
-                        spacing: 8
-                        CheckBoxMark {
-                            objectName: "convert-mirror-box"
-                            anchors.verticalCenter: parent.verticalCenter
-                            ticked: view.dialog !== null && view.dialog.mirror
+                    LabelledRow {
+                        visible: view.dialog !== null && view.dialog.custom
+                        label: "ffmpeg"
+                        LineInput {
+                            objectName: "convert-args"
+                            text: view.dialog ? view.dialog.argsText : ""
+                            placeholder: "-c:a libvorbis -q:a 6"
+                            onEdited: (t) => view.dialog.setArgsText(t)
+                            onAccepted: view.dialog.checkNow()
                         }
-                        Text {
-                            textFormat: Text.PlainText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Kit.rowTexts("convert-dialog-mirror").label
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx
+                    }
+                    Text {
+                        objectName: "convert-check"
+                        textFormat: Text.PlainText
+                        visible: view.dialog !== null && view.dialog.custom
+                        Layout.leftMargin: 92
+                        Layout.fillWidth: true
+                        text: view.dialog ? view.dialog.checkText : ""
+                        color: !view.dialog ? Theme.textFaint
+                             : view.dialog.checkState === 2 ? Theme.okText
+                             : view.dialog.checkState === 3 ? Theme.errorText : Theme.textFaint
+                        font.pixelSize: Theme.fontPx
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        visible: view.dialog !== null && view.dialog.custom
+                        Layout.leftMargin: 92
+                        Layout.fillWidth: true
+                        text: Kit.rowTexts("convert-dialog-custom-note").label
+                        color: Theme.textFaint
+                        font.pixelSize: Theme.fontPx * 0.85
+                        wrapMode: Text.Wrap
+                    }
+                    LabelledRow {
+                        label: Kit.rowTexts("convert-dialog-label-into").label
+                        RowLayout {
+                            width: parent.width
+                            Text {
+                                objectName: "convert-destination"
+                                textFormat: Text.PlainText
+                                Layout.fillWidth: true
+                                text: view.dialog ? view.dialog.destinationText : ""
+                                color: view.dialog && view.dialog.hasDestination ? Theme.textBright : Theme.textFaint
+                                font.pixelSize: Theme.fontPx
+                                elide: Text.ElideMiddle
+                            }
+                            DialogIconButton {
+                                objectName: "convert-browse"
+                                label: Kit.rowTexts("convert-dialog-browse").label
+                                icon: "icons/folder.svg"
+                                onActivated: view.dialog.browse()
+                            }
+                        }
+                    }
+                    LabelledRow {
+                        label: Kit.rowTexts("convert-dialog-label-named").label
+                        PatternField {
+                            id: pattern
+                            objectName: "convert-pattern"
+                            fieldId: "convert-pattern-tokens"
+                            width: parent.width
+                            placeholders: ["%artist%", "%albumartist%", "%album%", "%title%", "%track%",
+                                           "%disc%", "%year%", "%date%", "%genre%", "%comment%",
+                                           "%station%", "%source%", "%format%"]
+                            help: [Kit.rowTexts("convert-dialog-pattern-help").label]
+                            input.placeholderText: "%artist% - %title%"
+                            Binding on text {
+                                when: view.dialog !== null
+                                value: view.dialog ? view.dialog.patternText : ""
+                            }
+                            Connections {
+                                target: pattern.input
+                                function onTextEdited() { view.dialog.setPatternText(pattern.input.text) }
+                                function onAccepted() { view.dialog.convert() }
+                            }
+                        }
+                    }
+                    // The mirror switch: a tab stop that Space or Enter flips, as a
+                    // click anywhere on it does.
+                    FocusControl {
+                        objectName: "convert-mirror"
+                        Layout.leftMargin: 92
+                        implicitWidth: mirrorRow.implicitWidth
+                        implicitHeight: mirrorRow.implicitHeight
+                        onActivated: view.dialog.toggleMirror()
+                        Row {
+                            id: mirrorRow
+                            spacing: 8
+                            CheckBoxMark {
+                                objectName: "convert-mirror-box"
+                                anchors.verticalCenter: parent.verticalCenter
+                                ticked: view.dialog !== null && view.dialog.mirror
+                            }
+                            Text {
+                                textFormat: Text.PlainText
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: Kit.rowTexts("convert-dialog-mirror").label
+                                color: Theme.text
+                                font.pixelSize: Theme.fontPx
+                            }
                         }
                     }
                 }
@@ -180,8 +215,10 @@ Rectangle {
             title: Kit.rowTexts("convert-section-preview").label
             Layout.fillWidth: true
             Layout.fillHeight: true
-            // It takes the room left over; what it holds scrolls.
+            // It takes the room left over, never less than a few rows; what
+            // it holds scrolls.
             Layout.preferredHeight: 120
+            Layout.minimumHeight: 120
             Layout.topMargin: 6
             trailing: Text {
                 objectName: "convert-will-convert"
@@ -267,6 +304,7 @@ Rectangle {
         }
 
         RowLayout {
+            id: footer
             objectName: "convert-footer"
             Layout.fillWidth: true
             spacing: 8
