@@ -234,6 +234,60 @@ TEST_F(SliderQml, TypedValuesApplyOnEnterAndNotANumberDoesNot) {
     EXPECT_EQ(prop("a").toDouble(), 1.0);
 }
 
+// The keys alone reach the typed entry: Tab goes from a row's strip to its
+// value box, which shows the focus ring; Enter or Space opens the field as a
+// press does, Enter there applies and leaves the keys on the box, and Tab
+// goes on to the next row.
+TEST_F(SliderQml, TabReachesTheValueBoxAndEnterOrSpaceOpensItsField) {
+    load(R"(
+        Window {
+            id: win
+            width: 500; height: 120
+            property real value: 0.5
+            InlineEditor { id: edit }
+            Column {
+                x: 10; y: 10; spacing: 10
+                SliderRow {
+                    objectName: "row"
+                    edit: edit
+                    fraction: win.value
+                    readout: Math.round(win.value * 100) + "%"
+                    editText: String(Math.round(win.value * 100))
+                    toPosition: function (n) { return n / 100 }
+                    onMoved: (p) => win.value = p
+                }
+                SliderRow { objectName: "next"; edit: edit; readout: "x" }
+            }
+        })");
+    FocusVisible::instance()->set_shown(true);
+    auto* row = item("row");
+    auto* box = inside(row, "value-box");
+    for (const Qt::Key opener : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(opener == Qt::Key_Return ? "Enter" : "Space");
+        strip(row)->forceActiveFocus();
+        QTest::keyClick(window_, Qt::Key_Tab);
+        settle();
+        ASSERT_TRUE(box->hasActiveFocus()) << "Tab passed the value box by";
+        EXPECT_TRUE(inside(box, "focus-ring")->isVisible());
+        QTest::keyClick(window_, opener);
+        settle();
+        ASSERT_TRUE(row->property("editing").toBool());
+        ASSERT_TRUE(field(row)->hasActiveFocus());
+        EXPECT_EQ(field(row)->property("text").toString(), "50");
+        QTest::keyClick(window_, Qt::Key_Backspace);
+        QTest::keyClick(window_, Qt::Key_7);
+        QTest::keyClick(window_, Qt::Key_0);
+        QTest::keyClick(window_, Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(row->property("editing").toBool());
+        EXPECT_NEAR(prop("value").toDouble(), 0.7, 1e-6);
+        EXPECT_TRUE(box->hasActiveFocus()) << "the keys stay with the row";
+        QTest::keyClick(window_, Qt::Key_Tab);
+        EXPECT_TRUE(strip(item("next"))->hasActiveFocus());
+        root_->setProperty("value", 0.5);
+    }
+}
+
 // A readout wider than the 60 px field: opening the field moves neither the
 // strip nor the row's end; the field stands where the box's right end was.
 TEST_F(SliderQml, TheStripStaysInPlaceWhenTheFieldOpens) {

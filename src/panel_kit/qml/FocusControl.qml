@@ -6,7 +6,9 @@ import Zyv.Kit
 // (which hides focus rings first) or on a bare Enter or Space (which goes
 // no further), and the focus ring while it has the focus and rings show.
 // Disabled, it takes neither the focus nor presses nor keys. Controls put
-// their look inside it.
+// their look inside it. With `byClick` a pointer runs `activated` only on a
+// whole click (press and release on it), as the click areas it replaces
+// did: a press that goes on to drag a chip or flick a page acts on nothing.
 Item {
     id: control
     property bool disabled: false
@@ -15,6 +17,7 @@ Item {
     readonly property bool dimmed: disabled || !enabled
     property real ringRadius: 6
     property int cursorShape: Qt.PointingHandCursor
+    property bool byClick: false
     readonly property bool hovered: area.containsMouse
     signal activated()
 
@@ -33,8 +36,9 @@ Item {
         onPressed: {
             control.forceActiveFocus(Qt.MouseFocusReason)
             FocusVisible.hide()
-            control.activated()
+            if (!control.byClick) control.activated()
         }
+        onClicked: if (control.byClick) control.activated()
     }
 
     Keys.onPressed: (event) => {

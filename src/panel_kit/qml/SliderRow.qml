@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Zyv.Kit
 
 // A numeric setting: the slider strip and beside it a value box with the
-// readout. A left press on the box turns it into a text field in place;
+// readout. A left press on the box, or Enter or Space on it once Tab has
+// reached it, turns it into a text field in place;
 // Enter applies what was typed (through `parser` and `toPosition`, at most
 // `entryLimit`), losing the focus or a press anywhere outside the field drops
 // it. The strip and the typed entry both report through `moved`. The host
@@ -75,6 +76,8 @@ RowLayout {
         if (!row.editing) {
             editor.item.field.focus = false
             editor.focus = false
+            // Enter leaves the keys on the box, so Tab goes on from the row.
+            if (kind === "enter") valueBox.forceActiveFocus(Qt.TabFocusReason)
         }
     }
 
@@ -87,10 +90,12 @@ RowLayout {
         onMoved: (position) => row.moved(position)
     }
 
-    Item {
+    FocusControl {
         id: valueBox
         objectName: "value-box"
         visible: !row.editing
+        cursorShape: Qt.IBeamCursor
+        onActivated: row.startEditing()
         Layout.minimumWidth: 60
         Layout.preferredWidth: row.boxWidth
         Layout.preferredHeight: 22
@@ -98,7 +103,7 @@ RowLayout {
             objectName: "value-box-background"
             anchors.fill: parent
             radius: 6
-            color: boxArea.containsMouse ? Theme.bgControl : "transparent"
+            color: valueBox.hovered ? Theme.bgControl : "transparent"
         }
         Text {
             id: readoutText
@@ -115,14 +120,6 @@ RowLayout {
         FontMetrics {
             id: readoutMetrics
             font: readoutText.font
-        }
-        MouseArea {
-            id: boxArea
-            anchors.fill: parent
-            hoverEnabled: true
-            acceptedButtons: Qt.LeftButton
-            cursorShape: Qt.IBeamCursor
-            onPressed: row.startEditing()
         }
     }
 
