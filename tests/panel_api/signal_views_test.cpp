@@ -262,6 +262,55 @@ TEST_F(SignalViews, ARoutableRowBindsAndShowsItsBlock) {
     root_.reset();  // before the objects it shows
 }
 
+// The keys alone bind a parameter: with its control focused, the Menu key
+// and Shift+F10 open the signal menu a right-click opens, and arrows and
+// Enter pick from it.
+TEST_F(SignalViews, TheMenuKeysOpenARoutableRowsSignalMenu) {
+    core::Signal kick;
+    kick.id = 1;
+    auto router = viz::signal_router_new({kick});
+    SignalsHost host(router, nullptr);
+    QObject panel;
+    std::vector<core::Route> saved;
+    ParameterRouteEditor editor({}, &host, &panel, [&](const auto& r) { saved = r; });
+    auto* window = show(
+        "FillColumn { width: 520; RouteRowHeader { editor: routeEditor; target: \"gravity\";"
+        " label: \"Gravity\"; SliderStrip { objectName: \"gravity-strip\" } } }",
+        {{"routeEditor", &editor}});
+    ASSERT_TRUE(window);
+    auto* strip = named("gravity-strip");
+    ASSERT_TRUE(strip);
+    auto* menu = test::find_named<QObject>(root_.get(), "bind-menu-gravity");
+    ASSERT_TRUE(menu);
+    struct Keys {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Keys k : {Keys{"Menu", Qt::Key_Menu, Qt::NoModifier},
+                         Keys{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(k.what);
+        strip->forceActiveFocus();
+        QTest::keyClick(window, k.key, k.mods);
+        ASSERT_TRUE(opened("bind-menu-gravity"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(test::wait_until([&] { return !menu->property("opened").toBool(); }));
+        EXPECT_TRUE(saved.empty());
+    }
+    strip->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Menu);
+    ASSERT_TRUE(opened("bind-menu-gravity"));
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until([&] { return !saved.empty(); }));
+    EXPECT_EQ(saved, (std::vector<core::Route>{{true, 1, "gravity", 0, 1}}));
+    // Other keys go on to the strip and past the row.
+    strip->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_F10);
+    EXPECT_FALSE(menu->property("opened").toBool());
+    root_.reset();  // before the objects it shows
+}
+
 // A press on the chevron of the row being renamed drops the name edit and
 // leaves the row as it was, open or closed; the next press opens or closes.
 TEST_F(SignalViews, TheHeaderOfARowBeingRenamedNeitherOpensNorCloses) {
@@ -363,9 +412,10 @@ TEST_F(SignalViews, ARouteBlockOutlivingItsEditorShowsNoRoute) {
     SignalsHost host(router, nullptr);
     QObject panel;
     ParameterRouteEditor editor({{true, 1, "gravity", 0, 1}}, &host, &panel, [](const auto&) {});
-    auto* window = show("RouteBlock { objectName: \"block\"; width: 520; editor: routeEditor;"
-                        " target: \"gravity\" }",
-                        {{"routeEditor", &editor}});
+    auto* window = show(
+        "RouteBlock { objectName: \"block\"; width: 520; editor: routeEditor;"
+        " target: \"gravity\" }",
+        {{"routeEditor", &editor}});
     ASSERT_TRUE(window);
     auto* on = named("route-enabled-gravity");
     ASSERT_TRUE(on);
@@ -474,24 +524,39 @@ TEST_F(SignalViews, TheFormAndTheSlotsFollowALanguageSwitch) {
         auto* edge = test::find_named(named("signal-editor-1"), "signal-value-0");
         auto* response = test::find_named(named("signal-editor-1"), "signal-value-2");
         auto* slot = test::find_named(named("slot-row-0"), "readout");
-        EXPECT_TRUE(edge && response && slot);
+        // The source picker's last segment, the kind "Total".
+        auto* picker = test::find_named(named("signal-editor-1"), "signal-source-picker");
+        auto* total = picker
+                          ? test::find_named(test::find_named(picker, "segment-4"), "segment-label")
+                          : nullptr;
+        EXPECT_TRUE(edge && response && slot && total);
         return std::vector<QString>{
             edge ? edge->property("label").toString() : QString(),
             response ? test::find_named(response, "readout")->property("text").toString()
                      : QString(),
-            slot ? slot->property("text").toString() : QString()};
+            slot ? slot->property("text").toString() : QString(),
+            total ? total->property("text").toString() : QString()};
     };
     const auto english = texts();
     EXPECT_EQ(english[0], "Low Bound");
     EXPECT_TRUE(english[1].endsWith("%") && !english[1].endsWith(" %")) << english[1].toStdString();
     EXPECT_EQ(english[2], "0.50");
+    EXPECT_EQ(english[3], "Total");
     i18n::select_locale(std::string("de"));
     panel_kit::I18n::follow_language();
     const auto german = texts();
+    EXPECT_EQ(german[3], "Summe") << "the source picker stayed English";
     EXPECT_EQ(german[0], "Untere Grenze") << "the row's title stayed English";
     EXPECT_TRUE(german[1].endsWith(QString::fromUtf8("\u00a0%")))
         << "the row's percentage stayed in the English form: " << german[1].toStdString();
     EXPECT_EQ(german[2], "0,50") << "the slot's number stayed in the English form";
+    // A form drawn after the switch: the row closed and opened again.
+    host.toggleOpen("1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(named("signal-editor-1"));
+    host.toggleOpen("1");
+    ASSERT_TRUE(test::wait_until([&] { return named("signal-editor-1") != nullptr; }));
+    EXPECT_EQ(texts(), german);
     i18n::select_locale(std::string("en-CA"));
     panel_kit::I18n::follow_language();
     EXPECT_EQ(texts(), english);

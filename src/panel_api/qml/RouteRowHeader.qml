@@ -4,7 +4,8 @@ import Zyv.PanelApi
 
 // The settings row of a parameter that can follow a signal: the host's
 // control with the route button (a spacer while the parameter has no
-// route); a right-click on it lists the pool's signals and "Add Signal".
+// route); a right-click on it, or Shift+F10 or the Menu key while the keys
+// are on the control, lists the pool's signals and "Add Signal".
 // While the parameter's route is the open one, the route block follows.
 FillColumn {
     id: header
@@ -23,9 +24,28 @@ FillColumn {
         label: header.label
         description: header.description
         Item {
+            id: bindRow
             objectName: "bind-row-" + header.target
             width: line.implicitWidth
             height: line.implicitHeight
+
+            // At (x, y) of this row; false when the editor offers no menu.
+            function openMenu(x, y) {
+                const model = header.editor.signalMenu(header.target)
+                if (!model) return false
+                const at = mapToItem(header, x, y)
+                menu.model = model
+                menu.x = at.x
+                menu.y = at.y
+                menu.open()
+                return true
+            }
+            // The keys reach here from the control's focused part; the menu
+            // opens under the row, as the press of the pointer gives it.
+            Keys.onPressed: (event) => {
+                event.accepted = OpenMenus.asksMenu(event.key, event.modifiers)
+                                 && openMenu(0, height)
+            }
             Row {
                 id: line
                 spacing: 4
@@ -53,15 +73,7 @@ FillColumn {
             MouseArea {
                 anchors.fill: parent
                 acceptedButtons: Qt.RightButton
-                onPressed: (mouse) => {
-                    const model = header.editor.signalMenu(header.target)
-                    if (!model) return
-                    const at = mapToItem(header, mouse.x, mouse.y)
-                    menu.model = model
-                    menu.x = at.x
-                    menu.y = at.y
-                    menu.open()
-                }
+                onPressed: (mouse) => bindRow.openMenu(mouse.x, mouse.y)
             }
         }
     }

@@ -29,7 +29,9 @@ FillColumn {
         description: I18n.t("signal-source.description")
         SegmentedPicker {
             objectName: "signal-source-picker"
-            options: form.host ? form.host.kindOptions() : []
+            // Read again when the language changes (the labels are looked up
+            // in C++), but not at each edit: new segments would drop the focus.
+            options: form.host ? (I18n.locale, form.host.kindOptions()) : []
             current: form.view.kind
             onChose: (value) => form.host.pickKind(form.signalId, value)
         }
