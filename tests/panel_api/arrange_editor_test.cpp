@@ -19,6 +19,7 @@
 #include "i18n/locales.h"
 #include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_test_support.h"
 
 namespace zyv::panel_api {
@@ -217,6 +218,57 @@ TEST_F(ArrangeEditorView, DragsAndButtonsGiveTheArrangements) {
     drag(in(e, "head-piece-artist:0"), in(e, "head-piece-year:2"), in(e, "head-piece-year:2"),
          &lit);
     EXPECT_TRUE(lit);
+}
+
+// The keys alone arrange the chips: Tab reaches every button and the
+// add-row zone with the focus ring showing, and Enter or Space does what
+// their click does.
+TEST_F(ArrangeEditorView, TabReachesTheButtonsAndEnterOrSpaceClicksThem) {
+    Host one("seek-items", {{P::artist}}, std::nullopt);
+    Host two("playlists-head-meta", {{P::genre}}, 1);
+    auto* window = show(*one.editor, *two.editor);
+    ASSERT_TRUE(window);
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    const QString e = "seek-items";
+    // Tab from where the keys are until `target` has them; false when the
+    // chain came round without it.
+    const auto tab_to = [&](QQuickItem* target) {
+        if (!target) return false;
+        for (int i = 0; i < 80 && !target->hasActiveFocus(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        return target->hasActiveFocus();
+    };
+    struct Step {
+        const char* what;
+        std::function<QQuickItem*()> target;
+        Qt::Key key;
+        Rows after;
+    } steps[] = {
+        {"the add-row zone", [&] { return in(e, "add-row"); }, Qt::Key_Space, {{P::artist}, {}}},
+        {"plus on a pool chip",
+         [&] { return test::find_named(in(e, "head-piece-year"), "icons/plus.svg"); },
+         Qt::Key_Return,
+         {{P::artist, P::year}, {}}},
+        {"close on a chip",
+         [&] { return test::find_named(in(e, "head-piece-artist:0"), "icons/close.svg"); },
+         Qt::Key_Space,
+         {{P::year}, {}}},
+        {"the empty row's remove button",
+         [&] { return in(e, "arrange-remove-row-1"); },
+         Qt::Key_Return,
+         {{P::year}}},
+    };
+    for (auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        window->grabWindow();
+        QQuickItem* target = step.target();
+        ASSERT_TRUE(tab_to(target)) << "Tab never reached it";
+        EXPECT_TRUE(test::find_named(target, "focus-ring")->isVisible());
+        const int before = one.calls;
+        QTest::keyClick(window, step.key);
+        EXPECT_TRUE(test::wait_until([&] { return one.calls > before; }));
+        EXPECT_EQ(one.rows, step.after);
+    }
 }
 
 TEST_F(ArrangeEditorView, AnEmptyArrangementShowsOneRowAndEveryChipHidden) {

@@ -174,16 +174,23 @@ Item {
                 }
             }
 
-            Rectangle {
+            // A tab stop too: Enter or Space adds the row as a click does.
+            FocusControl {
+                id: addRow
                 objectName: "add-row"
                 visible: root.editor ? root.editor.canAddRow : false
                 width: rowsColumn.width
                 height: Math.max(36, addContent.implicitHeight + 8)
-                radius: 6
-                border.width: 1
-                border.color: Theme.border
-                color: addDrop.containsDrag ? root.highlight(addDrop, 0.2)
-                                            : addArea.containsMouse ? Theme.borderLight : "transparent"
+                byClick: true
+                onActivated: root.editor.addRow()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    border.width: 1
+                    border.color: Theme.border
+                    color: addDrop.containsDrag ? root.highlight(addDrop, 0.2)
+                                                : addRow.hovered ? Theme.borderLight : "transparent"
+                }
                 Row {
                     id: addContent
                     anchors.centerIn: parent
@@ -201,13 +208,6 @@ Item {
                         color: Theme.textFaint
                         font.pixelSize: Theme.fontPx * 0.75
                     }
-                }
-                MouseArea {
-                    id: addArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.editor.addRow()
                 }
                 DropArea {
                     id: addDrop

@@ -2,8 +2,9 @@ import QtQuick
 import Zyv.Kit
 
 // The small button after a chip: a 12 px icon in text_faint in a box of
-// radius 6; a left click runs `clicked`.
-Rectangle {
+// radius 6; a left click, or Enter or Space once Tab has reached it, runs
+// `clicked`.
+FocusControl {
     id: button
     property string icon
     signal clicked()
@@ -11,19 +12,13 @@ Rectangle {
     objectName: icon
     width: 16
     height: 16
-    radius: 6
-    color: "transparent"
+    byClick: true
+    onActivated: button.clicked()
 
     Icon {
         anchors.centerIn: parent
         path: button.icon
         size: 12
         color: Theme.textFaint
-    }
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.clicked()
     }
 }
