@@ -25,6 +25,7 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 #include "panels/biography/biography_panel.h"
@@ -250,6 +251,63 @@ TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
     auto* menu = test::find_named<QObject>(root.get(), "biography-menu");
     ASSERT_TRUE(menu);
     ASSERT_TRUE(wait_for([&] { return menu->property("opened").toBool(); }));
+}
+
+// The keys alone reach what a click does on the sheet: Tab stops on the
+// credit and similar chips, a similar chip's search glyph, the tags, the
+// header's arrows (shown while they have the keys) and the source line, with
+// the focus ring showing, and Enter or Space does the click.
+TEST_F(BiographyView, TabReachesTheChipsArrowsAndSourceAndEnterOrSpaceClicks) {
+    const auto track = add({.path = "/m/1.flac",
+                            .title = "Plastic Love",
+                            .artist = "Mariya feat. Ann",
+                            .album_artist = "Mariya"});
+    open_catalogue();
+    context.library = catalogue.get();
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    selection.selection_set({track}, 1);
+    run_all();
+    auto* sheet = test::find_named(root.get(), "biography-sheet");
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(wait_for([&] { return sheet->isVisible(); }));
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    // The tab stop a named piece is: the piece or a control filling it.
+    const auto stop_of = [&](const char* name) -> QQuickItem* {
+        auto* item = test::find_named(root.get(), name);
+        if (!item || item->activeFocusOnTab()) return item;
+        for (auto* child : item->childItems())
+            if (child->activeFocusOnTab()) return child;
+        return nullptr;
+    };
+    const auto tab_to = [&](QQuickItem* target) {
+        if (!target) return false;
+        for (int i = 0; i < 80 && !target->hasActiveFocus(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        return target->hasActiveFocus();
+    };
+    for (const char* name :
+         {"biography-credit-1", "biography-previous", "biography-next", "biography-tag-0",
+          "biography-similar-1", "biography-similar-0-search-button", "biography-source"}) {
+        SCOPED_TRACE(name);
+        auto* stop = stop_of(name);
+        ASSERT_TRUE(tab_to(stop)) << "Tab never reached it";
+        EXPECT_TRUE(test::find_named(stop, "focus-ring")->isVisible());
+    }
+    // An arrow the pointer is not over shows while it has the keys.
+    ASSERT_TRUE(tab_to(stop_of("biography-next")));
+    EXPECT_EQ(test::find_named(root.get(), "biography-next")->opacity(), 1.0);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(panel->header_index(), 1u);
+    ASSERT_TRUE(tab_to(stop_of("biography-similar-0-search-button")));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(query.filter());
+    EXPECT_EQ(query.filter()->fields.front().values, std::vector<std::string>{"Mariya"});
+    ASSERT_TRUE(tab_to(stop_of("biography-similar-1")));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(panel->shown_artist(), "Tatsuro");
 }
 
 // Without a font for the regional indicators the flag would be two empty

@@ -32,6 +32,7 @@
 #include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/controls/focus_visible.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 #include "panels/metadata/edit_session.h"
@@ -237,6 +238,56 @@ TEST_F(MetadataView, SheetOverItsCoverTableAndLibraryTotals) {
     ASSERT_TRUE(test::find_named(root.get(), "metadata-row-5"));
     EXPECT_FALSE(test::find_named(root.get(), "metadata-edit")->isVisible());
     save(window, "metadata-summary");
+}
+
+// The keys alone reach every value a click filters by: Tab stops on each
+// with the focus ring showing, and Enter or Space filters as the click does.
+TEST_F(MetadataView, TabReachesTheClickableValuesAndEnterOrSpaceFilters) {
+    auto config = metadata_config_default();
+    config.source = MetadataSource::selected;
+    auto panel = make(config);
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    selection.selection_set({id}, 1);
+    ASSERT_TRUE(wait_for([&] { return text_of(root.get(), "metadata-title") == "Plastic Love"; }));
+    panel_kit::FocusVisible::instance()->set_shown(true);
+    QList<QQuickItem*> values;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName().startsWith("metadata-value-") && item->isVisible())
+            values.push_back(item);
+        for (auto* child : item->childItems()) walk(child);
+    };
+    walk(window->contentItem());
+    ASSERT_GE(values.size(), 4) << "title, artist and the two genres";
+    const auto stop_of = [](QQuickItem* value) -> QQuickItem* {
+        for (auto* child : value->childItems())
+            if (child->activeFocusOnTab()) return child;
+        return nullptr;
+    };
+    const auto tab_to = [&](QQuickItem* target) {
+        if (!target) return false;
+        for (int i = 0; i < 80 && !target->hasActiveFocus(); ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        return target->hasActiveFocus();
+    };
+    for (auto* value : values) {
+        SCOPED_TRACE(value->property("text").toString().toStdString());
+        auto* stop = stop_of(value);
+        ASSERT_TRUE(tab_to(stop)) << "Tab never reached it";
+        EXPECT_TRUE(test::find_named(stop, "focus-ring")->isVisible());
+    }
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        for (auto* value : values)
+            if (value->property("text").toString() == "J-Pop") {
+                ASSERT_TRUE(tab_to(stop_of(value)));
+                QTest::keyClick(window, key);
+            }
+        ASSERT_TRUE(query.filter());
+        ASSERT_EQ(query.filter()->fields.size(), 1u);
+        EXPECT_EQ(query.filter()->fields[0].values, std::vector<std::string>{"J-Pop"});
+        query.clear_filter();
+    }
 }
 
 // With nothing to show, the one-line message stands in the same place in

@@ -142,6 +142,9 @@ Rectangle {
         }
     }
 
+    // A chip or the source line Tab reaches below the fold scrolls into sight.
+    FocusReveal { flickable: sheet }
+
     Flickable {
         id: sheet
         objectName: "biography-sheet"
@@ -218,21 +221,22 @@ Rectangle {
                         width: 28; height: 28; radius: 14
                         y: header.height / 2 - 14
                         x: modelData < 0 ? Theme.fontPx * 0.5 : header.width - width - Theme.fontPx * 0.5
-                        opacity: headerHover.hovered ? 1 : 0
+                        // Shown while the keys are on it too, so the focus is seen.
+                        opacity: headerHover.hovered || arrowArea.activeFocus ? 1 : 0
                         color: Qt.rgba(Theme.bgRoot.r, Theme.bgRoot.g, Theme.bgRoot.b,
-                                       arrowArea.containsMouse ? 230 / 255 : 166 / 255)
+                                       arrowArea.hovered ? 230 / 255 : 166 / 255)
                         Icon {
                             anchors.centerIn: parent
                             path: arrow.modelData < 0 ? "icons/chevron-left.svg" : "icons/chevron-right.svg"
                             size: 14
                             color: Theme.textBright
                         }
-                        MouseArea {
+                        FocusControl {
                             id: arrowArea
                             anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: view.panel.stepHeader(arrow.modelData)
+                            ringRadius: 14
+                            byClick: true
+                            onActivated: view.panel.stepHeader(arrow.modelData)
                         }
                     }
                 }
@@ -378,14 +382,15 @@ Rectangle {
                     visible: !!view.panel && view.panel.hasSource
                     topPadding: 4
                     text: I18n.t("biography-from-lastfm")
-                    color: sourceArea.containsMouse ? Theme.text : Theme.textFaint
+                    color: sourceArea.hovered ? Theme.text : Theme.textFaint
                     font.pixelSize: view.smallPx
-                    MouseArea {
+                    FocusControl {
                         id: sourceArea
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: view.panel.openSource()
+                        anchors.topMargin: parent.topPadding
+                        ringRadius: 4
+                        byClick: true
+                        onActivated: view.panel.openSource()
                     }
                 }
             }
@@ -550,14 +555,15 @@ Rectangle {
         height: pillRow.implicitHeight + 4
         radius: height / 2
         color: active ? Theme.accent
-                      : clickable && pillArea.containsMouse ? Theme.bgControlHover : Theme.bgControl
-        MouseArea {
+                      : clickable && pillArea.hovered ? Theme.bgControlHover : Theme.bgControl
+        // A clickable chip is a tab stop; Enter or Space picks it.
+        FocusControl {
             id: pillArea
             anchors.fill: parent
-            hoverEnabled: pill.clickable
-            enabled: pill.clickable
-            cursorShape: Qt.PointingHandCursor
-            onClicked: pill.picked()
+            disabled: !pill.clickable
+            ringRadius: pill.radius
+            byClick: true
+            onActivated: pill.picked()
         }
         Row {
             id: pillRow
@@ -577,11 +583,14 @@ Rectangle {
                 path: "icons/search.svg"
                 size: 11
                 color: Theme.accent
-                MouseArea {
+                // A tab stop of its own after the chip's.
+                FocusControl {
+                    objectName: pill.objectName + "-search-button"
                     anchors.fill: parent
                     anchors.margins: -2
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: pill.searchPicked()
+                    ringRadius: 4
+                    byClick: true
+                    onActivated: pill.searchPicked()
                 }
             }
         }

@@ -75,6 +75,9 @@ Rectangle {
             asynchronous: true
         }
 
+        // A value Tab reaches below the fold scrolls into sight.
+        FocusReveal { flickable: scroller }
+
         Flickable {
             id: scroller
             objectName: view.face === "edit" ? "metadata-edit"
@@ -322,18 +325,22 @@ Rectangle {
             // nothing (a title the library does not hold).
             MouseArea {
                 anchors.fill: parent
-                cursorShape: valueText.query > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
-                acceptedButtons: valueText.query > 0 ? Qt.LeftButton | Qt.RightButton : Qt.RightButton
+                acceptedButtons: Qt.RightButton
                 onPressed: (mouse) => {
-                    if (mouse.button === Qt.RightButton) {
-                        // The library totals' title copies nothing, as their rows.
-                        if (view.face === "track") view.panel.rowPressed(valueText.label, valueText.text)
-                        mouse.accepted = false
-                    }
+                    // The library totals' title copies nothing, as their rows.
+                    if (view.face === "track") view.panel.rowPressed(valueText.label, valueText.text)
+                    mouse.accepted = false
                 }
-                onClicked: (mouse) => {
-                    if (mouse.button === Qt.LeftButton) view.panel.valueClicked(valueText.query, valueText.text)
-                }
+            }
+            // A value that filters is a tab stop; Enter or Space filters as
+            // a click does.
+            FocusControl {
+                anchors.fill: parent
+                disabled: valueText.query <= 0
+                cursorShape: Qt.PointingHandCursor
+                ringRadius: 4
+                byClick: true
+                onActivated: view.panel.valueClicked(valueText.query, valueText.text)
             }
         }
         Text {
@@ -391,11 +398,12 @@ Rectangle {
                             font.pixelSize: Theme.fontPx
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            MouseArea {
+                            FocusControl {
                                 anchors.fill: parent
-                                enabled: value.entry.query > 0
-                                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                onClicked: value.picked(value.entry.query, part.modelData)
+                                disabled: value.entry.query <= 0
+                                ringRadius: 4
+                                byClick: true
+                                onActivated: value.picked(value.entry.query, part.modelData)
                             }
                         }
                         Text {
@@ -438,11 +446,12 @@ Rectangle {
                             color: Theme.textSecondary
                             font.pixelSize: Theme.fontPx * 0.75
                         }
-                        MouseArea {
+                        FocusControl {
                             anchors.fill: parent
-                            enabled: chip.clickable
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: value.picked(4, chip.modelData)
+                            disabled: !chip.clickable
+                            ringRadius: chip.radius
+                            byClick: true
+                            onActivated: value.picked(4, chip.modelData)
                         }
                     }
                 }
