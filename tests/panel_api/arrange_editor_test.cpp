@@ -230,14 +230,6 @@ TEST_F(ArrangeEditorView, TabReachesTheButtonsAndEnterOrSpaceClicksThem) {
     ASSERT_TRUE(window);
     panel_kit::FocusVisible::instance()->set_shown(true);
     const QString e = "seek-items";
-    // Tab from where the keys are until `target` has them; false when the
-    // chain came round without it.
-    const auto tab_to = [&](QQuickItem* target) {
-        if (!target) return false;
-        for (int i = 0; i < 80 && !target->hasActiveFocus(); ++i)
-            QTest::keyClick(window, Qt::Key_Tab);
-        return target->hasActiveFocus();
-    };
     struct Step {
         const char* what;
         std::function<QQuickItem*()> target;
@@ -262,7 +254,7 @@ TEST_F(ArrangeEditorView, TabReachesTheButtonsAndEnterOrSpaceClicksThem) {
         SCOPED_TRACE(step.what);
         window->grabWindow();
         QQuickItem* target = step.target();
-        ASSERT_TRUE(tab_to(target)) << "Tab never reached it";
+        ASSERT_TRUE(test::tab_to(window, target)) << "Tab never reached it";
         EXPECT_TRUE(test::find_named(target, "focus-ring")->isVisible());
         const int before = one.calls;
         QTest::keyClick(window, step.key);

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -76,6 +77,28 @@ inline bool wait_until(const std::function<bool()>& done, int timeout_ms = 30000
         QThread::msleep(1);
     }
     return true;
+}
+
+/// Presses Tab in `window` until `target` has the keys; whether it came to
+/// have them within `most` presses (false for no target).
+inline bool tab_to(QQuickWindow* window, QQuickItem* target, int most = 80) {
+    if (!target) return false;
+    for (int i = 0; i < most && !target->hasActiveFocus(); ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
+    return target->hasActiveFocus();
+}
+
+/// The tab stop `item` is: itself, or the first of its children that is one
+/// (a control laid over a text or a chip); null when neither is.
+inline QQuickItem* tab_stop_of(QQuickItem* item) {
+    if (!item || item->activeFocusOnTab()) return item;
+    for (QQuickItem* child : item->childItems())
+        if (child->activeFocusOnTab()) return child;
+    return nullptr;
 }
 
 /// Scrolls the list view `list` down from its top, most of a screen at a

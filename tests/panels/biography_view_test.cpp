@@ -274,20 +274,10 @@ TEST_F(BiographyView, TabReachesTheChipsArrowsAndSourceAndEnterOrSpaceClicks) {
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(wait_for([&] { return sheet->isVisible(); }));
     panel_kit::FocusVisible::instance()->set_shown(true);
-    // The tab stop a named piece is: the piece or a control filling it.
-    const auto stop_of = [&](const char* name) -> QQuickItem* {
-        auto* item = test::find_named(root.get(), name);
-        if (!item || item->activeFocusOnTab()) return item;
-        for (auto* child : item->childItems())
-            if (child->activeFocusOnTab()) return child;
-        return nullptr;
+    const auto stop_of = [&](const char* name) {
+        return test::tab_stop_of(test::find_named(root.get(), name));
     };
-    const auto tab_to = [&](QQuickItem* target) {
-        if (!target) return false;
-        for (int i = 0; i < 80 && !target->hasActiveFocus(); ++i)
-            QTest::keyClick(window, Qt::Key_Tab);
-        return target->hasActiveFocus();
-    };
+    const auto tab_to = [&](QQuickItem* target) { return test::tab_to(window, target); };
     for (const char* name :
          {"biography-credit-1", "biography-previous", "biography-next", "biography-tag-0",
           "biography-similar-1", "biography-similar-0-search-button", "biography-source"}) {

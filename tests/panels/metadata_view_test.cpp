@@ -260,17 +260,8 @@ TEST_F(MetadataView, TabReachesTheClickableValuesAndEnterOrSpaceFilters) {
     };
     walk(window->contentItem());
     ASSERT_GE(values.size(), 4) << "title, artist and the two genres";
-    const auto stop_of = [](QQuickItem* value) -> QQuickItem* {
-        for (auto* child : value->childItems())
-            if (child->activeFocusOnTab()) return child;
-        return nullptr;
-    };
-    const auto tab_to = [&](QQuickItem* target) {
-        if (!target) return false;
-        for (int i = 0; i < 80 && !target->hasActiveFocus(); ++i)
-            QTest::keyClick(window, Qt::Key_Tab);
-        return target->hasActiveFocus();
-    };
+    const auto stop_of = [](QQuickItem* value) { return test::tab_stop_of(value); };
+    const auto tab_to = [&](QQuickItem* target) { return test::tab_to(window, target); };
     for (auto* value : values) {
         SCOPED_TRACE(value->property("text").toString().toStdString());
         auto* stop = stop_of(value);
