@@ -170,8 +170,7 @@ void GenreTaggerController::set_pictures(QPointer<services::Thumbs> thumbs, QPoi
     thumbs_ = std::move(thumbs);
     art_ = std::move(art);
     if (thumbs_)
-        connect(thumbs_.data(), &services::Thumbs::changed, this,
-                [this] { Q_EMIT changed(); });
+        connect(thumbs_.data(), &services::Thumbs::changed, this, [this] { Q_EMIT changed(); });
 }
 
 void GenreTaggerController::set_player(QPointer<services::Player> player) {
@@ -243,7 +242,7 @@ void GenreTaggerController::load_target() {
     if (library_)
         if (auto paths = library_->catalog_track_paths({target_->track}); paths && !paths->empty())
             cover_path_ = paths->back();
-    if (target_->sub != 0) notice_ = i18n::tr("tag-genres-unwritable");
+    if (target_->sub != 0) notice_ = Worded{.id = "tag-genres-unwritable"};
     if (queue_mode_) audition();
     start_suggestions();
     if (auto_lookup_) lookUp();
@@ -275,12 +274,13 @@ void GenreTaggerController::lookUp() {
     const std::string artist(
         core::trim_white(library::track_row(*projection_, target_->row).artist));
     if (artist.empty()) {
-        lookup_status_ = i18n::tr("tag-genres-lookup-none", {{"artist", std::string()}});
+        lookup_status_ =
+            Worded{.id = "tag-genres-lookup-none", .args = {{"artist", std::string()}}};
         Q_EMIT changed();
         return;
     }
     if (!lookup_.ask || (lookup_.enabled && !lookup_.enabled())) {
-        lookup_status_ = i18n::tr("tag-genres-lookup-off");
+        lookup_status_ = Worded{.id = "tag-genres-lookup-off"};
         Q_EMIT changed();
         return;
     }
@@ -295,17 +295,19 @@ void GenreTaggerController::lookUp() {
             if (generation != self.generation_) return;
             self.lookup_in_flight_ = false;
             if (!outcome) {
-                self.lookup_status_ = i18n::reason_text(outcome.error().message);
+                self.lookup_status_ = Worded{.text = outcome.error().message, .reason = true};
             } else if (!*outcome || (*outcome)->tags.empty()) {
-                self.lookup_status_ = i18n::tr("tag-genres-lookup-none", {{"artist", artist}});
+                self.lookup_status_ =
+                    Worded{.id = "tag-genres-lookup-none", .args = {{"artist", artist}}};
             } else {
                 auto& tags = (*outcome)->tags;
                 if (tags.size() > 5) tags.resize(5);
                 std::string joined;
                 for (const auto& t : tags) joined += (joined.empty() ? "" : ", ") + t;
                 self.lookup_tags_ = tags;
-                self.lookup_status_ = i18n::tr("tag-genres-lookup-found",
-                                               {{"artist", (*outcome)->name}, {"tags", joined}});
+                self.lookup_status_ =
+                    Worded{.id = "tag-genres-lookup-found",
+                           .args = {{"artist", (*outcome)->name}, {"tags", joined}}};
                 self.start_suggestions();
             }
             Q_EMIT self.changed();
@@ -318,9 +320,14 @@ void GenreTaggerController::toggleAutoLookup() {
     Q_EMIT changed();
 }
 
+std::string GenreTaggerController::Worded::words() const {
+    if (!id.empty()) return i18n::tr(id, args);
+    return reason ? i18n::reason_text(text) : text;
+}
+
 QString GenreTaggerController::lookup_status() const {
     if (lookup_in_flight_) return qt_text(i18n::tr("tag-genres-looking-up"));
-    return qt_text(lookup_status_.value_or(""));
+    return lookup_status_ ? qt_text(lookup_status_->words()) : QString();
 }
 
 std::vector<GenreTarget> GenreTaggerController::write_targets(bool whole_album) const {
@@ -341,7 +348,7 @@ void GenreTaggerController::apply_genres(const QString& text, bool whole_album) 
     const std::string value = library::join_genres(text.toStdString());
     if (writing_ || value.empty() || !target_) return;
     if (target_->sub != 0) {
-        notice_ = i18n::tr("tag-genres-unwritable");
+        notice_ = Worded{.id = "tag-genres-unwritable"};
         Q_EMIT changed();
         return;
     }
@@ -359,16 +366,15 @@ void GenreTaggerController::apply_genres(const QString& text, bool whole_album) 
                 if (projection_ && t.row < projection_->row_count())
                     previous = library::track_row(*projection_, t.row).genre;
                 const bool from_queue =
-                    queue_mode_ && std::any_of(queue_.begin(), queue_.end(), [&](const auto& q) {
-                        return q.track == t.track;
-                    });
+                    queue_mode_ && std::any_of(queue_.begin(), queue_.end(),
+                                               [&](const auto& q) { return q.track == t.track; });
                 items.push_back({(*paths)[i], t.sub,
                                  previous.empty() ? std::nullopt : std::optional(previous), t,
                                  from_queue});
             }
     }
     if (items.empty()) {
-        notice_ = i18n::tr("tag-genres-no-file");
+        notice_ = Worded{.id = "tag-genres-no-file"};
         Q_EMIT changed();
         return;
     }
@@ -384,36 +390,40 @@ void GenreTaggerController::start_write(std::vector<WriteItem> items,
     Q_EMIT changed();
     QPointer<GenreTaggerController> self(this);
     QPointer<services::Library> library = library_;
-    services::spawn_job("genre-write", [items = std::move(items), genre = std::move(genre), self,
-                                        library, stop = stop_,
-                                        done = done_](std::stop_token) mutable {
-        auto out = write_genres(items, genre, *stop, *done, [self] {
-            services::passes::post_to_ui([self] {
-                if (self) Q_EMIT self->changed();
+    services::spawn_job(
+        "genre-write", [items = std::move(items), genre = std::move(genre), self, library,
+                        stop = stop_, done = done_](std::stop_token) mutable {
+            auto out = write_genres(items, genre, *stop, *done, [self] {
+                services::passes::post_to_ui([self] {
+                    if (self) Q_EMIT self->changed();
+                });
+            });
+            services::passes::post_to_ui([self, library, out = std::move(out), genre]() mutable {
+                // The library follows the files that were written, window or not.
+                if (library && !out.written.empty()) {
+                    std::vector<services::Library::SavedFile> files;
+                    std::vector<std::uint16_t> subs;
+                    for (const auto& w : out.written) {
+                        library::FieldEdit edit;
+                        edit.field.kind = library::TagFieldKind::Genre;
+                        edit.value = out.undo ? w.previous : genre;
+                        files.push_back({w.path, {edit}});
+                        subs.push_back(w.sub);
+                    }
+                    library->catalog_edit_tracks(files, subs);
+                }
+                if (self) self->on_write_finished(std::move(out));
             });
         });
-        services::passes::post_to_ui([self, library, out = std::move(out), genre]() mutable {
-            // The library follows the files that were written, window or not.
-            if (library && !out.written.empty()) {
-                std::vector<services::Library::SavedFile> files;
-                std::vector<std::uint16_t> subs;
-                for (const auto& w : out.written) {
-                    library::FieldEdit edit;
-                    edit.field.kind = library::TagFieldKind::Genre;
-                    edit.value = out.undo ? w.previous : genre;
-                    files.push_back({w.path, {edit}});
-                    subs.push_back(w.sub);
-                }
-                library->catalog_edit_tracks(files, subs);
-            }
-            if (self) self->on_write_finished(std::move(out));
-        });
-    });
 }
 
 void GenreTaggerController::on_write_finished(WriteOutcome out) {
     writing_ = false;
-    notice_ = out.first_error;
+    // Worded by the write itself, in the language of that moment.
+    if (out.first_error)
+        notice_ = Worded{.text = *out.first_error};
+    else
+        notice_.reset();
     if (out.written.empty()) {
         Q_EMIT changed();
         return;
@@ -579,8 +589,7 @@ QString GenreTaggerController::suggestion_note() const {
 }
 
 double GenreTaggerController::write_share() const {
-    return total_ == 0 ? 0.0
-                       : static_cast<double>(done_->load()) / static_cast<double>(total_);
+    return total_ == 0 ? 0.0 : static_cast<double>(done_->load()) / static_cast<double>(total_);
 }
 
 QString GenreTaggerController::current_genre() const {
@@ -625,7 +634,7 @@ QString GenreTaggerController::footer() const {
     if (writing_)
         return qt_text(
             i18n::tr("tag-genres-writing", {{"done", n(done_->load())}, {"total", n(total_)}}));
-    if (notice_) return qt_text(*notice_);
+    if (notice_) return qt_text(notice_->words());
     return qt_text(i18n::tr("tag-genres-keys-hint"));
 }
 

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "app/genre_tagger/genre_work.h"
+#include "i18n/messages.h"
 #include "panel_api/query/search_box.h"
 
 namespace zyv::services {
@@ -170,7 +171,18 @@ private:
     std::uint64_t ranking_ = 0;
     ArtistLookup lookup_;
     std::vector<std::string> lookup_tags_;
-    std::optional<std::string> lookup_status_;
+    // A text of the window worded when read, so a language switched while
+    // the window is open reaches it: a message id with its arguments, else
+    // a failure's own words (through the reason texts), else a text already
+    // worded elsewhere, shown as it is.
+    struct Worded {
+        std::string id = {};
+        i18n::MessageArgs args = {};
+        std::string text = {};
+        bool reason = false;
+        std::string words() const;
+    };
+    std::optional<Worded> lookup_status_;
     bool lookup_in_flight_ = false;
     bool auto_lookup_ = true;
     bool album_too_ = false;
@@ -178,7 +190,7 @@ private:
     std::shared_ptr<std::atomic<std::uint64_t>> done_ =
         std::make_shared<std::atomic<std::uint64_t>>(0);
     std::uint64_t total_ = 0;
-    std::optional<std::string> notice_;
+    std::optional<Worded> notice_;
     std::optional<std::vector<WriteItem>> undo_;
     // Tracks the window wrote or undid lately, each with whether it is untagged
     // now, until a snapshot of the library shows it so.

@@ -13,6 +13,8 @@
 #include "app/genre_tagger/genre_work.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/genre/genre_split.h"
 #include "library/projection/fixture.h"
 #include "library/projection/row_view.h"
@@ -20,6 +22,7 @@
 #include "library/support/temp_dir.h"
 #include "net/addresses.h"
 #include "net/providers/switches.h"
+#include "panel_kit/i18n/i18n.h"
 #include "playback/output/memory_output.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
@@ -376,6 +379,50 @@ TEST_F(GenreLookup, WhyNoTagsCame) {
     }
 }
 
+// The look-up row's text follows a language switched while the window is
+// open, whichever way the look-up ended.
+TEST_F(GenreLookup, TheLookUpRowFollowsALanguageSwitchedWhileOpen) {
+    struct Case {
+        std::string what;
+        bool on;
+        base::Result<std::optional<ArtistTags>> answer;
+        std::function<std::string()> status;
+    };
+    const Case cases[] = {
+        {"switched off", false, std::optional<ArtistTags>{},
+         [] { return i18n::tr("tag-genres-lookup-off"); }},
+        {"failed", true, base::Unexpected<base::Error>(base::Error{"service returned 503"}),
+         [] { return i18n::reason_text("service returned 503"); }},
+        {"no tags", true, std::optional<ArtistTags>{},
+         [] {
+             return i18n::tr("tag-genres-lookup-none", {{"artist", std::string("The Band")}});
+         }},
+        {"found", true, std::optional<ArtistTags>{ArtistTags{"The Band", {"Rock", "Jazz"}}},
+         [] {
+             return i18n::tr("tag-genres-lookup-found", {{"artist", std::string("The Band")},
+                                                         {"tags", std::string("Rock, Jazz")}});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeDirectory lastfm;
+        lastfm.on = c.on;
+        lastfm.answer = c.answer;
+        GenreTaggerController t(library, lastfm.lookup());
+        on_band(t);
+        const std::string english = c.status();
+        ASSERT_EQ(t.lookup_status().toStdString(), english);
+        for (const char* locale : {"de", "en-CA"}) {
+            i18n::select_locale(std::string(locale));
+            panel_kit::I18n::follow_language();
+            EXPECT_EQ(t.lookup_status().toStdString(), c.status()) << locale;
+            if (std::string(locale) == "de") {
+                EXPECT_NE(c.status(), english);
+            }
+        }
+    }
+}
+
 TEST_F(GenreLookup, WithoutAConnectionTheLookUpSaysWhyAndNotThatThereAreNoTags) {
     core::update_settings([](core::Settings& s) { s.accounts.lastfm.api_key = "k"; });
     net::set_lastfm_artist_enabled(true);
@@ -496,8 +543,8 @@ void on_pair(GenreTaggerController& t) {
     t.beginQueue();
     for (int i = 0; i < 3 && t.subtitle() != "Pair"; ++i) t.skip();
     ASSERT_EQ(t.subtitle(), "Pair");
-    ASSERT_TRUE(services::testing::wait_until([&] { return !t.thinking(); },
-                                              std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        services::testing::wait_until([&] { return !t.thinking(); }, std::chrono::seconds(10)));
     ASSERT_FALSE(t.suggestion_list().empty());
     ASSERT_EQ(t.suggestion_list().front().name, "Rock");
 }
@@ -527,9 +574,9 @@ TEST_F(GenreAlbums, KeysReachTheRowsOnlyWhileTheBoxIsNotFocused) {
     EXPECT_EQ(box, "");
     EXPECT_EQ(t.typed(), "");
     // Rows past the list, 9 and 0, and digits under Alt do nothing.
-    for (const auto& [key, mods] : {std::pair{Qt::Key_8, 0}, std::pair{Qt::Key_9, 0},
-                                    std::pair{Qt::Key_0, 0},
-                                    std::pair{Qt::Key_1, static_cast<int>(Qt::AltModifier)}})
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_8, 0}, std::pair{Qt::Key_9, 0}, std::pair{Qt::Key_0, 0},
+          std::pair{Qt::Key_1, static_cast<int>(Qt::AltModifier)}})
         t.handleKey(key, mods, "", true);
     EXPECT_FALSE(t.writing());
     EXPECT_EQ(t.subtitle(), "Pair");
@@ -547,15 +594,15 @@ TEST_F(GenreAlbums, APickedRowIsWrittenAndCtrlZPutsTheTrackBackInTheQueue) {
                            [&](const GenreTarget& q) { return q.track == picked; });
     };
     ASSERT_TRUE(t.handleKey(Qt::Key_1, 0, "1", true));
-    ASSERT_TRUE(services::testing::wait_until([&] { return !t.writing(); },
-                                              std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        services::testing::wait_until([&] { return !t.writing(); }, std::chrono::seconds(20)));
     EXPECT_TRUE(t.footer().startsWith("1-8 pick a row")) << t.footer().toStdString();
     EXPECT_FALSE(queued());
     EXPECT_NE(t.target()->track, picked);
     EXPECT_TRUE(t.can_undo());
     ASSERT_TRUE(t.handleKey(Qt::Key_Z, static_cast<int>(Qt::ControlModifier), "", true));
-    ASSERT_TRUE(services::testing::wait_until([&] { return !t.writing(); },
-                                              std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        services::testing::wait_until([&] { return !t.writing(); }, std::chrono::seconds(20)));
     EXPECT_TRUE(queued());
     EXPECT_EQ(t.position(), at);
     EXPECT_EQ(t.target()->track, picked);
