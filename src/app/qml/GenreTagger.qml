@@ -57,14 +57,17 @@ Rectangle {
                 font.pixelSize: Theme.fontPx * 1.2
                 font.weight: Font.DemiBold
             }
+            // The count takes the room the buttons leave and gives way to
+            // them in a narrow window: the buttons stay whole.
             Text {
                 objectName: "genre-progress"
                 textFormat: Text.PlainText
+                Layout.fillWidth: true
                 text: view.tagger ? view.tagger.count : ""
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx
+                elide: Text.ElideRight
             }
-            Item { Layout.fillWidth: true }
             // Back, play or pause and forward steer the preview or the
             // playing track without a trip to the main window.
             MiniTransportRow {
@@ -374,6 +377,10 @@ Rectangle {
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx * 0.85
                 wrapMode: Text.Wrap
+                // Beside the buttons of a narrow window the long hint would
+                // push the footer out of it: a few lines, cut with "…".
+                maximumLineCount: 4
+                elide: Text.ElideRight
             }
             Rectangle {
                 id: writeBar
