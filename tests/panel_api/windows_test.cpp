@@ -3150,7 +3150,7 @@ TEST_F(SettingsFrame, TheSidebarAndTheColourGridFollowTheWindowsWidth) {
     QQuickItem* sidebar = test::find_named(window, "settings-sidebar");
     ASSERT_TRUE(sidebar);
     EXPECT_EQ(sidebar->width(), 160);
-    QQuickItem* rule = test::find_named(window, "settings-sidebar-rule");
+    QQuickItem* rule = test::find_named(sidebar, "nav-column-rule");
     ASSERT_TRUE(rule);
     EXPECT_EQ(rule->width(), 1);
     EXPECT_NE(rule->property("color").value<QColor>(), sidebar->property("color").value<QColor>())

@@ -59,11 +59,12 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    // The kit's navigation column: 160 px, wider only when a page's name
+    // needs it (a longer language, a larger text size), so no name is cut;
+    // the row is its icon, gap and padding, inside the column's padding.
+    NavColumn {
         id: sidebar
         objectName: "settings-sidebar"
-        // 200 px, wider when a page's name needs it (longer languages, a
-        // larger text size): the row is the icon, its gap and the padding.
         readonly property real navWidest: {
             let w = 0
             for (const p of view.pages)
@@ -71,106 +72,99 @@ Rectangle {
             return w
         }
         // The list's scroll bar, while it shows, takes room beside the rows.
-        width: Math.max(200, Math.min(280, Math.ceil(navWidest) + 46 + 20 + 8
+        width: Math.max(160, Math.min(280, Math.ceil(navWidest) + 46 + 16 + 8
                                            + pageList.barWidth))
         height: parent.height
-        color: Theme.bgPanel
 
         FontMetrics {
             id: navMetrics
             font.pixelSize: Theme.fontPx
         }
 
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 10
-            spacing: 8
-
-            RowLayout {
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+            SearchBox {
+                objectName: "settings-search"
                 Layout.fillWidth: true
-                spacing: 4
-                SearchBox {
-                    objectName: "settings-search"
-                    Layout.fillWidth: true
-                    box: view.settings ? view.settings.searchBox : null
+                box: view.settings ? view.settings.searchBox : null
+            }
+            FocusControl {
+                id: scope
+                objectName: "search-scope"
+                implicitWidth: 20
+                implicitHeight: 20
+                ringRadius: 4
+                property bool on: view.settings !== null && view.settings.scopeOpenPage
+                onActivated: view.settings.toggleScope()
+                Icon {
+                    anchors.centerIn: parent
+                    path: "icons/funnel.svg"
+                    size: 12
+                    color: scope.on ? Theme.accent : Theme.textMuted
                 }
-                FocusControl {
-                    id: scope
-                    objectName: "search-scope"
-                    implicitWidth: 20
-                    implicitHeight: 20
-                    ringRadius: 4
-                    property bool on: view.settings !== null && view.settings.scopeOpenPage
-                    onActivated: view.settings.toggleScope()
-                    Icon {
-                        anchors.centerIn: parent
-                        path: "icons/funnel.svg"
-                        size: 12
-                        color: scope.on ? Theme.accent : Theme.textMuted
-                    }
-                    Tooltip {
-                        text: view.settings ? view.settings.scopeText : ""
-                        tipId: ""
-                    }
+                Tooltip {
+                    text: view.settings ? view.settings.scopeText : ""
+                    tipId: ""
                 }
             }
-            NavList {
-                id: pageList
-                listId: "settings-nav"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                // Counted: a new list of the same pages keeps every row, so
-                // the row that has the focus keeps it when its page opens.
-                Repeater {
-                    id: pageRows
-                    model: view.pages.length
-                    ColumnLayout {
-                        required property int index
-                        readonly property var modelData: view.pages[index]
-                        readonly property Item row: navRow
-                        Layout.fillWidth: true
-                        spacing: 0
-                        NavDivider { visible: modelData.development }
-                        NavRow {
-                            id: navRow
-                            label: modelData.label
-                            icon: modelData.icon
-                            selected: modelData.selected
-                            muted: modelData.development
-                            opacity: modelData.dimmed ? 0.4 : 1
-                            onActivated: view.settings.selectPage(modelData.id)
-                        }
-                    }
-                }
-            }
-            LayoutRepeater {
-                model: view.settings ? view.settings.links : []
-                FocusControl {
-                    required property var modelData
+        }
+        NavList {
+            id: pageList
+            listId: "settings-nav"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // Counted: a new list of the same pages keeps every row, so
+            // the row that has the focus keeps it when its page opens.
+            Repeater {
+                id: pageRows
+                model: view.pages.length
+                ColumnLayout {
                     required property int index
-                    objectName: "settings-link-" + index
+                    readonly property var modelData: view.pages[index]
+                    readonly property Item row: navRow
                     Layout.fillWidth: true
-                    implicitHeight: linkRow.implicitHeight + 4
-                    Row {
-                        id: linkRow
-                        x: 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
-                        Icon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            path: modelData.icon
-                            size: 12
-                            color: Theme.textMuted
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            text: modelData.label
-                            color: Theme.textMuted
-                            font.pixelSize: Theme.fontPx * 0.75
-                        }
+                    spacing: 0
+                    NavDivider { visible: modelData.development }
+                    NavRow {
+                        id: navRow
+                        label: modelData.label
+                        icon: modelData.icon
+                        selected: modelData.selected
+                        muted: modelData.development
+                        opacity: modelData.dimmed ? 0.4 : 1
+                        onActivated: view.settings.selectPage(modelData.id)
                     }
-                    onActivated: view.settings.openLink(index)
                 }
+            }
+        }
+        LayoutRepeater {
+            model: view.settings ? view.settings.links : []
+            FocusControl {
+                required property var modelData
+                required property int index
+                objectName: "settings-link-" + index
+                Layout.fillWidth: true
+                implicitHeight: linkRow.implicitHeight + 4
+                Row {
+                    id: linkRow
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        path: modelData.icon
+                        size: 12
+                        color: Theme.textMuted
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        text: modelData.label
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontPx * 0.75
+                    }
+                }
+                onActivated: view.settings.openLink(index)
             }
         }
     }

@@ -90,73 +90,56 @@ Rectangle {
         onPressedChanged: if (pressed && view.settings) view.settings.pressOutsideSearch()
     }
 
-    // 160 wide on bg_panel with a rule at its right edge: presets, the
-    // search strip and the page list, 4 apart.
-    Rectangle {
+    // The kit's navigation column: presets, the search strip and the page
+    // list, 4 apart.
+    NavColumn {
         id: sidebar
         objectName: "settings-sidebar"
-        width: 160
         height: parent.height
-        color: Theme.bgPanel
 
-        Rectangle {
-            objectName: "settings-sidebar-rule"
-            anchors.right: parent.right
-            width: 1
-            height: parent.height
-            color: Theme.border
+        LayoutRepeater {
+            objectName: "presets-block"
+            model: view.settings ? view.settings.blockItems : null
+            delegate: PanelSettingsItem {
+                Layout.fillWidth: true
+                settings: view.settings
+                edit: inlineEditor
+            }
         }
-
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 8
-            anchors.rightMargin: 9
-            spacing: 4
-
-            LayoutRepeater {
-                objectName: "presets-block"
-                model: view.settings ? view.settings.blockItems : null
-                delegate: PanelSettingsItem {
-                    Layout.fillWidth: true
-                    settings: view.settings
-                    edit: inlineEditor
-                }
+        // The search strip: the field over a rule, 8 below it.
+        Item {
+            objectName: "settings-search-strip"
+            Layout.fillWidth: true
+            visible: view.settings !== null && !view.settings.closed
+            implicitHeight: search.implicitHeight + 9
+            SearchBox {
+                id: search
+                objectName: "settings-search"
+                width: parent.width
+                box: view.settings ? view.settings.searchBox : null
             }
-            // The search strip: the field over a rule, 8 below it.
-            Item {
-                objectName: "settings-search-strip"
-                Layout.fillWidth: true
-                visible: view.settings !== null && !view.settings.closed
-                implicitHeight: search.implicitHeight + 9
-                SearchBox {
-                    id: search
-                    objectName: "settings-search"
-                    width: parent.width
-                    box: view.settings ? view.settings.searchBox : null
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: Theme.border
-                }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.border
             }
-            NavList {
-                listId: "panel-settings-nav"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                Repeater {
-                    model: view.settings && !view.settings.closed ? view.settings.pages : []
-                    NavRow {
-                        required property var modelData
-                        label: modelData.label
-                        icon: modelData.icon
-                        // A search leaves the current page as it is, so its row
-                        // stays marked; a page without matches dims.
-                        selected: view.settings.page === modelData.id
-                        opacity: modelData.dimmed ? 0.4 : 1
-                        onActivated: view.settings.selectPage(modelData.id)
-                    }
+        }
+        NavList {
+            listId: "panel-settings-nav"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Repeater {
+                model: view.settings && !view.settings.closed ? view.settings.pages : []
+                NavRow {
+                    required property var modelData
+                    label: modelData.label
+                    icon: modelData.icon
+                    // A search leaves the current page as it is, so its row
+                    // stays marked; a page without matches dims.
+                    selected: view.settings.page === modelData.id
+                    opacity: modelData.dimmed ? 0.4 : 1
+                    onActivated: view.settings.selectPage(modelData.id)
                 }
             }
         }

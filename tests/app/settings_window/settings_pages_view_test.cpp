@@ -712,6 +712,35 @@ TEST_F(SettingsPagesView, AButtonTooWideBesideItsLabelGoesUnderIt) {
     }
 }
 
+// The sidebar is the kit's navigation column: its padding 8, on bg_panel
+// with the 1 px rule in the border colour at its right, the page beside it;
+// 160 px while the page names fit in that (here at a 12 px text size), wider
+// only as they need.
+TEST_F(SettingsPagesView, TheSidebarIsTheNavigationColumn) {
+    QQuickItem* sidebar = find_named(window.get(), QStringLiteral("settings-sidebar"));
+    ASSERT_TRUE(sidebar);
+    const auto theme = [&](const char* expr) {
+        return QQmlExpression(qmlContext(sidebar), sidebar, QString::fromLatin1(expr)).evaluate();
+    };
+    const float size = design::app_font_size();
+    design::set_app_font_size(12);
+    controller->rebuild();
+    EXPECT_TRUE(wait_until([&] { return sidebar->width() == 160; })) << sidebar->width();
+    EXPECT_EQ(sidebar->property("color").value<QColor>(), theme("Theme.bgPanel").value<QColor>());
+    QQuickItem* rule = find_named(sidebar, QStringLiteral("nav-column-rule"));
+    ASSERT_TRUE(rule);
+    EXPECT_EQ(rule->width(), 1);
+    EXPECT_EQ(rule->x(), 159);
+    EXPECT_EQ(rule->height(), sidebar->height());
+    EXPECT_EQ(rule->property("color").value<QColor>(), theme("Theme.border").value<QColor>());
+    QQuickItem* search = find_named(sidebar, QStringLiteral("settings-search"));
+    ASSERT_TRUE(search);
+    const QPointF at = search->mapToItem(sidebar, QPointF(0, 0));
+    EXPECT_EQ(at, QPointF(8, 8));
+    EXPECT_EQ(find_named(window.get(), QStringLiteral("settings-page"))->x(), 160);
+    design::set_app_font_size(size);
+}
+
 // The page list in a longer language at the largest text size: every
 // page's name ends inside the sidebar.
 TEST_F(SettingsPagesView, EveryPageNameFitsTheSidebar) {
