@@ -45,7 +45,9 @@ Column {
                 rowSpacing: 4
                 Repeater {
                     model: Math.max(0, (roleGrid.starts[group.index + 1] || 0) - group.first)
-                    Row {
+                    // The kit's labelled line: the picker (the swatch while
+                    // locked) 4 before its role's label.
+                    LabelledLine {
                         id: cell
                         required property int index
                         readonly property int role: group.first + index
@@ -53,36 +55,33 @@ Column {
                                                    || ({token: "", label: "", color: "transparent"})
                         objectName: "cell:" + info.token
                         width: (roleGrid.width - 8 * (roleGrid.columns - 1)) / roleGrid.columns
-                        spacing: 6
-                        ColorPicker {
-                            objectName: "role-color"
-                            visible: !roleGrid.locked
-                            size: 18
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: cell.info.color
-                            onPicked: (hex) => host.settings.press(host.itemKey,
-                                                                    "set:" + cell.role + ":" + hex)
-                            onCleared: host.settings.press(host.itemKey, "clear:" + cell.role)
-                        }
-                        Rectangle {
-                            objectName: "role-swatch"
-                            visible: roleGrid.locked
-                            width: Theme.fontPx * 1.25
-                            height: width
-                            radius: 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            color: cell.info.color
-                            border.width: 1
-                            border.color: Theme.border
-                        }
-                        Text {
-                            textFormat: Text.PlainText
-                            width: cell.width - 30
-                            anchors.verticalCenter: parent.verticalCenter
-                            elide: Text.ElideRight
-                            text: cell.info.label
-                            color: Theme.text
-                            font.pixelSize: Theme.fontPx * 0.75
+                        label: info.label
+                        leading: Item {
+                            width: roleGrid.locked ? swatch.width : picker.width
+                            height: Math.max(swatch.height, picker.height)
+                            ColorPicker {
+                                id: picker
+                                objectName: "role-color"
+                                visible: !roleGrid.locked
+                                size: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: cell.info.color
+                                onPicked: (hex) => host.settings.press(host.itemKey,
+                                                                        "set:" + cell.role + ":" + hex)
+                                onCleared: host.settings.press(host.itemKey, "clear:" + cell.role)
+                            }
+                            Rectangle {
+                                id: swatch
+                                objectName: "role-swatch"
+                                visible: roleGrid.locked
+                                width: Theme.fontPx * 1.25
+                                height: width
+                                radius: 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: cell.info.color
+                                border.width: 1
+                                border.color: Theme.border
+                            }
                         }
                     }
                 }

@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -506,6 +507,17 @@ TEST_F(SettingsWindowView, TheColourGridDrawsEveryRoleAndAPickKeepsItsPicker) {
     QQuickItem* picker = find(accent, "role-color");
     ASSERT_TRUE(picker && picker->isVisible());
     EXPECT_FALSE(find(accent, "role-swatch")->isVisible());
+    // The kit's labelled line: the role's label 4 px after the picker, small,
+    // in the muted text colour (no role of the app palette is emphasised).
+    QQuickItem* label = find(accent, "line-label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->property("text").toString(), "Accent");
+    EXPECT_NEAR(label->mapToItem(accent, QPointF(0, 0)).x() -
+                    picker->mapToItem(accent, QPointF(picker->width(), 0)).x(),
+                4, 0.5);
+    const QVariant muted =
+        QQmlExpression(qmlContext(label), label, QStringLiteral("Theme.textMuted")).evaluate();
+    EXPECT_EQ(label->property("color").value<QColor>(), muted.value<QColor>());
     // A pick from the picker: the role is live and the same picker shows it.
     ASSERT_TRUE(QMetaObject::invokeMethod(picker, "picked", Q_ARG(QString, "#00ff00")));
     ASSERT_TRUE(wait_for([&] {
