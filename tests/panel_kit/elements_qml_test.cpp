@@ -689,6 +689,30 @@ TEST_F(ElementsQml, DialogFramesScrollTheBodyUnderAFixedFooter) {
     EXPECT_DOUBLE_EQ(shadow->x(), -12);
 }
 
+// A prompt that keeps its buttons in its own header gives no footer: no
+// strip and no rule under the body, which takes the whole frame.
+TEST_F(ElementsQml, ADialogFrameWithoutAFooterDrawsNoStrip) {
+    load(R"(
+        Window {
+            width: 400; height: 300
+            Item {
+                x: 20; y: 20; width: 300; height: 200
+                DialogFrame {
+                    bodyId: "bare-body"
+                    width: 300
+                    Rectangle { width: parent.width; height: 60 }
+                }
+            }
+        })");
+    auto* frame = item("dialog-frame");
+    auto* body = item("bare-body");
+    auto* footer = item("dialog-footer");
+    ASSERT_TRUE(frame && body && footer);
+    EXPECT_FALSE(footer->isVisible());
+    EXPECT_DOUBLE_EQ(frame->height(), 60 + 26);
+    EXPECT_DOUBLE_EQ(body->height(), frame->height() - 1);
+}
+
 TEST_F(ElementsQml, LabelledLinesCutTheirLabel) {
     load(R"(
         Window {

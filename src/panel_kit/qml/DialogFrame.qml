@@ -6,7 +6,8 @@ import Zyv.Kit
 // than the room given, above a fixed footer strip with a rule on top. The
 // frame is the theme's own menu background (no panel override, no
 // translucency) with a light border, radius 6 and a medium shadow; it is
-// never larger than its container. The body is named `bodyId`.
+// never larger than its container. The body is named `bodyId`. Without a
+// footer there is no strip.
 Item {
     id: frame
     property string bodyId: "dialog-body"
@@ -66,7 +67,10 @@ Item {
         anchors.bottomMargin: 1
         x: 1
         width: parent.width - 2
-        height: footerHolder.implicitHeight + 17
+        // A prompt whose buttons stand elsewhere (in its header) gives no
+        // footer: no empty strip under a rule then, the body takes it all.
+        visible: footerHolder.children.length > 0
+        height: visible ? footerHolder.implicitHeight + 17 : 0
 
         Rectangle {
             objectName: "dialog-footer-rule"
