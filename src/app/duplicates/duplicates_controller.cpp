@@ -27,7 +27,7 @@ struct TrashOutcome {
     std::set<std::pair<std::size_t, std::size_t>> moved;
     std::vector<std::filesystem::path> moved_paths;
     std::uint64_t failed = 0;
-    std::optional<std::string> first_error;
+    std::optional<TrashFailure> first_failure;
 };
 
 }  // namespace
@@ -92,12 +92,10 @@ void DuplicatesController::trash() {
                 out.moved_paths.push_back(item.path);
             } else {
                 ++out.failed;
-                if (!out.first_error) {
+                if (!out.first_failure) {
                     const auto name = item.path.filename().empty() ? item.path.string()
                                                                    : item.path.filename().string();
-                    out.first_error = i18n::tr(
-                        "duplicates-trash-error",
-                        {{"name", name}, {"error", i18n::reason_text(moved.error().message)}});
+                    out.first_failure = TrashFailure{name, moved.error().message};
                 }
             }
             services::passes::post_to_ui([self] {
@@ -110,7 +108,7 @@ void DuplicatesController::trash() {
             // Files that reached the trash leave the library, window or not.
             if (library && !out.moved_paths.empty()) library->catalog_remove_files(out.moved_paths);
             if (!self) return;
-            self->model_.finish_trash(out.moved, out.failed, std::move(out.first_error));
+            self->model_.finish_trash(out.moved, out.failed, std::move(out.first_failure));
             Q_EMIT self->changed();
         });
     });

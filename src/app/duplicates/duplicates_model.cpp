@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "i18n/messages.h"
+#include "i18n/reason_text.h"
 #include "library/text_trim.h"
 #include "library/unicode_text.h"
 
@@ -78,7 +79,8 @@ bool DuplicatesModel::any_checked() const {
 bool DuplicatesModel::begin_scan(bool have_projection) {
     if (scanning_ || trashing_) return false;
     if (!have_projection) {
-        error_notice_ = i18n::tr("duplicates-library-loading");
+        trash_failure_.reset();
+        loading_notice_ = true;
         return false;
     }
     scanning_ = true;
@@ -86,8 +88,9 @@ bool DuplicatesModel::begin_scan(bool have_projection) {
     groups_.clear();
     selection_.clear();
     rows_.clear();
-    result_notice_.reset();
-    error_notice_.reset();
+    trash_result_.reset();
+    trash_failure_.reset();
+    loading_notice_ = false;
     return true;
 }
 
@@ -154,13 +157,15 @@ std::vector<TrashItem> DuplicatesModel::begin_trash() {
     trashing_ = true;
     done_ = 0;
     total_ = items.size();
-    result_notice_.reset();
-    error_notice_.reset();
+    trash_result_.reset();
+    trash_failure_.reset();
+    loading_notice_ = false;
     return items;
 }
 
 void DuplicatesModel::finish_trash(const std::set<std::pair<std::size_t, std::size_t>>& moved,
-                                   std::uint64_t failed, std::optional<std::string> first_error) {
+                                   std::uint64_t failed,
+                                   std::optional<TrashFailure> first_failure) {
     std::vector<DuplicateSet> kept;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         DuplicateSet& group = groups_[g];
@@ -174,12 +179,27 @@ void DuplicatesModel::finish_trash(const std::set<std::pair<std::size_t, std::si
     selection_ = auto_selection(groups_);
     rebuild_rows();
     trashing_ = false;
-    const auto count = static_cast<std::int64_t>(moved.size());
-    result_notice_ =
-        failed == 0 ? i18n::tr("duplicates-trash-result", {{"count", count}})
-                    : i18n::tr("duplicates-trash-result-failed",
-                               {{"count", count}, {"failed", static_cast<std::int64_t>(failed)}});
-    error_notice_ = std::move(first_error);
+    trash_result_ = {moved.size(), failed};
+    trash_failure_ = std::move(first_failure);
+    loading_notice_ = false;
+}
+
+std::optional<std::string> DuplicatesModel::result_notice() const {
+    if (!trash_result_) return std::nullopt;
+    const auto count = static_cast<std::int64_t>(trash_result_->first);
+    const auto failed = static_cast<std::int64_t>(trash_result_->second);
+    return failed == 0
+               ? i18n::tr("duplicates-trash-result", {{"count", count}})
+               : i18n::tr("duplicates-trash-result-failed", {{"count", count}, {"failed", failed}});
+}
+
+std::optional<std::string> DuplicatesModel::error_notice() const {
+    if (trash_failure_)
+        return i18n::tr(
+            "duplicates-trash-error",
+            {{"name", trash_failure_->name}, {"error", i18n::reason_text(trash_failure_->error)}});
+    if (loading_notice_) return i18n::tr("duplicates-library-loading");
+    return std::nullopt;
 }
 
 void DuplicatesModel::toggle_row(std::size_t row) {

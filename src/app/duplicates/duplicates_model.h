@@ -37,6 +37,13 @@ void sort_copies(std::vector<DuplicateSet>& groups, DuplicatePolicy policy);
 /// `filter` already trimmed and lower-cased; empty matches everything.
 bool group_matches_filter(const DuplicateSet& group, const std::string& filter);
 
+/// The first file a trash run could not move: its name and the failure's
+/// own words.
+struct TrashFailure {
+    std::string name;
+    std::string error;
+};
+
 struct TrashItem {
     std::size_t group = 0, copy = 0;
     std::filesystem::path path;
@@ -54,8 +61,10 @@ public:
     bool trashing() const { return trashing_; }
     std::uint64_t done() const { return done_; }
     std::uint64_t total() const { return total_; }
-    const std::optional<std::string>& result_notice() const { return result_notice_; }
-    const std::optional<std::string>& error_notice() const { return error_notice_; }
+    /// Worded when read, so a language switched while the window is open
+    /// reaches them.
+    std::optional<std::string> result_notice() const;
+    std::optional<std::string> error_notice() const;
     /// Checked copies of the groups the filter shows.
     std::size_t selected_count() const;
     /// Whether any copy of any group is checked (hidden groups too).
@@ -87,12 +96,15 @@ public:
     void trash_step() { ++done_; }
     /// `moved` holds (group, copy) of the files that reached the trash.
     void finish_trash(const std::set<std::pair<std::size_t, std::size_t>>& moved,
-                      std::uint64_t failed, std::optional<std::string> first_error);
+                      std::uint64_t failed, std::optional<TrashFailure> first_failure);
 
 private:
     void rebuild_rows();
 
-    std::optional<std::string> result_notice_, error_notice_;
+    // A trash run's end: how many files moved and how many failed.
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> trash_result_;
+    std::optional<TrashFailure> trash_failure_;
+    bool loading_notice_ = false;  // a scan asked for before the library was read
     std::vector<DuplicateSet> groups_;
     Selection selection_;
     std::string filter_;

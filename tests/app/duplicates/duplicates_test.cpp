@@ -121,7 +121,7 @@ TEST_F(Model, TrashEndRemovesMovedCopiesAndGroupsLeftAlone) {
     EXPECT_TRUE(m.begin_trash().empty());  // no second run meanwhile
     EXPECT_FALSE(m.begin_scan(true));
     // r2 and s2 moved, r3 failed.
-    m.finish_trash({{0, 1}, {1, 1}}, 1, "r3: Permission denied");
+    m.finish_trash({{0, 1}, {1, 1}}, 1, TrashFailure{"r3", "Permission denied"});
     ASSERT_EQ(m.groups().size(), 1u);
     EXPECT_EQ(names(m.groups()[0]), (std::vector<std::string>{"r1", "r3"}));
     EXPECT_EQ(m.selection()[0], (std::vector<bool>{false, true}));
@@ -157,6 +157,18 @@ TEST_F(Model, TheKeysMoveBetweenCopyRowsAndToggleTheOneTheyAreOn) {
 
     m.set_filter("nothing matches this");
     EXPECT_EQ(m.copy_row_from(0, 1), std::nullopt);
+}
+
+// The trash run's notices are worded when read: a language switched while
+// the window is open reaches them.
+TEST_F(Model, TheTrashNoticesFollowALanguageSwitchedWhileOpen) {
+    ASSERT_FALSE(m.begin_trash().empty());
+    m.finish_trash({{0, 1}}, 1, TrashFailure{"r3", "Permission denied"});
+    i18n::select_locale(std::string("de"));
+    EXPECT_EQ(m.result_notice().value_or(""), "1 in den Papierkorb verschoben, 1 fehlgeschlagen");
+    EXPECT_EQ(m.error_notice().value_or(""), "r3: keine Berechtigung");
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(m.error_notice().value_or(""), "r3: Permission denied");
 }
 
 TEST(ModelLoading, ScanWithoutAProjectionOnlySetsTheNotice) {
