@@ -230,25 +230,40 @@ TEST_F(ArrangeEditorView, TabReachesTheButtonsAndEnterOrSpaceClicksThem) {
     ASSERT_TRUE(window);
     panel_kit::FocusVisible::instance()->set_shown(true);
     const QString e = "seek-items";
+    const auto add_row = [&] { return in(e, "add-row"); };
+    const auto button = [&](const char* chip, const char* icon) {
+        return [&, chip, icon] { return test::find_named(in(e, chip), icon); };
+    };
+    // Each step's keys go on to the button at the place of the one it
+    // pressed, so that the next Tab goes on from there.
     struct Step {
         const char* what;
         std::function<QQuickItem*()> target;
         Qt::Key key;
         Rows after;
+        std::function<QQuickItem*()> keys_after;
     } steps[] = {
-        {"the add-row zone", [&] { return in(e, "add-row"); }, Qt::Key_Space, {{P::artist}, {}}},
-        {"plus on a pool chip",
-         [&] { return test::find_named(in(e, "head-piece-year"), "icons/plus.svg"); },
+        {"the add-row zone", add_row, Qt::Key_Space, {{P::artist}, {}}, add_row},
+        {"plus on a pool chip: it stays there, the second row lacking it, and keeps the keys",
+         button("head-piece-year", "icons/plus.svg"),
          Qt::Key_Return,
-         {{P::artist, P::year}, {}}},
-        {"close on a chip",
-         [&] { return test::find_named(in(e, "head-piece-artist:0"), "icons/close.svg"); },
+         {{P::artist, P::year}, {}},
+         button("head-piece-year", "icons/plus.svg")},
+        {"close on a chip: the keys to the chip now at its place",
+         button("head-piece-artist:0", "icons/close.svg"),
          Qt::Key_Space,
-         {{P::year}, {}}},
-        {"the empty row's remove button",
+         {{P::year}, {}},
+         button("head-piece-year:0", "icons/close.svg")},
+        {"the empty row's remove button: the keys to the add-row zone",
          [&] { return in(e, "arrange-remove-row-1"); },
          Qt::Key_Return,
-         {{P::year}}},
+         {{P::year}},
+         add_row},
+        {"plus on a pool chip leaving the pool: the keys to the chip now at its place",
+         button("head-piece-album", "icons/plus.svg"),
+         Qt::Key_Space,
+         {{P::album, P::year}},
+         button("head-piece-genre", "icons/plus.svg")},
     };
     for (auto& step : steps) {
         SCOPED_TRACE(step.what);
@@ -260,6 +275,12 @@ TEST_F(ArrangeEditorView, TabReachesTheButtonsAndEnterOrSpaceClicksThem) {
         QTest::keyClick(window, step.key);
         EXPECT_TRUE(test::wait_until([&] { return one.calls > before; }));
         EXPECT_EQ(one.rows, step.after);
+        EXPECT_TRUE(test::wait_until([&] {
+            auto* keys = step.keys_after();
+            return keys && keys->hasActiveFocus();
+        })) << "the keys went to "
+            << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString()
+                                          : "nothing");
     }
 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -15,6 +16,71 @@ Item {
 
     objectName: editor ? editor.key : ""
     implicitHeight: body.implicitHeight
+
+    // The rows and the pool are made again with every edit, and the button
+    // that had the keys goes with them: the keys pass to the button now at
+    // its place in its row (or the pool), else that box's last one; a row
+    // gone hands them to the add-row zone, else to the editor's first stop.
+    property string refocusBox
+    property int refocusAt: -1
+    property Item refocusFrom: null
+    property bool refocusing: false
+    function tabStops(inside) {
+        const out = []
+        const walk = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible) continue
+                if (child.activeFocusOnTab) out.push(child)
+                walk(child)
+            }
+        }
+        if (inside) walk(inside)
+        return out
+    }
+    function named(name) {
+        const find = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName === name) return child
+                const found = find(child)
+                if (found) return found
+            }
+            return null
+        }
+        return name.length > 0 ? find(root) : null
+    }
+    function keepKeys() {
+        const focused = root.Window.activeFocusItem
+        let box = focused
+        while (box && box !== root && !/^arrange-(row-[0-9]+|pool)$/.test(box.objectName))
+            box = box.parent
+        const inBox = box && box !== root
+        root.refocusFrom = focused
+        root.refocusing = focused !== null
+        root.refocusBox = inBox ? box.objectName : ""
+        root.refocusAt = inBox ? root.tabStops(box).indexOf(focused) : -1
+    }
+    function refocus() {
+        if (!root.refocusing) return
+        root.refocusing = false
+        const from = root.refocusFrom
+        root.refocusFrom = null
+        // A button still drawn (the add-row zone) keeps them; one whose
+        // chip went may hold them until it is deleted.
+        if (from && from.activeFocus && root.tabStops(root).indexOf(from) >= 0) return
+        const stops = root.tabStops(root.named(root.refocusBox))
+        const addRow = root.named("add-row")
+        const next = stops.length > 0 ? stops[Math.min(Math.max(root.refocusAt, 0), stops.length - 1)]
+                   : addRow && addRow.visible ? addRow : root.tabStops(root)[0]
+        if (next) next.forceActiveFocus(Qt.TabFocusReason)
+    }
+    Connections {
+        target: root.editor
+        function onRowsChanged() {
+            if (root.refocusing) Qt.callLater(root.refocus)
+        }
+    }
 
     function highlight(area, alpha) {
         return area.containsDrag ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, alpha)
@@ -136,8 +202,11 @@ Item {
                             ChipIconButton {
                                 anchors.verticalCenter: parent.verticalCenter
                                 icon: "icons/close.svg"
-                                onClicked: root.editor.removeChip(shown.modelData.row,
-                                                                  shown.modelData.position)
+                                onClicked: {
+                                    root.keepKeys()
+                                    root.editor.removeChip(shown.modelData.row,
+                                                           shown.modelData.position)
+                                }
                             }
                         }
                     }
@@ -169,7 +238,10 @@ Item {
                         objectName: "arrange-remove-row-" + rowBox.index
                         visible: rowBox.modelData.removable
                         icon: "icons/close.svg"
-                        onClicked: root.editor.removeRow(rowBox.index)
+                        onClicked: {
+                            root.keepKeys()
+                            root.editor.removeRow(rowBox.index)
+                        }
                     }
                 }
             }
@@ -182,7 +254,10 @@ Item {
                 width: rowsColumn.width
                 height: Math.max(36, addContent.implicitHeight + 8)
                 byClick: true
-                onActivated: root.editor.addRow()
+                onActivated: {
+                    root.keepKeys()
+                    root.editor.addRow()
+                }
                 Rectangle {
                     anchors.fill: parent
                     radius: 6
@@ -267,7 +342,10 @@ Item {
                         ChipIconButton {
                             anchors.verticalCenter: parent.verticalCenter
                             icon: "icons/plus.svg"
-                            onClicked: root.editor.addFromPool(hidden.modelData.chip)
+                            onClicked: {
+                                root.keepKeys()
+                                root.editor.addFromPool(hidden.modelData.chip)
+                            }
                         }
                     }
                 }
