@@ -596,11 +596,12 @@ TEST(MenubarWindow, TheLibraryLabelCardCountsTheLibraryOrTheSelection) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }));
     const QPoint on_label =
         label->mapToScene(QPointF(label->width() / 2, label->height() / 2)).toPoint();
-    // The display's own pointer goes there too: the enter event of the
-    // window mapping under it may come after the test's move, and would take
-    // the hover off the label; the server sends the warp's motion after it.
+    // Only the display's own pointer moves, so its events come in the order
+    // the server sends them: the enter event of the window mapping under the
+    // pointer, then the warp's motion. A synthetic move beside them could be
+    // taken first; the late enter event then took the hover off the label,
+    // and the warp's motion to the same spot was dropped as a repeat.
     QCursor::setPos(w->screen(), w->mapToGlobal(on_label));
-    QTest::mouseMove(w, on_label);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         auto* popup = test::find_named<QObject>(label, "hover-card-popup");
         return popup && popup->property("visible").toBool();
