@@ -2909,9 +2909,9 @@ public:
         if (auto* row = b.add(SettingRow::Kind::Slider, "library-row-height", {})) {
             slider(row, 18, 48, 24, [](float) {});
             row->icon = "icons/link.svg";
-            row->menu = [] {
+            row->menu = [this] {
                 Menu menu;
-                menu.action("signal-1", "Kick", "", [] {});
+                menu.action("signal-1", "Kick", "", [this] { ++picked; });
                 return menu;
             };
         }
@@ -2919,6 +2919,7 @@ public:
         b.into(out);
         return out;
     }
+    int picked = 0;
 };
 
 // A panel with a choice of eight orders, as long as a sort's.
@@ -3022,6 +3023,60 @@ TEST_F(PanelWindows, ARightPressOnABindableRowOffersItsSignals) {
         auto* field = test::find_named(area->parentItem(), "value-field");
         return field && field->isVisible();
     })) << "the readout took the left press";
+    delete window.data();
+}
+
+// The keys alone open a bindable row's menu: Shift+F10 or the Menu key on
+// its slider or value box opens what a right press opens, and arrows and
+// Enter pick from it.
+TEST_F(PanelWindows, TheMenuKeysOnABindableRowOfferItsSignals) {
+    auto panel = std::make_shared<BindablePanel>();
+    auto group = std::make_shared<TestTabHost>();
+    hosts_.add(group);
+    group->add_panel(panel, true);
+    request_settings_page(panel, "Source", std::make_shared<PanelContext>(context_));
+    QPointer<QQuickWindow> window = panel_settings_window(panel->panel_id());
+    ASSERT_TRUE(window);
+    test::grab_window(window);
+    QQuickItem* area = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        area = test::find_named(window, "bind-area:library-row-height");
+        return area && area->width() > 0;
+    }));
+    QQuickItem* box = test::find_named(area->parentItem(), "value-box");
+    ASSERT_TRUE(box);
+    QQuickItem* strip = nullptr;
+    for (auto* child : box->parentItem()->childItems())
+        if (child->objectName().startsWith("slider")) strip = child;
+    ASSERT_TRUE(strip);
+    const auto menu_open = [&](bool open) {
+        return test::wait_until([&] {
+            auto* menu = test::find_named<QObject>(window, "dropdown-menu:bind:library-row-height");
+            return menu && menu->property("opened").toBool() == open;
+        });
+    };
+    struct Keys {
+        const char* what;
+        QQuickItem* focused;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Keys k : {Keys{"Menu on the slider", strip, Qt::Key_Menu, Qt::NoModifier},
+                         Keys{"Shift+F10 on the value box", box, Qt::Key_F10, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(k.what);
+        k.focused->forceActiveFocus();
+        QTest::keyClick(window, k.key, k.mods);
+        ASSERT_TRUE(menu_open(true));
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(menu_open(false));
+    }
+    EXPECT_EQ(panel->picked, 0);
+    strip->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Menu);
+    ASSERT_TRUE(menu_open(true));
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(test::wait_until([&] { return panel->picked == 1; }));
     delete window.data();
 }
 

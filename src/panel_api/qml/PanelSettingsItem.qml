@@ -445,6 +445,13 @@ Item {
                 readonly property bool bindable: (entry.kind === "slider" || entry.kind === "number")
                                                  && entry.icon.length > 0
                 spacing: 4
+                // Shift+F10 or the Menu key on any of the controls opens the
+                // menu a right press gives, under them.
+                Keys.onPressed: (event) => {
+                    event.accepted = controls.bindable && OpenMenus.asksMenu(event.key, event.modifiers)
+                    if (event.accepted)
+                        entry.openMenuAt(controls, 0, controls.height, "bind:" + entry.rowId)
+                }
                 // The reset and bind buttons are made only for rows that
                 // show them.
                 // A colour row keeps its reset after the picker, a slider or
