@@ -496,6 +496,52 @@ TEST_F(SliderQml, InAFocusablePageTheFieldsEdgesKeepTheEdit) {
     }
 }
 
+// In a window that Escape closes (a settings window), Escape in the open
+// field ends the edit with nothing applied and leaves the window open, the
+// keys on the value box; the next Escape closes the window as before.
+TEST_F(SliderQml, EscapeInTheFieldEndsTheEditAndLeavesTheWindowOpen) {
+    KeyDispatcher::instance();
+    load(R"(
+        Window {
+            id: win
+            width: 400; height: 100
+            property real value: 0.5
+            InlineEditor { id: edit }
+            SliderRow {
+                objectName: "row"
+                x: 10; y: 10
+                edit: edit
+                fraction: win.value
+                readout: Math.round(win.value * 100) + "%"
+                editText: String(Math.round(win.value * 100))
+                toPosition: function (n) { return n / 100 }
+                onMoved: (p) => win.value = p
+            }
+        })");
+    int closes = 0;
+    KeyDispatcher::instance().set_escape_action(window_, [&closes] { ++closes; });
+    auto* row = item("row");
+    ASSERT_TRUE(open_field(row));
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    QTest::keyClick(window_, Qt::Key_7);
+    QTest::keyClick(window_, Qt::Key_0);
+    QTest::keyClick(window_, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(closes, 0) << "the window's own Escape ran";
+    EXPECT_FALSE(row->property("editing").toBool());
+    EXPECT_DOUBLE_EQ(prop("value").toDouble(), 0.5) << "what was typed was applied";
+    EXPECT_TRUE(inside(row, "value-box")->hasActiveFocus());
+    // The field opens again with the value, not with what was typed.
+    ASSERT_TRUE(open_field(row));
+    EXPECT_EQ(field(row)->property("text").toString(), "50");
+    QTest::keyClick(window_, Qt::Key_Escape);
+    settle();
+    ASSERT_EQ(closes, 0);
+    QTest::keyClick(window_, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(SliderQml, ScaledRowsRoundTypedValuesLikeDraggedOnes) {
     load(R"(
         Window {

@@ -7,8 +7,8 @@ import Zyv.Kit
 // readout. A left press on the box, or Enter or Space on it once Tab has
 // reached it, turns it into a text field in place;
 // Enter applies what was typed (through `parser` and `toPosition`, at most
-// `entryLimit`), losing the focus or a press anywhere outside the field drops
-// it. The strip and the typed entry both report through `moved`. The host
+// `entryLimit`); Escape, losing the focus or a press anywhere outside the
+// field drops it. The strip and the typed entry both report through `moved`. The host
 // view owns `edit`, shared by all its rows, so one box is edited at a time.
 RowLayout {
     id: row
@@ -79,6 +79,14 @@ RowLayout {
             // Enter leaves the keys on the box, so Tab goes on from the row.
             if (kind === "enter") valueBox.forceActiveFocus(Qt.TabFocusReason)
         }
+    }
+
+    function cancelEditing() {
+        if (!edit || !editor.item) return
+        if (row.editing) edit.close()
+        editor.item.field.focus = false
+        editor.focus = false
+        valueBox.forceActiveFocus(Qt.TabFocusReason)
     }
 
     SliderStrip {
@@ -159,6 +167,14 @@ RowLayout {
                     rightPadding: 4
                     font.pixelSize: Theme.fontPx * 0.875
                     onAccepted: row.fieldEvent("enter")
+                    // Escape ends the edit alone: taken here, it would
+                    // otherwise reach the window and close it with the typing
+                    // lost. The keys stay on the box, so a second Escape
+                    // goes on to the window.
+                    Keys.onEscapePressed: (event) => {
+                        event.accepted = true
+                        row.cancelEditing()
+                    }
                     onActiveFocusChanged: if (!activeFocus) row.fieldEvent("focusLost")
 
                     // The field's right and bottom edges (x + width, y + height)
