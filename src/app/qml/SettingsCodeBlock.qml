@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
@@ -26,20 +27,40 @@ ColumnLayout {
     }
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: code.implicitHeight + 12
+        implicitHeight: scroll.height + 12
         radius: 4
         color: Theme.bgControl
-        Text {
-            id: code
-            objectName: host.extra.name
+        // A code block keeps its lines whole (a path breaks nowhere): a line
+        // wider than the block scrolls sideways, with its bar under the text,
+        // instead of running past the block's edge.
+        Flickable {
+            id: scroll
+            objectName: host.extra.name + "-scroll"
+            readonly property bool overflows: contentWidth > width
             x: 8
             y: 6
             width: parent.width - 16
-            textFormat: Text.MarkdownText
-            text: host.extra.markdown
-            wrapMode: Text.WrapAnywhere
-            color: Theme.text
-            font.pixelSize: host.small
+            height: code.implicitHeight + (overflows ? bar.height + 2 : 0)
+            contentWidth: code.width
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: overflows
+            clip: true
+            Text {
+                id: code
+                objectName: host.extra.name
+                width: Math.max(implicitWidth, scroll.width)
+                textFormat: Text.MarkdownText
+                text: host.extra.markdown
+                color: Theme.text
+                font.pixelSize: host.small
+            }
+            ScrollBar.horizontal: ScrollBar {
+                id: bar
+                objectName: host.extra.name + "-hscroll"
+                policy: scroll.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
         }
     }
 }

@@ -1078,6 +1078,55 @@ TEST_F(SettingsPagesView, TheMcpPageShowsTheConfigurationAsACodeBlock) {
     EXPECT_GT(config->height(), 40);
 }
 
+// A code line wider than its block (a long install or socket path at the
+// window's narrowest) shows inside the block only, with a bar under it, and
+// scrolls sideways until its end is in sight.
+TEST_F(SettingsPagesView, ACodeLineWiderThanItsBlockScrollsIntoSight) {
+    QQuickItem* row = lone_row(R"(
+    SettingsCodeBlock {
+        objectName: "row-under-test"
+        width: 300
+        host: ({ label: "Client Config", description: "", small: Theme.fontPx * 0.75,
+                 extra: { name: "cfg", markdown: "```json\n{\n  \"command\": \"/opt/a-rather-long-folder/another-long-folder/and-one-more/zyv-mcp\"\n}\n```" } })
+    })");
+    ASSERT_TRUE(row) << errors.toStdString();
+    auto* shown = qobject_cast<QQuickWindow*>(lone.get());
+    QQuickItem* code = find_named(row, QStringLiteral("cfg"));
+    ASSERT_TRUE(code);
+    ASSERT_TRUE(wait_until([&] { return code->width() > 0; }));
+    // What shows of the text: the nearest clipping item around it.
+    QQuickItem* clip = code->parentItem();
+    while (clip && clip != row && !clip->clip()) clip = clip->parentItem();
+    ASSERT_TRUE(clip && clip != row) << "nothing keeps the text inside the block";
+    const QRectF view = within(row, clip);
+    EXPECT_GE(view.left(), 0);
+    EXPECT_LE(view.right(), row->width());
+    const auto text_in_row = [&] { return within(row, code); };
+    ASSERT_GT(code->implicitWidth(), view.width()) << "the case needs a line wider than the block";
+    EXPECT_EQ(text_in_row().left(), view.left());
+    QQuickItem* bar = find_named(row, QStringLiteral("cfg-hscroll"));
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->height(), 0);
+    const QRectF bar_at = within(row, bar);
+    EXPECT_GE(bar_at.top(), within(row, code).top() + code->implicitHeight() - 1)
+        << "the bar covers the text";
+    EXPECT_LE(bar_at.bottom(), row->height());
+    // The bar's handle dragged to the bar's right end.
+    QQuickItem* handle = bar->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(handle);
+    ASSERT_LT(handle->width(), bar->width()) << "the handle shows the whole line";
+    const QPoint grab =
+        handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+    const QPoint end = bar->mapToScene(QPointF(bar->width() + 20, bar->height() / 2)).toPoint();
+    QTest::mousePress(shown, Qt::LeftButton, {}, grab);
+    for (int step = 1; step <= 10; ++step) QTest::mouseMove(shown, grab + (end - grab) * step / 10);
+    QTest::mouseRelease(shown, Qt::LeftButton, {}, end);
+    EXPECT_TRUE(wait_until([&] { return text_in_row().right() <= view.right() + 0.5; }))
+        << "the line's end stays out of sight";
+    EXPECT_GE(text_in_row().right(), view.right() - 0.5) << "scrolled past the end";
+}
+
 // The scrobble threshold reads a whole percent, steps by 2.5 % on the keys
 // and takes a typed percent as typed: 37,5 is 0.375, not 38 %.
 TEST_F(SettingsPagesView, ATypedThresholdGoesOnAsTypedAndReadsAWholePercent) {
