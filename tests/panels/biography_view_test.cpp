@@ -298,6 +298,24 @@ TEST_F(BiographyView, TabReachesTheChipsArrowsAndSourceAndEnterOrSpaceClicks) {
     ASSERT_TRUE(tab_to(stop_of("biography-similar-1")));
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(panel->shown_artist(), "Tatsuro");
+    // The chip went with the sheet: the keys pass to the artist now shown,
+    // the trail's chosen chip.
+    run_all();
+    EXPECT_TRUE(wait_for([&] {
+        auto* chosen = stop_of("biography-trail-0");
+        return chosen && chosen->hasActiveFocus();
+    })) << "the keys went to "
+        << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString()
+                                      : "nothing");
+    // A credit picked: the trail goes, and the keys pass to that credit.
+    ASSERT_TRUE(tab_to(stop_of("biography-credit-1")));
+    QTest::keyClick(window, Qt::Key_Space);
+    run_all();
+    EXPECT_TRUE(wait_for([&] {
+        auto* chosen = stop_of("biography-credit-1");
+        return !test::find_named(root.get(), "biography-trail-0") && chosen &&
+               chosen->hasActiveFocus();
+    }));
 }
 
 // Without a font for the regional indicators the flag would be two empty

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import Zyv.Kit
 import Zyv.PanelApi
@@ -24,6 +25,32 @@ Rectangle {
         target: view.panel
         // A newly shown artist starts at the top of the sheet.
         function onScrollSerialChanged() { sheet.contentY = 0 }
+        function onDrawn() { if (view.chipKeys) Qt.callLater(view.refocusChips) }
+    }
+
+    // A chip that walks to another artist goes with the sheet it was on:
+    // the keys it had pass to the artist shown now, the chosen chip of the
+    // credits or the trail (else the sheet's first stop), so that Tab goes
+    // on from there.
+    property bool chipKeys: false
+    function refocusChips() {
+        view.chipKeys = false
+        const held = view.Window.activeFocusItem
+        if (held && held.visible && held.activeFocusOnTab) return
+        for (let i = 0; i < chips.children.length; ++i) {
+            const child = chips.children[i]
+            const pill = child.active !== undefined ? child
+                       : child.children.length > 1 ? child.children[1] : null
+            if (pill && pill.visible && pill.active === true) {
+                pill.takeKeys()
+                return
+            }
+        }
+        // No chips (back at the start of the trail): the sheet's first stop.
+        const first = sheet.nextItemInFocusChain(true)
+        let inside = first
+        while (inside && inside !== sheet) inside = inside.parent
+        if (inside) first.forceActiveFocus(Qt.TabFocusReason)
     }
 
     // The right-click menu: the panel's own, with Play From of a pressed
@@ -551,6 +578,7 @@ Rectangle {
         property bool searchIcon: false
         signal picked()
         signal searchPicked()
+        function takeKeys() { pillArea.forceActiveFocus(Qt.TabFocusReason) }
         width: pillRow.implicitWidth + 16
         height: pillRow.implicitHeight + 4
         radius: height / 2
@@ -563,7 +591,10 @@ Rectangle {
             disabled: !pill.clickable
             ringRadius: pill.radius
             byClick: true
-            onActivated: pill.picked()
+            onActivated: {
+                view.chipKeys = pillArea.activeFocus
+                pill.picked()
+            }
         }
         Row {
             id: pillRow
