@@ -51,6 +51,43 @@ TEST_F(RowsQml, ARowSpreadsLabelAndControlAndNeverSqueezesTheControl) {
     EXPECT_TRUE(inside(item("empty"), "description")->isVisible());
 }
 
+// A description longer than its row wraps under the label within the row's
+// width, and the row's own width never feeds back into what it asks for (the
+// plugin action form's fields once logged a binding loop on each opening).
+TEST_F(RowsQml, ALongDescriptionWrapsInsideTheRowItFills) {
+    load(R"(
+        Window {
+            width: 420; height: 300
+            Flickable {
+                anchors.fill: parent
+                contentHeight: fields.implicitHeight
+                ColumnLayout {
+                    id: fields
+                    x: 12
+                    width: parent.width - 24
+                    Repeater {
+                        model: 2
+                        delegate: SettingRow {
+                            required property int index
+                            objectName: index === 0 ? "described" : "long-label"
+                            label: index === 0 ? "Secret key" : "A label long enough to wrap beside the control it names"
+                            description: index === 0 ? "Kept hidden from every log and never shown again once typed, whatever the plugin asks of it later on" : "Kept"
+                            Rectangle { width: 220; height: 22 }
+                        }
+                    }
+                }
+            }
+        })");
+    auto* row = item("described");
+    auto* description = inside(row, "description");
+    EXPECT_EQ(row->width(), 396);
+    EXPECT_EQ(description->width(), 396);
+    EXPECT_GT(description->property("lineCount").toInt(), 1) << "wrapped inside the row";
+    EXPECT_GT(row->implicitWidth(), 396) << "it asks for the description's unwrapped width";
+    EXPECT_NEAR(row->height(), inside(row, "label-line")->height() + 2 + description->height(),
+                0.5);
+}
+
 TEST_F(RowsQml, AControlTooWideForTheLabelGoesUnderIt) {
     // Six colour-map chips in a narrow page: beside them the label had no
     // width left and vanished.

@@ -32,7 +32,18 @@ Item {
 
     visible: admitted
     Layout.fillWidth: true
-    implicitWidth: Math.max(line.implicitWidth, descriptionText.visible ? descriptionText.implicitWidth : 0)
+    // The description's unwrapped width, measured apart from the wrapped
+    // text: that one's implicit width follows the width the row gives it,
+    // and a row filling its layout fed it back into itself.
+    readonly property real descriptionWidth: {
+        if (!descriptionText.visible) return 0
+        void descriptionMetrics.font
+        let widest = 0
+        for (const part of String(row.description).split("\n"))
+            widest = Math.max(widest, descriptionMetrics.advanceWidth(part))
+        return Math.ceil(widest)
+    }
+    implicitWidth: Math.max(line.implicitWidth, descriptionWidth)
     implicitHeight: line.height + (descriptionText.visible ? 2 + descriptionText.height : 0)
 
     Item {
@@ -80,6 +91,10 @@ Item {
         }
     }
 
+    FontMetrics {
+        id: descriptionMetrics
+        font: descriptionText.font
+    }
     Text {
         id: descriptionText
         objectName: "description"
