@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "library/support/temp_dir.h"
@@ -29,6 +30,7 @@
 #include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/icons/icon_provider.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -381,6 +383,48 @@ TEST_F(Components, TrackRowCells) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(test::find_named(stars, "rating-numeric"), nullptr);
     EXPECT_EQ(icon_of(3), "icons/star-filled.svg");
+}
+
+// A shown control follows the unrated-dots setting the moment it changes, as
+// the settings window switches it: the slots past the rating turn to dots and
+// back without the rating itself changing.
+TEST_F(Components, ShownStarsFollowTheDotsSetting) {
+    core::AppHooks hooks;
+    hooks.refresh_windows = [] { panel_kit::refresh_appearance(); };
+    core::set_app_hooks(std::move(hooks));
+    struct Back {
+        ~Back() {
+            core::set_rating_dots(false);
+            core::set_app_hooks({});
+        }
+    } back;
+    core::set_rating_dots(false);
+    auto root = make(R"(
+        Column {
+            // Away from the window's corner, where the test's pointer sits.
+            x: 50; y: 50
+            RatingControl { objectName: "unrated"; key: 1; rating: 0 }
+            RatingControl { objectName: "rated"; key: 2; rating: 40 }
+        })");
+    ASSERT_TRUE(root);
+    auto kinds = [&](const char* name) {
+        auto* control = test::find_named(root.get(), name);
+        std::string out;
+        for (int slot = 1; slot <= 5; ++slot) {
+            auto* star = test::find_named(control, QString("rating-star-%1").arg(slot));
+            out += star ? char('0' + star->property("kind").toInt()) : '?';
+        }
+        return out;
+    };
+    // 1 dot, 2 filled, 3 outline.
+    EXPECT_EQ(kinds("unrated"), "33333");
+    EXPECT_EQ(kinds("rated"), "22333");
+    core::set_rating_dots(true);
+    EXPECT_TRUE(test::wait_until([&] { return kinds("unrated") == "11111"; })) << kinds("unrated");
+    EXPECT_EQ(kinds("rated"), "22111");
+    core::set_rating_dots(false);
+    EXPECT_TRUE(test::wait_until([&] { return kinds("unrated") == "33333"; })) << kinds("unrated");
+    EXPECT_EQ(kinds("rated"), "22333");
 }
 
 TEST(HeadValues, HighlightsSplitTheTextAndBadRangesAreClamped) {

@@ -50,8 +50,10 @@ Item {
                     id: star
                     required property int index
                     readonly property int slot: index + 1
-                    // 0 preview, 1 dot, 2 filled, 3 outline.
-                    readonly property int kind: (control.rating, control.look, control.slotKind(slot))
+                    // 0 preview, 1 dot, 2 filled, 3 outline. Read again on
+                    // the theme's refresh after a settings change, so a
+                    // switch of the dots shows on a control already drawn.
+                    readonly property int kind: (control.rating, root.Theme.bgControl, control.slotKind(slot))
                     objectName: "rating-star-" + slot
                     width: 14
                     height: 14
