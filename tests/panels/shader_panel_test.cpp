@@ -22,6 +22,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/openers/shader_edit_target.h"
 #include "panel_api/panel_settings/panel_settings.h"
+#include "panel_api/panel_settings/panel_settings_controller.h"
 #include "panel_api/panel_settings/settings_pages.h"
 #include "panel_api/shaders/builtin_presets.h"
 #include "panel_api/shaders/panel_shader.h"
@@ -264,6 +265,26 @@ TEST_F(ShaderPanelTest, AStoredErrorShowsOnceTheNoticeArrives) {
     panel_api::set_panel_shader_error(p->panel_id(), std::nullopt);
     ASSERT_TRUE(test::wait_until([&] { return p->note().kind == Kind::None; }))
         << "a good build takes the note away without the user";
+}
+
+// The open settings window's Source page follows the panel's error as the
+// paint step and the file operations set and clear it: a Reload's read
+// failure shows, and the next frame's good program takes it away.
+TEST_F(ShaderPanelTest, AnOpenSourcePageFollowsTheErrorBothWays) {
+    auto p = make();
+    panel_api::PanelSettingsController window(p, nullptr);
+    window.selectPage(int(panel_api::kFirstKindPage));
+    auto error_row = [&]() -> const panel_api::SettingRow* {
+        for (const auto& it : window.shown().items())
+            if (!it.section && it.row.id == "shader-panel-error") return &it.row;
+        return nullptr;
+    };
+    ASSERT_FALSE(error_row());
+    panel_api::set_panel_shader_error(p->panel_id(), "reading /gone.wgsl: No such file");
+    ASSERT_TRUE(test::wait_until([&] { return error_row() != nullptr; }));
+    EXPECT_EQ(error_row()->description, "reading /gone.wgsl: No such file");
+    panel_api::set_panel_shader_error(p->panel_id(), std::nullopt);
+    EXPECT_TRUE(test::wait_until([&] { return error_row() == nullptr; }));
 }
 
 // The editor's heading names the panel as its tab does, not by an inner word.

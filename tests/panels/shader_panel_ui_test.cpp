@@ -4,7 +4,8 @@
 // frame; the same panel running when idle asks after every frame; hidden,
 // it asks for none even then. Frames are driven one at a time by the test
 // (the basic render loop), and after each one the window is asked whether
-// another update is pending.
+// another update is pending. A panel bound to a file keeps no stale error
+// once its file is back to the text that runs.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -14,15 +15,18 @@
 #include <QSGRendererInterface>
 #include <QtGui/private/qwindow_p.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "base/atomic_file.h"
+#include "core/store/live_settings.h"
 #include "core/temp_home.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
+#include "panel_api/shaders/panel_shader.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/qml_warnings.h"
-#include "core/store/live_settings.h"
 #include "panels/panels.h"
 #include "panels/shader/shader_config.h"
 #include "panels/shader/shader_panel.h"
@@ -112,6 +116,42 @@ TEST_F(ShaderPanelFrames, RunWhenIdleAsksEveryFrameUntilThePanelIsHidden) {
     EXPECT_EQ(state->property("time").toDouble(), time) << "a hidden panel is not painted";
     view->setVisible(true);
     EXPECT_TRUE(frame_asks_for_more()) << "shown again it runs again";
+}
+
+// Saved as editors do: a new file renamed over the old one.
+void save(const std::filesystem::path& file, const std::string& text) {
+    auto tmp = file;
+    tmp += ".tmp";
+    ASSERT_TRUE(base::write_file_atomic(file, tmp, text));
+}
+
+TEST_F(ShaderPanelFrames, TheFileBackAsItWasOrAFailedReadOfItLeavesNoStaleError) {
+    const std::filesystem::path file = core::testing::temp_home() / "frames-bound.wgsl";
+    ShaderConfig c = shader_config_default();
+    save(file, c.source);
+    c.path = file;
+    show(c);
+    const std::uint64_t id = panel->panel_id();
+    auto compile_error = [&] { return panel->note().kind == ShaderNote::Kind::CompileError; };
+
+    save(file, c.source + "fn broken(");
+    ASSERT_TRUE(test::wait_until(compile_error, 10000));
+    EXPECT_FALSE(state->property("passes").toList().isEmpty()) << "the last program still draws";
+    // Undone: the text that runs is the one built before, so nothing builds
+    // and nothing else would take the note away.
+    save(file, c.source);
+    EXPECT_TRUE(test::wait_until([&] { return !panel->note_shown(); }, 10000))
+        << panel->note_title().toStdString();
+    EXPECT_FALSE(panel_api::panel_shader_error(id).has_value());
+    EXPECT_TRUE(state->property("error").toString().isEmpty());
+
+    // The error a Reload of the vanished file leaves: the next frame runs
+    // the source kept, built already, and its success replaces the message.
+    std::filesystem::remove(file);
+    panel_api::set_panel_shader_error(id,
+                                      "reading " + file.string() + ": No such file or directory");
+    EXPECT_TRUE(test::wait_until([&] { return !panel_api::panel_shader_error(id); }, 10000));
+    EXPECT_TRUE(test::wait_until([&] { return !panel->note_shown(); }, 10000));
 }
 
 }  // namespace

@@ -127,14 +127,18 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
     if (context_ && context_->now_playing_art)
         QObject::connect(context_->now_playing_art.data(), &services::NowPlayingArt::changed, this,
                          &PanelSettingsController::backdropChanged);
-    // A new build error of this panel shows on its Shader page (or in a
+    // A new build error of this panel, or its end, shows on its Shader page
+    // (the kind's own pages of a panel whose body is its shader, or a
     // search through every page) without waiting for another change.
     QObject::connect(
         &panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
         [this](quint64 id) {
             auto shown = panel_.lock();
             if (!shown || shown->panel_id() != id) return;
-            if (record_.page == kShaderPage || searching()) rebuild();
+            const unsigned page = clamp_page(record_.page, shown->settings_traits());
+            if (page == kShaderPage || (shown->body_shader() && page >= kFirstKindPage) ||
+                searching())
+                rebuild();
         },
         Qt::QueuedConnection);
     // A theme switched while the window is open: every page's colours that

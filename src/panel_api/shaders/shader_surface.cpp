@@ -441,6 +441,15 @@ void ShaderSurfaceState::panel_frame() {
                 set_panel_shader_error(panel_id_, error_.toStdString());
             }
         }
+    } else {
+        // The program held was built from these very inputs: an error kept
+        // from others (a broken edit put back as it was) or left by a file
+        // read or write-out is stale, as a build would show.
+        if (!error_.isEmpty()) {
+            error_.clear();
+            Q_EMIT programChanged();
+        }
+        set_panel_shader_error(panel_id_, std::nullopt);
     }
     if (!program_) return;
     // Routed slots follow their signals over the hand-set values.
