@@ -37,6 +37,7 @@
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/rows/settings_search.h"
+#include "panel_kit/slider/slider_spec.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/common/viz_canvas_item.h"
 #include "panels/milkdrop/milkdrop_config.h"
@@ -1094,7 +1095,8 @@ TEST_F(MilkdropPanelTest, EveryTuningRowIsDescribed) {
 }
 
 // Every number of the two pages is a slider over its range, with the
-// decimals and unit of its readout.
+// decimals and unit of its readout, and the step an arrow key moves it by:
+// one frame per second for the rate, a fortieth of the range elsewhere.
 TEST_F(MilkdropPanelTest, TheNumbersAreSlidersWithTheirReadouts) {
     struct Case {
         const char* page;
@@ -1103,14 +1105,15 @@ TEST_F(MilkdropPanelTest, TheNumbersAreSlidersWithTheirReadouts) {
         int decimals;
         const char* unit;
         bool tight;  // the seconds read "0.0s" and "30s", against the number
+        float key;   // the value one key press moves, before rounding
     };
     const Case cases[] = {
-        {"Tuning", "milkdrop-beat-sensitivity", 0, 5, 2, "", false},
-        {"Tuning", "milkdrop-fps", 10, 240, 0, "fps", false},
-        {"Tuning", "milkdrop-scale", 25, 100, 0, "%", false},
-        {"Tuning", "milkdrop-tint", 0, 100, 0, "%", false},
-        {"Tuning", "milkdrop-fade-duration", 0, 5, 1, "s", true},
-        {"Presets", "milkdrop-duration", 1, 120, 0, "s", true},
+        {"Tuning", "milkdrop-beat-sensitivity", 0, 5, 2, "", false, 0.125f},
+        {"Tuning", "milkdrop-fps", 10, 240, 0, "fps", false, 1},
+        {"Tuning", "milkdrop-scale", 25, 100, 0, "%", false, 1.875f},
+        {"Tuning", "milkdrop-tint", 0, 100, 0, "%", false, 2.5f},
+        {"Tuning", "milkdrop-fade-duration", 0, 5, 1, "s", true, 0.125f},
+        {"Presets", "milkdrop-duration", 1, 120, 0, "s", true, 2.975f},
     };
     const auto all = panel_kit::settings_search("");
     MilkdropConfig c;
@@ -1126,6 +1129,14 @@ TEST_F(MilkdropPanelTest, TheNumbersAreSlidersWithTheirReadouts) {
         EXPECT_EQ(row->decimals, k.decimals) << k.id;
         EXPECT_EQ(row->unit, k.unit) << k.id;
         EXPECT_EQ(row->tight_unit, k.tight) << k.id;
+        // The scale the settings window's strip is given for the row.
+        panel_kit::SliderSpec spec;
+        spec.min = row->min;
+        spec.max = row->max;
+        spec.decimals = std::size_t(row->decimals);
+        spec.log = row->log;
+        spec.fine_step = row->fine_step;
+        EXPECT_NEAR(panel_kit::slider_key_step(spec) * (row->max - row->min), k.key, 1e-4) << k.id;
     }
     find_row(p->kind_page("Tuning", all), "milkdrop-fade-duration")->set(2.46f);
     EXPECT_EQ(p->config().fade_secs, 2.5f);

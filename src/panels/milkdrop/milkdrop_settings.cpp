@@ -26,6 +26,12 @@ using Builder = panel_api::SectionBuilder;
 using Weak = std::weak_ptr<MilkdropPanel>;
 using Config = MilkdropConfig;
 
+// A key press moves a slider over its whole range in forty steps; the
+// frame rate moves by one frame per second (the kit's own step is a
+// hundredth of the range, 2.3 fps there).
+constexpr float kPositionStep = 0.025f;
+constexpr float kFpsStep = 1.0f / (240 - 10);
+
 void flag(Builder& b, const Weak& weak, const Config& c, const char* id, std::vector<std::string> words,
           bool Config::*field, std::function<void(MilkdropPanel&, bool)> then = {}) {
     panel_api::toggle(b.add(Kind::Toggle, id, std::move(words)), c.*field, [weak, field, then](bool on) {
@@ -105,6 +111,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                 },
                 2);
             row->unit.clear();
+            row->fine_step = kPositionStep;
         }
         flag(t, weak, c, "milkdrop-hard-cuts", {"instant", "snap"}, &Config::hard_cuts,
              [](MilkdropPanel& p, bool on) { p.send_command(md::cmd::SetHardCuts{on}); });
@@ -118,12 +125,14 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                 }
             });
             row->unit = "fps";
+            row->fine_step = kFpsStep;
         }
         if (auto* row = t.add(Kind::Slider, "milkdrop-scale", {"zoom", "size"})) {
             panel_api::slider(row, 25, 100, std::round(std::clamp(c.scale, 0.25f, 1.0f) * 100), [weak](float v) {
                 edit_through(weak, [v](Config& r) { r.scale = scale_for_slider(v / 100); });
             });
             row->unit = "%";
+            row->fine_step = kPositionStep;
         }
         panel_api::choice(t.add(Kind::Choice, "milkdrop-color", {"palette", "tint", "hue"}),
                           {{"milkdrop-color-preset", 0},
@@ -140,6 +149,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                                       edit_through(weak, [v](Config& r) { r.tint_strength = hundredths_for_slider(v / 100, 1); });
                                   });
                 row->unit = "%";
+                row->fine_step = kPositionStep;
             }
         }
         panel_api::choice(t.add(Kind::Choice, "milkdrop-idle", {"hold", "fade"}),
@@ -152,6 +162,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
                     [weak](float v) { edit_through(weak, [v](Config& r) { r.fade_secs = fade_for_slider(v); }); }, 1);
                 row->unit = "s";
                 row->tight_unit = true;
+                row->fine_step = kPositionStep;
             }
         } else {
             flag(t, weak, c, "milkdrop-run-focused", {"focus", "background"}, &Config::run_focused);
@@ -241,6 +252,7 @@ std::vector<panel_api::SettingSection> MilkdropPanel::kind_page(std::string_view
             });
             row->unit = "s";
             row->tight_unit = true;
+            row->fine_step = kPositionStep;
         }
         const auto favs = core::milkdrop_favorites();
         const std::size_t count = std::set<md::fs::path>(favs.begin(), favs.end()).size();
