@@ -21,6 +21,7 @@
 #include <set>
 #include <vector>
 
+#include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
 #include "i18n/locales.h"
@@ -1086,6 +1087,42 @@ TEST_F(Views, StarsPreviewUnderThePointerAndAPressSetsTheRating) {
         return test::find_named(stars, "rating-star-3")->property("kind").toInt() == 2 &&
                fourth->property("kind").toInt() == 3;
     }));
+}
+
+// In the numeric look the bar takes the rating column's width, however
+// narrow: its last segment ends at the cell's edge (it was laid out wider and
+// cut there) and a press on it writes the highest rating.
+TEST_F(Views, TheNumericBarTakesTheRatingColumnsWidth) {
+    struct StarsBack {
+        ~StarsBack() { core::set_rating_style(core::RatingStyle::stars); }
+    } back;
+    core::set_rating_style(core::RatingStyle::numeric);
+    library::LibraryPanel panel(*dock::find_panel_kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return !panel.table().entries().empty(); }));
+    auto root = show("LibraryView", &panel);
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    panel.scrollXBy(1e6);  // the rating column into view
+    ASSERT_EQ(panel.table().entries()[2].kind, zyv::library::ViewEntry::Kind::Track);
+    const auto id = *panel.table().entry_track(2);
+    QQuickItem* cell = nullptr;
+    QQuickItem* last = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        auto* row = test::find_named(root.get(), "row-2");
+        cell = row ? test::find_named(row, "row-rating") : nullptr;
+        last = cell ? test::find_named(cell, "rating-segment-20") : nullptr;
+        return last != nullptr;
+    }));
+    // The column's place: the item that clips the cell to the column.
+    QQuickItem* place = cell->parentItem()->parentItem();
+    ASSERT_LT(place->width(), 140) << "a column narrower than the bar's own width";
+    auto right_of = [](QQuickItem* item) { return item->mapToScene({item->width(), 0}).x(); };
+    EXPECT_NEAR(right_of(last), right_of(place), 0.5);
+    auto* first = test::find_named(cell, "rating-segment-1");
+    EXPECT_NEAR(last->width(), first->width(), 0.01) << "twenty equal segments";
+    EXPECT_GT(first->width(), 0);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre_of(last));
+    EXPECT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({id})[id] == 100; }));
 }
 
 TEST_F(Views, FacetValuesAndTheSearchBox) {

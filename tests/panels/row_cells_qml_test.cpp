@@ -9,6 +9,7 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
+#include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "dock/kinds/panel_kinds.h"
 #include "library/listens/history_writes.h"
@@ -288,6 +289,45 @@ TEST_F(RowCells, APlaylistsListMadeWhilePlayingOpensOnThePlayingLine) {
         return at.top() >= 0 && at.bottom() <= list->height();
     };
     EXPECT_TRUE(wait_for(in_view));
+}
+
+// A playlist line gives its rating cell the width of the look in force: the
+// numeric label and bar fit their cell (laid out at the five stars' width they
+// ran over the heart beside them) and a press on the last segment rates 100.
+TEST_F(RowCells, APlaylistLinesRatingCellHoldsTheNumericBar) {
+    struct StarsBack {
+        ~StarsBack() { core::set_rating_style(core::RatingStyle::stars); }
+    } back;
+    core::set_rating_style(core::RatingStyle::numeric);
+    auto [ok, road] = catalogue->catalog_create_playlist("Road");
+    ASSERT_TRUE(ok);
+    catalogue->catalog_add_to_playlist(road, {ids[1]});
+    auto pc = playlists::playlists_config_default();
+    pc.expanded = {road};
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context, pc);
+    struct ViewFirst {
+        std::unique_ptr<QObject>& view;
+        ~ViewFirst() { view.reset(); }
+    } view_first{root};
+    auto* window = show("PlaylistsPanel", &panel);
+    ASSERT_TRUE(window);
+    QQuickItem* last = nullptr;
+    ASSERT_TRUE(wait_for([&] {
+        last = piece("playlist-track-", "cell-rating", "rating-segment-20");
+        return last != nullptr;
+    }));
+    QQuickItem* cell = last;
+    while (cell && cell->objectName() != "cell-rating") cell = cell->parentItem();
+    ASSERT_NE(cell, nullptr);
+    auto right_of = [](QQuickItem* item) { return item->mapToScene({item->width(), 0}).x(); };
+    EXPECT_LE(right_of(last), right_of(cell) + 0.5) << "the bar ends inside its cell";
+    auto* label = test::find_named(cell, "rating-label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(last->mapToScene({0, 0}).x(), right_of(label) + 8) << "beside its label";
+    EXPECT_GT(last->width(), 2) << "the bar keeps room for its twenty segments";
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      last->mapToScene({last->width() / 2, last->height() / 2}).toPoint());
+    EXPECT_TRUE(wait_for([&] { return catalogue->catalog_ratings_of({ids[1]})[ids[1]] == 100; }));
 }
 
 TEST_F(RowCells, EscapeEmptiesAListsSearchBoxThenLeavesIt) {

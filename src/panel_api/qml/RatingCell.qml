@@ -4,7 +4,8 @@ import Zyv.PanelApi
 
 // The rating cell of a track row: the rating control at the row's height,
 // hidden on an unrated track (unless dots are drawn) until the row is
-// hovered, and clickable while hidden.
+// hovered, and clickable while hidden. Given a width, the control takes it:
+// the numeric look's bar fills what the label leaves.
 Item {
     id: cell
     property var library
@@ -18,6 +19,7 @@ Item {
     RatingControl {
         id: control
         anchors.verticalCenter: parent.verticalCenter
+        width: cell.width
         key: cell.trackId
         rating: cell.rating
         library: cell.library

@@ -59,6 +59,9 @@ Rectangle {
             active: place.wanted && place.inSight
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: place.centred ? parent.horizontalCenter : undefined
+            // A control not centred takes the column's width (the rating's
+            // bar shrinks and grows with it rather than being cut).
+            width: place.centred ? implicitWidth : parent.width
             sourceComponent: place.control
         }
     }

@@ -372,7 +372,7 @@ Rectangle {
                 readonly property var cellList: line.cells || []
                 function widthOf(c) {
                     if (c.kind === 4) return c.width * Theme.textScale
-                    if (c.kind === 5) return 74  // five 14 px stars 1 px apart
+                    if (c.kind === 5) return ratingMeasure.implicitWidth
                     if (c.kind === 6) return 20
                     return c.width * (c.scaled ? Theme.textScale : 1)
                 }
@@ -463,6 +463,7 @@ Rectangle {
                         RatingCell {
                             visible: modelData.kind === 5
                             anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
                             library: view.panel.library
                             trackId: modelData.kind === 5 ? modelData.track : -1
                             rating: modelData.kind === 5 ? modelData.rating : 0
@@ -576,6 +577,14 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The width a rating cell needs in the look in force (five stars, or
+    // the label and its bar): measured, never shown.
+    RatingCell {
+        id: ratingMeasure
+        visible: false
+        library: null
     }
 
     // The title and count of the dragged entries, under the pointer.

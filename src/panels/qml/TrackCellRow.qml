@@ -193,6 +193,7 @@ RowLayout {
                     RatingCell {
                         id: stars
                         anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
                         library: row.library
                         trackId: modelData.track
                         rating: modelData.rating
