@@ -280,12 +280,22 @@ TEST_F(BiographyView, TabReachesTheChipsArrowsAndSourceAndEnterOrSpaceClicks) {
     const auto tab_to = [&](QQuickItem* target) { return test::tab_to(window, target); };
     for (const char* name :
          {"biography-credit-1", "biography-previous", "biography-next", "biography-tag-0",
+          "biography-top-play-0", "biography-top-queue-0", "biography-top-play-1",
           "biography-similar-1", "biography-similar-0-search-button", "biography-source"}) {
         SCOPED_TRACE(name);
         auto* stop = stop_of(name);
         ASSERT_TRUE(tab_to(stop)) << "Tab never reached it";
         EXPECT_TRUE(test::find_named(stop, "focus-ring")->isVisible());
     }
+    // A missed top track's play button, shown while it has the keys, looks
+    // the track up: with no plugin to ask, the notice says so.
+    ASSERT_TRUE(tab_to(stop_of("biography-top-play-1")));
+    EXPECT_EQ(test::find_named(root.get(), "biography-top-play-1")->opacity(), 1.0);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_TRUE(wait_for([&] {
+        auto* notice = test::find_named(root.get(), "biography-notice");
+        return notice && notice->isVisible();
+    }));
     // An arrow the pointer is not over shows while it has the keys.
     ASSERT_TRUE(tab_to(stop_of("biography-next")));
     EXPECT_EQ(test::find_named(root.get(), "biography-next")->opacity(), 1.0);

@@ -669,7 +669,9 @@ Rectangle {
                 width: 36
                 height: parent.height
                 spacing: 6
-                readonly property bool hot: trackArea.containsMouse || playButton.containsMouse || queueButton.containsMouse
+                // Shown under the pointer, and while one of them has the keys.
+                readonly property bool hot: trackArea.containsMouse || playButton.hovered || queueButton.hovered
+                                            || playButton.activeFocus || queueButton.activeFocus
                 Loader {
                     objectName: "biography-top-busy-" + track.index
                     active: !track.matched && track.modelData.finding && view.visible
@@ -685,12 +687,12 @@ Rectangle {
                     path: "icons/triangle-alert.svg"
                     size: 12
                     color: "#FBBF24"
-                    MouseArea {
+                    FocusControl {
                         id: failureArea
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: view.panel.playUnknownTopTrack(track.index, 0, Qt.point(-1, -1))
+                        ringRadius: 4
+                        byClick: true
+                        onActivated: view.panel.playUnknownTopTrack(track.index, 0, Qt.point(-1, -1))
                     }
                     Tooltip { text: track.modelData.failure; tipId: "" }
                 }
@@ -702,16 +704,17 @@ Rectangle {
                     path: "icons/play.svg"
                     size: 12
                     color: Theme.accent
-                    MouseArea {
+                    // Tab stops too; a menu of sources opens under the button.
+                    FocusControl {
                         id: playButton
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: (mouse) => {
+                        ringRadius: 4
+                        byClick: true
+                        onActivated: {
                             if (track.matched)
                                 view.panel.playTopTrack(track.index, 0)
                             else
-                                view.panel.playUnknownTopTrack(track.index, 0, mapToItem(view, mouse.x, mouse.y))
+                                view.panel.playUnknownTopTrack(track.index, 0, mapToItem(view, 0, height))
                         }
                     }
                 }
@@ -722,16 +725,16 @@ Rectangle {
                     path: "icons/plus.svg"
                     size: 12
                     color: Theme.accent
-                    MouseArea {
+                    FocusControl {
                         id: queueButton
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: (mouse) => {
+                        ringRadius: 4
+                        byClick: true
+                        onActivated: {
                             if (track.matched)
                                 view.panel.playTopTrack(track.index, 1)
                             else
-                                view.panel.playUnknownTopTrack(track.index, 1, mapToItem(view, mouse.x, mouse.y))
+                                view.panel.playUnknownTopTrack(track.index, 1, mapToItem(view, 0, height))
                         }
                     }
                 }
