@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "design/state/design_state.h"
 #include "dock/kinds/panel_kinds.h"
@@ -49,6 +50,7 @@
 #include "panel_api/query/shared_query.h"
 #include "panel_api/windows/panel_window_host.h"
 #include "panel_kit/kit_test_support.h"
+#include "panel_kit/theme/appearance.h"
 #include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 #include "panels/bookmarks/bookmarks_panel.h"
@@ -2229,6 +2231,94 @@ TEST_F(HistoryPlays, NamesCarryTheirReadingsInTheHistoryQueueAndBookmarks) {
     core::set_show_readings(false);
     EXPECT_EQ(name_reading(q->entry_cells(q->entries()[0])), "") << "readings switched off";
     core::set_show_readings(true);
+}
+
+// The queue's playing line is built like its entry lines: the name in the
+// accent, as every list draws its current track, and the readings with it.
+TEST_F(HistoryPlays, TheQueuesPlayingLineDrawsItsNameInTheAccentWithItsReadings) {
+    const auto p = (dir.path / "p.wav").string();
+    ASSERT_TRUE(store->exec(
+        "UPDATE tracks SET title = '青い空', title_sort = 'Aoi Sora', artist = '山田花子', "
+        "artist_sort = 'Yamada Hanako' WHERE path = '" +
+        p + "'"));
+    catalogue->catalog_refresh_or_defer();
+    ASSERT_TRUE(wait_for([&] {
+        return std::get<0>(catalogue->catalog_sort_names(id_of_file("p.wav"))) == "Aoi Sora";
+    }));
+    auto q = playing_queue();
+    ASSERT_EQ(q->now_playing_row()->title, "青い空");
+    const auto cell = [](const QVariantList& cells, const char* id) {
+        for (const auto& c : cells)
+            if (c.toMap().value("id").toString() == QLatin1String(id)) return c.toMap();
+        ADD_FAILURE() << "no " << id << " cell";
+        return QVariantMap();
+    };
+    const auto playing = q->property("playingCells").toList();
+    EXPECT_EQ(cell(playing, "name").value("color").toString(), "accent");
+    EXPECT_EQ(cell(playing, "name").value("reading").toString(), "Aoi Sora");
+    EXPECT_EQ(cell(playing, "artist").value("reading").toString(), "Yamada Hanako");
+    EXPECT_EQ(cell(playing, "artist").value("color").toString(), "text_secondary");
+    // The entry lines after it are not the playing one.
+    const auto entry =
+        q->model()->data(q->model()->index(0), queue::QueueRowsModel::CellsRole).toList();
+    EXPECT_EQ(cell(entry, "name").value("color").toString(), "text");
+}
+
+// Readings switched while the lists are open show at once: each list draws
+// its lines again, where they kept the old cells until something else
+// rebuilt them.
+TEST_F(HistoryPlays, OpenListsRedrawTheirLinesWhenReadingsAreSwitched) {
+    const auto t1 = (dir.path / "t1.wav").string();
+    ASSERT_TRUE(
+        store->exec("UPDATE tracks SET title = '東京の朝', title_sort = 'Tokyo no Asa' "
+                    "WHERE path = '" +
+                    t1 + "'"));
+    catalogue->catalog_refresh_or_defer();
+    ASSERT_TRUE(wait_for([&] {
+        return std::get<0>(catalogue->catalog_sort_names(id_of_file("t1.wav"))) == "Tokyo no Asa";
+    }));
+    ASSERT_TRUE(catalogue
+                    ->catalog_add_bookmark({zyv::library::source_name("local"), t1, 0}, 1000, "",
+                                           std::nullopt)
+                    .first);
+    auto q = playing_queue();
+    auto h = panel();
+    bookmarks::BookmarksPanel b(kind("bookmarks"), context, bookmarks::bookmarks_config_default());
+    struct Open {
+        const char* what;
+        QAbstractItemModel* model;
+        int cells_role;
+    };
+    const Open lists[] = {
+        {"queue", q->model(), queue::QueueRowsModel::CellsRole},
+        {"history", h->model(), history::HistoryRowsModel::CellsRole},
+        {"bookmarks", b.model(), queue::QueueRowsModel::CellsRole},
+    };
+    // Whether a line of the list shows the title's reading, as the view reads it.
+    const auto shown = [](const Open& list) {
+        for (int r = 0; r < list.model->rowCount(); ++r)
+            for (const auto& c :
+                 list.model->data(list.model->index(r, 0), list.cells_role).toList())
+                if (c.toMap().value("reading").toString() == "Tokyo no Asa") return true;
+        return false;
+    };
+    for (const auto& list : lists) EXPECT_TRUE(shown(list)) << list.what;
+    core::AppHooks hooks;
+    hooks.refresh_windows = &panel_kit::refresh_appearance;  // as the program installs it
+    core::set_app_hooks(hooks);
+    for (bool on : {false, true}) {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const auto& list : lists)
+            spies.push_back(
+                std::make_unique<QSignalSpy>(list.model, &QAbstractItemModel::dataChanged));
+        core::set_show_readings(on);
+        for (std::size_t i = 0; i < std::size(lists); ++i) {
+            SCOPED_TRACE(std::string(lists[i].what) + (on ? ", on" : ", off"));
+            EXPECT_GT(spies[i]->count(), 0) << "the lines are drawn again";
+            EXPECT_EQ(shown(lists[i]), on);
+        }
+    }
+    core::set_app_hooks({});
 }
 
 TEST_F(HistoryPlays, TheSelectionSourceFollowsOtherPanelsOnly) {

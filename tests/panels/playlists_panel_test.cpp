@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/settings/paths.h"
+#include "core/store/app_hooks.h"
 #include "core/store/live_settings.h"
 #include "core/store/settings_store.h"
 #include "design/state/design_state.h"
@@ -23,6 +24,7 @@
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/query/shared_query.h"
 #include "panel_kit/step_timer.h"
+#include "panel_kit/theme/appearance.h"
 #include "panels/catalogue_for_player.h"
 #include "panels/playlists/playlists_panel.h"
 #include "services/player/player.h"
@@ -521,6 +523,28 @@ TEST_F(PlaylistsPanelTest, CoverCellsAskTheThumbnailsAndDrawAgainWhenTheyArrive)
     const auto asked = rig.thumbs->stats().requests;
     EXPECT_FALSE(cover("Ghost Song").contains("image"));
     EXPECT_EQ(rig.thumbs->stats().requests, asked);
+}
+
+// Readings switched while the playlist is open draw its lines again, whose
+// cells read the setting each time they are drawn.
+TEST_F(PlaylistsPanelTest, SwitchingReadingsDrawsTheOpenLinesAgain) {
+    const auto fav = favourites({ids_[0], ids_[1]});
+    PlaylistsConfig c;
+    c.expanded = {fav};
+    auto p = panel(c);
+    ASSERT_GT(p->model()->rowCount(), 0);
+    core::AppHooks hooks;
+    hooks.refresh_windows = &panel_kit::refresh_appearance;  // as the program installs it
+    core::set_app_hooks(hooks);
+    for (bool on : {false, true}) {
+        QSignalSpy changed(p->model(), &QAbstractItemModel::dataChanged);
+        core::set_show_readings(on);
+        ASSERT_GT(changed.count(), 0) << (on ? "on" : "off");
+        const auto range = changed.last();
+        EXPECT_EQ(range.value(0).toModelIndex().row(), 0);
+        EXPECT_EQ(range.value(1).toModelIndex().row(), p->model()->rowCount() - 1);
+    }
+    core::set_app_hooks({});
 }
 
 TEST_F(PlaylistsPanelTest, DisplayTogglesReachTheSavedConfiguration) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/store/live_settings.h"
 #include "i18n/format.h"
@@ -9,6 +10,7 @@
 #include "i18n/time_texts.h"
 #include "library/fold_text.h"
 #include "panel_api/track_ui/cell_fit.h"
+#include "panel_kit/theme/window_theme_state.h"
 
 namespace zyv::panel_api {
 
@@ -172,6 +174,20 @@ std::optional<CellLook> track_cell(std::string_view id, const TrackCells& cells,
         return c;
     }
     return std::nullopt;
+}
+
+void follow_readings(QObject* owner, std::function<void()> flipped) {
+    // Setting the flag refreshes every window, and the state of items
+    // outside a window with them; a refresh that leaves the flag as it was
+    // (a theme's fade ticks) costs one comparison.
+    auto seen = std::make_shared<bool>(core::show_readings());
+    QObject::connect(panel_kit::WindowThemeState::detached(), &panel_kit::WindowThemeState::changed,
+                     owner, [seen, flipped = std::move(flipped)] {
+                         const bool now = core::show_readings();
+                         if (now == *seen) return;
+                         *seen = now;
+                         flipped();
+                     });
 }
 
 bool shows_reading(std::string_view text, std::string_view reading, bool show) {

@@ -6,12 +6,15 @@
 // UI thread.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/player/player_types.h"
+
+class QObject;
 
 namespace zyv::panel_api {
 
@@ -93,6 +96,10 @@ std::optional<CellLook> track_cell(std::string_view id, const TrackCells& cells,
 /// non-empty and differs, and the name keeps non-ASCII text after folding
 /// (accented Latin names get none).
 bool shows_reading(std::string_view text, std::string_view reading, bool show);
+/// Calls `flipped` whenever readings were switched on or off since the last
+/// time: the windows are refreshed after each switch, and a list's cells read
+/// the flag again when it redraws them. Ends with `owner`. UI thread.
+void follow_readings(QObject* owner, std::function<void()> flipped);
 /// "" for 0, else the count with the active locale's word for plays in its
 /// plural form ("1 play", "2 plays", "5 прослушиваний").
 std::string plays_text(std::uint32_t count);

@@ -15,6 +15,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panels/art/shelf_looks.h"
@@ -81,7 +82,7 @@ ArtPanel::ArtPanel(const dock::PanelKind& kind, panel_api::PanelContext context,
     if (context_.player)
         connect(context_.player, &services::Player::changed, this, [this] { sync_with_player(); });
     // The caption's readings come and go with the setting.
-    grid::follow_readings(this, [this] { request_render(); });
+    panel_api::follow_readings(this, [this] { request_render(); });
     const float start = this->config().follow_playing ? 0.0f : float(this->config().center);
     motion_ = {start, start, false, false};
     centred_ = std::size_t(start);

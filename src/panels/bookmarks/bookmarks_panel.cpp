@@ -12,6 +12,7 @@
 #include "panel_api/menu/track_menu.h"
 #include "panel_api/menu/window_entries.h"
 #include "panel_api/options/option_submenu.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "panels/common/list_picks.h"
@@ -120,6 +121,11 @@ BookmarksPanel::BookmarksPanel(const dock::PanelKind& kind, panel_api::PanelCont
     reload();
     // Positions and ages are written in the language in force.
     panel_kit::on_language_change(this, [this] { reload(); });
+    // The readings are kept; only whether the cells show them changes.
+    panel_api::follow_readings(this, [this] {
+        model_->redraw_rows();
+        redraw();
+    });
 }
 
 QUrl BookmarksPanel::view_source() const {

@@ -3,25 +3,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/store/live_settings.h"
 #include "library/store/track_queries.h"
-#include "panel_kit/theme/window_theme_state.h"
 
 namespace zyv::panels::grid {
-
-void follow_readings(QObject* owner, std::function<void()> flipped) {
-    // Setting the flag refreshes every window, and the state of items
-    // outside a window with them; a refresh that leaves the flag as it was
-    // (a theme's fade ticks) costs one comparison.
-    auto seen = std::make_shared<bool>(core::show_readings());
-    QObject::connect(panel_kit::WindowThemeState::detached(), &panel_kit::WindowThemeState::changed,
-                     owner, [seen, flipped = std::move(flipped)] {
-                         const bool now = core::show_readings();
-                         if (now == *seen) return;
-                         *seen = now;
-                         flipped();
-                     });
-}
 
 QImage CoverPaths::cover(const panel_api::PanelContext& context, TrackId id, const Nearby& nearby) {
     if (!context.thumbs || !context.library) return {};

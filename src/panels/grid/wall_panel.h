@@ -30,6 +30,7 @@
 #include "panel_api/panel/panel_context.h"
 #include "panel_api/query/query_options.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/grid_geometry.h"
 #include "panel_kit/nav/lapse_refresh.h"
@@ -44,10 +45,6 @@
 
 namespace zyv::panels::grid {
 
-/// Calls `flipped` whenever readings were switched on or off since the last
-/// time: the windows are refreshed after each switch, and a wall's captions
-/// read the flag again when it redraws. Ends with `owner`. UI thread.
-void follow_readings(QObject* owner, std::function<void()> flipped);
 /// How many tiles on either side of one whose path is not known yet have
 /// theirs looked up with it: the lines the view is about to show.
 inline constexpr std::size_t kCoverReach = 64;
@@ -194,7 +191,7 @@ public:
         if (context_.player)
             QObject::connect(context_.player, &services::Player::changed, this,
                              [this] { player_changed(); });
-        follow_readings(this, [this] { redraw(); });
+        panel_api::follow_readings(this, [this] { redraw(); });
         panel_kit::on_language_change(this, [this] { redraw(); });
     }
 

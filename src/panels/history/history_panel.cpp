@@ -11,6 +11,7 @@
 #include "library/projection/search.h"
 #include "library/store/track_queries.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "panels/common/list_picks.h"
@@ -177,10 +178,12 @@ HistoryPanel::HistoryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
     }
     reload();
     now_playing_refresh();
-    panel_kit::on_language_change(this, [this] {
+    const auto relabel = [this] {
         model_->restyled();
         redraw();
-    });
+    };
+    panel_kit::on_language_change(this, relabel);
+    panel_api::follow_readings(this, relabel);
 }
 
 QUrl HistoryPanel::view_source() const {

@@ -15,6 +15,7 @@
 #include "i18n/messages.h"
 #include "panel_api/group_head/head_values.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panels/playlists/playlists_panel/panel_shared.h"
 #include "services/selection/selection.h"
@@ -172,10 +173,12 @@ PlaylistsPanel::PlaylistsPanel(const dock::PanelKind& kind, panel_api::PanelCont
     }
     reload();
     now_playing_refresh();
-    panel_kit::on_language_change(this, [this] {
+    const auto relabel = [this] {
         model_->relabelled();
         redraw();
-    });
+    };
+    panel_kit::on_language_change(this, relabel);
+    panel_api::follow_readings(this, relabel);
 }
 
 QUrl PlaylistsPanel::view_source() const {

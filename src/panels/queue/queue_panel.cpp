@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_set>
 
 #include "core/store/live_settings.h"
@@ -169,10 +170,13 @@ QueuePanel::QueuePanel(const dock::PanelKind& kind, panel_api::PanelContext cont
         });
     }
     refresh();
-    panel_kit::on_language_change(this, [this] {
+    // The lines' texts are written in the language and with the readings in force.
+    const auto relabel = [this] {
         rebuild_rows();
         redraw();
-    });
+    };
+    panel_kit::on_language_change(this, relabel);
+    panel_api::follow_readings(this, relabel);
 }
 
 QUrl QueuePanel::view_source() const {
@@ -341,11 +345,20 @@ void QueuePanel::refresh() {
         e.sample_rate = playing_summary->sample_rate;
         e.bitrate = playing_summary->bitrate;
         e.bits = playing_summary->bit_depth;
+        // The readings the entry lines take from the same projection row.
+        std::tie(e.title_reading, e.artist_reading, e.album_reading) =
+            library->catalog_sort_names(*playing_track);
         if (auto p = plays.find(*playing_track); p != plays.end()) e.plays = p->second;
-        // A stream's own titles win over the stored ones.
+        // A stream's own titles win over the stored ones, and their readings.
         if (auto live = player->now_playing_live_tags()) {
-            if (!live->first.empty()) e.artist = live->first;
-            if (!live->second.empty()) e.title = live->second;
+            if (!live->first.empty()) {
+                e.artist = live->first;
+                e.artist_reading.clear();
+            }
+            if (!live->second.empty()) {
+                e.title = live->second;
+                e.title_reading.clear();
+            }
         }
         now_playing_ = std::move(e);
     } else {

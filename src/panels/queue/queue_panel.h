@@ -219,7 +219,9 @@ public:
     /// Tag reads handed to the background and not yet applied.
     std::size_t pending_tag_reads() const { return tag_pending_.size(); }
     /// The cells of an entry line, in catalogue order.
-    std::vector<panel_api::CellLook> entry_cells(const QueueRowEntry& entry) const;
+    /// `current` marks the playing line, whose name is drawn in the accent.
+    std::vector<panel_api::CellLook> entry_cells(const QueueRowEntry& entry,
+                                                 bool current = false) const;
     LineMarks line_marks(const QueueRowEntry& entry) const;
     /// The shared album head (or meta) row of run line `row`, as QML draws it.
     QVariantMap run_row_value(std::size_t row) const;

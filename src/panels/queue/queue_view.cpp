@@ -205,7 +205,8 @@ std::string QueuePanel::source_icon(EntrySource kind) {
     }
 }
 
-std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e) const {
+std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e,
+                                                         bool current) const {
     std::vector<panel_api::CellLook> out;
     panel_api::TrackCells cells;
     cells.title = e.title;
@@ -223,6 +224,7 @@ std::vector<panel_api::CellLook> QueuePanel::entry_cells(const QueueRowEntry& e)
     cells.year = std::int16_t(e.year);
     cells.rating = e.rating;
     cells.favourite = e.track && favourites_.count(*e.track);
+    cells.current = current;
     static const auto catalogue = [] {
         std::vector<std::string> ids;
         for (const auto& c : panel_api::queue_track_columns()) ids.push_back(c.id);
@@ -315,7 +317,7 @@ services::ThumbLookup QueuePanel::entry_cover(const QueueRowEntry& e) const {
 
 QVariantList QueuePanel::playing_cells() const {
     if (!now_playing_) return {};
-    auto cells = entry_cells(*now_playing_);
+    auto cells = entry_cells(*now_playing_, true);
     for (auto& c : cells) {
         // The playing line marks itself with the play icon in the number cell.
         if (c.id == "number" || c.id == "source-icon") {
