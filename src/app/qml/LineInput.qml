@@ -12,6 +12,10 @@ Rectangle {
     property CompletionMenu completions: null
     // A field in a row of small buttons takes their small text.
     property real textSize: Theme.fontPx
+    // A search field keeps Escape, as the kit's search box does: it empties a
+    // field holding text (closing its suggestions with it) and never goes on
+    // to close the dialog around it.
+    property bool searchKeys: false
     readonly property alias inputFocus: field.activeFocus
     signal edited(string text)
     signal accepted()
@@ -51,6 +55,16 @@ Rectangle {
         onActiveFocusChanged: if (!activeFocus && box.completions) box.completions.close()
         // An open menu takes Up, Down, Tab, Enter and Escape first.
         Keys.onPressed: (event) => {
+            if (box.searchKeys && event.key === Qt.Key_Escape
+                    && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
+                event.accepted = true
+                if (box.completions) box.completions.close()
+                if (text.length > 0) {
+                    text = ""
+                    box.edited(text)
+                }
+                return
+            }
             event.accepted = suggestions.item ? suggestions.item.key(event) : false
         }
     }

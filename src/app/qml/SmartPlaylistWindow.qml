@@ -107,6 +107,7 @@ FocusScope {
                     LineInput {
                         objectName: "smart-query"
                         placeholder: Kit.rowTexts("smart-playlist-query-label").label
+                        searchKeys: true
                         completions: view.dialog ? view.dialog.completions : null
                         text: view.dialog ? view.dialog.query : ""
                         onEdited: (t) => view.dialog.setQuery(t)

@@ -26,6 +26,7 @@
 #include "i18n/locales.h"
 #include "library_rig.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_kit/actions/key_dispatcher.h"
 #include "panel_kit/theme/theme.h"
 
 namespace zyv {
@@ -77,15 +78,18 @@ TEST_F(QueryFieldViews, TypingOffersFieldNamesAndValuesAndTheKeysTakeThem) {
         Field field;
         QObject* controller;
         panel_api::query::CompletionMenu* menu;
+        bool escape_empties;  // a search field: Escape empties it with the menu
     } cases[] = {
         {{"QuickPlayView", "prompt", "quick-play-query",
           [&] { return prompt.query().toStdString(); }},
          &prompt,
-         prompt.completions()},
+         prompt.completions(),
+         false},
         {{"SmartPlaylistWindow", "dialog", "smart-query",
           [&] { return dialog.build_definition().query; }},
          &dialog,
-         dialog.completions()},
+         dialog.completions(),
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field.view);
@@ -134,6 +138,11 @@ TEST_F(QueryFieldViews, TypingOffersFieldNamesAndValuesAndTheKeysTakeThem) {
         QTest::keyClick(window.get(), Qt::Key_Escape);
         EXPECT_FALSE(c.menu->open());
         EXPECT_TRUE(window->isVisible());
+        if (c.escape_empties) {
+            EXPECT_EQ(c.field.owner_text(), "");
+            type("genre:\"Jazz Funk\" ar");
+            ASSERT_TRUE(test::wait_until([&] { return entry(0) != nullptr; }));
+        }
         type("t");
         ASSERT_TRUE(test::wait_until([&] { return entry(0) != nullptr; }));
         QQuickItem* first = entry(0);
@@ -144,6 +153,52 @@ TEST_F(QueryFieldViews, TypingOffersFieldNamesAndValuesAndTheKeysTakeThem) {
         EXPECT_FALSE(dialog.saving());
         window.reset();
     }
+}
+
+// The smart-playlist dialog's query field keeps Escape as a search box does:
+// Escape with text, its suggestions open or not, empties it; in the empty
+// field it does nothing; neither closes the dialog, as the name field's does.
+TEST_F(QueryFieldViews, EscapeInTheSmartQueryEmptiesItAndNeverClosesTheDialog) {
+    smart_playlist::SmartPlaylistWindow dialog(std::nullopt, smart_playlist::Loaded{"Mix"},
+                                               catalogue.get());
+    QString errors;
+    window =
+        test::show_app_view(*engine, "SmartPlaylistWindow", "dialog", &dialog, 900, 500, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    int escapes = 0;
+    panel_kit::KeyDispatcher::instance().set_escape_action(window.get(), [&] { ++escapes; });
+    auto* field = find_named(window.get(), "smart-query");
+    ASSERT_TRUE(field);
+    QMetaObject::invokeMethod(field, "takeFocus");
+    ASSERT_TRUE(field->property("inputFocus").toBool());
+    struct Step {
+        const char* what;
+        const char* typed;
+        bool menu;  // the suggestions are open when Escape comes
+    };
+    for (const Step& k :
+         {Step{"suggestions open", "ge", true}, Step{"suggestions closed", "year:2000 ", false},
+          Step{"empty field", "", false}}) {
+        SCOPED_TRACE(k.what);
+        type(k.typed);
+        ASSERT_EQ(dialog.build_definition().query, k.typed);
+        if (k.menu) {
+            ASSERT_TRUE(test::wait_until([&] { return entry(0) != nullptr; }));
+        }
+        ASSERT_EQ(dialog.completions()->open(), k.menu);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_EQ(dialog.build_definition().query, "");
+        EXPECT_EQ(field->property("text").toString(), QString());
+        EXPECT_FALSE(dialog.completions()->open());
+        EXPECT_TRUE(field->property("inputFocus").toBool()) << "the keys stay in the field";
+    }
+    // The name field is no search field: its Escape goes on to the window.
+    QMetaObject::invokeMethod(find_named(window.get(), "smart-name"), "takeFocus");
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(test::wait_until([&] { return escapes > 0; }));
+    EXPECT_EQ(escapes, 1) << "only the name field's Escape reached the window";
+    panel_kit::KeyDispatcher::instance().set_escape_action(window.get(), {});
+    window.reset();
 }
 
 // Selected text in the prompt's field and the dialog's reads in the theme's
