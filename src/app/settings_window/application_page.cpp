@@ -72,13 +72,6 @@ bool write_marker(const fs::path& marker) {
     return bool(out);
 }
 
-void copy_text_with_toast(const std::string& text) {
-    if (const auto& copy = panel_api::desktop_ops().copy_text) copy(text);
-    panel_api::Toast toast;
-    toast.message = i18n::tr("toast-copied");
-    panel_api::show_toast_anywhere(std::move(toast));
-}
-
 }  // namespace
 
 std::optional<bool> mini_on_top_state(const SettingsWindow& w) {
@@ -251,7 +244,7 @@ void application_page(SettingsWindow& w, const panel_kit::SettingsSearch& search
                                    element_button("reveal", "settings-common-reveal",
                                                   "icons/folder.svg")}}});
             out.actions[row->id] = [path](const std::string& id) {
-                if (id == "copy") copy_text_with_toast(path.string());
+                if (id == "copy") panel_api::copy_with_toast(path.string());
                 if (id == "reveal")
                     if (const auto& reveal = panel_api::desktop_ops().reveal_path) reveal(path);
             };

@@ -27,7 +27,6 @@
 #include "library/store/maintenance.h"
 #include "library/store/track_queries.h"
 #include "library/watch/watch_budget.h"
-#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
 #include "panel_kit/text/qt_text.h"
@@ -248,11 +247,7 @@ void sources_section(SettingsWindow& w, const panel_kit::SettingsSearch& search,
                 // The catalogue itself refuses while busy.
                 if (lib) lib->catalog_remove_root(path);
             } else if (id == "copy") {
-                if (const auto& copy = panel_api::desktop_ops().copy_text)
-                    copy(portal_override_command(path));
-                panel_api::Toast toast;
-                toast.message = i18n::tr("toast-copied");
-                panel_api::show_toast_anywhere(std::move(toast));
+                panel_api::copy_with_toast(portal_override_command(path));
             }
         };
     }

@@ -13,7 +13,6 @@
 #include "core/store/settings_store.h"
 #include "i18n/messages.h"
 #include "ipc/socket_path.h"
-#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
 
@@ -26,13 +25,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kConfigWords{"mcp", "client", "config", "claude",
                                                        "agent"};
-
-void copy_with_toast(const std::string& text) {
-    if (const auto& copy = panel_api::desktop_ops().copy_text) copy(text);
-    panel_api::Toast toast;
-    toast.message = i18n::tr("toast-copied");
-    panel_api::show_toast_anywhere(std::move(toast));
-}
 
 // Whether zyv-mcp started by a host, with HOME alone of the variables it
 // reads and the arguments the configuration gives so far, looks where zyv
@@ -112,7 +104,7 @@ void mcp_page(SettingsWindow&, const panel_kit::SettingsSearch& search, PageOut&
     const std::string config = mcp_client_config();
     if (settings.mcp_enabled)
         b.button({"copy", i18n::tr("settings-common-copy"), "icons/copy.svg", true,
-                  [config] { copy_with_toast(config); }});
+                  [config] { panel_api::copy_with_toast(config); }});
     panel_api::toggle(b.add(Kind::Toggle, "settings-mcp-enable", {"mcp", "enable", "server", "tools"}),
                       settings.mcp_enabled, [](bool on) {
                           core::update_settings([on](core::Settings& s) { s.mcp_enabled = on; });

@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "i18n/messages.h"
+#include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/windows/window_ids.h"
 #include "panel_kit/windows/window_registry.h"
 
@@ -317,6 +318,11 @@ void show_toast_anywhere(Toast toast, std::optional<WindowId> preferred) {
         if (auto id = panel_kit::window_id(focus); id && is_open(*id, open)) chosen = *id;
     }
     show_toast(std::move(toast), chosen);
+}
+
+void copy_with_toast(const std::string& text, std::optional<WindowId> preferred) {
+    if (const auto& copy = desktop_ops().copy_text) copy(text);
+    show_toast_anywhere(copied_toast(), preferred);
 }
 
 }  // namespace zyv::panel_api

@@ -168,5 +168,8 @@ void show_toast(Toast toast, WindowId window);
 /// active window, else in the first open one; with none open it is logged
 /// at Info ("toast dropped, no window is open: {message}") and dropped.
 void show_toast_anywhere(Toast toast, std::optional<WindowId> preferred = std::nullopt);
+/// Writes `text` to the clipboard and shows `copied_toast` as
+/// `show_toast_anywhere` does: a second copy replaces the first notice.
+void copy_with_toast(const std::string& text, std::optional<WindowId> preferred = std::nullopt);
 
 }  // namespace zyv::panel_api

@@ -1,6 +1,7 @@
 // The settings window's Playback, Development and Workspace pages without
 // QML: what each row shows and where its choices go (the player, the live
-// setters, the stored settings, the packages folder).
+// setters, the stored settings, the packages folder); and the notice the
+// pages' copy buttons leave.
 
 #include <gtest/gtest.h>
 
@@ -19,30 +20,35 @@
 // The workspace fixture first: it brings the settings record before Qt.
 #include "app/workspace/workspace_support.h"
 
+#include <QQuickWindow>
+
 #include "app/integrations/kwin/kwin.h"
 #include "app/settings_window/application_page.h"
 #include "app/settings_window/confirm.h"
 #include "app/settings_window/playback_page.h"
 #include "app/settings_window/settings_window.h"
 #include "app/settings_window/shader_mirror.h"
-#include "app/workspace/window_shader.h"
-#include "panel_api/shaders/shader_program.h"
-#include "panel_kit/slider/slider_spec.h"
 #include "app/settings_window/workspace_files.h"
 #include "app/settings_window/workspace_page.h"
 #include "app/startup/display_session.h"
+#include "app/workspace/window_shader.h"
 #include "app/workspaces/package_store.h"
 #include "base/atomic_file.h"
 #include "core/panel/dock_state.h"
+#include "core/settings/paths.h"
+#include "core/store/live_settings.h"
+#include "core/store/settings_changes.h"
+#include "core/store/settings_store.h"
 #include "dock/tree/stack_panel.h"
 #include "dock/tree/tab_panel.h"
-#include "core/settings/paths.h"
-#include "core/store/settings_changes.h"
-#include "core/store/live_settings.h"
-#include "core/store/settings_store.h"
 #include "i18n/locales.h"
 #include "i18n/time_texts.h"
 #include "library/support/temp_dir.h"
+#include "panel_api/desktop/desktop_ops.h"
+#include "panel_api/shaders/shader_program.h"
+#include "panel_api/toast/toast.h"
+#include "panel_kit/slider/slider_spec.h"
+#include "panel_kit/windows/window_registry.h"
 #include "services/player/player.h"
 
 namespace zyv::settings_window {
@@ -331,6 +337,49 @@ TEST_F(PlaybackPage, TheSearchKeepsTheRowsItsWordsName) {
         for (const char* k : c.kept) EXPECT_TRUE(item_of(w, k)) << c.text << " " << k;
         for (const char* k : c.dropped) EXPECT_FALSE(item_of(w, k)) << c.text << " " << k;
     }
+}
+
+// A copy button of the pages writes the clipboard and says so with the one
+// "copied" notice, a success: copying again puts it in the first's place
+// instead of stacking another.
+TEST_F(PagesTest, CopyButtonsLeaveOneCopiedNoticeHoweverOftenTheyCopy) {
+    const panel_api::DesktopOps saved = panel_api::desktop_ops();
+    std::vector<std::string> copied;
+    panel_api::DesktopOps ops = saved;
+    ops.copy_text = [&](const std::string& text) { copied.push_back(text); };
+    panel_api::set_desktop_ops(ops);
+    core::update_settings([](core::Settings& s) { s.mcp_enabled = true; });
+    struct Copy {
+        const char* what;
+        SettingsPage page;
+        const char* key_tail;
+    };
+    for (const Copy& c :
+         {Copy{"control socket", SettingsPage::Application, "|settings-application-socket-path"},
+          Copy{"MCP client configuration", SettingsPage::Mcp, "|settings-page-mcp"}}) {
+        SCOPED_TRACE(c.what);
+        copied.clear();
+        QQuickWindow shown_in;
+        const auto id = panel_kit::register_window(&shown_in);
+        SettingsWindow w({}, {});
+        w.selectPage(int(c.page));
+        const QString key = key_of(w, QString::fromUtf8(c.key_tail));
+        ASSERT_FALSE(key.isEmpty());
+        w.press(key, QStringLiteral("copy"));
+        w.press(key, QStringLiteral("copy"));
+        ASSERT_EQ(copied.size(), 2u);
+        EXPECT_FALSE(copied[0].empty());
+        const panel_api::ToastStack* toasts = panel_api::toast_stack_of(id);
+        ASSERT_TRUE(toasts);
+        EXPECT_EQ(toasts->entries().size(), 1u);
+        if (toasts->entries().empty()) continue;
+        const panel_api::Toast& shown = toasts->entries().back().toast;
+        EXPECT_EQ(shown.key, "copied");
+        EXPECT_EQ(shown.kind, panel_api::ToastKind::Success);
+        EXPECT_EQ(shown.message, "Copied to clipboard");
+    }
+    core::update_settings([](core::Settings& s) { s.mcp_enabled = false; });
+    panel_api::set_desktop_ops(saved);
 }
 
 TEST_F(PagesTest, TheExperimentalSwitchSetsTheLiveFlagAndStoresIt) {

@@ -134,9 +134,7 @@ void ConsoleWindow::userMoved() {
 }
 
 void ConsoleWindow::copy() {
-    if (const auto& ops = panel_api::desktop_ops(); ops.copy_text)
-        ops.copy_text(copy_text(model_.lines()));
-    panel_api::show_toast_anywhere(panel_api::copied_toast());
+    panel_api::copy_with_toast(copy_text(model_.lines()));
 }
 
 void ConsoleWindow::reveal() {
