@@ -263,6 +263,86 @@ TEST_F(RowCells, AQueueLineDraggedDownCarriesItsChipOverTheLaterLines) {
     EXPECT_TRUE(wait_for([&] { return !chip->isVisible(); }));
 }
 
+// Dragged queue lines move only when released over the list: a release
+// over another panel (outside the view), over the playing line, or after
+// Escape moves nothing; on a line they go before it, and in the room below
+// the lines to the end.
+TEST_F(RowCells, DraggedQueueLinesMoveOnlyWhenReleasedOverTheList) {
+    player->play_items({{paths[0], "local", 0},
+                        {paths[1], "local", 0},
+                        {paths[2], "local", 0},
+                        {paths[3], "local", 0},
+                        {paths[1], "local", 0},
+                        {paths[2], "local", 0}},
+                       0);
+    ASSERT_TRUE(wait_for([&] { return player->upcoming().size() == 5; }));
+    // The player's order, and the same once the panel lists it (a drop
+    // reads the panel's lines).
+    auto order = [&] {
+        std::vector<std::uint64_t> out;
+        for (const auto& item : player->upcoming()) out.push_back(item.id);
+        return out;
+    };
+    const auto before = order();
+    queue::QueueConfig qc;
+    qc.columns = kColumns;
+    queue::QueuePanel queue_panel(*dock::find_panel_kind("queue"), context, qc);
+    struct ViewFirst {
+        std::unique_ptr<QObject>& view;
+        ~ViewFirst() { view.reset(); }
+    } view_first{root};
+    auto listed = [&] {
+        std::vector<std::uint64_t> out;
+        for (const auto& entry : queue_panel.entries()) out.push_back(entry.entry_id);
+        return out;
+    };
+    auto* window = show("QueueView", &queue_panel);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "queue-row4") != nullptr; }));
+    auto centre = [&](const char* name) {
+        auto* item = test::find_named(root.get(), name);
+        EXPECT_NE(item, nullptr) << name;
+        return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint()
+                    : QPoint();
+    };
+    auto drag = [&](const char* line, QPoint to, bool escape) {
+        const QPoint from = centre(line);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(window, from + (to - from) * step / 8);
+        if (escape) QTest::keyClick(window, Qt::Key_Escape);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
+    };
+    const struct {
+        const char* what;
+        QPoint to;
+        bool escape;
+    } stays[] = {
+        {"Escape, then a release on a line", centre("queue-row3"), true},
+        {"a release beside the view", QPoint(-40, centre("queue-row3").y()), false},
+        {"a release under the view", QPoint(centre("queue-row3").x(), window->height() + 40),
+         false},
+        {"a release on the playing line", centre("queue-playing"), false},
+    };
+    for (const auto& c : stays) {
+        SCOPED_TRACE(c.what);
+        drag("queue-row0", c.to, c.escape);
+        EXPECT_FALSE(test::find_named(root.get(), "queue-drag-preview")->isVisible());
+    }
+    // The player takes the moves in order: had one of the above moved, the
+    // next order would differ from this one move of the last line.
+    drag("queue-row4", centre("queue-row1"), false);
+    const std::vector<std::uint64_t> moved{before[0], before[4], before[1], before[2], before[3]};
+    EXPECT_TRUE(wait_for([&] { return order() == moved && listed() == moved; }));
+    auto* list = test::find_named(root.get(), "queue-rows");
+    ASSERT_NE(list, nullptr);
+    const QPoint below = list->mapToScene(QPointF(list->width() / 2, list->height() - 4)).toPoint();
+    ASSERT_LT(centre("queue-row4").y() + 30, below.y()) << "room below the lines";
+    drag("queue-row0", below, false);
+    const std::vector<std::uint64_t> last{before[4], before[1], before[2], before[3], before[0]};
+    EXPECT_TRUE(wait_for([&] { return order() == last; }));
+}
+
 // A playlists list that follows the player opens with the playing line in
 // view, however far down its playlist it lies.
 TEST_F(RowCells, APlaylistsListMadeWhilePlayingOpensOnThePlayingLine) {

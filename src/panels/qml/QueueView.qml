@@ -20,6 +20,8 @@ Rectangle {
     readonly property real pitch: 30 * Theme.textScale
     // The entry line that would take the entries being dragged; -1 for none.
     property int dropRow: -1
+    // Set by Escape during a drag of lines: its release then moves nothing.
+    property bool dragCancelled: false
 
     objectName: "queue-view"
     color: Theme.ground(Theme.bgRoot)
@@ -28,6 +30,13 @@ Rectangle {
     activeFocusOnTab: true
 
     Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Escape && dragChip.visible) {
+            view.dragCancelled = true
+            view.dropRow = -1
+            dragChip.visible = false
+            event.accepted = true
+            return
+        }
         // Shift+F10 and the Menu key: the menu of the row last pressed,
         // under it, as a right press there gives; with none the key goes on
         // to the group, which opens the panel's.
@@ -190,26 +199,38 @@ Rectangle {
                 // The list would otherwise take a vertical drag over as a
                 // flick, and the drop would be lost.
                 preventStealing: true
-                // The line under the pointer at the release takes the drop:
-                // the dragged entries go before it.
+                // Where a release drops the dragged entries: before the line
+                // under the pointer, at the end in the list's room below its
+                // lines, and nowhere outside the list (another panel, the
+                // playing line) or once Escape has cancelled the drag.
+                function dropIndex(mouse) {
+                    if (view.dragCancelled) return -1
+                    const inList = mapToItem(list, mouse.x, mouse.y)
+                    if (inList.x < 0 || inList.y < 0 || inList.x >= list.width || inList.y >= list.height)
+                        return -1
+                    const at = mapToItem(list.contentItem, mouse.x, mouse.y)
+                    const row = list.indexAt(at.x, at.y)
+                    return row >= 0 ? row : list.count
+                }
                 onPositionChanged: (mouse) => {
                     if (!drag.active) return
-                    const at = mapToItem(list.contentItem, mouse.x, mouse.y)
-                    view.dropRow = list.indexAt(at.x, at.y)
+                    const target = dropIndex(mouse)
+                    view.dropRow = target < list.count ? target : -1
                     const chipAt = mapToItem(view, mouse.x, mouse.y)
                     dragChip.x = chipAt.x; dragChip.y = chipAt.y
                 }
                 onReleased: (mouse) => {
                     view.dropRow = -1
                     if (drag.active) {
-                        const at = mapToItem(list.contentItem, mouse.x, mouse.y)
-                        const target = list.indexAt(at.x, at.y)
-                        view.panel.dropEntries(dragChip.ids, target >= 0 ? target : list.count)
+                        const target = dropIndex(mouse)
+                        if (target >= 0) view.panel.dropEntries(dragChip.ids, target)
                     }
+                    view.dragCancelled = false
                     dragProxy.x = 0; dragProxy.y = 0
                 }
                 onCanceled: {
                     view.dropRow = -1
+                    view.dragCancelled = false
                     dragProxy.x = 0; dragProxy.y = 0
                 }
                 onPressed: (mouse) => {
