@@ -61,7 +61,8 @@ Rectangle {
             anchors.horizontalCenter: place.centred ? parent.horizontalCenter : undefined
             // A control not centred takes the column's width (the rating's
             // bar shrinks and grows with it rather than being cut).
-            width: place.centred ? implicitWidth : parent.width
+            anchors.left: place.centred ? undefined : parent.left
+            anchors.right: place.centred ? undefined : parent.right
             sourceComponent: place.control
         }
     }
