@@ -2265,8 +2265,8 @@ TEST_F(HistoryPlays, TheQueuesPlayingLineDrawsItsNameInTheAccentWithItsReadings)
 }
 
 // Readings switched while the lists are open show at once: each list draws
-// its lines again, where they kept the old cells until something else
-// rebuilt them.
+// its lines again, and the library table places its rows again, where they
+// kept the old cells until something else rebuilt them.
 TEST_F(HistoryPlays, OpenListsRedrawTheirLinesWhenReadingsAreSwitched) {
     const auto t1 = (dir.path / "t1.wav").string();
     ASSERT_TRUE(
@@ -2303,6 +2303,16 @@ TEST_F(HistoryPlays, OpenListsRedrawTheirLinesWhenReadingsAreSwitched) {
         return false;
     };
     for (const auto& list : lists) EXPECT_TRUE(shown(list)) << list.what;
+    library::LibraryPanel table(kind("library"), context, {});
+    ASSERT_TRUE(wait_for([&] { return table.table().projection != nullptr; }));
+    table.setViewport(0, 1000);
+    const auto table_shows = [&] {
+        for (const auto& slot : table.qml_slots())
+            for (const auto& c : slot.toMap().value("cells").toList())
+                if (c.toMap().value("text").toString() == "東京の朝 (Tokyo no Asa)") return true;
+        return false;
+    };
+    EXPECT_TRUE(table_shows()) << "library";
     core::AppHooks hooks;
     hooks.refresh_windows = &panel_kit::refresh_appearance;  // as the program installs it
     core::set_app_hooks(hooks);
@@ -2317,6 +2327,7 @@ TEST_F(HistoryPlays, OpenListsRedrawTheirLinesWhenReadingsAreSwitched) {
             EXPECT_GT(spies[i]->count(), 0) << "the lines are drawn again";
             EXPECT_EQ(shown(lists[i]), on);
         }
+        EXPECT_EQ(table_shows(), on) << "library" << (on ? ", on" : ", off");
     }
     core::set_app_hooks({});
 }

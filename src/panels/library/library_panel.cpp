@@ -14,6 +14,7 @@
 #include "panel_api/menu/track_entries.h"
 #include "panel_api/panel/tab_hosts.h"
 #include "panel_api/query/shared_query.h"
+#include "panel_api/track_ui/track_columns.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/nav/lapse_refresh.h"
 #include "panel_kit/text/qt_text.h"
@@ -146,6 +147,8 @@ LibraryPanel::LibraryPanel(const dock::PanelKind& kind, panel_api::PanelContext 
     rebuild_columns();
     player_changed();
     panel_kit::on_language_change(this, [this] { follow_language(); });
+    // The rows on screen are placed again, their names read with the setting.
+    panel_api::follow_readings(this, [this] { place_rows(); });
 }
 
 LibraryPanel::~LibraryPanel() = default;
