@@ -125,7 +125,7 @@ void save(const std::filesystem::path& file, const std::string& text) {
     ASSERT_TRUE(base::write_file_atomic(file, tmp, text));
 }
 
-TEST_F(ShaderPanelFrames, TheFileBackAsItWasOrAFailedReadOfItLeavesNoStaleError) {
+TEST_F(ShaderPanelFrames, TheFileBackAsItWasLeavesNoStaleErrorAndAFailedReadStands) {
     const std::filesystem::path file = core::testing::temp_home() / "frames-bound.wgsl";
     ShaderConfig c = shader_config_default();
     save(file, c.source);
@@ -145,13 +145,15 @@ TEST_F(ShaderPanelFrames, TheFileBackAsItWasOrAFailedReadOfItLeavesNoStaleError)
     EXPECT_FALSE(panel_api::panel_shader_error(id).has_value());
     EXPECT_TRUE(state->property("error").toString().isEmpty());
 
-    // The error a Reload of the vanished file leaves: the next frame runs
-    // the source kept, built already, and its success replaces the message.
+    // The error a Reload of the vanished file leaves is the user's to read:
+    // the frames that run the program kept leave it standing.
     std::filesystem::remove(file);
-    panel_api::set_panel_shader_error(id,
-                                      "reading " + file.string() + ": No such file or directory");
-    EXPECT_TRUE(test::wait_until([&] { return !panel_api::panel_shader_error(id); }, 10000));
-    EXPECT_TRUE(test::wait_until([&] { return !panel->note_shown(); }, 10000));
+    const std::string unread = "reading " + file.string() + ": No such file or directory";
+    panel_api::set_panel_shader_error(id, unread);
+    ASSERT_TRUE(test::wait_until([&] { return panel->note_shown(); }, 10000));
+    for (int i = 0; i < 3; ++i) frame_asks_for_more();  // three frames drawn
+    EXPECT_EQ(panel_api::panel_shader_error(id), unread);
+    EXPECT_TRUE(panel->note_shown());
 }
 
 }  // namespace

@@ -266,7 +266,8 @@ bool ShaderSurfaceState::build(bool keep_old) {
                 bool textures = false;
                 for (const BuiltPass& pass : program->passes) {
                     QStringList names;
-                    for (const std::string& t : pass.textures) names.push_back(QString::fromStdString(t));
+                    for (const std::string& t : pass.textures)
+                        names.push_back(QString::fromStdString(t));
                     // Every pass declares the template's textures; a layer is
                     // made only for those its code reads (a live one repaints
                     // the window on every frame, idle or not).
@@ -441,15 +442,16 @@ void ShaderSurfaceState::panel_frame() {
                 set_panel_shader_error(panel_id_, error_.toStdString());
             }
         }
-    } else {
-        // The program held was built from these very inputs: an error kept
-        // from others (a broken edit put back as it was) or left by a file
-        // read or write-out is stale, as a build would show.
-        if (!error_.isEmpty()) {
-            error_.clear();
-            Q_EMIT programChanged();
-        }
-        set_panel_shader_error(panel_id_, std::nullopt);
+    } else if (!error_.isEmpty()) {
+        // The program held was built from these very inputs: the error of a
+        // build of others (a broken edit put back as it was) is stale. An
+        // operation's message (a file that could not be read or written out)
+        // is not this build's: it stays for the user to read until a build
+        // they ask for answers it.
+        if (panel_shader_error(panel_id_) == error_.toStdString())
+            set_panel_shader_error(panel_id_, std::nullopt);
+        error_.clear();
+        Q_EMIT programChanged();
     }
     if (!program_) return;
     // Routed slots follow their signals over the hand-set values.
