@@ -1498,13 +1498,15 @@ TEST_F(SourceBrowserView, ALongReturnChipIsCutInsideTheStrip) {
     p.openRoot();
     ASSERT_TRUE(settled());
     QQuickItem* chip = nullptr;
+    QQuickItem* strip = nullptr;
+    // The chip has its own width before the strip around it is laid out.
     ASSERT_TRUE(wait_until([&] {
         chip = test::find_named(root.get(), "source-back-to-playing");
-        return chip && chip->isVisible() && chip->width() > 0;
+        strip = test::find_named(root.get(), "source-now-playing");
+        return chip && chip->isVisible() && chip->width() > 0 && strip && strip->width() > 0;
     }));
-    auto* strip = test::find_named(root.get(), "source-now-playing");
     auto* label = test::find_named(chip, "source-back-label");
-    ASSERT_TRUE(strip && label);
+    ASSERT_TRUE(label);
     const QRectF inside = strip->mapRectToScene(strip->boundingRect());
     const QRectF drawn = chip->mapRectToScene(chip->boundingRect());
     EXPECT_LE(drawn.right(), inside.right()) << "the chip stays in the strip";
