@@ -3255,6 +3255,51 @@ TEST_F(SettingsFrame, AFocusedControlOutOfSightScrollsIntoView) {
     }
 }
 
+// The page taller than its view draws a scroll bar over its right edge,
+// the page's height long; the bar follows the page's scrolling and a drag
+// on it scrolls the page; no control reaches under it.
+TEST_F(SettingsFrame, ATallPageDrawsAScrollBarThatCoversNoControl) {
+    auto* view = test::find_named(window, "panel-settings");
+    auto* body = qobject_cast<QQuickItem*>(test::find_named(window, "panel-settings-page"));
+    ASSERT_TRUE(view && body);
+    ASSERT_TRUE(test::wait_until([&] { return view->property("filled").toBool(); }));
+    ASSERT_GT(body->property("contentHeight").toReal(), body->height());
+    QQuickItem* bar = test::find_named(window, "panel-settings-scrollbar");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->width(), 0);
+    const QRectF drawn = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    const QRectF page = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+    EXPECT_DOUBLE_EQ(drawn.right(), page.right());
+    EXPECT_DOUBLE_EQ(drawn.top(), page.top());
+    EXPECT_DOUBLE_EQ(drawn.height(), page.height());
+
+    auto* content = body->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    qreal rightmost = 0;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->activeFocusOnTab() && item->width() > 0)
+            rightmost = std::max(rightmost, item->mapToScene(QPointF(item->width(), 0)).x());
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(content);
+    ASSERT_GT(rightmost, 0);
+    EXPECT_LE(rightmost, drawn.left()) << "a control ends under the bar";
+
+    EXPECT_DOUBLE_EQ(bar->property("position").toReal(), 0);
+    body->setProperty("contentY", 100.0);
+    EXPECT_TRUE(test::wait_until([&] { return bar->property("position").toReal() > 0; }));
+    body->setProperty("contentY", 0.0);
+    ASSERT_TRUE(test::wait_until([&] { return bar->property("position").toReal() == 0; }));
+    const QPoint grip = bar->mapToScene(QPointF(bar->width() / 2, 4)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    for (int step = 1; step <= 4; ++step) QTest::mouseMove(window, grip + QPoint(0, 20 * step));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(0, 80));
+    EXPECT_TRUE(test::wait_until([&] { return body->property("contentY").toReal() > 0; }))
+        << "dragging the bar scrolls the page";
+}
+
 // In the 640 px window the presets button reads "Presets" whole in every
 // language, and every colour role's name reads whole in its swatch; each
 // group of swatches stands under the kit's group caption.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zyv.Kit
 import Zyv.PanelApi
@@ -156,6 +157,22 @@ Rectangle {
         contentHeight: column.height + 24
         boundsBehavior: Flickable.StopAtBounds
         visible: view.settings !== null && !view.settings.closed
+        // The room the scroll bar takes while it shows: the page's controls
+        // end where it starts, so it covers none of them.
+        readonly property real barWidth: pageBar.visible ? pageBar.width : 0
+
+        // Laid over the page's right edge, shown while the page is taller
+        // than the window, as the page list's.
+        ScrollBar.vertical: ScrollBar {
+            id: pageBar
+            objectName: "panel-settings-scrollbar"
+            parent: body
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            z: 1
+            policy: body.contentHeight > body.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         // A control reached with Tab scrolls into sight, as on the app's
         // settings pages.
@@ -179,7 +196,7 @@ Rectangle {
             id: column
             x: 12
             y: 12
-            width: body.width - 24
+            width: body.width - 12 - Math.max(12, body.barWidth)
             spacing: 12
             Repeater {
                 id: shownItems
