@@ -868,6 +868,33 @@ TEST(PanelSettingsController, SwatchesFollowALiveThemeSwitch) {
               hex(design::theme_palette(false), "bg_root"));
 }
 
+// Song theming switched while the Appearance page is open, with nothing
+// playing (so no colour moves): the colours header's song-theme button is
+// enabled exactly while song theming is on, without another rebuild.
+TEST(PanelSettingsController, TheSongThemeButtonFollowsSongThemingWhileOpen) {
+    panel_kit::install_design_listener();
+    const bool was_on = design::art_theming();
+    auto view = std::make_shared<ViewOfTest>();
+    PanelSettingsController c(view, nullptr);
+    ASSERT_EQ(c.page(), int(kAppearancePage));
+    const auto song_button = [&]() -> const SectionButton* {
+        for (const auto& item : c.shown().items())
+            if (item.section)
+                for (const auto& b : item.head.buttons)
+                    if (b.id == "colors-song") return &b;
+        return nullptr;
+    };
+    ASSERT_TRUE(song_button());
+    EXPECT_EQ(song_button()->enabled, was_on);
+    for (const bool on : {!was_on, was_on, !was_on}) {
+        design::set_art_theming(on, design::Clock::now());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(song_button());
+        EXPECT_EQ(song_button()->enabled, on) << (on ? "switched on" : "switched off");
+    }
+    design::set_art_theming(was_on, design::Clock::now());
+}
+
 // The frame's sizes may be typed up to four times their strip's range:
 // 40 typed on the 0..24 margin is stored as 40, and what lies beyond 96 is
 // held at 96.

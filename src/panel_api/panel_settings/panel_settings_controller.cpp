@@ -11,6 +11,7 @@
 #include "core/panel/panel_look.h"
 #include "core/store/settings_store.h"
 #include "design/palette.h"
+#include "design/state/design_state.h"
 #include "i18n/messages.h"
 #include "i18n/text_util.h"
 #include "panel_api/arrangement/arrange_editor.h"
@@ -145,13 +146,17 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
     // follow the palette (the Appearance swatches, a kind's linked or
     // fallback colours) show the new one without another page being picked.
     // The target palette is compared, so the ticks of the fade cost a
-    // comparison each.
+    // comparison each. Song theming switched on or off rebuilds too: the
+    // song-theme button follows it even when no colour moves.
     drawn_palette_ = palette_in_force();
+    drawn_art_theming_ = design::art_theming();
     QObject::connect(panel_kit::WindowThemeState::detached(), &panel_kit::WindowThemeState::changed,
                      this, [this] {
                          const design::Palette now = palette_in_force();
-                         if (drawn_palette_ == now) return;
+                         const bool art_theming = design::art_theming();
+                         if (drawn_palette_ == now && drawn_art_theming_ == art_theming) return;
                          drawn_palette_ = now;
+                         drawn_art_theming_ = art_theming;
                          rebuild();
                      });
     // The rows' texts and numbers are written in the language of the build.

@@ -243,6 +243,10 @@ private:
     std::vector<unsigned> matched_pages_;
     /// The palette in force when a theme change last rebuilt the window.
     std::optional<design::Palette> drawn_palette_;
+    /// Song theming as the window was last built with it: it enables the
+    /// Appearance page's song-theme button, and switching it need not move
+    /// the palette (nothing playing).
+    bool drawn_art_theming_ = false;
     bool building_ = false;
     int revision_ = 0;
 };
