@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
                     fail("collect", "no jobs");
                 const SaveOutcome out = run_save_jobs(collected->jobs);
                 editor.push_back(seconds_since(t0));
-                if (out.failed != 0) fail("save", out.first_error.value_or(""));
+                if (out.failed != 0) fail("save", out.first_error ? out.first_error->text() : "");
             };
 
             const library::TagEdit edit = album("Loop " + std::to_string(round));

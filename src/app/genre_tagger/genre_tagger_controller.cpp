@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/tags/editor/save_pool.h"
 #include "core/settings/white_space.h"
 #include "i18n/format.h"
 #include "i18n/messages.h"
@@ -321,6 +322,10 @@ void GenreTaggerController::toggleAutoLookup() {
 }
 
 std::string GenreTaggerController::Worded::words() const {
+    if (failure)
+        return i18n::tr(
+            "tag-genres-write-error",
+            {{"name", failure->name}, {"error", tags::editor::write_error_text(failure->error)}});
     if (!id.empty()) return i18n::tr(id, args);
     return reason ? i18n::reason_text(text) : text;
 }
@@ -419,9 +424,8 @@ void GenreTaggerController::start_write(std::vector<WriteItem> items,
 
 void GenreTaggerController::on_write_finished(WriteOutcome out) {
     writing_ = false;
-    // Worded by the write itself, in the language of that moment.
     if (out.first_error)
-        notice_ = Worded{.text = *out.first_error};
+        notice_ = Worded{.failure = std::move(out.first_error)};
     else
         notice_.reset();
     if (out.written.empty()) {

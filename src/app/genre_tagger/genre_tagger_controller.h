@@ -173,13 +173,14 @@ private:
     std::vector<std::string> lookup_tags_;
     // A text of the window worded when read, so a language switched while
     // the window is open reaches it: a message id with its arguments, else
-    // a failure's own words (through the reason texts), else a text already
-    // worded elsewhere, shown as it is.
+    // a failure's own words (through the reason texts), else a file the
+    // writer could not write.
     struct Worded {
         std::string id = {};
         i18n::MessageArgs args = {};
         std::string text = {};
         bool reason = false;
+        std::optional<tags::editor::WriteFailure> failure = {};
         std::string words() const;
     };
     std::optional<Worded> lookup_status_;

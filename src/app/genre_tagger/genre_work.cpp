@@ -117,10 +117,7 @@ WriteOutcome write_genres(const std::vector<WriteItem>& items,
         } else if (!out.first_error) {
             const auto name =
                 item.path.filename().empty() ? item.path.string() : item.path.filename().string();
-            out.first_error =
-                i18n::tr("tag-genres-write-error",
-                         {{"name", name},
-                          {"error", tags::editor::write_error_text(written.error().message)}});
+            out.first_error = tags::editor::WriteFailure{name, written.error().message};
         }
         ++done;
         if (each) each();
@@ -128,8 +125,7 @@ WriteOutcome write_genres(const std::vector<WriteItem>& items,
     return out;
 }
 
-std::vector<GenreTarget> queued_album(const std::vector<GenreTarget>& queue,
-                                      std::size_t position) {
+std::vector<GenreTarget> queued_album(const std::vector<GenreTarget>& queue, std::size_t position) {
     if (position >= queue.size()) return {};
     const GenreTarget& at = queue[position];
     if (!at.album_known) return {at};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tags/editor/write_failure.h"
 #include "base/result.h"
 #include "library/projection/projection.h"
 #include "library/scanner/genre_suggest.h"
@@ -90,7 +91,7 @@ struct WriteItem {
 
 struct WriteOutcome {
     std::vector<WriteItem> written;
-    std::optional<std::string> first_error;  // "name: error" of the first failure
+    std::optional<tags::editor::WriteFailure> first_error;  // the first failure
     bool undo = false;
 };
 
@@ -105,8 +106,7 @@ WriteOutcome write_genres(const std::vector<WriteItem>& items,
 /// The targets a write covers in queue mode with the whole album asked for:
 /// the queued entries on the current entry's album (so only its untagged
 /// tracks), in queue order; the entry alone when its album is unknown.
-std::vector<GenreTarget> queued_album(const std::vector<GenreTarget>& queue,
-                                      std::size_t position);
+std::vector<GenreTarget> queued_album(const std::vector<GenreTarget>& queue, std::size_t position);
 
 /// Drops the written tracks from the queue; returns where it continues: the
 /// first remaining entry at or after the lowest written row, else the last,

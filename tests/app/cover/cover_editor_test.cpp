@@ -30,6 +30,7 @@ using library::testing_support::TempDir;
 using services::testing::wait_until;
 using Current = CoverSlot::Current;
 using Pending = CoverSlot::Pending;
+using tags::editor::WriteFailure;
 
 std::vector<std::uint8_t> png(QRgb colour) {
     QImage image(4, 4, QImage::Format_RGB32);
@@ -240,10 +241,11 @@ TEST_F(CoverEditorTest, ReadsChoicesAndSavesReportInTheFooter) {
     // Saves: one failure shows its text alone, three the count and the first.
     int closes = 0;
     QObject::connect(&editor, &CoverEditor::closeRequested, [&] { ++closes; });
-    editor.apply_save_result({{}, 1, "t1.flac: no space"});
-    EXPECT_EQ(editor.status_text(), "t1.flac: no space");
-    editor.apply_save_result({{}, 3, "t0.flac: no space"});
-    EXPECT_EQ(editor.status_text(), "3 files failed; t0.flac: no space");
+    editor.apply_save_result({{}, 1, WriteFailure{"t1.flac", "write: No space left on device"}});
+    EXPECT_EQ(editor.status_text(), "t1.flac: couldn't write the tags (No space left on device)");
+    editor.apply_save_result({{}, 3, WriteFailure{"t0.flac", "write: No space left on device"}});
+    EXPECT_EQ(editor.status_text(),
+              "3 files failed; t0.flac: couldn't write the tags (No space left on device)");
     EXPECT_EQ(closes, 0);
     EXPECT_FALSE(editor.saving());
     // What was written becomes the files' known pictures: saving the same
@@ -314,6 +316,11 @@ TEST_F(CoverEditorTest, TheLeftOutLineNamesAFewAndCountsTheRest) {
               "t3.flac and 2 more");
 }
 
+// The writer's step in the language, the system's reason in its words.
+std::string no_space() {
+    return i18n::tr("tags-write-error-write", {{"reason", i18n::tr("reason-system-enospc")}});
+}
+
 // A language chosen while the editor is open reaches its footer's message:
 // each is worded when read.
 TEST_F(CoverEditorTest, TheFootersMessageFollowsALanguageChosenWhileItIsOpen) {
@@ -332,12 +339,19 @@ TEST_F(CoverEditorTest, TheFootersMessageFollowsALanguageChosenWhileItIsOpen) {
          [] { return i18n::tr("cover-editor-not-decoded"); }},
         {"save failures",
          [](CoverEditor& e) {
-             e.apply_save_result({{}, 3, "t0.flac: no space"});
+             e.apply_save_result(
+                 {{}, 3, WriteFailure{"t0.flac", "write: No space left on device"}});
          },
          [] {
              return i18n::tr("cover-editor-save-errors",
-                             {{"count", std::int64_t(3)}, {"error", "t0.flac: no space"}});
+                             {{"count", std::int64_t(3)}, {"error", "t0.flac: " + no_space()}});
          }},
+        {"one save failure",
+         [](CoverEditor& e) {
+             e.apply_save_result(
+                 {{}, 1, WriteFailure{"t0.flac", "write: No space left on device"}});
+         },
+         [] { return "t0.flac: " + no_space(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -233,7 +233,7 @@ TEST(GenreWriting, WritesThenUndoesAndReportsOnlyTheFirstFailure) {
     EXPECT_EQ(done, 4u);
     ASSERT_EQ(out.written.size(), 2u);
     ASSERT_TRUE(out.first_error);
-    EXPECT_TRUE(out.first_error->starts_with("gone1.flac: ")) << *out.first_error;
+    EXPECT_EQ(out.first_error->name, "gone1.flac") << out.first_error->text();
     EXPECT_EQ(genre_of(a), "Ambient");
     EXPECT_EQ(genre_of(b), "Ambient");
     // Undo puts back what each had: nothing for a, Blues for b.
@@ -253,15 +253,16 @@ TEST(GenreWriting, WritesThenUndoesAndReportsOnlyTheFirstFailure) {
 // A file that cannot be written is named with the writer's failure in the
 // language, as the tag editor words it.
 TEST(GenreWriting, AFailureReadsInTheLanguage) {
-    i18n::select_locale(std::string("de"));
     library::testing_support::TempDir dir;
     std::atomic<bool> stop{false};
     std::atomic<std::uint64_t> done{0};
     auto out =
         write_genres({{dir / "gone.flac", 0, std::nullopt}}, std::string("Ambient"), stop, done);
-    i18n::select_locale(std::string("en-CA"));
     ASSERT_TRUE(out.first_error);
-    EXPECT_EQ(*out.first_error,
+    i18n::select_locale(std::string("de"));
+    const std::string german = out.first_error->text();
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_EQ(german,
               "gone.flac: Die Datei ließ sich nicht lesen (Datei oder Ordner nicht gefunden)");
 }
 

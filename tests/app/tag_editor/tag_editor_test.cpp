@@ -297,12 +297,14 @@ TEST_F(TagEditorModel, FooterPutsAFailureBeforeTheFormatNotice) {
         {"loaded, nothing left out: the key hint", false, 0, ""},
         {"loaded with a file left out: the notice", true, 0, nullptr},
         {"one file failed, one left out: the failure, then the notice", true, 1,
-         "b.m4a: rename: denied \xC2\xB7 Some of these files are in a format whose tags can't be "
-         "read or written yet."},
+         "b.m4a: couldn't put the written copy in the file's place (Permission denied) \xC2\xB7 "
+         "Some of these files are in a format whose tags can't be read or written yet."},
         {"two failed, one left out: the count and the first, then the notice", true, 2,
-         "2 files failed; b.m4a: rename: denied \xC2\xB7 Some of these files are in a format "
-         "whose tags can't be read or written yet."},
-        {"one failed, none left out", false, 1, "b.m4a: rename: denied"},
+         "2 files failed; b.m4a: couldn't put the written copy in the file's place (Permission "
+         "denied) \xC2\xB7 Some of these files are in a format whose tags can't be read or "
+         "written yet."},
+        {"one failed, none left out", false, 1,
+         "b.m4a: couldn't put the written copy in the file's place (Permission denied)"},
     };
     for (const auto& c : cases) {
         std::vector<FileEntry> files = {{"A", "/m/a.flac", 0}, {"B", "/m/b.m4a", 0}};
@@ -322,7 +324,7 @@ TEST_F(TagEditorModel, FooterPutsAFailureBeforeTheFormatNotice) {
             EXPECT_EQ(e.footer_status(), "Saving 1/2...") << c.what;
             SaveOutcome out;
             out.failed = c.failed;
-            out.first_error = "b.m4a: rename: denied";
+            out.first_error = WriteFailure{"b.m4a", "rename over original: Permission denied"};
             EXPECT_FALSE(e.apply_save_outcome(out)) << c.what;
         }
         EXPECT_EQ(e.footer_status(), c.expected ? std::string(c.expected) : some) << c.what;
@@ -350,16 +352,25 @@ TEST_F(TagEditorModel, AFailuresTextIsInTheLanguageOfTheMoment) {
     auto e = loaded({{"a", {}, {}}, {"b", {}, {}}});
     SaveOutcome out;
     out.failed = 3;
-    out.first_error = "f1.flac: write: denied";
+    out.first_error = WriteFailure{"f1.flac", "write: Permission denied"};
+    SaveOutcome one;
+    one.failed = 1;
+    one.first_error = WriteFailure{"f2.flac", "write: Permission denied"};
+    auto lone = loaded({{"a", {}, {}}});
     EXPECT_FALSE(e.apply_save_outcome(out));
+    EXPECT_FALSE(lone.apply_save_outcome(one));
     for (const char* locale : {"de", "ja", "en-CA"}) {
         SCOPED_TRACE(locale);
         i18n::select_locale(std::string(locale));
-        ASSERT_TRUE(f.status() && e.status());
+        ASSERT_TRUE(f.status() && e.status() && lone.status());
         EXPECT_EQ(*f.status(), "Second: " + read_error_text("read: gone"));
-        EXPECT_EQ(*e.status(), i18n::tr("tags-editor-save-errors",
-                                        {{"count", std::int64_t(3)},
-                                         {"error", i18n::reason_text("f1.flac: write: denied")}}));
+        // The writer's step in the language, the system's reason in its words.
+        const std::string denied =
+            i18n::tr("tags-write-error-write", {{"reason", i18n::tr("reason-system-eacces")}});
+        EXPECT_EQ(*e.status(),
+                  i18n::tr("tags-editor-save-errors",
+                           {{"count", std::int64_t(3)}, {"error", "f1.flac: " + denied}}));
+        EXPECT_EQ(*lone.status(), "f2.flac: " + denied);
     }
 }
 
@@ -515,11 +526,11 @@ TEST_F(TagEditorModel, SaveOutcome) {
     for (std::size_t i : {0u, 2u})
         out.written.push_back({first->jobs[i].path, first->jobs[i].edits, 0});
     out.failed = 3;
-    out.first_error = "f1.flac: write: denied";
+    out.first_error = WriteFailure{"f1.flac", "write: Permission denied"};
     EXPECT_FALSE(e.apply_save_outcome(out));
     EXPECT_FALSE(e.saving());
     ASSERT_TRUE(e.status());
-    EXPECT_EQ(*e.status(), "3 files failed; f1.flac: write: denied");
+    EXPECT_EQ(*e.status(), "3 files failed; f1.flac: couldn't write the tags (Permission denied)");
     EXPECT_EQ(e.file_value(0, kAlbum), "New");
     EXPECT_EQ(e.file_value(1, kAlbum), "Old");
     // The same form edit again writes only the files that failed.
@@ -530,9 +541,9 @@ TEST_F(TagEditorModel, SaveOutcome) {
     EXPECT_EQ(names, (std::vector<std::string>{"f1", "f3", "f4"}));
     SaveOutcome one;
     one.failed = 1;
-    one.first_error = "f3.flac: gone";
+    one.first_error = WriteFailure{"f3.flac", "gone"};
     EXPECT_FALSE(e.apply_save_outcome(one));
-    EXPECT_EQ(*e.status(), "f3.flac: gone");
+    EXPECT_EQ(*e.status(), "f3.flac: couldn't write the tags (gone)");
     SaveOutcome clean;
     EXPECT_TRUE(e.apply_save_outcome(clean));
 }

@@ -96,7 +96,7 @@ TEST_F(TagEditorSave, WritesWhatWasAskedAndNothingElse) {
     ASSERT_TRUE(collected);
     ASSERT_EQ(collected->jobs.size(), 3u);
     const SaveOutcome outcome = run_save_jobs(collected->jobs);
-    EXPECT_EQ(outcome.failed, 0u) << outcome.first_error.value_or("");
+    EXPECT_EQ(outcome.failed, 0u) << (outcome.first_error ? outcome.first_error->text() : "");
     EXPECT_EQ(outcome.written.size(), 3u);
     EXPECT_TRUE(e.apply_save_outcome(outcome));
 
@@ -138,7 +138,7 @@ TEST_F(TagEditorSave, AnUnwritableFormatIsLeftOut) {
     ASSERT_TRUE(collected);
     ASSERT_EQ(collected->jobs.size(), 1u);
     const SaveOutcome outcome = run_save_jobs(collected->jobs);
-    EXPECT_EQ(outcome.failed, 0u) << outcome.first_error.value_or("");
+    EXPECT_EQ(outcome.failed, 0u) << (outcome.first_error ? outcome.first_error->text() : "");
     EXPECT_EQ(ffprobe_album(m4a), "New Album\n");
     EXPECT_EQ(slurp(opus), opus_bytes) << "the left-out file is untouched";
 }
@@ -164,7 +164,7 @@ TEST_F(TagEditorSave, FirstErrorIsTheEarliestJob) {
     EXPECT_EQ(out.failed, 3u);
     EXPECT_EQ(out.written.size(), 6u);
     ASSERT_TRUE(out.first_error);
-    EXPECT_TRUE(out.first_error->starts_with("f2-gone.flac: ")) << *out.first_error;
+    EXPECT_EQ(out.first_error->name, "f2-gone.flac") << out.first_error->text();
     EXPECT_FALSE(fs::exists(cue));
     EXPECT_LE(save_workers(100), 4u);
     EXPECT_EQ(save_workers(1), 1u);

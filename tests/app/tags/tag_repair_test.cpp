@@ -9,13 +9,16 @@
 #include <QCoreApplication>
 
 #include <fstream>
+#include <functional>
 
-#include "i18n/locales.h"
 #include "app/tags/damaged_mp3.h"
 #include "core/store/settings_store.h"
+#include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "library/support/temp_dir.h"
 #include "library/tags/id3v2_repair.h"
 #include "library/tags/tag_fixtures.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/catalogue_support.h"
 #include "services/catalogue/library.h"
 
@@ -50,13 +53,15 @@ TEST_F(Repair, AFinishedRunDropsWhatItRepairedOnceAndKeepsTheRest) {
     EXPECT_EQ(view.affected()[1].folder, "/m");
 
     // a twice, c once, d failed; the unchecked b is still there.
-    view.finish_repair({{"/m/a.mp3", "/m/c.mp3", "/m/a.mp3"}, 1, "d.mp3: no space"});
+    view.finish_repair({{"/m/a.mp3", "/m/c.mp3", "/m/a.mp3"},
+                        1,
+                        editor::WriteFailure{"d.mp3", "write: no space"}});
     ASSERT_EQ(view.affected().size(), 2u);
     EXPECT_EQ(view.affected()[0].path, "/m/b.m4a");
     EXPECT_EQ(view.affected()[1].path, "/m/d.mp3");
     EXPECT_EQ(view.marks(), (std::vector<bool>{false, true}));
     EXPECT_EQ(view.result_message(), "Repaired 2, 1 failed");
-    EXPECT_EQ(view.error_message(), "d.mp3: no space");
+    EXPECT_EQ(view.error_message(), "d.mp3: couldn't write the tags (no space)");
     EXPECT_FALSE(view.repairing());
 
     view.finish_repair({{}, 0, std::nullopt});
@@ -65,6 +70,65 @@ TEST_F(Repair, AFinishedRunDropsWhatItRepairedOnceAndKeepsTheRest) {
     view.setAllMarks(false);
     EXPECT_EQ(view.repair_label(), "Repair");
     EXPECT_FALSE(view.all_checked());
+}
+
+// The result line and the failure under it follow a language switched while
+// the window is open: they are worded when read, and the window is told.
+TEST_F(Repair, ItsMessagesFollowALanguageSwitchedWhileItIsOpen) {
+    struct Case {
+        const char* what;
+        std::function<void(TagRepair&)> make;
+        std::function<std::string()> result;
+        std::function<std::string()> error;
+    };
+    const auto no_space = [] {
+        return "d.mp3: " +
+               i18n::tr("tags-write-error-write", {{"reason", i18n::tr("reason-system-enospc")}});
+    };
+    const Case cases[] = {
+        {"all repaired",
+         [](TagRepair& v) {
+             v.finish_repair({{"/m/a.mp3"}, 0, std::nullopt});
+         },
+         [] {
+             return i18n::tr("tags-repair-result", {{"count", std::int64_t(1)}});
+         },
+         [] { return std::string(); }},
+        {"one failed",
+         [](TagRepair& v) {
+             v.finish_repair({{"/m/a.mp3", "/m/b.mp3"},
+                              1,
+                              editor::WriteFailure{"d.mp3", "write: No space left on device"}});
+         },
+         [] {
+             return i18n::tr("tags-repair-result-failed",
+                             {{"count", std::int64_t(2)}, {"failed", std::int64_t(1)}});
+         },
+         no_space},
+        {"no folder to scan", [](TagRepair& v) { v.scan(); }, [] { return std::string(); },
+         [] { return i18n::tr("tags-repair-no-folder"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        i18n::select_locale(std::string("en-CA"));
+        panel_kit::I18n::follow_language();
+        TagRepair view({});
+        c.make(view);
+        const std::string english = (view.result_message() + view.error_message()).toStdString();
+        int told = 0;
+        QObject::connect(&view, &TagRepair::changed, [&] { ++told; });
+        for (const char* locale : {"de", "ja"}) {
+            i18n::select_locale(std::string(locale));
+            panel_kit::I18n::follow_language();
+            EXPECT_EQ(view.result_message().toStdString(), c.result()) << locale;
+            EXPECT_EQ(view.error_message().toStdString(), c.error()) << locale;
+            EXPECT_NE((view.result_message() + view.error_message()).toStdString(), english)
+                << locale;
+        }
+        EXPECT_EQ(told, 2);
+    }
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
 }
 
 TEST_F(Repair, AScanTestsItsFilesInBatchesOf256) {

@@ -423,9 +423,10 @@ void CoverEditor::apply_save_result(SaveOutcome outcome) {
     }
     saving_ = false;
     status_ = [failed = outcome.failed, first = *outcome.first_error] {
-        return failed > 1 ? i18n::tr("cover-editor-save-errors",
-                                     {{"count", n(failed)}, {"error", i18n::reason_text(first)}})
-                          : first;
+        return failed > 1
+                   ? i18n::tr("cover-editor-save-errors",
+                              {{"count", n(failed)}, {"error", i18n::reason_text(first.text())}})
+                   : first.text();
     };
     refresh();
 }

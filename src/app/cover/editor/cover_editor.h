@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/tags/editor/write_failure.h"
 #include "base/hash.h"
 #include "library/tags/pictures.h"
 #include "panel_kit/loads/loaded_images.h"
@@ -106,7 +107,7 @@ std::string file_error_text(const std::filesystem::path& path, const std::string
 struct SaveOutcome {
     std::vector<SaveJob> written;
     std::uint64_t failed = 0;
-    std::optional<std::string> first_error;
+    std::optional<tags::editor::WriteFailure> first_error;
 };
 
 /// An image file's bytes and the MIME type its first bytes show.

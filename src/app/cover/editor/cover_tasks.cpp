@@ -21,6 +21,7 @@
 #include "app/tasks/off_thread.h"
 #include "i18n/messages.h"
 #include "library/sources/source_labels.h"
+#include "library/store/track_queries.h"
 #include "library/tag_writer/write_tags_atomic.h"
 #include "library/tags/writable.h"
 #include "panel_api/windows/file_dialogs.h"
@@ -56,14 +57,17 @@ struct SaveRun : std::enable_shared_from_this<SaveRun> {
                 const SaveJob& job = self->jobs[at];
                 auto written = library::write_tags_atomic(job.path, {}, job.changes);
                 if (written) return std::nullopt;
-                return tags::editor::write_error_text(written.error().message);
+                return written.error().message;
             },
             [self, at](std::optional<std::string> failure) {
                 const SaveJob& job = self->jobs[at];
                 if (failure) {
                     ++self->outcome.failed;
-                    if (!self->outcome.first_error)
-                        self->outcome.first_error = file_error_text(job.path, *failure);
+                    if (!self->outcome.first_error) {
+                        const std::filesystem::path name = job.path.filename();
+                        self->outcome.first_error = tags::editor::WriteFailure{
+                            library::path_text(name.empty() ? job.path : name), *failure};
+                    }
                 } else {
                     self->outcome.written.push_back(job);
                 }

@@ -29,13 +29,18 @@ std::string write_error_text(std::string_view error) {
         {"open: ", "tags-write-error-read"},
         {"seek: ", "tags-write-error-read"},
     };
-    if (error.starts_with("audio stream changed")) return i18n::tr("tags-write-error-audio-changed");
+    if (error.starts_with("audio stream changed"))
+        return i18n::tr("tags-write-error-audio-changed");
     if (error.starts_with("verify: ")) return i18n::tr("tags-write-error-verify");
     for (const auto& step : kSteps)
         if (error.starts_with(step.prefix))
             return i18n::tr(step.id,
                             {{"reason", i18n::reason_text(error.substr(step.prefix.size()))}});
     return i18n::tr("tags-write-error-other", {{"reason", i18n::reason_text(error)}});
+}
+
+std::string WriteFailure::text() const {
+    return name + ": " + write_error_text(error);
 }
 
 std::string read_error_text(std::string_view error) {
@@ -94,7 +99,7 @@ SaveOutcome run_save_jobs(std::span<const SaveJob> jobs, const std::function<voi
                 if (!error_at || at < *error_at) {
                     error_at = at;
                     out.first_error =
-                        file_name_text(job.path) + ": " + write_error_text(written.error().message);
+                        WriteFailure{file_name_text(job.path), written.error().message};
                 }
             }
             if (progress) progress();

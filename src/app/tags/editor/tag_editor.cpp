@@ -642,9 +642,9 @@ bool TagEditor::apply_save_outcome(const SaveOutcome& outcome) {
     if (!outcome.first_error) return true;
     saving_ = false;
     status_ = [failed = outcome.failed, first = *outcome.first_error] {
-        if (failed <= 1) return first;
+        if (failed <= 1) return first.text();
         return i18n::tr("tags-editor-save-errors", {{"count", static_cast<std::int64_t>(failed)},
-                                                    {"error", i18n::reason_text(first)}});
+                                                    {"error", i18n::reason_text(first.text())}});
     };
     return false;
 }

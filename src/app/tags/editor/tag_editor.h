@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/tags/editor/tag_fields.h"
+#include "app/tags/editor/write_failure.h"
 #include "core/settings/windows.h"
 #include "library/tags/edit_values.h"
 #include "library/tags/listings.h"
@@ -88,7 +89,7 @@ struct WrittenFile {
 struct SaveOutcome {
     std::vector<WrittenFile> written;  // in arrival order
     std::size_t failed = 0;
-    std::optional<std::string> first_error;  // of the lowest job position
+    std::optional<WriteFailure> first_error;  // of the lowest job position
 };
 
 /// What a save asks: nothing to write (close), or the jobs to run.

@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/tags/editor/save_pool.h"
 #include "app/tags/repair/tag_repair.h"
 #include "app/tasks/off_thread.h"
 #include "i18n/messages.h"
@@ -114,7 +113,7 @@ struct RepairRun : std::enable_shared_from_this<RepairRun> {
             [path]() -> std::optional<std::string> {
                 auto written = library::write_tags_atomic(path, {}, {});
                 if (written) return std::nullopt;
-                return editor::write_error_text(written.error().message);
+                return written.error().message;
             },
             [self, path](std::optional<std::string> failure) {
                 if (failure) {
@@ -123,9 +122,9 @@ struct RepairRun : std::enable_shared_from_this<RepairRun> {
                         const fs::path name = path.filename().empty() ? path : path.filename();
                         // Lossy, as the rows show names: a name in no valid UTF-8 still reads.
                         const auto& raw = name.native();
-                        self->outcome.first_error =
-                            QString::fromUtf8(raw.data(), qsizetype(raw.size())).toStdString() +
-                            ": " + *failure;
+                        self->outcome.first_error = editor::WriteFailure{
+                            QString::fromUtf8(raw.data(), qsizetype(raw.size())).toStdString(),
+                            *failure};
                     }
                 } else {
                     self->outcome.repaired.push_back(path);
@@ -154,7 +153,7 @@ void TagRepair::scan() {
         }
     }
     if (run->roots.empty()) {
-        error_ = i18n::tr("tags-repair-no-folder");
+        error_ = [] { return i18n::tr("tags-repair-no-folder"); };
         Q_EMIT changed();
         return;
     }
@@ -175,8 +174,8 @@ void TagRepair::repair() {
     repairing_ = true;
     repair_done_ = 0;
     repair_total_ = paths.size();
-    result_.reset();
-    error_.reset();
+    result_ = nullptr;
+    error_ = nullptr;
     Q_EMIT changed();
     auto run = std::make_shared<RepairRun>();
     run->view = this;

@@ -124,6 +124,14 @@ QString TagRepair::empty_text() const {
     return qt_text(i18n::tr(scanned_ ? "tags-repair-no-affected" : "tags-repair-scan-hint"));
 }
 
+QString TagRepair::result_message() const {
+    return result_ ? qt_text(result_()) : QString();
+}
+
+QString TagRepair::error_message() const {
+    return error_ ? qt_text(error_()) : QString();
+}
+
 bool TagRepair::show_hint() const {
     return !repairing_ && scanned_ && checked_count() > 0;
 }
@@ -141,8 +149,8 @@ void TagRepair::clear_results() {
     scanned_ = false;
     affected_.clear();
     marks_.clear();
-    result_.reset();
-    error_.reset();
+    result_ = nullptr;
+    error_ = nullptr;
     rows_.reset(&affected_, &marks_);
 }
 
@@ -230,10 +238,15 @@ void TagRepair::finish_repair(const RepairOutcome& outcome) {
     rows_.reset(&affected_, &marks_);
     repairing_ = false;
     const auto count = std::int64_t(repaired.size());
-    result_ = outcome.failed == 0 ? i18n::tr("tags-repair-result", {{"count", count}})
-                                  : i18n::tr("tags-repair-result-failed",
-                                             {{"count", count}, {"failed", n(outcome.failed)}});
-    error_ = outcome.first_error;
+    result_ = [count, failed = outcome.failed] {
+        return failed == 0 ? i18n::tr("tags-repair-result", {{"count", count}})
+                           : i18n::tr("tags-repair-result-failed",
+                                      {{"count", count}, {"failed", n(failed)}});
+    };
+    if (outcome.first_error)
+        error_ = [first = *outcome.first_error] { return first.text(); };
+    else
+        error_ = nullptr;
     Q_EMIT changed();
 }
 

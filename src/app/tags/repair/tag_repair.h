@@ -13,10 +13,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/tags/editor/write_failure.h"
 #include "app/tasks/page_controller.h"
 
 namespace zyv::services {
@@ -42,7 +44,7 @@ std::optional<std::optional<std::string>> repair_check(const std::filesystem::pa
 struct RepairOutcome {
     std::vector<std::filesystem::path> repaired;  // in write order, repeats possible
     std::uint64_t failed = 0;
-    std::optional<std::string> first_error;
+    std::optional<editor::WriteFailure> first_error;
 };
 
 /// The rows of the list, for the view.
@@ -105,8 +107,8 @@ public:
     QString empty_text() const;
     QString status_text() const;
     bool show_hint() const;
-    QString result_message() const { return QString::fromStdString(result_.value_or("")); }
-    QString error_message() const { return QString::fromStdString(error_.value_or("")); }
+    QString result_message() const;
+    QString error_message() const;
     QAbstractItemModel* row_model() { return &rows_; }
 
     const std::vector<AffectedFile>& affected() const { return affected_; }
@@ -139,8 +141,10 @@ public:
 
 private:
     QPointer<services::Library> library_;
-    std::optional<std::string> result_;
-    std::optional<std::string> error_;
+    // Worded when read, so a language switched while the window is open
+    // reaches them; empty when there is none.
+    std::function<std::string()> result_;
+    std::function<std::string()> error_;
     std::vector<AffectedFile> affected_;
     std::vector<bool> marks_;
     std::optional<std::filesystem::path> scope_folder_;
