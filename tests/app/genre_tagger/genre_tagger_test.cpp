@@ -743,6 +743,34 @@ TEST_F(GenreShrinkingLibrary, AnUndoAfterRowsBeforeTheTrackWentPutsItBackOnItsRo
     EXPECT_EQ(tagger->position(), 0u);
 }
 
+// A file that could not be written is named in the footer in the language of
+// the moment: a language switched while the window is open reaches it.
+TEST_F(GenreShrinkingLibrary, AWriteFailureFollowsALanguageSwitchedWhileOpen) {
+    auto paths = lib->catalog_track_paths({tagger->target()->track});
+    ASSERT_TRUE(paths && paths->size() == 1);
+    const fs::path file(paths->front());
+    const std::string name = file.filename().string();
+    ASSERT_TRUE(fs::remove(file));  // the library does not watch: the row stays
+    tagger->apply("Jazz");
+    ASSERT_TRUE(settle());
+    const auto want = [&] {
+        return i18n::tr("tag-genres-write-error",
+                        {{"name", name},
+                         {"error", i18n::tr("tags-write-error-read",
+                                            {{"reason", i18n::tr("reason-system-enoent")}})}});
+    };
+    const std::string english = tagger->footer().toStdString();
+    EXPECT_EQ(english, want());
+    for (const char* locale : {"de", "fr"}) {
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(tagger->footer().toStdString(), want()) << locale;
+        EXPECT_NE(tagger->footer().toStdString(), english) << locale;
+    }
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+}
+
 // The catalogue tells of the undo's write before its snapshot holds it (a
 // patch it cannot apply while the window shares the snapshot is loaded anew):
 // the restored track stays the entry in work once the library has settled.
