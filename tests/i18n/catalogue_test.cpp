@@ -38,7 +38,7 @@ TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
     EXPECT_EQ(listed.size(), ids.size());
     for (const auto& id : listed) EXPECT_TRUE(defined.contains(id)) << "missing " << id;
     for (const auto& id : defined) EXPECT_TRUE(listed.contains(id)) << "unlisted " << id;
-    std::map<std::string, int> counts = {{"description", 745},     {"keywords", 8},
+    std::map<std::string, int> counts = {{"description", 755},     {"keywords", 8},
                                          {"example", 6},           {"description-default", 1},
                                          {"description-linux", 1}, {"description-other", 1}};
     EXPECT_EQ(attributes, counts);

@@ -23,6 +23,7 @@
 #include "panel_api/arrangement/arrange_editor.h"
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/menu/menu_model.h"
+#include "panel_api/query/search_box.h"
 #include "panel_api/routes/route_editor.h"
 #include "panel_api/shaders/panel_shader.h"
 #include "panel_api/shaders/shader_program.h"
@@ -771,6 +772,49 @@ TEST(PanelSettingsController, TheOwnOpacityIsTheSlidersValueInFineSteps) {
     }
     c.setValue(row_of(c, "panel-surface-opacity")->key, 1.5f);
     EXPECT_FLOAT_EQ(*view->chrome_.theme.surface_opacity, 1.0f) << "no more than opaque";
+}
+
+// The placement, size and frame rows say what they do under their labels
+// in every language, and a search for a word of that text alone finds the
+// row.
+TEST(PanelSettingsController, FrameAndPlacementRowsCarryTheirDescriptions) {
+    const struct {
+        const char* id;
+        unsigned page;
+        const char* query;  // words of the English description only
+    } rows[] = {
+        {"panel-locked", kBehaviorPage, "rearranged"},
+        {"panel-drag-anchor", kBehaviorPage, "clicks controls"},
+        {"panel-slot-controls", kBehaviorPage, "holds"},
+        {"panel-min-width", kBehaviorPage, "squeezing narrower"},
+        {"panel-max-width", kBehaviorPage, "stretching wider"},
+        {"panel-min-height", kBehaviorPage, "squeezing shorter"},
+        {"panel-max-height", kBehaviorPage, "stretching taller"},
+        {"panel-padding", kAppearancePage, "edge background"},
+        {"panel-rounding", kAppearancePage, "corners"},
+        {"panel-border", kAppearancePage, "line drawn"},
+    };
+    auto view = std::make_shared<ViewOfTest>();
+    view->traits.slot_controls = true;
+    for (const auto& locale : i18n::LOCALES) {
+        i18n::select_locale(std::string(locale.code));
+        PanelSettingsController c(view, nullptr);
+        for (const auto& r : rows) {
+            c.selectPage(int(r.page));
+            const auto* row = row_of(c, r.id);
+            ASSERT_TRUE(row) << r.id;
+            EXPECT_TRUE(row->row.description && !row->row.description->empty())
+                << locale.code << ": " << r.id << " says nothing under its label";
+        }
+    }
+    i18n::select_locale(std::string("en-CA"));
+    PanelSettingsController c(view, nullptr);
+    auto* search = qobject_cast<query::SearchBox*>(c.search_box());
+    ASSERT_TRUE(search);
+    for (const auto& r : rows) {
+        search->edited(QString::fromLatin1(r.query), 0);
+        EXPECT_TRUE(row_of(c, r.id)) << "\"" << r.query << "\" finds no " << r.id;
+    }
 }
 
 // The Behavior page's rows in the order a person reads them: the width
