@@ -2678,6 +2678,42 @@ TEST_F(PanelWindows, TheWindowsTextsFollowALanguageChosenWhileTheyAreOpen) {
     delete preset.data();
 }
 
+// A panel without a title of its own: the save-as-preset field starts with
+// the kind's title and, until edited, follows the language as the
+// placeholder does; a typed name stays through a language change.
+TEST_F(PanelWindows, TheSavePresetFieldsKindTitleFollowsTheLanguageUntilEdited) {
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->kind = "artist grid";
+    panel->open_save_preset();
+    QPointer<QQuickWindow> preset = save_preset_windows().window_of(panel->panel_id());
+    ASSERT_TRUE(preset);
+    test::grab_window(preset);
+    auto* field = test::find_named(preset, "preset-save-field");
+    ASSERT_TRUE(field);
+    auto* placeholder = test::find_named(field->parentItem(), "preset-save-placeholder");
+    ASSERT_TRUE(placeholder);
+    for (const char* locale : {"de", "ja"}) {
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        const QString title = QString::fromStdString(i18n::tr("panel-title-artist-grid"));
+        EXPECT_EQ(field->property("text").toString(), title) << locale;
+        EXPECT_EQ(placeholder->property("text").toString(), title) << locale;
+    }
+    auto* dialog = dialog_of<SavePresetWindow>(preset, "panel-save-preset-window");
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(field->hasActiveFocus());
+    QTest::keySequence(preset, QKeySequence::SelectAll);
+    for (const char key : std::string("Mine")) QTest::keyClick(preset, key);
+    ASSERT_EQ(dialog->state().field, "Mine");
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
+    EXPECT_EQ(field->property("text").toString(), "Mine");
+    EXPECT_EQ(dialog->state().field, "Mine");
+    EXPECT_EQ(placeholder->property("text").toString().toStdString(),
+              i18n::tr("panel-title-artist-grid"));
+    delete preset.data();
+}
+
 // The back hint wraps only between words, so no word of it, in any
 // language, may be wider than the line the window gives it.
 TEST_F(PanelWindows, TheBackHintsWordsFitTheSavePresetWindowInEveryLocale) {
@@ -3524,6 +3560,26 @@ TEST_F(SettingsFrame, TheWindowOutlivesItsPanelAndSaysItWasClosed) {
     EXPECT_TRUE(controller->pages().isEmpty()) << "no page list";
     auto* search = test::find_named(window, "settings-search-strip");
     EXPECT_TRUE(!search || !search->isVisible()) << "no search field";
+}
+
+// The closed panel's notice is written in the language of the moment, as
+// the window's other texts are.
+TEST_F(SettingsFrame, TheClosedNoticeFollowsALanguageChosenAfterItOpened) {
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    group->remove_panel(*panel);
+    panel.reset();
+    QQuickItem* closed = nullptr;
+    ASSERT_TRUE(test::wait_until([&] {
+        closed = test::find_named(window, "settings-closed");
+        return closed && closed->isVisible();
+    }));
+    for (const char* locale : {"de", "ja", "en-CA"}) {
+        i18n::select_locale(std::string(locale));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(closed->property("text").toString().toStdString(), i18n::tr("panel-was-closed"))
+            << locale;
+    }
 }
 
 // The font picker's search field says what it searches.

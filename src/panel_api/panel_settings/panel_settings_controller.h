@@ -119,7 +119,7 @@ class PanelSettingsController : public QObject, public PanelSettingsHost {
     Q_PROPERTY(bool closed READ closed NOTIFY rebuilt)
     Q_PROPERTY(bool searching READ searching NOTIFY rebuilt)
     Q_PROPERTY(QString noMatches READ no_matches NOTIFY rebuilt)
-    Q_PROPERTY(QString closedText READ closed_text CONSTANT)
+    Q_PROPERTY(QString closedText READ closed_text NOTIFY rebuilt)
     Q_PROPERTY(QObject* items READ items CONSTANT)
     Q_PROPERTY(QObject* blockItems READ block_items CONSTANT)
     Q_PROPERTY(QObject* searchBox READ search_box CONSTANT)

@@ -65,7 +65,9 @@ SavePresetWindow::SavePresetWindow(const std::shared_ptr<PanelView>& panel, Pane
                                    QObject* parent)
     : QObject(parent), panel_(panel), context_(std::move(context)) {
     if (panel) {
-        state_.default_name = panel_kit::panel_kind_title(panel->panel_name());
+        kind_ = panel->panel_name();
+        state_.default_name = panel_kit::panel_kind_title(kind_);
+        default_field_ = !panel->custom_title();
         state_.field = panel->custom_title().value_or(state_.default_name);
     }
     text_ = QString::fromStdString(state_.field);
@@ -75,9 +77,18 @@ SavePresetWindow::SavePresetWindow(const std::shared_ptr<PanelView>& panel, Pane
     if (context_.now_playing_art)
         connect(context_.now_playing_art.data(), &services::NowPlayingArt::changed, this,
                 &SavePresetWindow::backdropChanged);
-    // The warning, the button and the hint's tail are written in the
-    // language: they are written again when it changes, not at the next edit.
-    panel_kit::on_language_change(this, [this] { Q_EMIT changed(); });
+    // The kind's title, the warning, the button and the hint's tail are
+    // written in the language: they are written again when it changes, not
+    // at the next edit. A typed name is the user's and stays.
+    panel_kit::on_language_change(this, [this] {
+        if (!kind_.empty()) state_.default_name = panel_kit::panel_kind_title(kind_);
+        if (default_field_) {
+            state_.field = state_.default_name;
+            text_ = QString::fromStdString(state_.field);
+            Q_EMIT textChanged();
+        }
+        Q_EMIT changed();
+    });
 }
 
 QString SavePresetWindow::warning() const {
@@ -108,6 +119,7 @@ double SavePresetWindow::backdrop_id() const {
 }
 
 void SavePresetWindow::edited(const QString& text) {
+    default_field_ = false;
     state_.field = text.toStdString();
     Q_EMIT changed();
 }

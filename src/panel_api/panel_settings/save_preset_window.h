@@ -43,8 +43,11 @@ bool save_panel_preset(const std::weak_ptr<PanelView>& panel, const std::string&
 
 class SavePresetWindow : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text CONSTANT)
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+    /// What the field starts with: the panel's own title, else the kind's
+    /// title, which stays in the language of the moment until it is edited.
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    /// The kind's title, in the language of the moment.
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
     /// 0 this workspace, 1 global.
     Q_PROPERTY(int scope READ scope NOTIFY changed)
     /// The replacement warning; empty while the name is free.
@@ -78,6 +81,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void textChanged();
     void backdropChanged();
     void closeRequested();
 
@@ -86,6 +90,9 @@ private:
     PanelContext context_;
     SavePresetState state_;
     QString text_;
+    std::string kind_;
+    // The field still holds the kind's title it started with.
+    bool default_field_ = false;
 };
 
 }  // namespace zyv::panel_api

@@ -86,6 +86,7 @@ FocusScope {
                                 onTextEdited: if (view.dialog) view.dialog.edited(text)
                             }
                             Text {
+                                objectName: "preset-save-placeholder"
                                 textFormat: Text.PlainText
                                 anchors.fill: nameInput
                                 verticalAlignment: Text.AlignVCenter
