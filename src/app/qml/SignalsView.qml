@@ -120,10 +120,14 @@ Rectangle {
                 Column {
                     width: parent.width
                     spacing: 4
-                    Item {
+                    // A tab stop: Enter or Space opens or closes the section as
+                    // a press does.
+                    FocusControl {
                         objectName: "signals-about-toggle"
                         width: parent.width
                         height: aboutRow.implicitHeight + 5
+                        ringRadius: 4
+                        onActivated: page.signalsWindow.toggleAbout()
                         Row {
                             id: aboutRow
                             spacing: 4
@@ -146,11 +150,6 @@ Rectangle {
                             width: parent.width
                             height: 1
                             color: Theme.border
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: page.signalsWindow.toggleAbout()
                         }
                     }
                     Column {

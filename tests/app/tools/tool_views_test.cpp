@@ -1251,6 +1251,32 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     window.reset();
 }
 
+// "About Signals" is reached with Tab, shows its ring, and Enter or Space
+// folds and unfolds it as a press does, saving the choice each time.
+TEST_F(ToolViews, TheSignalsAboutHeaderTakesTheKeys) {
+    core::update_settings([](core::Settings& s) {
+        s.windows.signals.reset();
+        s.look.bundle.signals.clear();
+    });
+    signals_window::SignalsWindow controller(std::nullopt, true);
+    show("SignalsView", "signalsWindow", &controller);
+    const auto stops = tab_round("signals");
+    ASSERT_TRUE(holds(stops, "signals-about-toggle")) << "the header is no tab stop";
+    QQuickItem* header = named("signals-about-toggle");
+    bool open = true;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+        header->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.get(), key);
+        open = !open;
+        EXPECT_EQ(named("signals-about")->isVisible(), open) << key;
+        const auto saved = core::load_settings().windows.signals;
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->about, open) << key;
+        EXPECT_TRUE(header->hasActiveFocus()) << "the keys stay on the header";
+    }
+    window.reset();
+}
+
 // A main window opening while the window shows the saved pool makes it live
 // at once, on that window's pool; that window closing brings the banner back.
 TEST_F(ToolViews, TheSignalsWindowGoesLiveAndBackAsAMainWindowComesAndGoes) {
