@@ -63,7 +63,10 @@ Flow {
                 id: word
                 textFormat: Text.PlainText
                 x: -piece.pulled
-                width: piece.tooWide ? line.width + piece.pulled : undefined
+                // Never undefined: that would drop the binding, and a line
+                // given its width only after it was first laid out (in a
+                // layout) would keep the clause on one line.
+                width: piece.tooWide ? line.width + piece.pulled : implicitWidth
                 wrapMode: piece.tooWide ? Text.WrapAnywhere : Text.NoWrap
                 visible: !piece.modelData.chip
                 anchors.verticalCenter: parent.verticalCenter

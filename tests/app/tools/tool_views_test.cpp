@@ -1641,6 +1641,40 @@ TEST_F(ToolViews, TheWelcomeQuickStartStaysInsideANarrowWindowInEveryLanguage) {
     }
 }
 
+// A clause written without spaces is one word wider than a card's line at
+// the window's minimum size: it wraps inside the card, as the words of the
+// other hints do, instead of running on under the card beside it.
+TEST_F(ToolViews, TheWelcomeCardHintsStayInsideTheirCardsAtTheMinimumSize) {
+    struct Restore {
+        ~Restore() { i18n::select_locale(std::string("en-CA")); }
+    } restore;
+    i18n::select_locale(std::string("ja"));
+    welcome::WelcomeWindow controller({}, welcome_sources(false));
+    show("WelcomeView", "welcome", &controller);
+    window->resize(700, 460);
+    ASSERT_TRUE(test::wait_until([&] { return named("welcome-window")->width() == 700; }));
+    window->grabWindow();  // lays out and polishes
+    int clauses = 0;
+    for (const char* row : {"welcome-cards-first", "welcome-cards-second"}) {
+        for (QQuickItem* card : named(row)->childItems()) {
+            const double right = card->mapRectToScene(card->boundingRect()).right() - 12;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->objectName().startsWith("hint-word-")) {
+                    QQuickItem* text = item->childItems().value(0);
+                    ASSERT_TRUE(text);
+                    const QString said = text->property("text").toString();
+                    if (said.contains(u"曲名を入力して")) ++clauses;
+                    EXPECT_LE(text->mapRectToScene(text->boundingRect()).right(), right + 0.5)
+                        << card->objectName().toStdString() << ": " << said.toStdString();
+                }
+                for (QQuickItem* child : item->childItems()) walk(child);
+            };
+            walk(card);
+        }
+    }
+    EXPECT_EQ(clauses, 1) << "the playback card's long clause is drawn";
+}
+
 // A failure's reason wraps inside the fixed About window.
 TEST_F(ToolViews, TheAboutStatusWrapsInsideTheWindow) {
     QQmlPropertyMap about;
