@@ -155,6 +155,38 @@ TEST_F(ChoicesQml, SegmentEndsAndSelection) {
     EXPECT_EQ(prop("chosen").toList(), (QVariantList{"b", "a", 0, 1}));
 }
 
+// Given only a bound that narrows after the picker was laid out (its row
+// shrinks with the window), it wraps at the bound, and keeps one line again
+// once the bound holds it.
+TEST_F(ChoicesQml, APickerFollowsItsBoundAsItNarrowsAndWidens) {
+    load(R"(
+        Window {
+            width: 400; height: 200
+            property real room: 390
+            SegmentedPicker {
+                objectName: "bounded"
+                maxWidth: room
+                options: [{ label: "First", value: 0 }, { label: "Second", value: 1 },
+                          { label: "Third", value: 2 }]
+                current: 0
+            }
+        })");
+    auto* picker = item("bounded");
+    auto* first = inside(picker, "segment-0");
+    auto* last = inside(picker, "segment-2");
+    const double natural = picker->property("naturalWidth").toDouble();
+    ASSERT_LT(natural, 390.0);
+    EXPECT_DOUBLE_EQ(picker->width(), natural);
+    root_->setProperty("room", 60.0);
+    settle();
+    EXPECT_DOUBLE_EQ(picker->width(), 60.0);
+    EXPECT_GT(last->y(), first->y()) << "wraps at the bound";
+    root_->setProperty("room", 390.0);
+    settle();
+    EXPECT_DOUBLE_EQ(picker->width(), natural);
+    EXPECT_DOUBLE_EQ(last->y(), first->y()) << "one line again";
+}
+
 // Every segment and card is a tab stop in order, an unusable one excepted,
 // and Enter or Space on the focused one chooses it.
 TEST_F(ChoicesQml, TabReachesSegmentsAndCardsAndAKeyChooses) {

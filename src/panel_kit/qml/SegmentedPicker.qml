@@ -31,8 +31,9 @@ Flow {
     signal chose(var value)
 
     spacing: 1
-    // Unset (undefined) while the line fits, so the flow sizes itself.
-    width: maxWidth >= 0 && naturalWidth > maxWidth ? maxWidth : undefined
+    // One line's width while it fits; never undefined, which would drop the
+    // binding and leave a bound that narrows later unheeded.
+    width: maxWidth >= 0 && naturalWidth > maxWidth ? maxWidth : naturalWidth
 
     Repeater {
         id: segments
