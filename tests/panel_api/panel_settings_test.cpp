@@ -11,8 +11,10 @@
 
 #include <QCoreApplication>
 
+#include <stdlib.h>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "core/panel/panel_look.h"
 #include "core/store/live_settings.h"
@@ -1164,6 +1166,63 @@ TEST(PanelSettingsController, TheShaderPageShowsAndClearsThePanelsBuildError) {
     EXPECT_TRUE(menu->activate(menu->rowOf(QStringLiteral("shader-pick-none"))));
     EXPECT_FALSE(panel_shader_error(view->panel_id()));
     std::filesystem::remove(opened[0]);
+}
+
+// New text of the watched file reaches the panel's stored source while its
+// Shader page is shown, without another render asked for, so a layout saved
+// then keeps what the panel draws; on another page it waits for the Shader
+// page to be shown.
+TEST(PanelSettingsController, AWatchedFilesNewTextIsStoredWhileTheShaderPageIsShown) {
+    (void)core::testing::kTempHomeReady;
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "zyv-watched-mirror-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const fs::path file = dir / "watch.wgsl";
+    const auto write = [&](const std::string& text) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    };
+    const auto text = [](const char* colour) {
+        return "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return " + std::string(colour) + "; }\n";
+    };
+    const std::string red = text("vec4<f32>(1.0, 0.0, 0.0, 1.0)");
+    const std::string green = text("vec4<f32>(0.0, 1.0, 0.0, 1.0)");
+    const std::string blue = text("vec4<f32>(0.0, 0.0, 1.0, 1.0)");
+    write(red);
+    approve_shader_source(red);
+    auto view = std::make_shared<ViewOfTest>();
+    core::PanelShader shader = default_panel_shader();
+    shader.source = red;
+    shader.path = file;
+    shader.enabled = true;
+    view->chrome_.shader = shader;
+    ShaderSurfaceSetting setting;
+    setting.source = red;
+    setting.path = file;
+    panel_kit::ManualClock clock;
+    // One frame of the panel told by its watcher that the file was saved.
+    const auto paint = [&] {
+        return begin_panel_shader_frame(
+            WindowId(0x5eed0a11), view->panel_id(), setting, [] { return std::uint64_t(0); }, clock,
+            true);
+    };
+    PanelSettingsController c(view, nullptr);
+    c.selectPage(int(kShaderPage));
+    EXPECT_EQ(paint().source, red);
+
+    write(green);
+    EXPECT_EQ(paint().source, green);
+    EXPECT_TRUE(test::wait_until([&] { return view->chrome_.shader->source == green; }))
+        << "the stored text stayed " << view->chrome_.shader->source;
+
+    c.selectPage(int(kBehaviorPage));
+    write(blue);
+    EXPECT_EQ(paint().source, blue);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(view->chrome_.shader->source, green);
+    c.selectPage(int(kShaderPage));
+    EXPECT_EQ(view->chrome_.shader->source, blue);
+    if (dir.filename().string().starts_with("zyv-watched-mirror-")) fs::remove_all(dir);
 }
 
 // The paint step records a new error while the window is open: the page

@@ -131,17 +131,19 @@ PanelSettingsController::PanelSettingsController(std::shared_ptr<PanelView> pane
     // A new build error of this panel, or its end, shows on its Shader page
     // (the kind's own pages of a panel whose body is its shader, or a
     // search through every page) without waiting for another change.
-    QObject::connect(
-        &panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
-        [this](quint64 id) {
-            auto shown = panel_.lock();
-            if (!shown || shown->panel_id() != id) return;
-            const unsigned page = clamp_page(record_.page, shown->settings_traits());
-            if (page == kShaderPage || (shown->body_shader() && page >= kFirstKindPage) ||
-                searching())
-                rebuild();
-        },
-        Qt::QueuedConnection);
+    const auto rebuild_shader_page = [this](quint64 id) {
+        auto shown = panel_.lock();
+        if (!shown || shown->panel_id() != id) return;
+        const unsigned page = clamp_page(record_.page, shown->settings_traits());
+        if (page == kShaderPage || (shown->body_shader() && page >= kFirstKindPage) || searching())
+            rebuild();
+    };
+    QObject::connect(&panel_shader_error_notice(), &PanelShaderErrorNotice::changed, this,
+                     rebuild_shader_page, Qt::QueuedConnection);
+    // New text of the watched shader file: the shown Shader page renders
+    // again and so stores it, and a layout saved now keeps what is drawn.
+    QObject::connect(&panel_shader_live_notice(), &PanelShaderLiveNotice::changed, this,
+                     rebuild_shader_page, Qt::QueuedConnection);
     // A theme switched while the window is open: every page's colours that
     // follow the palette (the Appearance swatches, a kind's linked or
     // fallback colours) show the new one without another page being picked.

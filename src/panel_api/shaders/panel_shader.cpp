@@ -262,6 +262,15 @@ std::size_t draw_states_held() {
     return g.map.size();
 }
 
+PanelShaderLiveNotice& panel_shader_live_notice() {
+    static PanelShaderLiveNotice* notice = [] {
+        auto* n = new PanelShaderLiveNotice;
+        if (auto* app = QCoreApplication::instance()) n->moveToThread(app->thread());
+        return n;
+    }();
+    return *notice;
+}
+
 std::optional<std::string> panel_shader_live_source(std::uint64_t panel) {
     auto& g = draw_states();
     std::shared_lock hold(g.lock);
@@ -314,6 +323,8 @@ FrameStart start_frame(WindowId window, std::uint64_t panel, const ShaderSurface
     out.built = state.built;
     out.built_key = state.build_key;
     out.program = state.program;
+    hold.unlock();
+    if (out.approve) Q_EMIT panel_shader_live_notice().changed(panel);
     return out;
 }
 

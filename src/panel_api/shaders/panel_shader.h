@@ -165,6 +165,18 @@ std::size_t draw_states_held();
 /// stored source, in the first window that has one.
 std::optional<std::string> panel_shader_live_source(std::uint64_t panel);
 
+/// Lives on the UI thread: `changed` follows each new text a frame takes
+/// from a panel's bound file, so an open settings window stores it without
+/// waiting for another render. Connect queued: it is told from a frame.
+class PanelShaderLiveNotice final : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void changed(quint64 panel);
+};
+PanelShaderLiveNotice& panel_shader_live_notice();
+
 namespace detail {
 std::uint64_t source_hash(std::string_view text);
 struct FrameStart {
