@@ -3336,6 +3336,31 @@ TEST_F(SettingsFrame, ATallPageDrawsAScrollBarThatCoversNoControl) {
         << "dragging the bar scrolls the page";
 }
 
+// The window's text is a step below the app's: the page list's and the
+// rows' labels are drawn at 0.875 of the app's size, while a row's
+// description keeps its own smaller size.
+TEST_F(SettingsFrame, ThePageListAndTheRowLabelsTakeTheWindowsTextSize) {
+    const qreal app_px = design::app_font_size();
+    const auto pixel_size = [](QQuickItem* text) {
+        return text->property("font").value<QFont>().pixelSize();
+    };
+    QQuickItem* page_row = test::find_named(window, "nav:Appearance");
+    ASSERT_TRUE(page_row);
+    QQuickItem* page_label = test::find_named(page_row, "nav-label");
+    ASSERT_TRUE(page_label);
+    EXPECT_EQ(pixel_size(page_label), qRound(app_px * 0.875));
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(test::wait_until([&] { return (row = test::find_named(window, "Margin")); }));
+    QQuickItem* line = row->parentItem();
+    ASSERT_TRUE(line && line->objectName() == "label-line");
+    QQuickItem* label = test::find_named(line, "label");
+    QQuickItem* description = test::find_named(line->parentItem(), "description");
+    ASSERT_TRUE(label && description);
+    EXPECT_EQ(label->property("text").toString(), "Margin");
+    EXPECT_EQ(pixel_size(label), qRound(app_px * 0.875));
+    EXPECT_EQ(pixel_size(description), qRound(app_px * 0.75));
+}
+
 // In the 640 px window the presets button reads "Presets" whole in every
 // language, and every colour role's name reads whole in its swatch; each
 // group of swatches stands under the kit's group caption.

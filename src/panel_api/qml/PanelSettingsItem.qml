@@ -17,6 +17,9 @@ Item {
     // False while the window holding it has its content made later: the
     // item is hidden and makes none of its pieces.
     property bool made: true
+    // The size of the rows' labels: the app's text size unless the window
+    // holding the item sets its own.
+    property real labelPx: Theme.fontPx
     required property string itemKey
     required property bool isSection
     required property string kind
@@ -380,6 +383,7 @@ Item {
                     spacing: 8
                     SettingRow {
                         width: parent.width
+                        labelPx: entry.labelPx
                         label: entry.label
                         description: entry.description === undefined ? undefined : entry.description
                     }
@@ -437,6 +441,7 @@ Item {
         id: plainRow
         SettingRow {
             width: parent.width
+            labelPx: entry.labelPx
             label: entry.label
             description: entry.description === undefined ? undefined : entry.description
             Row {

@@ -17,6 +17,9 @@ Rectangle {
 
     objectName: "panel-settings"
     anchors.fill: parent
+    // The window's text size, a step below the app's: the page list's and
+    // the rows' labels are drawn at it (texts with a size of their own keep it).
+    readonly property real textPx: Theme.fontPx * 0.875
     color: Theme.bgElevated
     focus: true
     Component.onCompleted: forceActiveFocus()
@@ -105,6 +108,7 @@ Rectangle {
                 Layout.fillWidth: true
                 settings: view.settings
                 edit: inlineEditor
+                labelPx: view.textPx
             }
         }
         // The search strip: the field over a rule, 8 below it.
@@ -139,6 +143,7 @@ Rectangle {
                     // A search leaves the current page as it is, so its row
                     // stays marked; a page without matches dims.
                     selected: view.settings.page === modelData.id
+                    labelPx: view.textPx
                     opacity: modelData.dimmed ? 0.4 : 1
                     onActivated: view.settings.selectPage(modelData.id)
                 }
@@ -210,6 +215,7 @@ Rectangle {
                 delegate: PanelSettingsItem {
                     settings: view.settings
                     edit: inlineEditor
+                    labelPx: view.textPx
                     // Read once, as the item is made (`firstFill` is never
                     // assigned again, only its fields change).
                     made: !view.firstFill.full
@@ -239,7 +245,7 @@ Rectangle {
         text: view.settings ? view.settings.noMatches : ""
         color: Theme.textMuted
         // The body's text size, as every text of the page.
-        font.pixelSize: Theme.fontPx * 0.875
+        font.pixelSize: view.textPx
     }
     Text {
         objectName: "settings-closed"
@@ -248,6 +254,6 @@ Rectangle {
         visible: view.settings !== null && view.settings.closed
         text: view.settings ? view.settings.closedText : ""
         color: Theme.textMuted
-        font.pixelSize: Theme.fontPx * 0.875
+        font.pixelSize: view.textPx
     }
 }

@@ -13,6 +13,8 @@ FocusControl {
     property string icon
     property bool selected: false
     property bool muted: false
+    // The label's size: the app's text size unless the window sets its own.
+    property real labelPx: Theme.fontPx
 
     objectName: "nav:" + label
     implicitWidth: content.implicitWidth + 24
@@ -51,7 +53,7 @@ FocusControl {
             elide: Text.ElideRight
             text: row.label
             color: row.muted ? Theme.textMuted : Theme.text
-            font.pixelSize: Theme.fontPx
+            font.pixelSize: row.labelPx
         }
     }
 }

@@ -18,6 +18,8 @@ Item {
     property string label: texts.label !== undefined ? texts.label : ""
     property var description: texts.description
     property var section: null
+    // The label's size: the app's text size unless the window sets its own.
+    property real labelPx: Theme.fontPx
     default property alias control: holder.data
 
     readonly property var searchTexts: {
@@ -78,7 +80,7 @@ Item {
             y: line.stacked ? 0 : Math.round((line.height - height) / 2)
             text: row.label
             color: Theme.text
-            font.pixelSize: Theme.fontPx
+            font.pixelSize: row.labelPx
             wrapMode: Text.Wrap
         }
         Item {
