@@ -352,6 +352,14 @@ TEST_F(CoverEditorTest, TheFootersMessageFollowsALanguageChosenWhileItIsOpen) {
                  {{}, 1, WriteFailure{"t0.flac", "write: No space left on device"}});
          },
          [] { return "t0.flac: " + no_space(); }},
+        {"failed read",
+         [](CoverEditor& e) {
+             e.apply_current_art({std::string("open: No such file or directory")});
+         },
+         [] {
+             return "t0.flac: " + i18n::tr("tags-write-error-read",
+                                           {{"reason", i18n::tr("reason-system-enoent")}});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

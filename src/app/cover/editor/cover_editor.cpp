@@ -9,6 +9,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "app/tags/editor/save_pool.h"
 #include "i18n/messages.h"
 #include "i18n/reason_text.h"
 #include "i18n/time_texts.h"
@@ -269,7 +270,7 @@ QString CoverEditor::status_text() const {
     // The editor never leaves reading after a failed read: once a later
     // message is cleared (an image picked for a slot), the read error shows
     // again, not a read that is not going on.
-    if (read_error_) return qt_text(*read_error_);
+    if (read_error_) return qt_text(read_error_());
     return qt_text(i18n::tr("cover-editor-reading"));
 }
 
@@ -303,8 +304,10 @@ void CoverEditor::apply_current_art(std::vector<ReadOutcome> results) {
     std::vector<std::string> left_out;
     for (std::size_t i = 0; i < std::min(results.size(), tracks_.size()); ++i) {
         if (auto* error = std::get_if<std::string>(&results[i])) {
-            read_error_ = file_error_text(tracks_[i].path, *error);
-            status_ = [text = *read_error_] { return text; };
+            read_error_ = [path = tracks_[i].path, error = *error] {
+                return file_error_text(path, tags::editor::read_error_text(error));
+            };
+            status_ = read_error_;
             refresh();
             return;
         }

@@ -200,7 +200,10 @@ private:
     std::optional<std::vector<FilePictures>> file_pictures_;
     // The footer's message; worded when read, so in the language of the moment.
     std::function<std::string()> status_;
-    std::optional<std::string> read_error_;
+    // The first failed read, the file's name and the reader's own words,
+    // worded when read as the footer's message is; empty after a read that
+    // went through.
+    std::function<std::string()> read_error_;
     std::vector<std::string> left_out_;
     std::uint64_t done_ = 0;
     std::uint64_t total_ = 0;
