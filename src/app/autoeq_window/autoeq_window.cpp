@@ -77,8 +77,7 @@ AutoEqWindow::AutoEqWindow(AutoEqSource source, QObject* parent)
         [this](base::Result<std::string> got) {
             loading_ = false;
             if (!got)
-                error_ =
-                    i18n::tr("autoeq-failed", {{"reason", i18n::reason_text(got.error().message)}});
+                error_ = Line{"autoeq-failed", {}, got.error().message};
             else
                 take_index(std::move(*got), true);
             Q_EMIT changed();
@@ -87,6 +86,22 @@ AutoEqWindow::AutoEqWindow(AutoEqSource source, QObject* parent)
 }
 
 AutoEqWindow::~AutoEqWindow() = default;
+
+std::string AutoEqWindow::Line::words() const {
+    i18n::MessageArgs all = args;
+    if (reason) all.push_back({"reason", i18n::reason_text(*reason)});
+    if (error_number) all.push_back({"reason", i18n::system_error_text(error_number)});
+    if (untitled) all.push_back({"name", i18n::tr("autoeq-import-untitled")});
+    return i18n::tr(id, all);
+}
+
+QString AutoEqWindow::error_text() const {
+    return error_ ? QString::fromStdString(error_->words()) : QString();
+}
+
+QString AutoEqWindow::info_text() const {
+    return info_ ? QString::fromStdString(info_->words()) : QString();
+}
 
 void AutoEqWindow::take_index(std::string text, bool write_cache) {
     if (write_cache) {
@@ -185,15 +200,14 @@ void AutoEqWindow::finish_fetch(const net::AutoEqEntry& entry, bool applying,
     applying_.reset();
     saving_.reset();
     if (!profile) {
-        error_ =
-            i18n::tr("autoeq-failed", {{"reason", i18n::reason_text(profile.error().message)}});
+        error_ = Line{"autoeq-failed", {}, profile.error().message};
     } else if (applying) {
         apply_gains(*profile);
         applied_path_ = entry.path;
         i18n::MessageArgs args{{"name", entry.name}, {"source", entry.source}};
         if (profile->has_preamp) args.push_back({"db", preamp_text(profile->preamp)});
-        info_ = i18n::tr(profile->has_preamp ? "autoeq-applied-info-preamp" : "autoeq-applied-info",
-                         args);
+        info_ = Line{profile->has_preamp ? "autoeq-applied-info-preamp" : "autoeq-applied-info",
+                     std::move(args)};
     } else {
         std::vector<eq_presets::Band> bands;
         for (std::size_t b = 0; b < 10; ++b)
@@ -202,9 +216,9 @@ void AutoEqWindow::finish_fetch(const net::AutoEqEntry& entry, bool applying,
             preset_name(entry), bands,
             profile->has_preamp ? std::optional<float>(profile->preamp) : std::nullopt);
         if (!stem) {
-            error_ = i18n::tr("autoeq-save-failed");
+            error_ = Line{"autoeq-save-failed"};
         } else {
-            info_ = i18n::tr("autoeq-saved-info", {{"name", *stem}});
+            info_ = Line{"autoeq-saved-info", {{"name", *stem}}};
             saved_names_ = eq_presets::list_eq_presets();
         }
     }
@@ -225,38 +239,37 @@ void AutoEqWindow::importPath(const QString& path) {
     error_.reset();
     const fs::path file(path.toStdString());
     std::string name = file.stem().string();
-    if (name.empty() || !core::is_valid_utf8(name)) name = i18n::tr("autoeq-import-untitled");
+    const bool untitled = name.empty() || !core::is_valid_utf8(name);
+    if (untitled) name = i18n::tr("autoeq-import-untitled");
     std::string text;
     {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             const int err = errno;
-            error_ = i18n::tr("autoeq-read-failed",
-                              {{"reason", i18n::system_error_text(err ? err : EIO)}});
+            error_ = Line{"autoeq-read-failed", {}, std::nullopt, err ? err : EIO};
             Q_EMIT changed();
             return;
         }
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     if (!core::is_valid_utf8(text)) {
-        error_ = i18n::tr("autoeq-read-failed",
-                          {{"reason", i18n::reason_text("stream did not contain valid UTF-8")}});
+        error_ = Line{"autoeq-read-failed", {}, std::string("stream did not contain valid UTF-8")};
         Q_EMIT changed();
         return;
     }
     auto profile = net::parse_autoeq_profile(name, text);
     if (!profile) {
-        error_ = i18n::tr("autoeq-parse-failed",
-                          {{"reason", i18n::reason_text(profile.error().message)}});
+        error_ = Line{"autoeq-parse-failed", {}, profile.error().message};
         Q_EMIT changed();
         return;
     }
     apply_gains(*profile);
     applied_path_.reset();
-    i18n::MessageArgs args{{"name", name}};
+    i18n::MessageArgs args;
+    if (!untitled) args.push_back({"name", name});
     if (profile->has_preamp) args.push_back({"db", preamp_text(profile->preamp)});
-    info_ = i18n::tr(profile->has_preamp ? "autoeq-imported-info-preamp" : "autoeq-imported-info",
-                     args);
+    info_ = Line{profile->has_preamp ? "autoeq-imported-info-preamp" : "autoeq-imported-info",
+                 std::move(args), std::nullopt, 0, untitled};
     Q_EMIT changed();
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/messages.h"
 #include "net/autoeq/index.h"
 
 class QQuickWindow;
@@ -49,8 +50,8 @@ public:
 
     bool loading() const { return loading_; }
     QString query() const { return QString::fromStdString(query_); }
-    QString error_text() const { return QString::fromStdString(error_.value_or("")); }
-    QString info_text() const { return QString::fromStdString(info_.value_or("")); }
+    QString error_text() const;
+    QString info_text() const;
     QVariantList rows() const;
     QString empty_text() const;
     std::size_t index_size() const { return index_ ? index_->size() : 0; }
@@ -84,8 +85,20 @@ private:
     bool loading_ = false;
     std::string query_;
     std::vector<std::size_t> results_;
-    std::optional<std::string> error_;
-    std::optional<std::string> info_;
+    // A line worded when read, so a language switched while the window is
+    // open reaches it: the message id and its arguments, with the failure's
+    // own words or a system error number worded as its reason, and an
+    // imported file without a usable name named by the untitled text.
+    struct Line {
+        std::string id;
+        i18n::MessageArgs args = {};
+        std::optional<std::string> reason = {};
+        int error_number = 0;
+        bool untitled = false;
+        std::string words() const;
+    };
+    std::optional<Line> error_;
+    std::optional<Line> info_;
     std::optional<int> applying_;
     std::optional<int> saving_;
     std::optional<std::string> applied_path_;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 
 #include "app/autoeq_window/autoeq_window.h"
 #include "app/eq_presets/eq_presets.h"
@@ -201,6 +202,59 @@ TEST_F(AutoEqWindowTest, ImportMessages) {
     std::ofstream(dir / "Flat Out.txt") << "Preamp: -2 dB\n";
     w.importPath(QString::fromStdString((dir / "Flat Out.txt").string()));
     EXPECT_EQ(w.info_text(), "Imported: Flat Out, preamp -2.0 dB");
+}
+
+// The error and information lines are worded when read: a language switched
+// while the window is open reaches them, reasons included.
+TEST_F(AutoEqWindowTest, TheLinesFollowALanguageSwitchedWhileOpen) {
+    index_failure = "no connection";
+    AutoEqWindow offline(source());
+    ASSERT_TRUE(wait_for([&] { return !offline.loading(); }));
+    index_failure.reset();
+    std::ofstream(core::data_dir() / "autoeq_index.txt") << index;
+    AutoEqWindow w(source());
+    const fs::path dir = core::data_dir() / "imports";
+    fs::create_directories(dir);
+    std::ofstream(dir / "Flat Out.txt") << "Preamp: -2 dB\n";
+    const auto import = [&](const char* name) {
+        w.importPath(QString::fromStdString((dir / name).string()));
+    };
+    const struct {
+        std::function<void()> act;
+        std::function<QString()> line;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {[] {}, [&] { return offline.error_text(); }, "AutoEq error: no connection",
+         "AutoEq-Fehler: keine Verbindung"},
+        {[&] { import("missing.txt"); }, [&] { return w.error_text(); },
+         "Could not open the file: No such file or directory",
+         "Die Datei konnte nicht geöffnet werden: Datei oder Ordner nicht gefunden"},
+        {[&] { import("Flat Out.txt"); }, [&] { return w.info_text(); },
+         "Imported: Flat Out, preamp -2.0 dB", "Importiert: Flat Out, Vorverstärkung -2.0 dB"},
+        {[&] {
+             w.search("acme");
+             w.apply(0);
+             ASSERT_TRUE(wait_for([&] { return field(w.rows(), 0, "apply") == "done"; }));
+         },
+         [&] { return w.info_text(); }, "Applied: Acme X1 (lab), preamp -6.2 dB",
+         "Angewendet: Acme X1 (lab), Vorverstärkung -6.2 dB"},
+        {[&] {
+             w.save(0);
+             ASSERT_TRUE(wait_for([&] { return field(w.rows(), 0, "save") == "done"; }));
+         },
+         [&] { return w.info_text(); }, "Saved as \"Acme X1 (lab)\"",
+         "Gespeichert als „Acme X1 (lab)“"},
+    };
+    for (const auto& c : cases) {
+        i18n::select_locale(std::string("en-CA"));
+        c.act();
+        EXPECT_EQ(c.line().toStdString(), c.english);
+        i18n::select_locale(std::string("de"));
+        EXPECT_EQ(c.line().toStdString(), c.german);
+        i18n::select_locale(std::string("en-CA"));
+        EXPECT_EQ(c.line().toStdString(), c.english);
+    }
 }
 
 }  // namespace
