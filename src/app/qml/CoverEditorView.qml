@@ -84,6 +84,7 @@ FocusScope {
                         columnSpacing: 12
                         rowSpacing: 12
                         LayoutRepeater {
+                            id: slotRepeater
                             model: view.editor ? view.editor.slotRows : []
                             delegate: ColumnLayout {
                                 id: slotBox
@@ -95,13 +96,23 @@ FocusScope {
                                 // tile beside it where it was.
                                 Layout.alignment: Qt.AlignTop
                                 spacing: 6
+                                // What the buttons' own line adds below the caption.
+                                readonly property real wrapExtra:
+                                    captionRow.height - Math.max(slotName.height, buttons.visible ? buttons.height : 0)
+                                // The tiles of a row give up the room a line of buttons
+                                // takes in either slot, so the row keeps its height and
+                                // the track list stays in sight at the window's own size.
+                                readonly property real rowExtra: {
+                                    const partner = slotRepeater.count > 0 ? slotRepeater.itemAt(slotBox.index ^ 1) : null
+                                    return Math.max(slotBox.wrapExtra, partner ? partner.wrapExtra : 0)
+                                }
                                 // A tab stop with the focus ring that Enter or Space
                                 // presses, as the kit's other controls; inert while saving.
                                 FocusControl {
                                     id: tile
                                     objectName: "cover-slot-" + index
                                     Layout.fillWidth: true
-                                    Layout.preferredHeight: Math.min(slotGrid.tileWidth, 220)
+                                    Layout.preferredHeight: Math.min(slotGrid.tileWidth, 220) - slotBox.rowExtra
                                     disabled: view.editor === null || view.editor.saving
                                     onActivated: view.editor.replaceSlot(slotBox.index)
                                     Rectangle {
@@ -167,14 +178,15 @@ FocusScope {
                                         }
                                     }
                                 }
-                                // The buttons go to a line of their own when the caption
-                                // and they do not fit in one: beside them a long caption
-                                // had no room left at the window's own width.
+                                // The buttons go to a line of their own, together, when the
+                                // caption and they do not fit in one: beside them a long
+                                // caption had no room left at the window's own width.
                                 Flow {
                                     id: captionRow
                                     Layout.fillWidth: true
                                     spacing: 6
                                     Text {
+                                        id: slotName
                                         objectName: "cover-slot-name-" + slotBox.index
                                         textFormat: Text.PlainText
                                         width: Math.min(implicitWidth, captionRow.width)
@@ -186,21 +198,26 @@ FocusScope {
                                         font.pixelSize: Theme.fontPx * 0.75
                                         elide: Text.ElideRight
                                     }
-                                    SmallButton {
-                                        objectName: "cover-slot-remove-" + slotBox.index
-                                        visible: slotBox.modelData.remove
-                                        label: I18n.t("cover-editor-remove")
-                                        icon: "icons/trash-2.svg"
-                                        disabled: view.editor === null || view.editor.saving
-                                        onActivated: view.editor.removeSlot(slotBox.index)
-                                    }
-                                    SmallButton {
-                                        objectName: "cover-slot-revert-" + slotBox.index
-                                        visible: slotBox.modelData.revert
-                                        label: I18n.t("cover-editor-revert")
-                                        icon: "icons/close.svg"
-                                        disabled: view.editor === null || view.editor.saving
-                                        onActivated: view.editor.revertSlot(slotBox.index)
+                                    Row {
+                                        id: buttons
+                                        visible: slotBox.modelData.remove || slotBox.modelData.revert
+                                        spacing: 6
+                                        SmallButton {
+                                            objectName: "cover-slot-remove-" + slotBox.index
+                                            visible: slotBox.modelData.remove
+                                            label: I18n.t("cover-editor-remove")
+                                            icon: "icons/trash-2.svg"
+                                            disabled: view.editor === null || view.editor.saving
+                                            onActivated: view.editor.removeSlot(slotBox.index)
+                                        }
+                                        SmallButton {
+                                            objectName: "cover-slot-revert-" + slotBox.index
+                                            visible: slotBox.modelData.revert
+                                            label: I18n.t("cover-editor-revert")
+                                            icon: "icons/close.svg"
+                                            disabled: view.editor === null || view.editor.saving
+                                            onActivated: view.editor.revertSlot(slotBox.index)
+                                        }
                                     }
                                 }
                             }

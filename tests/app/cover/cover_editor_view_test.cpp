@@ -250,5 +250,51 @@ TEST(CoverEditorView, TheSlotCaptionsReadWholeBesideTheirButtons) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// In German at the window's own size the caption and both buttons do not fit
+// one line: Remove and Revert go to their own line together, and the track
+// list's row stays in sight above the footer, with one slot replaced or all.
+TEST(CoverEditorView, AWrappedSlotKeepsItsButtonsTogetherAndTheTrackInSight) {
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(0xff336699);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    i18n::select_locale(std::string("de"));
+    for (const std::vector<int>& replaced : {std::vector<int>{0}, std::vector<int>{0, 1, 2, 3}}) {
+        SCOPED_TRACE(replaced.size());
+        auto engine = test::make_kit_engine();
+        CoverEditor editor({{"Juniper kestrel - Amber Amber", "/m/one.flac", 8000, 0}},
+                           QPointer<services::Library>());
+        editor.apply_current_art({FilePictures{}});
+        for (int slot : replaced)
+            editor.apply_chosen_image(ChosenImage{{png.begin(), png.end()}, "image/png"}, slot);
+        QString errors;
+        auto window =
+            test::show_app_view(*engine, "CoverEditorView", "editor", &editor, 560, 680, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        test::grab_window(window.get());
+        for (int slot : replaced) {
+            const std::string n = std::to_string(slot);
+            auto* box = find_named(window.get(), ("cover-slot-box-" + n).c_str());
+            auto* remove = find_named(window.get(), ("cover-slot-remove-" + n).c_str());
+            auto* revert = find_named(window.get(), ("cover-slot-revert-" + n).c_str());
+            ASSERT_TRUE(box && remove && revert && remove->isVisible() && revert->isVisible());
+            EXPECT_DOUBLE_EQ(scene_rect(remove).top(), scene_rect(revert).top())
+                << "slot " << n << ": Remove and Revert on one line";
+            EXPECT_LE(scene_rect(revert).right(), scene_rect(box).right() + 0.5);
+        }
+        // The tiles of a row stay in line.
+        EXPECT_DOUBLE_EQ(scene_rect(find_named(window.get(), "cover-slot-0")).bottom(),
+                         scene_rect(find_named(window.get(), "cover-slot-1")).bottom());
+        auto* page = find_named(window.get(), "cover-editor-page");
+        auto* row = find_named(window.get(), "cover-track-0");
+        ASSERT_TRUE(page && row);
+        EXPECT_LE(scene_rect(row).bottom(), scene_rect(page).bottom() + 0.5)
+            << "the track's row is hidden under the footer";
+    }
+    i18n::select_locale(std::string("en-CA"));
+}
+
 }  // namespace
 }  // namespace zyv::cover::editor
