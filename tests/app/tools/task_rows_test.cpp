@@ -69,7 +69,7 @@ TEST_F(TaskRows, IdleSummaries) {
     w.sortnames_total = 5;
     w.sortnames_missing = 2;
     w.sortnames_non_latin = 1;
-    w.sortnames_estimate = "under a minute at 1 worker";
+    w.sortnames_estimate = PassEstimate{1, 1, 1.3};
     w.romanize_total = 8;
     w.romanize_missing = 3;
     w.romanize_kanji = 2;

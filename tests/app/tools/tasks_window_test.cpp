@@ -10,6 +10,7 @@
 #include "app/tools/tasks/tasks_window.h"
 #include "core/store/settings_store.h"
 #include "i18n/locales.h"
+#include "panel_kit/i18n/i18n.h"
 #include "services/catalogue/library.h"
 #include "services/passes/pass_status.h"
 #include "services/player/player_rig.h"
@@ -109,6 +110,8 @@ TEST_F(TasksWindowTest, TheSurveyCountsTheCatalogueAndStartRaisesThePrompt) {
         s.watch_library = true;
         s.session.last_scan = 0;
         s.library_exclude.clear();
+        s.replaygain_workers = 2;
+        s.session.replaygain_pace = 1.5;
     });
     services::Library library(services::CatalogueSetup{data.path / "db"});
     ASSERT_TRUE(services::testing::wait_until(
@@ -123,7 +126,19 @@ TEST_F(TasksWindowTest, TheSurveyCountsTheCatalogueAndStartRaisesThePrompt) {
     EXPECT_EQ(w.workloads().music_folders, 1u);
     EXPECT_TRUE(w.no_library_note().isEmpty());
     const QVariantMap m = row_of(w, JobKind::replaygain);
-    EXPECT_EQ(m["lines"].toStringList().value(0), "3 of 3 tracks have no gain");
+    EXPECT_EQ(m["lines"].toStringList().value(0),
+              "3 of 3 tracks have no gain, measuring them takes under a minute at 2 workers");
+    // The estimate is worded with the row: a language switched while the
+    // window is open reaches all of it.
+    i18n::select_locale(std::string("de"));
+    panel_kit::I18n::follow_language();
+    EXPECT_TRUE(services::testing::wait_until([&] {
+        return row_of(w, JobKind::replaygain)["lines"].toStringList().value(0) ==
+               "3 von 3 Titeln haben kein Gain, das Messen dauert unter einer Minute bei 2 "
+               "parallelen Vorgängen";
+    })) << row_of(w, JobKind::replaygain)["lines"].toStringList().value(0).toStdString();
+    i18n::select_locale(std::string("en-CA"));
+    panel_kit::I18n::follow_language();
     ASSERT_TRUE(m["buttonEnabled"].toBool());
     w.press(int(JobKind::replaygain), 0);
     ASSERT_TRUE(w.prompt()->is_open());

@@ -101,6 +101,11 @@ std::optional<std::string> estimate_at_workers(std::uint64_t count, std::uint64_
                     {{"estimate", *estimate}, {"workers", i18n::format_pace_workers(workers)}});
 }
 
+std::optional<std::string> estimate_at_workers(const std::optional<PassEstimate>& estimate) {
+    if (!estimate) return std::nullopt;
+    return estimate_at_workers(estimate->count, estimate->workers, estimate->seconds_per_item);
+}
+
 namespace {
 
 void add_last_run(std::vector<std::string>& out, const SummaryFacts& f) {
@@ -108,8 +113,9 @@ void add_last_run(std::vector<std::string>& out, const SummaryFacts& f) {
 }
 
 std::string with_estimate(std::string line, std::string_view suffix_id,
-                          const std::optional<std::string>& estimate) {
-    if (estimate) line += i18n::tr(suffix_id, {{"estimate", *estimate}});
+                          const std::optional<PassEstimate>& pass_estimate) {
+    if (auto estimate = estimate_at_workers(pass_estimate))
+        line += i18n::tr(suffix_id, {{"estimate", *estimate}});
     return line;
 }
 
@@ -199,10 +205,10 @@ std::vector<std::string> job_summary_lines(const PassWorkloads& w, JobKind kind,
                 std::string line = i18n::tr(
                     "tasks-sortnames-partial",
                     {{"missing", n(w.sortnames_missing)}, {"total", n(w.sortnames_total)}});
-                if (w.sortnames_estimate)
-                    line += i18n::tr(
-                        "tasks-sortnames-non-latin",
-                        {{"count", n(w.sortnames_non_latin)}, {"estimate", *w.sortnames_estimate}});
+                if (auto estimate = estimate_at_workers(w.sortnames_estimate))
+                    line +=
+                        i18n::tr("tasks-sortnames-non-latin",
+                                 {{"count", n(w.sortnames_non_latin)}, {"estimate", *estimate}});
                 out.push_back(std::move(line));
             } else {
                 out.push_back(count_msg("tasks-sortnames-all", w.sortnames_total));

@@ -68,10 +68,18 @@ std::string last_run_line(const LastRun& run);
 std::optional<std::string> estimate_at_workers(std::uint64_t count, std::uint64_t workers,
                                                double seconds_per_item);
 
+/// What a pass's estimate is made of, kept so that it is worded with the rows
+/// and a language switched while the window is open reaches it.
+struct PassEstimate {
+    std::uint64_t count = 0, workers = 1;
+    double seconds_per_item = 0;
+};
+std::optional<std::string> estimate_at_workers(const std::optional<PassEstimate>& estimate);
+
 /// What each idle pass still has to do, as the last survey counted it.
 struct PassWorkloads {
     std::string model_label;
-    std::optional<std::string> acoustic_estimate, replaygain_estimate, tempo_estimate,
+    std::optional<PassEstimate> acoustic_estimate, replaygain_estimate, tempo_estimate,
         sortnames_estimate, romanize_estimate;
     std::uint64_t music_folders = 0;
     std::int64_t last_scan = 0;  // seconds since the epoch; 0 or less: never

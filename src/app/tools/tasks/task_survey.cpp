@@ -72,12 +72,12 @@ PassWorkloads survey_pass_workloads(const SurveyInputs& in) {
     const std::uint64_t unembedded = w.scanned > w.embedded ? w.scanned - w.embedded : 0;
     if (auto pace = s.session.acoustic_pace.find(in.model_id);
         pace != s.session.acoustic_pace.end())
-        w.acoustic_estimate = estimate_at_workers(unembedded, s.acoustic_workers, pace->second);
+        w.acoustic_estimate = PassEstimate{unembedded, s.acoustic_workers, pace->second};
     w.replaygain_estimate =
-        estimate_at_workers(w.replaygain_missing, s.replaygain_workers, s.session.replaygain_pace);
-    w.tempo_estimate = estimate_at_workers(w.tempo_missing, s.tempo_workers, s.session.tempo_pace);
-    w.sortnames_estimate = estimate_at_workers(w.sortnames_non_latin, 1, kSortNamePace);
-    w.romanize_estimate = estimate_at_workers(w.romanize_missing, 1, s.session.romanize_pace);
+        PassEstimate{w.replaygain_missing, s.replaygain_workers, s.session.replaygain_pace};
+    w.tempo_estimate = PassEstimate{w.tempo_missing, s.tempo_workers, s.session.tempo_pace};
+    w.sortnames_estimate = PassEstimate{w.sortnames_non_latin, 1, kSortNamePace};
+    w.romanize_estimate = PassEstimate{w.romanize_missing, 1, s.session.romanize_pace};
     return w;
 }
 
