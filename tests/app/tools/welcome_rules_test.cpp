@@ -331,6 +331,13 @@ TEST_F(WelcomeController, TheMenuOfferShowsForAnUnregisteredAppImageOnly) {
     failing.addToMenu();
     EXPECT_TRUE(failing.menu_offer()) << "the offer stays, with the reason";
     EXPECT_FALSE(failing.menu_error().isEmpty());
+    // The reason follows a language switched while the window is open.
+    const std::string english = failing.menu_error().toStdString();
+    EXPECT_TRUE(english.ends_with("Not a directory")) << english;
+    i18n::select_locale(std::string("de"));
+    const std::string german = failing.menu_error().toStdString();
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_TRUE(german.ends_with("ein Teil des Pfads ist kein Ordner")) << german;
 
     WelcomeWindow w({}, sources);
     ASSERT_TRUE(w.menu_offer());

@@ -212,13 +212,17 @@ void WelcomeWindow::chooseLanguage(const QVariant& value) {
     Q_EMIT changed();
 }
 
+QString WelcomeWindow::menu_error() const {
+    return menu_error_ ? QString::fromStdString(i18n::reason_text(*menu_error_)) : QString();
+}
+
 void WelcomeWindow::addToMenu() {
     auto done =
         startup::install_desktop_entry(sources_.appimage, sources_.data_home, sources_.assets);
     if (done) {
         menu_error_.reset();
     } else {
-        menu_error_ = i18n::reason_text(done.error().message);
+        menu_error_ = done.error().message;
         base::log_warn(kLogTarget, "desktop entry: {}", done.error().message);
     }
     menu_offer_ =

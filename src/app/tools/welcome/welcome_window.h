@@ -88,7 +88,7 @@ public:
         return menu_offer_.state == startup::DesktopEntryState::NotInstalled;
     }
     const startup::DesktopEntryStatus& menu_status() const { return menu_offer_; }
-    QString menu_error() const { return QString::fromStdString(menu_error_.value_or("")); }
+    QString menu_error() const;
     QVariantMap hints() const;
     QVariantList tiles() const { return tiles_; }
     int hovered_tile() const { return hovered_.value_or(-1); }
@@ -141,6 +141,8 @@ private:
     int stage_ = 0;
     std::optional<int> hovered_;
     std::optional<std::string> language_;
+    // The failure's own words, put in the user's when read so a language
+    // chosen while the window is open reaches them.
     std::optional<std::string> menu_error_;
     startup::DesktopEntryStatus menu_offer_;
     float shelf_width_;
