@@ -96,7 +96,9 @@ void open_layout_dialog(Workspace& workspace, std::string name, int mode) {
 void open_close_panel_dialog(Workspace& workspace, std::shared_ptr<panel_api::PanelView> panel,
                              std::weak_ptr<dock::TabPanel> group) {
     if (!panel) return;
-    std::string name = panel->custom_title().value_or(panel->panel_name());
+    // The title its tab reads (the kind's translated title when it has none of its own),
+    // never the kind's internal name.
+    std::string name = panel->panel_title();
     workspace.show_dialog(WorkspaceDialog{
         Kind::close_panel, std::move(name), {}, {}, std::move(panel), std::move(group)});
 }

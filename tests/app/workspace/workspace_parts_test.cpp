@@ -160,6 +160,8 @@ TEST_F(WorkspaceTest, ClosingALockedPanelAsksFirst) {
     const auto group = ws->handles().main_tabs;
     const auto panel = group->panels().at(1);
     open_close_panel_dialog(*ws, panel, group);
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_EQ(ws->dialog()->name, "drop") << "the panel's title, not its kind";
     run_dialog_action(*ws, DialogAction::close_panel);
     zyv::test::settle();
     EXPECT_FALSE(ws->dialog());
