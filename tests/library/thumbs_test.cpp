@@ -36,13 +36,11 @@ protected:
         const auto p = dir / "album" / name;
         EXPECT_TRUE(make_audio(p));
         write_bytes(dir / "art.bin", art);
-        EXPECT_TRUE(run_tool(
-            {"metaflac", "--import-picture-from=3||||" + (dir / "art.bin").string(), p.string()}));
+        EXPECT_TRUE(run_tool({"metaflac", "--import-picture-from=3||||" + (dir / "art.bin").string(), p.string()}));
         return p;
     }
     void age(const std::filesystem::path& p) {
-        std::filesystem::last_write_time(
-            p, std::filesystem::last_write_time(p) - std::chrono::hours(1));
+        std::filesystem::last_write_time(p, std::filesystem::last_write_time(p) - std::chrono::hours(1));
     }
     TempDir dir;
     ThumbStore store;
@@ -84,8 +82,7 @@ TEST_F(Thumbs, NoArtIsRememberedUntilTheFolderChanges) {
     age(dir / "album");
     EXPECT_FALSE(thumb_get_or_make(store, track.string()));
     EXPECT_EQ(count("SELECT COUNT(*) FROM thumbs WHERE art_hash = 0"), 1);
-    EXPECT_EQ(testing_support::scalar_text(store->conn, "SELECT art_path FROM thumbs"),
-              (dir / "album").string());
+    EXPECT_EQ(testing_support::scalar_text(store->conn, "SELECT art_path FROM thumbs"), (dir / "album").string());
     write_bytes(dir / "album" / "folder.png", make_image(10, 10, "PNG"));
     EXPECT_TRUE(thumb_get_or_make(store, track.string()));
 }
@@ -164,13 +161,11 @@ TEST_F(Thumbs, AKeyThatIsAnExistingFileIsThatFile) {
     const auto track = flac_with("k.flac", make_image(8, 8, "JPG"));
     {
         std::lock_guard guard(store->lock);
-        ASSERT_TRUE(
-            store_keyed_thumb(store->conn, make_image(50, 50, "PNG", 0xff0000), track.string()));
+        ASSERT_TRUE(store_keyed_thumb(store->conn, make_image(50, 50, "PNG", 0xff0000), track.string()));
     }
     auto t = thumb_get_or_make(store, track.string());
     ASSERT_TRUE(t);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM thumbs WHERE mtime <> 0"),
-              1);  // the key row was replaced
+    EXPECT_EQ(count("SELECT COUNT(*) FROM thumbs WHERE mtime <> 0"), 1);  // the key row was replaced
 }
 
 TEST(ThumbsDb, UpgradesPreDedupFilesAndDropsOrphans) {
@@ -179,31 +174,23 @@ TEST(ThumbsDb, UpgradesPreDedupFilesAndDropsOrphans) {
     const Bytes img = {1, 2, 3};
     {
         auto c = sqlite::Connection::open(path, {.wal = false, .foreign_keys = false});
-        ASSERT_TRUE(
-            c->exec("CREATE TABLE thumbs (path TEXT PRIMARY KEY, mtime INTEGER NOT NULL, "
-                    "size INTEGER NOT NULL, image BLOB NOT NULL);"
-                    "INSERT INTO thumbs VALUES ('/a', 1, 2, x'010203'), ('/b', 1, 2, x'010203'), "
-                    "('/c', 1, 2, x'');"));
+        ASSERT_TRUE(c->exec("CREATE TABLE thumbs (path TEXT PRIMARY KEY, mtime INTEGER NOT NULL, "
+                            "size INTEGER NOT NULL, image BLOB NOT NULL);"
+                            "INSERT INTO thumbs VALUES ('/a', 1, 2, x'010203'), ('/b', 1, 2, x'010203'), "
+                            "('/c', 1, 2, x'');"));
     }
     {
         auto c = open_thumbs_db(path);
         ASSERT_TRUE(c) << c.error().message;
         EXPECT_EQ(*c->query_int("PRAGMA user_version"), 2);
         EXPECT_EQ(*c->query_int("SELECT COUNT(*) FROM images"), 1);
-        EXPECT_EQ(
-            *c->query_int("SELECT COUNT(DISTINCT art_hash) FROM thumbs WHERE path IN ('/a', '/b')"),
-            1);
+        EXPECT_EQ(*c->query_int("SELECT COUNT(DISTINCT art_hash) FROM thumbs WHERE path IN ('/a', '/b')"), 1);
         EXPECT_EQ(*c->query_int("SELECT art_hash FROM thumbs WHERE path = '/a'"),
                   static_cast<std::int64_t>(thumb_image_key(img, false)));
         EXPECT_EQ(*c->query_int("SELECT art_hash FROM thumbs WHERE path = '/c'"), 0);
-        EXPECT_EQ(
-            *c->query_int("SELECT COUNT(*) FROM pragma_table_info('thumbs') WHERE name = 'image'"),
-            0);
-        EXPECT_EQ(*c->query_int(
-                      "SELECT COUNT(*) FROM pragma_table_info('thumbs') WHERE name = 'art_path'"),
-                  1);
-        ASSERT_TRUE(
-            c->exec("INSERT INTO images VALUES (42, x'00'); DELETE FROM thumbs WHERE path = '/b'"));
+        EXPECT_EQ(*c->query_int("SELECT COUNT(*) FROM pragma_table_info('thumbs') WHERE name = 'image'"), 0);
+        EXPECT_EQ(*c->query_int("SELECT COUNT(*) FROM pragma_table_info('thumbs') WHERE name = 'art_path'"), 1);
+        ASSERT_TRUE(c->exec("INSERT INTO images VALUES (42, x'00'); DELETE FROM thumbs WHERE path = '/b'"));
     }
     auto c = open_thumbs_db(path);
     ASSERT_TRUE(c);

@@ -51,8 +51,7 @@ struct ThumbRow {
 
 base::Result<> write_row(sqlite::Connection& c, const ThumbRow& r) {
     auto st = c.cached(
-        "INSERT OR REPLACE INTO thumbs (path, mtime, size, art_path, art_mtime, art_size, "
-        "art_hash) "
+        "INSERT OR REPLACE INTO thumbs (path, mtime, size, art_path, art_mtime, art_size, art_hash) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     if (!st) return base::fail(st.error());
     ZYV_TRY((*st)->bind_all(r.path, r.mtime, r.size, r.art_path, r.art_mtime, r.art_size,
@@ -73,14 +72,12 @@ std::optional<Bytes> keyed_lookup(const ThumbStore& store, std::string_view key)
 enum class Cached { Miss, Hit };
 
 // The stored answer for an unchanged file: Hit with the image (maybe none).
-std::pair<Cached, std::optional<Bytes>> cached_lookup(const ThumbStore& store,
-                                                      const std::string& text, std::int64_t mtime,
-                                                      std::int64_t size) {
+std::pair<Cached, std::optional<Bytes>> cached_lookup(const ThumbStore& store, const std::string& text,
+                                                      std::int64_t mtime, std::int64_t size) {
     std::lock_guard guard(store->lock);
     auto st = store->conn.cached(
         "SELECT t.art_path, t.art_mtime, t.art_size, i.image FROM thumbs t "
-        "LEFT JOIN images i ON i.hash = t.art_hash WHERE t.path = ?1 AND t.mtime = ?2 AND t.size = "
-        "?3");
+        "LEFT JOIN images i ON i.hash = t.art_hash WHERE t.path = ?1 AND t.mtime = ?2 AND t.size = ?3");
     if (!st || !(*st)->bind_all(text, mtime, size)) return {Cached::Miss, std::nullopt};
     auto row = (*st)->step();
     if (!row || !*row) return {Cached::Miss, std::nullopt};
@@ -107,11 +104,9 @@ std::optional<Bytes> store_keyed(sqlite::Connection& conn, std::span<const std::
         if (!insert_image(conn, hash, thumb)) return std::nullopt;
     }
     auto st = conn.cached(
-        "INSERT OR REPLACE INTO thumbs (path, mtime, size, art_path, art_mtime, art_size, "
-        "art_hash) "
+        "INSERT OR REPLACE INTO thumbs (path, mtime, size, art_path, art_mtime, art_size, art_hash) "
         "VALUES (?1, 0, 0, '', 0, 0, ?2)");
-    if (!st || !(*st)->bind_all(key, static_cast<std::int64_t>(hash)) || !(*st)->run())
-        return std::nullopt;
+    if (!st || !(*st)->bind_all(key, static_cast<std::int64_t>(hash)) || !(*st)->run()) return std::nullopt;
     return non_empty(std::move(thumb));
 }
 
@@ -125,8 +120,7 @@ std::optional<Bytes> thumb_get_or_make(const ThumbStore& store, std::string_view
 
     const std::string text = path_text(path);
     const auto [mtime, size] = path_stamp(path);
-    if (auto [state, image] = cached_lookup(store, text, mtime, size); state == Cached::Hit)
-        return image;
+    if (auto [state, image] = cached_lookup(store, text, mtime, size); state == Cached::Hit) return image;
 
     ThumbRow row{text, mtime, size, {}, 0, 0, 0};
     std::optional<Bytes> art;
@@ -134,8 +128,7 @@ std::optional<Bytes> thumb_get_or_make(const ThumbStore& store, std::string_view
         art = std::move(embedded->bytes);
     } else {
         auto found = folder_cover(path, CoverKind::Front);
-        if (std::holds_alternative<FolderCoverUnavailable>(found))
-            return std::nullopt;  // look again next time
+        if (std::holds_alternative<FolderCoverUnavailable>(found)) return std::nullopt;  // look again next time
         if (auto* file = std::get_if<CoverFile>(&found)) {
             art = std::move(file->image.bytes);
             row.art_path = path_text(file->file->path);
@@ -183,8 +176,7 @@ std::optional<Bytes> store_keyed_thumb(sqlite::Connection& conn, std::span<const
     return store_keyed(conn, art, key, false);
 }
 
-std::optional<Bytes> store_keyed_square_thumb(sqlite::Connection& conn,
-                                              std::span<const std::uint8_t> art,
+std::optional<Bytes> store_keyed_square_thumb(sqlite::Connection& conn, std::span<const std::uint8_t> art,
                                               std::string_view key) {
     return store_keyed(conn, art, key, true);
 }
