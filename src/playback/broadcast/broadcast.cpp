@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,11 +34,53 @@ constexpr std::string_view kTarget = "zyv_playback::broadcast";
 constexpr int kRetrySecs = 5;
 constexpr std::size_t kQueueBlocks = 64;
 
-using Stop = std::shared_ptr<std::atomic<bool>>;
+// One run of the broadcast thread. A restart stops the old run and the new
+// one waits for its end: a server refuses a second source on a mount in use.
+struct Run {
+    std::atomic<bool> stop{false};
+    // The open source and title connections, shut down on a stop to end a
+    // blocked send or a slow server's answer at once.
+    std::mutex fd_mutex;
+    int fds[2] = {-1, -1};
+    std::promise<void> ended;
+    void halt() {
+        stop.store(true);
+        std::lock_guard lock(fd_mutex);
+        for (int fd : fds)
+            if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+    }
+};
+using Stop = std::shared_ptr<Run>;
+
+// Holds a connection in one of a run's slots; forgotten before the socket
+// closes, so a stop never shuts a reused fd. False when the run is stopping.
+class Watch {
+public:
+    Watch(Run* run, int slot) : run_(run), slot_(slot) {}
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    bool hold(int fd) {
+        if (!run_) return true;
+        std::lock_guard lock(run_->fd_mutex);
+        if (run_->stop.load()) return false;
+        run_->fds[slot_] = fd;
+        return true;
+    }
+    ~Watch() {
+        if (!run_) return;
+        std::lock_guard lock(run_->fd_mutex);
+        run_->fds[slot_] = -1;
+    }
+
+private:
+    Run* run_;
+    int slot_;
+};
 
 std::atomic<bool> g_active{false};
 std::mutex g_stop_mutex;
 Stop g_stop;
+std::shared_future<void> g_previous;  // the last run's end
 std::mutex g_title_mutex;
 std::optional<std::string> g_title;
 std::atomic<bool> g_title_dirty{false};
@@ -166,7 +209,10 @@ std::optional<std::string> server_ended(int fd) {
     return std::nullopt;
 }
 
-void maybe_send_title(const core::BroadcastSettings& settings, const std::string& mount) {
+base::Result<> send_title(const core::BroadcastSettings& settings, const std::string& mount,
+                          const std::string& title, Run* run);
+
+void maybe_send_title(const core::BroadcastSettings& settings, const std::string& mount, Run& run) {
     if (!g_title_dirty.exchange(false)) return;
     std::optional<std::string> title;
     {
@@ -174,13 +220,14 @@ void maybe_send_title(const core::BroadcastSettings& settings, const std::string
         title = g_title;
     }
     if (!title) return;
-    if (auto sent = send_metadata(settings, mount, *title); !sent)
+    if (auto sent = send_title(settings, mount, *title, &run); !sent)
         base::log_debug(kTarget, "broadcast: metadata update failed: {}", sent.error().message);
 }
 
 // One source connection; an error ends it with the text to log.
 base::Result<> source_connection(const core::BroadcastSettings& settings, const std::string& mount,
-                                 base::Receiver<BroadcastBlock>& rx, const std::atomic<bool>& stop) {
+                                 base::Receiver<BroadcastBlock>& rx, Run& run) {
+    const std::atomic<bool>& stop = run.stop;
     std::optional<BroadcastBlock> current;
     while (!current) {
         auto [status, block] = rx.recv_for(std::chrono::milliseconds(500));
@@ -194,11 +241,13 @@ base::Result<> source_connection(const core::BroadcastSettings& settings, const 
     auto fd = open_source(settings, mount);
     if (!fd) return base::fail(fd.error());
     Socket socket(*fd);
+    Watch watch(&run, 0);
+    if (!watch.hold(socket.fd())) return {};
     base::log_info(kTarget, "broadcast: streaming to {}:{}{} at {} kbps", settings.host, settings.port, mount, kbps);
     std::vector<std::int16_t> pcm;
     std::vector<std::uint8_t> mp3;
     for (;;) {
-        maybe_send_title(settings, mount);
+        maybe_send_title(settings, mount, run);
         if (current) {
             if (current->rate != rate)
                 return base::fail(
@@ -221,14 +270,14 @@ base::Result<> source_connection(const core::BroadcastSettings& settings, const 
 
 void run_broadcast(core::BroadcastSettings settings, base::Receiver<BroadcastBlock> rx, Stop stop) {
     const std::string mount = normalise_mount(settings.mount);
-    while (!stop->load()) {
+    while (!stop->stop.load()) {
         auto ended = source_connection(settings, mount, rx, *stop);
         if (ended) return;
         base::log_warn(kTarget, "broadcast: {}; retrying in {}s", ended.error().message, kRetrySecs);
         discard_pending(rx);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kRetrySecs);
         while (std::chrono::steady_clock::now() < until) {
-            if (stop->load()) return;
+            if (stop->stop.load()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
     }
@@ -315,10 +364,14 @@ base::Result<int> open_source(const core::BroadcastSettings& settings, const std
     return socket->release();
 }
 
-base::Result<> send_metadata(const core::BroadcastSettings& settings, const std::string& mount,
-                             const std::string& title) {
+namespace {
+
+base::Result<> send_title(const core::BroadcastSettings& settings, const std::string& mount,
+                          const std::string& title, Run* run) {
     auto socket = connect_to(settings.host, settings.port);
     if (!socket) return base::fail(socket.error());
+    Watch watch(run, 1);
+    if (!watch.hold(socket->fd())) return {};
     // Without a charset the server takes the song for Latin-1 and garbles
     // every non-ASCII title.
     const std::string req = fmt::format(
@@ -334,12 +387,19 @@ base::Result<> send_metadata(const core::BroadcastSettings& settings, const std:
     return {};
 }
 
+}  // namespace
+
+base::Result<> send_metadata(const core::BroadcastSettings& settings, const std::string& mount,
+                             const std::string& title) {
+    return send_title(settings, mount, title, nullptr);
+}
+
 void broadcast_start(std::optional<core::BroadcastSettings> settings) {
     g_active.store(settings.has_value());
     broadcast_feeding().store(false);
     {
         std::lock_guard lock(g_stop_mutex);
-        if (g_stop) g_stop->store(true);
+        if (g_stop) g_stop->halt();
         g_stop.reset();
     }
     install_broadcast_sender(std::nullopt);
@@ -349,16 +409,21 @@ void broadcast_start(std::optional<core::BroadcastSettings> settings) {
         return;
     }
     auto [tx, rx] = base::make_channel<BroadcastBlock>(kQueueBlocks);
-    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto stop = std::make_shared<Run>();
+    std::shared_future<void> previous;
     {
         std::lock_guard lock(g_stop_mutex);
         g_stop = stop;
+        previous = std::exchange(g_previous, stop->ended.get_future().share());
     }
     install_broadcast_sender(std::move(tx));
     broadcast_feeding().store(true);
     g_title_dirty.store(true);
-    std::thread([s = std::move(*settings), r = std::move(rx), stop]() mutable {
-        run_broadcast(std::move(s), std::move(r), std::move(stop));
+    std::thread([s = std::move(*settings), r = std::move(rx), stop, previous]() mutable {
+        // Each run waits for the one before, which waited for its own.
+        if (previous.valid()) previous.wait();
+        if (!stop->stop.load()) run_broadcast(std::move(s), std::move(r), stop);
+        stop->ended.set_value();
     }).detach();
 }
 

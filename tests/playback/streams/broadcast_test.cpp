@@ -6,6 +6,9 @@
 
 #include <thread>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include "base/log.h"
 #include "playback/broadcast/broadcast.h"
 #include "playback/broadcast/mp3_encoder.h"
@@ -241,6 +244,66 @@ TEST(BroadcastThread, AServerThatDropsAQuietSourceIsSaidToHaveLostIt) {
     }));
     EXPECT_EQ(sources.load(), 1);
     broadcast_start(std::nullopt);
+}
+
+// A server refuses a second source on a mount in use, so a restart with new
+// settings must have closed the old source before the new one connects, even
+// while the old run waits on a server slow to answer a title update. The old
+// connection's TCP state shows whether its close was already sent.
+TEST(BroadcastThread, ARestartClosesTheOldSourceBeforeTheNewOneConnects) {
+    std::mutex mutex;
+    std::vector<int> open_sources;  // fds of handlers still reading
+    int sources = 0, overlaps = 0, titles = 0;
+    HttpServer server([&](const HttpRequest& req, HttpConn& conn) {
+        char buf[4096];
+        if (req.method != "PUT") {
+            {
+                std::lock_guard lock(mutex);
+                ++titles;
+            }
+            while (::recv(conn.fd(), buf, sizeof buf, 0) > 0) {  // never answered
+            }
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            ++sources;
+            for (int fd : open_sources) {
+                tcp_info info{};
+                socklen_t len = sizeof info;
+                if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &len) == 0 &&
+                    info.tcpi_state == TCP_ESTABLISHED)
+                    ++overlaps;
+            }
+            open_sources.push_back(conn.fd());
+        }
+        conn.write("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.0 200 OK\r\n\r\n");
+        while (::recv(conn.fd(), buf, sizeof buf, 0) > 0) {
+        }
+        std::lock_guard lock(mutex);
+        std::erase(open_sources, conn.fd());
+    });
+    auto s = settings_for(server.port());
+    std::vector<float> block(4096 * 2, 0.25f);
+    const auto feed_until = [&](const int& seen, int wanted) {
+        return wait_until([&] {
+            broadcast_tap(block.data(), block.size(), 44100);
+            std::lock_guard lock(mutex);
+            return seen >= wanted;
+        });
+    };
+    broadcast_set_title("Now playing");
+    broadcast_start(s);
+    ASSERT_TRUE(feed_until(titles, 1));
+    for (const char* name : {"Second", "Third"}) {
+        s.name = name;
+        broadcast_start(s);
+    }
+    ASSERT_TRUE(feed_until(sources, 2));
+    broadcast_start(std::nullopt);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(overlaps, 0);
+    EXPECT_EQ(sources, 2);  // the run stopped at once never connected
 }
 
 TEST(BroadcastThread, ABlankHostStaysOffButReadsActive) {
