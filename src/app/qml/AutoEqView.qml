@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Zyv.Kit
 import Zyv.PanelApi
 
@@ -16,6 +17,68 @@ Rectangle {
     color: Theme.bgElevated
 
     Component.onCompleted: field.takeFocus()
+
+    // Every change makes the rows again, and the row control that had the
+    // keys goes with them: they pass to the same control of the same row,
+    // else the row's other button, else the row itself until a button is
+    // back (while a fetch runs); with no rows left, to the search field.
+    // The keys the user took elsewhere stay there.
+    property int keysRow: -1
+    property string keysKind: ""
+    function rowStops(item) {
+        const out = []
+        const walk = (i) => {
+            for (let c = 0; c < i.children.length; ++c) {
+                const child = i.children[c]
+                if (!child.visible) continue
+                if (child.activeFocusOnTab || /^autoeq-row-/.test(child.objectName)) out.push(child)
+                walk(child)
+            }
+        }
+        walk(item)
+        return out
+    }
+    function inRow(item, name) {
+        for (const stop of page.rowStops(item))
+            if (stop.objectName === name) return stop
+        return null
+    }
+    function refocus() {
+        if (page.keysRow < 0) return
+        const focused = page.Window.activeFocusItem
+        // The list hands lost keys to its current row: that is no choice
+        // of the user's, who reaches rows only through their buttons.
+        const lost = !focused || !focused.visible || focused === page.Window.contentItem
+                     || focused === page || focused === list || focused === list.contentItem
+                     || /^autoeq-row-/.test(focused.objectName)
+        if (!lost && page.rowStops(list.contentItem).indexOf(focused) >= 0) return
+        if (!lost) {
+            page.keysRow = -1
+            return
+        }
+        if (list.count === 0 || !list.visible) {
+            page.keysRow = -1
+            field.takeFocus()
+            return
+        }
+        const at = Math.min(page.keysRow, list.count - 1)
+        list.positionViewAtIndex(at, ListView.Contain)
+        const row = list.itemAtIndex(at)
+        if (!row) return
+        const other = page.keysKind === "apply" ? "save" : "apply"
+        const next = page.inRow(row, "autoeq-" + page.keysKind) || page.inRow(row, "autoeq-" + other)
+                     || row
+        const kind = page.keysKind
+        next.forceActiveFocus(Qt.TabFocusReason)
+        // The row holding them for a while still means the control pressed.
+        page.keysKind = kind
+    }
+    Connections {
+        target: page.autoeq
+        function onChanged() {
+            if (page.keysRow >= 0) Qt.callLater(page.refocus)
+        }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -127,6 +190,10 @@ Rectangle {
                     height: 40
                     radius: 6
                     color: rowArea.containsMouse ? Theme.bgControl : "transparent"
+                    FocusRing {
+                        focused: row.activeFocus
+                        controlRadius: row.radius
+                    }
                     MouseArea {
                         id: rowArea
                         anchors.fill: parent
@@ -206,8 +273,16 @@ Rectangle {
                                     anchors.centerIn: parent
                                     visible: modelData.state === "button"
                                     label: I18n.t(modelData.label)
-                                    onActivated: modelData.kind === "apply" ? page.autoeq.apply(row.index)
-                                                                            : page.autoeq.save(row.index)
+                                    onActiveFocusChanged: if (activeFocus) {
+                                        page.keysRow = row.index
+                                        page.keysKind = modelData.kind
+                                    }
+                                    onActivated: {
+                                        page.keysRow = row.index
+                                        page.keysKind = modelData.kind
+                                        if (modelData.kind === "apply") page.autoeq.apply(row.index)
+                                        else page.autoeq.save(row.index)
+                                    }
                                 }
                             }
                         }

@@ -10,11 +10,17 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/autoeq_window/autoeq_window.h"
+#include "app/eq_presets/eq_presets.h"
 #include "app/eq_window/eq_window.h"
 #include "app_view_support.h"
+#include "core/settings/paths.h"
 #include "i18n/locales.h"
 #include "panel_kit/i18n/i18n.h"
 #include "services/player/eq_control.h"
@@ -221,6 +227,75 @@ TEST_F(EqViewKeys, ThePresetNameKeepsItsWidthAtTheLeastSize) {
             EXPECT_GE(box(item, page).left(), -0.5);
             EXPECT_LE(box(item, page).right(), page->width() + 0.5);
         }
+    }
+}
+
+// The row around the control holding the keys.
+std::string focused_row(QQuickWindow* w) {
+    for (QQuickItem* i = w->activeFocusItem(); i; i = i->parentItem())
+        if (i->objectName().startsWith("autoeq-row-")) return i->objectName().toStdString();
+    return {};
+}
+
+// Every change of the AutoEq window makes its rows again: a row button's
+// keys stay in that row, on its control now at that place (the other button
+// when the pressed one became a badge, the row itself when both are badges),
+// with the ring showing.
+TEST_F(EqViewKeys, TheAutoEqRowsKeepTheKeysThroughTheirChanges) {
+    std::filesystem::create_directories(core::data_dir());
+    std::ofstream(core::data_dir() / "autoeq_index.txt")
+        << "- [Acme X1](./lab/Acme%20X1) by lab\n- [Bare](./x/Bare) by x\n";
+    autoeq_window::AutoEqSource source;
+    source.fetch_profile = [](std::string path,
+                              std::string name) -> base::Result<net::AutoEqProfile> {
+        if (path.starts_with("x/")) return base::fail(std::string("service returned 404"));
+        return net::parse_autoeq_profile(name, "Filter 1: ON PK Fc 1000 Hz Gain -3.5 dB\n");
+    };
+    autoeq_window::AutoEqWindow autoeq(source);
+    ASSERT_EQ(autoeq.rows().size(), 2);
+    QString errors;
+    auto window = test::show_app_view(*engine, "AutoEqView", "autoeq", &autoeq, 560, 680, &errors);
+    ASSERT_TRUE(window) << errors.toStdString();
+    QQuickWindow* w = window.get();
+    const auto state = [&](int row, const char* kind) {
+        return autoeq.rows().at(row).toMap().value(kind).toString().toStdString();
+    };
+    const struct {
+        const char* what;
+        std::string row;
+        const char* control;
+        std::function<void()> act;
+        std::function<bool()> settled;
+        const char* after;
+    } cases[] = {
+        {"a saved row's Save turns into its badge", "autoeq-row-0", "autoeq-save",
+         [&] { QTest::keyClick(w, Qt::Key_Return); }, [&] { return state(0, "save") == "done"; },
+         "autoeq-apply"},
+        {"a row with nothing left to press holds them itself", "autoeq-row-0", "autoeq-apply",
+         [&] { QTest::keyClick(w, Qt::Key_Return); }, [&] { return state(0, "apply") == "done"; },
+         "autoeq-row-0"},
+        {"a failed Apply comes back", "autoeq-row-1", "autoeq-apply",
+         [&] { QTest::keyClick(w, Qt::Key_Space); },
+         [&] { return !autoeq.error_text().isEmpty() && state(1, "apply") == "button"; },
+         "autoeq-apply"},
+        {"another row changes", "autoeq-row-1", "autoeq-save",
+         [&] { eq_presets::delete_eq_preset("Acme X1 (lab)"); },
+         [&] { return state(0, "save") == "button"; }, "autoeq-save"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 20 && (focused(w) != c.control || focused_row(w) != c.row); ++i)
+            QTest::keyClick(w, Qt::Key_Tab);
+        ASSERT_EQ(focused(w), c.control);
+        ASSERT_EQ(focused_row(w), c.row);
+        c.act();
+        ASSERT_TRUE(test::wait_until(c.settled));
+        EXPECT_TRUE(test::wait_until([&] { return focused(w) == c.after; })) << focused(w);
+        EXPECT_EQ(focused_row(w), c.row);
+        QQuickItem* held = w->activeFocusItem();
+        ASSERT_TRUE(held);
+        QQuickItem* ring = test::find_named<QQuickItem>(held, "focus-ring");
+        EXPECT_TRUE(ring && ring->isVisible()) << "the keys show where they are";
     }
 }
 
