@@ -243,6 +243,26 @@ TEST_F(Components, SeekHoverFollowsThePointer) {
     EXPECT_TRUE(test::wait_until([&] { return marker->isVisible(); }));
     EXPECT_EQ(marker->x(), 200);
     EXPECT_EQ(test::find_named(layer, "seek-hover-time")->property("text").toString(), "0:30");
+
+    // A layer reaching past its strip: the pointer there clamps to the strip's
+    // end, and the marker stands at that end, not at the layer's.
+    auto wide = make(R"(
+        Item {
+            x: 50; width: 300; height: 40
+            SeekHoverLayer { reach: 4; duration: 60 }
+        })");
+    ASSERT_TRUE(wide);
+    auto* reaching = test::find_named(wide.get(), "seek-hover");
+    auto* strip = reaching->parentItem();
+    auto* wide_state = reaching->property("state").value<SeekHover*>();
+    wide_state->recordStrip(scene_x(strip), strip->width());
+    EXPECT_EQ(scene_x(reaching), 46);
+    EXPECT_EQ(reaching->width(), 308);
+    auto* end = test::find_named(reaching, "seek-hover-marker");
+    wide_state->pointerMoved(352);
+    EXPECT_TRUE(test::wait_until([&] { return end->isVisible(); }));
+    EXPECT_EQ(end->x(), 304);
+    EXPECT_EQ(test::find_named(reaching, "seek-hover-time")->property("text").toString(), "1:00");
 }
 
 TEST_F(Components, TransportRow) {

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "base/log_capture.h"
@@ -272,6 +273,34 @@ TEST_F(TransportQml, AStripDraggedWhileHeldSeeksUnderThePointer) {
     const QPointF middle = bubble->mapToScene(QPointF(bubble->width() / 2, 0));
     EXPECT_NEAR(middle.x(), at(0.75).x(), 2) << "the time under the pointer went with it";
     QTest::mouseRelease(window, Qt::LeftButton, {}, at(0.75));
+}
+
+// The strip's ends stand for the track's start and its whole length: the
+// pointer at the right edge, or a little past either end, shows them.
+TEST_F(TransportQml, TheStripsEndsShowTheStartAndTheWholeLength) {
+    queue_paused_track();
+    auto* strip = painted_strip();
+    ASSERT_NE(strip, nullptr);
+    auto* bubble = test::find_named(window, "seek-hover-time");
+    ASSERT_NE(bubble, nullptr);
+    auto* time = bubble->childItems().front();
+    const QString start = seek_panel->hoverText(0), whole = seek_panel->hoverText(1);
+    ASSERT_NE(start, whole);
+    // Whole pixels: the left edge at or before the strip's first, the right at or after its end.
+    const qreal left = std::floor(strip->mapToScene({0, 0}).x());
+    const qreal right = std::ceil(strip->mapToScene({strip->width(), 0}).x());
+    const struct {
+        qreal x;
+        const QString& shown;
+    } moves[] = {{left, start}, {left - 3, start}, {right, whole}, {right + 3, whole}};
+    const int y = int(strip->mapToScene({0, strip->height() / 2}).y());
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.x - left);
+        QTest::mouseMove(window, QPoint(int(m.x), y));
+        EXPECT_TRUE(test::wait_until([&] {
+            return bubble->isVisible() && time->property("text").toString() == m.shown;
+        })) << time->property("text").toString().toStdString();
+    }
 }
 
 // The seek strip and the waveform draw the framework's time bubble: 8 px

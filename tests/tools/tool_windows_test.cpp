@@ -583,6 +583,16 @@ TEST_F(ToolWindows, GoToOneTwentyThreeSeeks) {
         QQuickItem* time = find(w.get(), "seek-hover-time");
         return time && time->isVisible() && time->property("text").toString() == half;
     })) << half.toStdString();
+    // Its right edge, and a pointer a little past it, show the whole length.
+    const QString whole = QString::fromStdString(i18n::format_clock(go->duration()));
+    const QPoint edge(int(strip->mapToScene({strip->width(), 0}).x()), centre_of(strip).y());
+    for (const QPoint& at : {edge, edge + QPoint(3, 0)}) {
+        QTest::mouseMove(w.get(), at);
+        EXPECT_TRUE(wait_for([&] {
+            QQuickItem* time = find(w.get(), "seek-hover-time");
+            return time && time->isVisible() && time->property("text").toString() == whole;
+        })) << at.x() - edge.x();
+    }
     // A press there still seeks: the hover layer lets it through.
     click(w.get(), strip);
     ASSERT_TRUE(wait_for([&] {

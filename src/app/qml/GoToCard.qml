@@ -100,6 +100,7 @@ Rectangle {
                 // The time under the pointer; presses go through to the strip.
                 SeekHoverLayer {
                     id: hoverLayer
+                    reach: 4
                     visible: duration > 0
                     duration: card.goTo ? card.goTo.duration : 0
                     function record() {

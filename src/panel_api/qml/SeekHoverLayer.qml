@@ -8,9 +8,15 @@ Item {
     id: layer
     property alias duration: hover.duration
     readonly property SeekHover state: hover
+    // How far the layer reaches past each end of the strip it lies over: a
+    // pointer there clamps to the strip's ends, so the strip's right edge
+    // shows the full duration and not the second before it.
+    property real reach: 0
 
     objectName: "seek-hover"
     anchors.fill: parent
+    anchors.leftMargin: -reach
+    anchors.rightMargin: -reach
 
     SeekHover { id: hover }
 
@@ -25,7 +31,7 @@ Item {
     Item {
         objectName: "seek-hover-marker"
         visible: hover.active
-        x: hover.fraction * layer.width
+        x: layer.reach + hover.fraction * (layer.width - 2 * layer.reach)
         y: 4
         width: 0
         Rectangle {

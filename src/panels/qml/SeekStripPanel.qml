@@ -112,17 +112,27 @@ Item {
                         MouseArea {
                             id: hover
                             objectName: !piece.isStrip ? "" : view.panel && view.panel.mode === 2 ? "shift-hover" : "seek-hover"
+                            // It reaches 4 px past each end of the strip (into
+                            // the row's gaps): a pointer there clamps to the
+                            // ends, so the right edge shows the full duration.
+                            readonly property real reach: 4
+                            // The pointer's place along the strip, 0 to 1.
+                            function fractionAt(x) {
+                                return Math.max(0, Math.min(1, (x - reach) / Math.max(1, piece.width)))
+                            }
                             visible: piece.isStrip
                             anchors.fill: parent
+                            anchors.leftMargin: -reach
+                            anchors.rightMargin: -reach
                             hoverEnabled: true
                             acceptedButtons: Qt.LeftButton
-                            onPressed: (mouse) => view.panel.pressStrip(mouse.x)
+                            onPressed: (mouse) => view.panel.pressStrip(mouse.x - reach)
                             onPositionChanged: (mouse) => {
-                                if (pressed) view.panel.pressStrip(mouse.x)
-                                if (view.panel) view.panel.pointerAt(mouse.x / Math.max(1, width), true)
+                                if (pressed) view.panel.pressStrip(mouse.x - reach)
+                                if (view.panel) view.panel.pointerAt(fractionAt(mouse.x), true)
                             }
                             onContainsMouseChanged: if (view.panel)
-                                view.panel.pointerAt(mouseX / Math.max(1, width), containsMouse)
+                                view.panel.pointerAt(fractionAt(mouseX), containsMouse)
                         }
                         Loader {
                             active: piece.isStrip
@@ -198,7 +208,7 @@ Item {
                                      && hoverLabel.text.length > 0
                                      && !(view.panel && view.panel.marks.onMark)
                                      && !songTip.visible
-                            x: Math.max(0, Math.min(hover.mouseX - width / 2, parent.width - width))
+                            x: Math.max(0, Math.min(hover.mouseX - hover.reach - width / 2, parent.width - width))
                             y: Math.max(0, Math.min(hover.mouseY - height - 4, parent.height - height))
                             z: 10
                             width: hoverLabel.implicitWidth + 16
@@ -214,8 +224,7 @@ Item {
                                 color: Theme.text
                                 text: {
                                     if (!view.panel || !piece.isStrip || !(hover.containsMouse || hover.pressed)) return ""
-                                    const f = Math.max(0, Math.min(1, hover.mouseX / Math.max(1, hover.width)))
-                                    return view.panel.hoverText(f)
+                                    return view.panel.hoverText(hover.fractionAt(hover.mouseX))
                                 }
                             }
                         }
