@@ -6,7 +6,8 @@ import Zyv.PanelApi
 // A row of a list the page manages: indented by depth, an optional
 // chevron and icon, the label with its byline, a badge, the kind, role
 // chips and buttons (icon buttons when they have no label; "hover" ones
-// only while the pointer is over the row). The buttons and the switch
+// only while the pointer is over the row, or the keys are in it, so a
+// button Tab reaches is never an unseen one). The buttons and the switch
 // share the line with the label while it still holds the whole name beside
 // them; when it cannot, they take a line of their own under the name, and
 // wrap onto further lines where one line under it is still too narrow.
@@ -26,6 +27,13 @@ Item {
     implicitHeight: (oneLine ? Math.max(listLine.implicitHeight, tail.implicitHeight)
                              : listLine.implicitHeight + 4 + tail.implicitHeight) + 8
     HoverHandler { id: rowHover }
+    readonly property bool keysInside: {
+        for (let up = Window.activeFocusItem; up; up = up.parent) {
+            if (up === listRow)
+                return true
+        }
+        return false
+    }
     // A boxed row (a plugin's host) draws its border.
     Rectangle {
         visible: host.extra.boxed === true
@@ -171,7 +179,7 @@ Item {
                 // Every piece as tall as the line, its content centred, as
                 // the row layout before it centred them.
                 implicitHeight: tail.rowHeight
-                opacity: modelData.hover === true && !rowHover.hovered ? 0 : 1
+                opacity: modelData.hover === true && !rowHover.hovered && !listRow.keysInside ? 0 : 1
                 Loader {
                     id: loaded
                     anchors.verticalCenter: parent.verticalCenter

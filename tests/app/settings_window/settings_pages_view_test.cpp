@@ -355,6 +355,66 @@ TEST_F(SettingsPagesView, AListRowTooNarrowForItsButtonsPutsThemUnderTheWholeNam
     }
 }
 
+// A row's hover-only buttons are tab stops: while the keys are in the row
+// they show, so the focus is never on a button nobody can see; once the keys
+// leave for the next row they hide again.
+TEST_F(SettingsPagesView, HoverButtonsShowWhileTheKeysAreInTheirRow) {
+    QQuickItem* row = lone_row(R"(
+    Column {
+        // Away from the window's corner, where the pointer may rest.
+        x: 250
+        y: 80
+        width: 600
+        SettingsListRow {
+            objectName: "row-under-test"
+            width: 600
+            host: ({ label: "Spectrum", itemKey: "a", small: Theme.fontPx * 0.75,
+                     settings: null, extra: { buttons: [
+                { id: "up", label: "", icon: "icons/arrow-up.svg", enabled: true, hover: true },
+                { id: "gear", label: "", icon: "icons/trash-2.svg", enabled: true,
+                  hover: true }] } })
+        }
+        SettingsListRow {
+            width: 600
+            host: ({ label: "Library", itemKey: "b", small: Theme.fontPx * 0.75,
+                     settings: null, extra: { buttons: [
+                { id: "next", label: "", icon: "icons/lock.svg", enabled: true }] } })
+        }
+    })");
+    ASSERT_TRUE(row) << errors.toStdString();
+    auto* shown = qobject_cast<QQuickWindow*>(lone.get());
+    QQuickItem* up = find_named(row, QStringLiteral("up"));
+    QQuickItem* gear = find_named(row, QStringLiteral("gear"));
+    ASSERT_TRUE(up && gear);
+    // As drawn: the product of the opacities up to the window.
+    const auto seen = [](QQuickItem* item) {
+        qreal o = 1;
+        for (; item; item = item->parentItem()) o *= item->opacity();
+        return o;
+    };
+    const auto holds = [&](QQuickItem* item) {
+        for (QQuickItem* f = shown->activeFocusItem(); f; f = f->parentItem())
+            if (f == item) return true;
+        return false;
+    };
+    ASSERT_TRUE(wait_until([&] { return seen(up) == 0; }))
+        << "hidden while neither pointer nor keys are in the row";
+    for (int i = 0; i < 5 && !holds(up); ++i) {
+        QTest::keyClick(shown, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(holds(up)) << "Tab reaches the hover button";
+    EXPECT_EQ(seen(up), 1);
+    EXPECT_EQ(seen(gear), 1) << "the row's other hover button shows with it";
+    for (int i = 0; i < 5 && row->property("keysInside").toBool(); ++i) {
+        QTest::keyClick(shown, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(holds(find_named(shown, QStringLiteral("next"))));
+    EXPECT_EQ(seen(up), 0) << "hidden again once the keys left the row";
+    EXPECT_EQ(seen(gear), 0);
+}
+
 // A boxed row (a plugin's entry) keeps its chevron, buttons and switch
 // inside its border with room on both sides, on one line and when they go
 // under the name.
