@@ -89,7 +89,10 @@ Window {
             visible: false
             KeyContext.modal: true
             property int typed: 0
-            Keys.onPressed: (event) => { if (event.key !== Qt.Key_Control) typed++; event.accepted = true }
+            Keys.onPressed: (event) => {
+                if (![Qt.Key_Control, Qt.Key_Alt, Qt.Key_Shift].includes(event.key)) typed++
+                event.accepted = true
+            }
             Item { objectName: "card-button"; width: 50; height: 20; activeFocusOnTab: true }
         }
         // A control whose press leaves the keys in the field, as a snippet
@@ -129,14 +132,19 @@ protected:
     void SetUp() override {
         register_action({"test::Play", ""});
         register_action({"test::Declines", ""});
+        register_action({"test::Close", ""});
         set_action_handler("test::Play", [this] { ++plays; });
+        set_action_handler("test::Close", [this] { ++closes; });
         set_action_runner("test::Declines", [](std::string_view) { return false; });
         auto& d = KeyDispatcher::instance();
         d.replace_bindings({{"space", "test::Play", std::string(kGuarded)},
                             {"ctrl-right", "test::Play", std::string("Workspace")},
                             {"y", "test::Declines", std::string("Workspace")},
                             {"l", "test::Play", std::string(kGuarded)},
-                            {"shift-m", "test::Play", std::string(kGuarded)}});
+                            {"shift-m", "test::Play", std::string(kGuarded)},
+                            // Bound in every window, as closing one is.
+                            {"ctrl-w", "test::Close", std::nullopt},
+                            {"alt-f4", "test::Close", std::nullopt}});
         engine = test::make_kit_engine();
         QString errors;
         object = test::create_qml(*engine, kScene, &errors);
@@ -158,6 +166,7 @@ protected:
     QQuickItem* search = nullptr;
     Hooks hooks;
     int plays = 0;
+    int closes = 0;
 };
 
 TEST_F(Dispatch, SpacePlaysOnTheDockAndTypesInASearchField) {
@@ -198,6 +207,40 @@ TEST_F(Dispatch, AModalCardKeepsTheKeysFromTheBindingsBehindIt) {
     dock->forceActiveFocus();
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_EQ(plays, 1) << "once the card is gone";
+}
+
+// The card passes a chord with Control, Alt or the platform key on: it
+// reaches the bindings every window has (Ctrl+W closes the window a
+// question shows in), never those of the page behind the card, nor a plain
+// or Shift key.
+TEST_F(Dispatch, AChordOnAModalCardReachesTheBindingsOfEveryWindow) {
+    auto* card = test::find_named<QQuickItem>(window, "card");
+    ASSERT_TRUE(card);
+    card->setVisible(true);
+    const struct {
+        const char* what;
+        QQuickItem* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int closes, plays, card_typed;
+    } steps[] = {
+        {"Ctrl+W on the card", card, Qt::Key_W, Qt::ControlModifier, 1, 0, 0},
+        {"Alt+F4 on the card", card, Qt::Key_F4, Qt::AltModifier, 2, 0, 0},
+        {"Ctrl+W left behind the card", dock, Qt::Key_W, Qt::ControlModifier, 3, 0, 0},
+        {"the page's Ctrl+Right", card, Qt::Key_Right, Qt::ControlModifier, 3, 0, 1},
+        {"the page's Shift+M", card, Qt::Key_M, Qt::ShiftModifier, 3, 0, 2},
+        {"a plain W", card, Qt::Key_W, Qt::NoModifier, 3, 0, 3},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.focus->forceActiveFocus();
+        QTest::keyClick(window, s.key, s.mods);
+        EXPECT_EQ(closes, s.closes);
+        EXPECT_EQ(plays, s.plays);
+        EXPECT_EQ(card->property("typed").toInt(), s.card_typed);
+        EXPECT_TRUE(card->hasActiveFocus());
+    }
+    EXPECT_TRUE(hooks.bubbled.empty()) << "the window's late step is behind the card";
 }
 
 TEST_F(Dispatch, AFieldTakesItsTypedKeysWithoutDeclaringAContext) {

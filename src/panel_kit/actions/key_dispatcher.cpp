@@ -294,9 +294,12 @@ void KeyDispatcher::set_escape_action(QWindow* window, std::function<void()> act
     escape_actions_[window] = std::move(action);
 }
 
-keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus) const {
+keys::ContextStack KeyDispatcher::stack_of(const QQuickItem* focus, const QQuickItem* top) const {
     std::vector<const QQuickItem*> chain;
-    for (const QQuickItem* i = focus; i; i = i->parentItem()) chain.push_back(i);
+    for (const QQuickItem* i = focus; i; i = i->parentItem()) {
+        chain.push_back(i);
+        if (i == top) break;
+    }
     keys::ContextStack stack;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const KeyContextAttached* k = key_context(*it);
@@ -332,10 +335,10 @@ bool KeyDispatcher::run_fired(const std::vector<std::size_t>& fired, QQuickItem*
     return false;
 }
 
-bool KeyDispatcher::match_key(QWindow* window, const keys::Chord& chord) {
+bool KeyDispatcher::match_key(QWindow* window, const keys::Chord& chord, const QQuickItem* top) {
     QQuickItem* focus = focus_item(window);
     if (pending_window_ && pending_window_ != window) matcher_.clear_pending();
-    auto outcome = matcher_.press(chord, stack_of(focus), now());
+    auto outcome = matcher_.press(chord, stack_of(focus, top), now());
     if (!outcome.timed_out.empty()) run_fired(outcome.timed_out, focus);
     if (outcome.pending) {
         pending_window_ = window;
@@ -412,18 +415,24 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
         tab_within_modal(qobject_cast<QQuickWindow*>(window),
                          event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier)))
         return taken();
-    // Other keys go to the card alone, never to the bindings of the window
-    // behind it: a Space on a card with no button focused must not start
-    // the music. Keys held behind the card move into it first; a popup the
-    // card opened keeps its own.
+    // Other plain keys go to the card alone, never to the bindings of the
+    // window behind it: a Space on a card with no button focused must not
+    // start the music. A chord with Control, Alt or the platform key, which
+    // the card's own handler passes on, reaches the bindings that hold in
+    // every window (close the window, quit, the text size), so Ctrl+W still
+    // closes a window a question shows in; the page's own bindings (their
+    // contexts lie behind the card) stay out of reach. Keys held behind the
+    // card move into it first; a popup the card opened keeps its own.
     QQuickItem* modal = shown_modal(qobject_cast<QQuickWindow*>(window));
     if (QQuickItem* focus = focus_item(window); modal && !inside(focus, modal) && !in_popup(focus))
         modal->forceActiveFocus(Qt::OtherFocusReason);
-    const bool bindings = !modal;
+    const bool chorded =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool bindings = !modal || chorded;
     const bool list_first = typed_for_list(focus_item(window), *event);
     if (chord && bindings && !list_first) {
         unringed_control_ = unringed_enter;
-        const bool matched = match_key(window, *chord);
+        const bool matched = match_key(window, *chord, modal);
         unringed_control_ = false;
         if (matched) return taken();
     }
@@ -436,8 +445,8 @@ bool KeyDispatcher::key_pressed(QWindow* window, QKeyEvent* event) {
     delivering_ = false;
     if (event->isAccepted() || !alive) return true;
     // What the list left goes to the bindings after all.
-    if (chord && bindings && list_first && match_key(window, *chord)) return taken();
-    if (bindings && hooks && hooks_.count(window) && hooks->bubble_key(input)) return taken();
+    if (chord && bindings && list_first && match_key(window, *chord, modal)) return taken();
+    if (!modal && hooks && hooks_.count(window) && hooks->bubble_key(input)) return taken();
     // Escape that nobody took closes the open popup, else a tool window, or
     // frees the keys a control or field held.
     if (chord && chord->key == "escape" && chord->modifiers == 0) {

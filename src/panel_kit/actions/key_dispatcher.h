@@ -111,7 +111,9 @@ public:
 
     /// The binding step alone: matches the key in `window`'s focus chain and
     /// runs the first action that takes it. Whether the key was consumed.
-    bool match_key(QWindow* window, const keys::Chord& chord);
+    /// With `top`, the chain's contexts stop at that item (a modal card):
+    /// what lies behind it takes no part.
+    bool match_key(QWindow* window, const keys::Chord& chord, const QQuickItem* top = nullptr);
 
     /// Calls `watch` with every key press a window gets, before anything
     /// (a binding, a modal card) can take it: an application filter of its
@@ -127,7 +129,7 @@ private:
     bool pointer_pressed(QWindow* window, QMouseEvent* event);
     bool run_fired(const std::vector<std::size_t>& fired, QQuickItem* focus);
     void on_timeout();
-    keys::ContextStack stack_of(const QQuickItem* focus) const;
+    keys::ContextStack stack_of(const QQuickItem* focus, const QQuickItem* top = nullptr) const;
     std::int64_t now() const;
 
     keys::KeyMatcher matcher_;
