@@ -6,9 +6,10 @@ import Zyv.PanelApi
 import Zyv.Panels
 
 // The signals window's page: with a main window, the live strip (the
-// spectrum of what plays with the band signals' ranges marked on it, then
-// every signal's meter) and the transport; then the scrolling editor with "About
-// Signals" and the pool list; without one, the note saying why nothing moves.
+// spectrum of what plays with the band signals' ranges marked on it, and
+// every signal's meter beside it) and the transport; then the scrolling
+// editor with "About Signals" and the pool list; without one, the note saying
+// why nothing moves.
 Rectangle {
     id: page
     property var signalsWindow: null
@@ -32,12 +33,12 @@ Rectangle {
             // Darker than the meters' track, so a resting meter still shows.
             color: Theme.bgRoot
             clip: true
-            ColumnLayout {
+            RowLayout {
                 anchors.fill: parent
                 anchors.margins: 12
-                spacing: 6
-                // The spectrum above the meters, so its band marks' names
-                // never run into the meters' labels. Made only with a live
+                spacing: 12
+                // The spectrum keeps the strip's whole height, its band marks'
+                // names clear of the meters beside it. Made only with a live
                 // view, so a standalone window holds none.
                 Loader {
                     objectName: "signals-live-view"
@@ -50,36 +51,56 @@ Rectangle {
                         color: "transparent"
                     }
                 }
-                Column {
-                    Layout.fillWidth: true
-                    spacing: 6
-                    Repeater {
-                        model: page.signalsWindow && page.signalsWindow.host
-                               ? page.signalsWindow.host.signalIds : []
-                        delegate: RowLayout {
-                            id: strip
-                            required property string modelData
-                            width: parent.width
-                            spacing: 8
-                            Text {
-                                textFormat: Text.PlainText
-                                Layout.preferredWidth: 120
-                                elide: Text.ElideRight
-                                text: {
-                                    const host = page.signalsWindow.host
-                                    const revision = host.revision
-                                    const view = host.rowView(strip.modelData)
-                                    return view.found ? view.label : ""
-                                }
-                                color: Theme.text
-                                font.pixelSize: Theme.fontPx * 0.75
+                // Every signal's meter beside it, in pool order, in as few
+                // columns as let the strip's height hold them all. The columns
+                // take at most three fifths of the strip, none narrower than
+                // 150 px; what they cannot hold scrolls, so each meter can be
+                // reached.
+                GridView {
+                    id: meters
+                    objectName: "signals-live-meters"
+                    readonly property int rows: Math.max(1, Math.floor(height / cellHeight))
+                    readonly property real room: (parent.width - parent.spacing) * 0.6
+                    readonly property int columns: Math.max(1, Math.min(Math.ceil(count / rows),
+                                                                        Math.floor(room / 150)))
+                    readonly property bool overflows: count > rows * columns
+                    visible: count > 0
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: Math.min(columns * 220, Math.max(room, 150))
+                    cellHeight: 18
+                    cellWidth: Math.floor((width - (overflows ? 10 : 0)) / columns)
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: overflows
+                    ScrollBar.vertical: ScrollBar {
+                        policy: meters.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
+                    model: page.signalsWindow && page.signalsWindow.host
+                           ? page.signalsWindow.host.signalIds : []
+                    delegate: RowLayout {
+                        id: strip
+                        required property string modelData
+                        width: meters.cellWidth - 8
+                        height: meters.cellHeight
+                        spacing: 8
+                        Text {
+                            textFormat: Text.PlainText
+                            Layout.preferredWidth: Math.min(120, strip.width * 0.55)
+                            elide: Text.ElideRight
+                            text: {
+                                const host = page.signalsWindow.host
+                                const revision = host.revision
+                                const view = host.rowView(strip.modelData)
+                                return view.found ? view.label : ""
                             }
-                            SignalMeterBar {
-                                Layout.fillWidth: true
-                                Layout.preferredHeight: 6
-                                host: page.signalsWindow.host
-                                signalId: strip.modelData
-                            }
+                            color: Theme.text
+                            font.pixelSize: Theme.fontPx * 0.75
+                        }
+                        SignalMeterBar {
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 6
+                            host: page.signalsWindow.host
+                            signalId: strip.modelData
                         }
                     }
                 }

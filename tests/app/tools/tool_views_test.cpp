@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -1328,7 +1329,7 @@ TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
     panel_api::PanelContext context;
     context.signals =
         viz::signal_router_new({signal(1, "Bass", K::band, 60, 250), signal(2, "", K::level, 0, 0),
-                                signal(3, "", K::onset, 2000, 8000)});
+                                signal(3, "", K::onset, 1000, 8000)});
     signals_window::SignalsWindow controller(context, true);
     show("SignalsView", "signalsWindow", &controller);
     ASSERT_TRUE(controller.live() && controller.live_view());
@@ -1345,28 +1346,27 @@ TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
     };
     const QRectF in_strip = rect_in(view, strip);
     EXPECT_EQ(in_strip.topLeft(), QPointF(12, 12));
-    EXPECT_EQ(in_strip.width(), strip->width() - 24);
+    EXPECT_EQ(in_strip.height(), strip->height() - 24);
     ASSERT_GT(in_strip.width(), 0);
-    ASSERT_GT(in_strip.height(), 0);
     auto* canvas = qobject_cast<panels::VizCanvasItem*>(named(view, "spectrum-canvas"));
     ASSERT_TRUE(canvas);
     EXPECT_TRUE(test::wait_until([&] { return canvas->renders() > 0; }))
         << "the canvas draws in the window";
-    // Each signal's meter follows the spectrum inside the strip, clear of it,
-    // so a mark's name never runs into a meter's label.
+    // Each signal's meter sits beside the spectrum inside the strip, clear of
+    // it, so a mark's name never runs into a meter's label.
     for (const char* id : {"signal-meter-1", "signal-meter-2", "signal-meter-3"}) {
         QQuickItem* meter = named(strip, id);
         ASSERT_TRUE(meter) << id;
         EXPECT_TRUE(meter->isVisible()) << id;
         const QRectF row = rect_in(meter->parentItem(), strip);
-        EXPECT_GE(row.top(), in_strip.bottom()) << id;
+        EXPECT_GE(row.left(), in_strip.right()) << id;
         EXPECT_LE(row.bottom(), strip->height() - 12) << id;
     }
 
     const auto& items = controller.live_view()->band_items();
     ASSERT_EQ(items.size(), 2u) << "the level signal has no range";
     EXPECT_EQ(items[0], (panels::spectrum::BandMarkItem{"Bass", 60, 250, false}));
-    EXPECT_EQ(items[1], (panels::spectrum::BandMarkItem{std::nullopt, 2000, 8000, false}));
+    EXPECT_EQ(items[1], (panels::spectrum::BandMarkItem{std::nullopt, 1000, 8000, false}));
     // A mark's text anywhere under the view, shown.
     std::function<bool(QQuickItem*, const QString&)> shows = [&](QQuickItem* in,
                                                                  const QString& text) {
@@ -1389,6 +1389,81 @@ TEST_F(ToolViews, TheLiveStripMarksTheBandSignalsOnItsSpectrum) {
     EXPECT_TRUE(test::wait_until([&] { return !label_shown("8.0 kHz"); }));
     EXPECT_TRUE(label_shown("Bass, 60 Hz"));
     window.reset();
+}
+
+// However many signals the pool holds, the live strip keeps its 132 px and
+// its spectrum, and every signal's meter can be seen in it: all at once while
+// the columns beside the spectrum hold them, by scrolling those once they
+// cannot.
+TEST_F(ToolViews, TheLiveStripShowsTheSpectrumAndEverySignalsMeter) {
+    auto rect_in = [](QQuickItem* item, QQuickItem* in) {
+        return item->mapRectToItem(in, QRectF(0, 0, item->width(), item->height()));
+    };
+    for (const int count : {1, 6, 10, 20}) {
+        SCOPED_TRACE(count);
+        std::vector<core::Signal> pool;
+        for (int n = 1; n <= count; ++n) {
+            core::Signal s;
+            s.id = static_cast<std::uint64_t>(n);
+            s.name = "Signal " + std::to_string(n);
+            s.source.kind = core::Source::Kind::level;
+            pool.push_back(std::move(s));
+        }
+        panel_api::PanelContext context;
+        context.signals = viz::signal_router_new(std::move(pool));
+        signals_window::SignalsWindow controller(context, true);
+        show("SignalsView", "signalsWindow", &controller);
+        QQuickItem* strip = named("signals-live");
+        ASSERT_TRUE(strip && strip->isVisible());
+        EXPECT_EQ(strip->height(), 132);
+        QQuickItem* view = named(strip, "spectrum-panel");
+        ASSERT_TRUE(view);
+        const QRectF spectrum = rect_in(view, strip);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(spectrum.top(), 12);
+        EXPECT_EQ(spectrum.height(), 108) << "the spectrum keeps the strip's height";
+        EXPECT_GE(spectrum.width(), 0.4 * (strip->width() - 24 - 12) - 0.5);
+        // Fully drawn inside the strip's padding, clear of the spectrum, and
+        // not cut away by whatever clips it on the way up.
+        auto in_sight = [&](int n) {
+            const std::string id = "signal-meter-" + std::to_string(n);
+            QQuickItem* meter = named(strip, id.c_str());
+            if (!meter || !meter->isVisible()) return false;
+            QQuickItem* row = meter->parentItem();
+            const QRectF r = rect_in(row, strip);
+            if (r.top() < 11.5 || r.bottom() > strip->height() - 11.5 || r.width() < 60 ||
+                r.right() > strip->width() - 11.5 || r.left() < spectrum.right())
+                return false;
+            for (QQuickItem* up = row->parentItem(); up && up != strip; up = up->parentItem()) {
+                const QRectF in_up = rect_in(row, up);
+                if (up->clip() && (in_up.top() < -0.5 || in_up.bottom() > up->height() + 0.5))
+                    return false;
+            }
+            return true;
+        };
+        // All at once while they fit; past that the wheel over them brings
+        // each into sight, notch by notch as the list settles.
+        QQuickItem* first = named(strip, "signal-meter-1");
+        ASSERT_TRUE(first);
+        const QPointF at = first->mapToScene(QPointF(first->width() / 2, 3));
+        QQuickItem* list = first;
+        while (list && !list->inherits("QQuickFlickable")) list = list->parentItem();
+        for (int n = 1; n <= count; ++n) {
+            if (in_sight(n)) continue;
+            if (count <= 10 || !list) {
+                ADD_FAILURE() << "signal " << n << " out of sight";
+                continue;
+            }
+            for (int notch = 0; notch < 20 && !in_sight(n); ++notch) {
+                QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(window.get(), &wheel);
+                ASSERT_TRUE(test::wait_until([&] { return !list->property("moving").toBool(); }));
+            }
+            EXPECT_TRUE(in_sight(n)) << "signal " << n << " cannot be reached";
+        }
+        window.reset();
+    }
 }
 
 TEST_F(ToolViews, TheSignalsOpenerTakesItsSavedSizeFrom520By420) {
