@@ -517,18 +517,37 @@ Item {
         }
     }
 
-    // A labelled switch, dimmed and inert while it cannot be used.
+    // A labelled switch, dimmed and inert while it cannot be used, or a
+    // line in its place (`instead`: a copy running) that keeps its room, so
+    // the row keeps its height whichever it shows.
     Component {
         id: switchRow
         SettingRow {
             label: entry.label
             description: entry.description === undefined ? undefined : entry.description
-            Toggle {
-                on: entry.extra.on
-                opacity: entry.extra.operable ? 1 : 0.5
-                enabled: entry.extra.operable
-                onActivated: if (entry.extra.operable)
-                                 entry.settings.setValue(entry.itemKey, on ? 0 : 1)
+            Item {
+                readonly property bool replaced: entry.extra.instead !== undefined
+                implicitWidth: replaced ? insteadLine.implicitWidth : switchControl.implicitWidth
+                implicitHeight: switchControl.implicitHeight
+                Toggle {
+                    id: switchControl
+                    visible: !parent.replaced
+                    on: entry.extra.on === true
+                    opacity: entry.extra.operable ? 1 : 0.5
+                    enabled: entry.extra.operable === true && !parent.replaced
+                    onActivated: if (entry.extra.operable)
+                                     entry.settings.setValue(entry.itemKey, on ? 0 : 1)
+                }
+                Text {
+                    id: insteadLine
+                    objectName: "switch-instead"
+                    visible: parent.replaced
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: parent.replaced ? entry.extra.instead : ""
+                    color: Theme.textMuted
+                    font.pixelSize: entry.small
+                }
             }
         }
     }

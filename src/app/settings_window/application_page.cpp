@@ -30,6 +30,7 @@
 #include "panel_api/desktop/desktop_ops.h"
 #include "panel_api/panel_settings/setting_rows.h"
 #include "panel_api/toast/toast.h"
+#include "panel_kit/text/qt_text.h"
 #include "services/ui_job.h"
 
 namespace zyv::settings_window {
@@ -217,18 +218,27 @@ void application_page(SettingsWindow& w, const panel_kit::SettingsSearch& search
         panel_api::SectionBuilder b(search, "settings-application-section-data",
                                     "icons/database.svg");
         const std::vector<std::string> words{"portable mode", "usb", "folder", "executable"};
-        if (!r.portable_writable) {
-            note(out, b.add(Kind::Custom, "settings-application-portable-not-writable", words),
-                 "muted");
-        } else if (r.portable_copying) {
-            note(out, b.add(Kind::Custom, "settings-application-portable-copying", words), "muted");
-        } else {
-            panel_api::toggle(b.add(Kind::Toggle, "settings-application-portable-mode", words),
-                              r.portable_on, [&w](bool on) { set_portable_mode(w, on); });
-            if (r.portable_on != core::is_portable())
-                note(out, b.add(Kind::Custom, "settings-application-portable-restart-note", words),
-                     "faint");
+        // One row in every state, the line standing in the switch's place:
+        // a row made anew, shorter, for the copy left a page scrolled to
+        // its end to jump under the pointer.
+        if (auto* row = b.add(Kind::Custom, "settings-application-portable-mode", words)) {
+            row->value = r.portable_on ? 1 : 0;
+            QVariantMap shown{{QStringLiteral("on"), r.portable_on},
+                              {QStringLiteral("operable"), true}};
+            if (!r.portable_writable)
+                shown.insert(
+                    QStringLiteral("instead"),
+                    panel_kit::qt_text(i18n::tr("settings-application-portable-not-writable")));
+            else if (r.portable_copying)
+                shown.insert(QStringLiteral("instead"),
+                             panel_kit::qt_text(i18n::tr("settings-application-portable-copying")));
+            else
+                row->set = [&w](float v) { set_portable_mode(w, v != 0); };
+            element(out, row, "switch", std::move(shown));
         }
+        if (r.portable_writable && !r.portable_copying && r.portable_on != core::is_portable())
+            note(out, b.add(Kind::Custom, "settings-application-portable-restart-note", words),
+                 "faint");
         b.into(out.sections);
     }
     {

@@ -4,7 +4,8 @@
 // recording, the MCP page's configuration view, and a plugin's entry on the
 // Plugins page with its switch and a masked password option, and the Audio
 // page's Crossfade slider drawing its value in tenths of a second; every row of
-// every page as tall when made as after its layout.
+// every page as tall when made as after its layout; the Portable Mode switch
+// staying under the pointer while the data folder is copied.
 
 // The settings record first: it has a field named like a Qt keyword macro.
 #include "core/settings/settings.h"
@@ -52,6 +53,7 @@
 #include "plugins/loader/scan.h"
 #include "services/lastfm/scrobbler.h"
 #include "services/player/player.h"
+#include "support/scratch_folder.h"
 
 namespace zyv::settings_window {
 namespace {
@@ -76,10 +78,17 @@ protected:
         });
         keymap::build_key_bindings();
         engine = test::make_kit_engine();
+        open(WindowSeams{});
+    }
+    // The window over a controller of its own, made with `seams`, in place
+    // of the one before.
+    void open(WindowSeams seams) {
+        window.reset();
+        controller.reset();
         panel_api::PanelContext context;
         context.player = &player;
         context.lastfm = &scrobbler;
-        controller = std::make_unique<SettingsWindow>(context, WindowSeams{});
+        controller = std::make_unique<SettingsWindow>(context, std::move(seams));
         engine->rootContext()->setContextProperty("controller", controller.get());
         window.reset(qobject_cast<QQuickWindow*>(
             test::create_qml(*engine,
@@ -159,6 +168,72 @@ protected:
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QObject> lone;
 };
+
+// Portable Mode switched on with no zyv-data beside the program copies the
+// data folder first, its row reading "Copying data..." meanwhile. On a page
+// scrolled to its end the switch is back under the pointer after, where
+// the page jumped down by the rows it had lost while copying.
+TEST_F(SettingsPagesView, PortableModesCopyLeavesTheSwitchUnderThePointer) {
+    test::ScratchFolder scratch("zyv-portable-view-");
+    ASSERT_FALSE(scratch.path().empty());
+    WindowSeams seams;
+    seams.data_dir = scratch / "data";
+    seams.portable_dir = scratch / "program" / "zyv-data";
+    seams.portable_marker = scratch / "program" / "portable";
+    std::filesystem::create_directories(seams.data_dir / "sub");
+    std::filesystem::create_directories(scratch / "program");
+    std::ofstream(seams.data_dir / "sub" / "settings.json") << "{}";
+    open(seams);
+    window->resize(900, 420);
+    controller->selectPage(int(SettingsPage::Application));
+    auto* page = find_named(window.get(), QStringLiteral("settings-page"));
+    ASSERT_TRUE(page);
+    const QString tail = QStringLiteral("|settings-application-portable-mode");
+    // The switch drawn in the row now, not one its row let go of.
+    const std::function<QQuickItem*(QQuickItem*)> drawn = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == QStringLiteral("toggle")) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = child->isVisible() ? drawn(child) : nullptr) return found;
+        return nullptr;
+    };
+    const auto toggle = [&]() -> QQuickItem* {
+        QQuickItem* row = shown_row(tail);
+        return row ? drawn(row) : nullptr;
+    };
+    // To the page's very end, its bottom margin in sight.
+    const auto to_end = [&] {
+        page->setProperty("contentY", page->property("originY").toReal() +
+                                          page->property("contentHeight").toReal() +
+                                          page->property("bottomMargin").toReal() - page->height());
+        return page->property("atYEnd").toBool();
+    };
+    ASSERT_TRUE(wait_until([&] {
+        return page->property("contentHeight").toReal() > page->height() && to_end() && toggle() &&
+               toggle()->height() > 0;
+    })) << "the page scrolls";
+    const qreal at = toggle()->mapToScene(QPointF(0, 0)).y();
+    // The press, and the page laid out at once as the next frame would:
+    // the copy has no time to end before it.
+    activate(toggle());
+    QMetaObject::invokeMethod(page, "forceLayout");
+    ASSERT_TRUE(controller->record().portable_copying);
+    const std::function<bool(QQuickItem*)> copying = [&](QQuickItem* item) {
+        if (item->isVisible() && item->property("text").toString() == "Copying data...")
+            return true;
+        for (QQuickItem* child : item->childItems())
+            if (copying(child)) return true;
+        return false;
+    };
+    EXPECT_TRUE(copying(page)) << "the row says it copies";
+    EXPECT_FALSE(toggle()) << "in place of the switch";
+    ASSERT_TRUE(wait_until([&] {
+        return !controller->record().portable_copying && toggle() && toggle()->height() > 0;
+    }));
+    EXPECT_TRUE(controller->record().portable_on);
+    EXPECT_TRUE(std::filesystem::exists(seams.portable_dir / "sub" / "settings.json"));
+    QMetaObject::invokeMethod(page, "forceLayout");
+    EXPECT_EQ(toggle()->mapToScene(QPointF(0, 0)).y(), at);
+}
 
 // The font row in another language: its field while no family is chosen,
 // the list's first entry, the search field and the line when nothing
