@@ -10,28 +10,13 @@ std::vector<WorkspaceWindowEntry>& entries() {
     static std::vector<WorkspaceWindowEntry> list;
     return list;
 }
-
-void notify_later() {
-    QMetaObject::invokeMethod(
-        workspace_windows_notifier(), [] { Q_EMIT workspace_windows_notifier()->changed(); },
-        Qt::QueuedConnection);
-}
 }  // namespace
-
-WorkspaceWindowsNotifier* workspace_windows_notifier() {
-    static auto* notifier = new WorkspaceWindowsNotifier;
-    return notifier;
-}
 
 void add_workspace_window(WorkspaceWindowEntry entry) {
     auto& list = entries();
     // Entries whose workspace is gone are pruned as new ones arrive.
     std::erase_if(list, [](const WorkspaceWindowEntry& e) { return !e.workspace; });
-    if (entry.workspace)
-        QObject::connect(entry.workspace, &QObject::destroyed, workspace_windows_notifier(),
-                         [] { notify_later(); });
     list.insert(list.begin(), std::move(entry));
-    notify_later();
 }
 
 void raise_window_entry(WindowId window) {
@@ -46,12 +31,6 @@ std::optional<std::pair<WindowId, PanelContext>> find_open_window() {
     for (const auto& e : entries())
         if (e.workspace) return std::make_pair(e.window, e.context);
     return std::nullopt;
-}
-
-bool workspace_window_open(WindowId window) {
-    return std::any_of(entries().begin(), entries().end(), [window](const WorkspaceWindowEntry& e) {
-        return e.window == window && e.workspace;
-    });
 }
 
 void clear_workspace_windows() {

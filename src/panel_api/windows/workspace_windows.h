@@ -3,7 +3,6 @@
 // its panel context. Tool windows and dialogs find the workspace they belong
 // to here, and a hand-off from another start reaches the front one. UI thread.
 
-#include <QObject>
 #include <QPointer>
 
 #include <optional>
@@ -21,17 +20,6 @@ struct WorkspaceWindowEntry {
     PanelContext context;
 };
 
-/// Tells the windows that follow the open workspaces (the signals window
-/// goes live with one and back to the saved pool without) that one came or
-/// went. `changed` is emitted after the event that added the entry or
-/// destroyed its workspace, so a listener never sees a half-gone workspace.
-class WorkspaceWindowsNotifier : public QObject {
-    Q_OBJECT
-Q_SIGNALS:
-    void changed();
-};
-WorkspaceWindowsNotifier* workspace_windows_notifier();
-
 /// A new workspace window goes to the front.
 void add_workspace_window(WorkspaceWindowEntry entry);
 /// Moves the window's entry to the front, keeping the others' order; nothing
@@ -40,8 +28,6 @@ void raise_window_entry(WindowId window);
 /// The front-most entry whose workspace still exists: its window and a copy
 /// of its panel context.
 std::optional<std::pair<WindowId, PanelContext>> find_open_window();
-/// Whether the window's entry is listed and its workspace still exists.
-bool workspace_window_open(WindowId window);
 /// Drops every entry (tests).
 void clear_workspace_windows();
 

@@ -1278,36 +1278,52 @@ TEST_F(ToolViews, TheSignalsAboutHeaderTakesTheKeys) {
     window.reset();
 }
 
-// A main window opening while the window shows the saved pool makes it live
-// at once, on that window's pool; that window closing brings the banner back.
-TEST_F(ToolViews, TheSignalsWindowGoesLiveAndBackAsAMainWindowComesAndGoes) {
+// The window stays what it was at opening: a main window that opens later
+// leaves a window on the saved pool with its note, and a live window keeps
+// its pool, live view and transport when its main window closes.
+TEST_F(ToolViews, TheSignalsWindowKeepsWhatItFoundAtOpening) {
     panel_api::clear_workspace_windows();
-    signals_window::SignalsWindow controller(std::nullopt, true);
-    show("SignalsView", "signalsWindow", &controller);
-    ASSERT_FALSE(controller.live());
-    EXPECT_TRUE(named("signals-no-library")->isVisible());
-
-    auto workspace_view = std::make_unique<QObject>();
-    panel_api::PanelContext context;
-    context.signals = viz::signal_router_new({});
-    panel_api::add_workspace_window({7, workspace_view.get(), context});
-    ASSERT_TRUE(test::wait_until([&] { return controller.live(); }));
-    EXPECT_EQ(controller.pool(), context.signals);
-    EXPECT_TRUE(controller.live_view());
-    EXPECT_TRUE(test::wait_until([&] { return named("signals-live")->isVisible(); }));
-    EXPECT_FALSE(named("signals-no-library")->isVisible());
-    ASSERT_TRUE(named("spectrum-panel")) << "the live view is made";
-    controller.host()->addSignal();
-    EXPECT_EQ(context.signals->signal_snapshot().size(), 1u) << "edits land in its pool";
-
-    workspace_view.reset();
-    ASSERT_TRUE(test::wait_until([&] { return !controller.live(); }));
-    EXPECT_NE(controller.pool(), context.signals);
-    EXPECT_EQ(controller.live_view_object(), nullptr);
-    EXPECT_TRUE(named("signals-no-library")->isVisible());
-    EXPECT_FALSE(named("signals-live")->isVisible());
-    panel_api::clear_workspace_windows();
-    window.reset();
+    {
+        signals_window::SignalsWindow controller(std::nullopt, true);
+        show("SignalsView", "signalsWindow", &controller);
+        ASSERT_FALSE(controller.live());
+        const auto pool = controller.pool();
+        auto workspace_view = std::make_unique<QObject>();
+        panel_api::PanelContext context;
+        context.signals = viz::signal_router_new({});
+        panel_api::add_workspace_window({7, workspace_view.get(), context});
+        // Whatever the new window sets off runs from the event queue.
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(controller.live());
+        EXPECT_TRUE(controller.pool() == pool);
+        EXPECT_EQ(controller.live_view_object(), nullptr);
+        EXPECT_TRUE(named("signals-no-library")->isVisible());
+        EXPECT_FALSE(named("signals-live")->isVisible());
+        controller.host()->addSignal();
+        EXPECT_TRUE(context.signals->signal_snapshot().empty()) << "edits reach the saved pool";
+        window.reset();
+        panel_api::clear_workspace_windows();
+    }
+    {
+        auto workspace_view = std::make_unique<QObject>();
+        panel_api::PanelContext context;
+        context.signals = viz::signal_router_new({});
+        panel_api::add_workspace_window({7, workspace_view.get(), context});
+        signals_window::SignalsWindow controller(context, true, nullptr, 7);
+        show("SignalsView", "signalsWindow", &controller);
+        ASSERT_TRUE(controller.live());
+        workspace_view.reset();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(controller.live());
+        EXPECT_TRUE(controller.pool() == context.signals);
+        EXPECT_TRUE(controller.live_view());
+        EXPECT_TRUE(named("signals-live")->isVisible());
+        EXPECT_FALSE(named("signals-no-library")->isVisible());
+        controller.host()->addSignal();
+        EXPECT_EQ(context.signals->signal_snapshot().size(), 1u) << "edits land in its pool";
+        window.reset();
+        panel_api::clear_workspace_windows();
+    }
 }
 
 // With a main window's pool, the live strip shows a spectrum under the

@@ -20,31 +20,19 @@ namespace zyv::tools::signals_window {
 
 SignalsWindow::SignalsWindow(std::optional<panel_api::PanelContext> context, bool about,
                              QObject* parent, panel_api::WindowId workspace)
-    : QObject(parent), about_(about) {
-    attach(std::move(context), workspace);
-    connect(panel_api::workspace_windows_notifier(), &panel_api::WorkspaceWindowsNotifier::changed,
-            this, &SignalsWindow::follow_workspaces);
-}
-
-SignalsWindow::~SignalsWindow() = default;
-
-void SignalsWindow::attach(std::optional<panel_api::PanelContext> context,
-                           panel_api::WindowId workspace) {
-    context_ = std::move(context);
-    workspace_ = workspace;
+    : QObject(parent), context_(std::move(context)), workspace_(workspace), about_(about) {
+    // What it finds at opening it keeps: a main window that opens later does
+    // not make a window on the saved pool live, and the pool and player of
+    // the one it opened on outlive that window's closing.
     if (context_ && context_->signals) {
         pool_ = context_->signals;
     } else {
         // No workspace runs: the saved signals, fed by no audio; edits still
-        // save. A workspace without a pool still lends its palette.
+        // save.
         context_.reset();
         pool_ = viz::signal_router_with_feed(core::load_settings().look.bundle.signals, nullptr);
     }
-    // The old host may still be read by the view until it rebinds.
-    if (host_) host_->deleteLater();
     host_ = new panel_api::SignalsHost(pool_, context_ ? context_->player : nullptr, this);
-    live_view_.reset();
-    if (window_) panel_kit::set_window_palette_source(window_, workspace_);
     if (!context_) return;
     live_view_ = std::make_shared<panels::spectrum::SpectrumPanel>(
         *dock::find_panel_kind("spectrum"), *context_, panels::spectrum::spectrum_config_default());
@@ -53,20 +41,7 @@ void SignalsWindow::attach(std::optional<panel_api::PanelContext> context,
     mark_bands();
 }
 
-void SignalsWindow::follow_workspaces() {
-    // A live window keeps the workspace it follows while that one stays open;
-    // a context handed in without its window is the caller's to keep.
-    if (context_ &&
-        (workspace_ == panel_api::kNoWindow || panel_api::workspace_window_open(workspace_)))
-        return;
-    auto front = panel_api::find_open_window();
-    if (!context_ && !(front && front->second.signals)) return;
-    if (front && front->second.signals)
-        attach(front->second, front->first);
-    else
-        attach(std::nullopt, panel_api::kNoWindow);
-    Q_EMIT liveChanged();
-}
+SignalsWindow::~SignalsWindow() = default;
 
 void SignalsWindow::set_window(QQuickWindow* window) {
     window_ = window;

@@ -4,9 +4,8 @@
 // shows each signal's meter over a live spectrum of the playing audio (the
 // band signals' ranges marked on it) and a small transport;
 // without one it edits a pool made from the saved signals (saved as edits
-// land) and says why nothing moves. It follows the main windows while open:
-// one that opens makes it live, the one it follows closing takes it back to
-// the saved pool. "About Signals" folds and is saved. UI thread.
+// land) and says why nothing moves. Which of the two it is stays as it was at
+// opening. "About Signals" folds and is saved. UI thread.
 
 #include <QObject>
 #include <QPointer>
@@ -33,17 +32,18 @@ namespace zyv::tools::signals_window {
 
 class SignalsWindow : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* host READ host_object NOTIFY liveChanged)
-    Q_PROPERTY(QObject* player READ player_object NOTIFY liveChanged)
+    Q_PROPERTY(QObject* host READ host_object CONSTANT)
+    Q_PROPERTY(QObject* player READ player_object CONSTANT)
     /// A main window's context: the live strip and transport show.
-    Q_PROPERTY(bool live READ live NOTIFY liveChanged)
+    Q_PROPERTY(bool live READ live CONSTANT)
     Q_PROPERTY(bool about READ about NOTIFY changed)
     /// The live strip's spectrum (null without a main window).
-    Q_PROPERTY(QObject* liveView READ live_view_object NOTIFY liveChanged)
-    Q_PROPERTY(QUrl liveViewSource READ live_view_source NOTIFY liveChanged)
+    Q_PROPERTY(QObject* liveView READ live_view_object CONSTANT)
+    Q_PROPERTY(QUrl liveViewSource READ live_view_source CONSTANT)
 
 public:
-    /// `context` is the open main window `workspace`'s, or none.
+    /// `context` is the open main window `workspace`'s, or none; kept for
+    /// the window's life.
     SignalsWindow(std::optional<panel_api::PanelContext> context, bool about,
                   QObject* parent = nullptr, panel_api::WindowId workspace = panel_api::kNoWindow);
     ~SignalsWindow() override;
@@ -54,9 +54,7 @@ public:
     bool live() const { return context_.has_value(); }
     bool about() const { return about_; }
     const std::shared_ptr<viz::SignalRouter>& pool() const { return pool_; }
-    const std::shared_ptr<panels::spectrum::SpectrumPanel>& live_view() const {
-        return live_view_;
-    }
+    const std::shared_ptr<panels::spectrum::SpectrumPanel>& live_view() const { return live_view_; }
     QObject* live_view_object() const;
     QUrl live_view_source() const;
 
@@ -67,14 +65,8 @@ public:
 
 Q_SIGNALS:
     void changed();
-    /// It went live or back to the saved pool: a new host, player and view.
-    void liveChanged();
 
 private:
-    // Takes the context (none: the saved pool) and builds the host and view on it.
-    void attach(std::optional<panel_api::PanelContext> context, panel_api::WindowId workspace);
-    // A main window came or went.
-    void follow_workspaces();
     // The band, onset and trigger signals' ranges onto the live view, the
     // open rows' brighter.
     void mark_bands();
