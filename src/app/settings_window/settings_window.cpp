@@ -377,7 +377,6 @@ void SettingsWindow::set_page(SettingsPage page) {
 }
 
 void SettingsWindow::apply_deferred_changes() {
-    apply_subsonic_changes(*this);
     if (record_.broadcast_changed) {
         record_.broadcast_changed = false;
         // Only a running broadcast picks up its new settings; none starts.
@@ -392,6 +391,8 @@ void SettingsWindow::apply_deferred_changes() {
         record_.program_folders_changed = false;
         services::plugins::rescan_plugins();
     }
+    // Last: saving the edits starts their sync, which runs on in the background.
+    apply_subsonic_changes(*this);
 }
 
 void SettingsWindow::set_search_text(const std::string& text) {

@@ -316,7 +316,8 @@ public:
     /// Makes `page` current: the deferred changes first, the search emptied
     /// unless it covers only the open page, a storage measurement for Storage.
     void set_page(SettingsPage page);
-    /// Acts on the raised deferred-change flags, each once.
+    /// Acts on the raised deferred-change flags, each once: the broadcast,
+    /// the plugins, the program folders, then the Subsonic edits.
     void apply_deferred_changes();
     /// Sets the search field's text as if typed.
     void set_search_text(const std::string& text);
