@@ -125,6 +125,28 @@ TEST_F(BrowseViews, FolderTreeOpensOnAClickAndMovesWithTheKeys) {
     save(window, "folder-tree-view");
 }
 
+// A scroll asked to glide moves the rows to the asked one: the glide's
+// animation was hidden behind the request's own flag of that name, so the
+// request threw, the rows were put back where they were and stayed there.
+TEST_F(BrowseViews, AGlidingScrollReachesTheRowItWasAskedFor) {
+    const std::string m = db_path().parent_path().string() + "/Music/Long";
+    for (int i = 0; i < 60; ++i)
+        add({.path = m + "/" + std::to_string(100 + i) + ".flac", .title = "t"});
+    open();
+    folder_tree::FolderTreeConfig config;
+    config.expanded = {db_path().parent_path().string() + "/Music", m};
+    folder_tree::FolderTreePanel panel(*dock::find_panel_kind("folder tree"), context, config);
+    auto root = show("FolderTreeView", &panel);
+    ASSERT_TRUE(root);
+    ASSERT_TRUE(wait_for([&] { return panel.tree_rows().size() > 50; }));
+    auto* rows = test::find_named(root.get(), "folder-tree-rows");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->property("contentY").toDouble(), 0.0);
+    Q_EMIT panel.scrollTo(50, true);
+    EXPECT_TRUE(wait_for([&] { return rows->property("contentY").toDouble() > 0; }))
+        << "the rows glide towards row 50";
+}
+
 // Tab and Shift+Tab, through the key bindings, step through the folders the
 // phrase matches, wrapping, and leave the keys with the tree.
 TEST_F(BrowseViews, TabStepsThroughTheFoldersThePhraseMatches) {

@@ -38,8 +38,9 @@ Rectangle {
 
     Connections {
         target: view.panel
-        function onScrollTo(row, glide) {
-            if (!glide || !view.visible) {
+        // The flag is not named `glide`: that would hide the animation below.
+        function onScrollTo(row, gliding) {
+            if (!gliding || !view.visible) {
                 list.positionViewAtIndex(row, ListView.Contain)
                 view.panel.glideDone()
                 return
