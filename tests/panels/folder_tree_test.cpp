@@ -638,6 +638,11 @@ TEST_F(FolderTree, DragsCarryTheSelectionAFoldersFirstThousandOrNothing) {
     ASSERT_EQ(three.item_count(), 3u);
     EXPECT_EQ(std::filesystem::path((*three.items)[0].path).filename(), "c.flac")
         << "in row order: Jazz before Rock";
+    EXPECT_EQ(three.label, "b.flac");
+    // The same selection dragged from another of its rows names that row.
+    const auto from_a = drag("a.flac");
+    EXPECT_EQ(from_a.label, "a.flac");
+    EXPECT_EQ(from_a.item_count(), 3u);
     EXPECT_FALSE(row_named(*p, "d.flac")) << "Live is closed: its song is no row";
 }
 

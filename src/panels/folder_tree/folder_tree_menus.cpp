@@ -119,8 +119,11 @@ panel_api::PlayDragPreview FolderTreePanel::drag_payload(std::size_t row) {
         case RowKind::file: return {};
         case RowKind::track:
             if (selected_.size() > 1 && selected_.count(r.track)) {
+                // The lists are kept for the selection; the pill names the row dragged.
                 if (!selection_drag_) selection_drag_ = make(r.name(), selected_in_row_order());
-                return *selection_drag_;
+                auto drag = *selection_drag_;
+                if (!drag.label.empty()) drag.label = r.name();
+                return drag;
             }
             return make(r.name(), {r.track});
         case RowKind::folder: {
