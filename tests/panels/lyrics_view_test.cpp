@@ -11,7 +11,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <cmath>
 #include <deque>
 #include <map>
 
@@ -192,6 +194,71 @@ TEST_F(LyricsView, TheSheetGlidesToTheMiddleBuildsItsBandAndSeeks) {
         path = "/m/a.flac";
         position = 0;
     }
+}
+
+// A sheet wheeled away by hand while not following glides back once following
+// is on again, and a later seek still moves it.
+TEST_F(LyricsView, AWheeledSheetGlidesBackWhenFollowingAgain) {
+    std::string lrc;
+    for (int i = 0; i < 40; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "[%02d:%02d.00]Line number %d\n", (i * 4) / 60,
+                      (i * 4) % 60, i);
+        lrc += line;
+    }
+    store[path] = lrc;
+    auto panel = make(LyricsConfig{});
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    settle();
+    ASSERT_EQ(panel->face().toStdString(), "synced");
+    auto* lines = test::find_named(root.get(), "lyrics-lines");
+    ASSERT_TRUE(lines);
+    const auto glide = [&] {
+        for (int i = 0; i < 300 && (i < 5 || panel->glide_pending()); ++i) {
+            clock += 1.0 / 60;
+            panel->frame();
+            QCoreApplication::processEvents();
+        }
+        window->grabWindow();
+    };
+    const auto centre_fault = [&](int index) -> std::string {
+        auto* line = test::find_named(root.get(), "lyrics-line-" + QString::number(index));
+        if (!line) return "no line";
+        const double middle = line->mapToItem(lines, QPointF(0, line->height() / 2)).y();
+        if (std::abs(middle - lines->height() / 2) <= 1.0) return "";
+        return "line " + std::to_string(index) + " at " + std::to_string(middle) + " of " +
+               std::to_string(lines->height()) + ", contentY " +
+               std::to_string(lines->property("contentY").toDouble()) + ", panel " +
+               std::to_string(panel->lines_scroll());
+    };
+    position = 21;  // line 5
+    glide();
+    ASSERT_EQ(centre_fault(5), "");
+
+    panel->toggle_follow();
+    glide();
+    const QPointF at(lines->width() / 2, lines->height() / 2);
+    const QPointF scene = lines->mapToScene(at);
+    for (int notch = 0; notch < 12; ++notch) {
+        QWheelEvent wheel(scene, window->mapToGlobal(scene.toPoint()), {}, {0, -120}, Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        wheel.setTimestamp(ulong(1000 + notch * 50));
+        QCoreApplication::sendEvent(window, &wheel);
+    }
+    ASSERT_TRUE(test::wait_until([&] {
+        return !lines->property("moving").toBool() && lines->property("contentY").toDouble() > 300;
+    })) << "the sheet stays where the wheel took it: contentY "
+        << lines->property("contentY").toDouble() << ", panel " << panel->lines_scroll();
+    EXPECT_TRUE(seeks.empty()) << "the wheel scrolls when not following";
+
+    panel->toggle_follow();
+    glide();
+    EXPECT_EQ(centre_fault(5), "") << "back to the active line";
+    position = 61;  // line 15
+    glide();
+    EXPECT_EQ(centre_fault(15), "") << "and on with the song";
 }
 
 // The panel's font and weight reach every text it shows, the note without a

@@ -34,10 +34,8 @@ services::ItemKey item_of(const zyv::library::TrackLocation& at) {
 }
 
 LyricsDeps with_defaults(LyricsDeps d, const panel_api::PanelContext& context) {
-    if (!d.run)
-        d.run = run_on_pool;
-    if (!d.now)
-        d.now = steady_seconds;
+    if (!d.run) d.run = run_on_pool;
+    if (!d.now) d.now = steady_seconds;
     if (!d.load)
         d.load = [](const zyv::library::LyricsKey& key) {
             const std::filesystem::path folder = core::lyrics_dir();
@@ -616,6 +614,7 @@ void LyricsPanel::scrolledTo(qreal y) {
     if (!std::isfinite(y) || y == scroll_) return;
     scroll_ = y;
     refresh_rows();
+    Q_EMIT moved();
 }
 
 void LyricsPanel::faceSize(qreal width, qreal height) {

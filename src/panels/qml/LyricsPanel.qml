@@ -178,17 +178,29 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         onWidthChanged: if (view.panel) view.panel.setViewport(width, height)
         onHeightChanged: if (view.panel) view.panel.setViewport(width, height)
-        Component.onCompleted: if (view.panel) view.panel.setViewport(width, height)
-        onContentYChanged: if (moving || dragging) view.panel.scrolledTo(contentY)
-        // A shorter content for a moment (a line rebuilt) clamps the position;
-        // the panel's stays the one to show.
-        onContentHeightChanged: if (!moving && !dragging && view.panel) contentY = view.panel.linesScroll
-        Binding {
-            target: lines
-            property: "contentY"
-            value: view.panel ? view.panel.linesScroll : 0
-            when: !lines.moving && !lines.dragging
-            restoreMode: Binding.RestoreNone
+        Component.onCompleted: {
+            if (view.panel) view.panel.setViewport(width, height)
+            showPanelScroll()
+        }
+        // A hand scroll (a drag, a flick, the wheel) tells the panel where the
+        // sheet is; the panel's glide takes the sheet back from it.
+        onContentYChanged: if ((moving || dragging) && view.panel) view.panel.scrolledTo(contentY)
+        // The panel's position is shown whenever it moves away from the
+        // sheet's, held only while a hand drags: a wheel movement in the real
+        // window may never report its end, so `moving` cannot gate it. A shorter content for a
+        // moment (a line rebuilt) clamps the position; the panel's stays.
+        function showPanelScroll() {
+            if (!view.panel || dragging) return
+            const y = view.panel.linesScroll
+            if (y === contentY) return
+            if (flicking) cancelFlick()
+            contentY = y
+        }
+        onContentHeightChanged: showPanelScroll()
+        onDraggingChanged: showPanelScroll()
+        Connections {
+            target: view.panel
+            function onMoved() { lines.showPanelScroll() }
         }
         // Following the song, the wheel steps through the lines.
         WheelHandler {
