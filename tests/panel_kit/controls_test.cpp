@@ -8,6 +8,7 @@
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
 #include "panel_kit/actions/action_registry.h"
+#include "panel_kit/actions/keymap_rows.h"
 #include "panel_kit/actions/keystroke.h"
 #include "panel_kit/chrome/window_edges.h"
 #include "panel_kit/controls/focus_visible.h"
@@ -305,6 +306,57 @@ TEST(KitTooltip, TheBoundKeysNameFollowsALanguageChange) {
     I18n::follow_language();
     EXPECT_EQ(tip->property("binding").toString(), english) << "the old language's name stayed";
     set_key_binding_lookup({});
+}
+
+// A tip shows the key bound now: after the keymap binds another key to
+// its action, or none, or a new lookup is installed, the card on show says
+// so at once, though the language stayed the same.
+TEST(KitTooltip, TheBoundKeyFollowsAKeymapChange) {
+    register_action({"test::Toggle", "Toggles."});
+    install_keymap_rows({{"toggle", "test::Toggle", false, 0}});
+    set_shortcut_texts({{"toggle", "space"}});
+    set_key_binding_lookup([](std::string_view action, std::string_view) {
+        return shortcut_label_for_action(action);
+    });
+    auto engine = test::make_kit_engine();
+    QString errors;
+    auto root = test::create_qml(*engine, R"(
+        import QtQuick
+        import Zyv.Kit
+        Window {
+            width: 200; height: 100
+            Rectangle {
+                x: 20; y: 20; width: 30; height: 30
+                Tooltip { objectName: "tip"; text: "Play"; action: "test::Toggle"; context: "Workspace" }
+            }
+        })",
+                                 &errors);
+    ASSERT_TRUE(root) << errors.toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    test::grab_window(window);
+    auto* tip = test::find_named(root.get(), "tip");
+    ASSERT_TRUE(tip);
+    QTest::mouseMove(window, QPoint(35, 35));
+    ASSERT_TRUE(test::wait_until([&] { return tip->property("shown").toBool(); }, 3000));
+    auto* chip = test::find_named(root.get(), "tooltip-binding");
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->property("text").toString(),
+              QString::fromStdString(keystrokes_display("space")));
+
+    set_shortcut_texts({{"toggle", "ctrl-alt-p"}});
+    EXPECT_EQ(chip->property("text").toString(),
+              QString::fromStdString(keystrokes_display("ctrl-alt-p")));
+    EXPECT_TRUE(chip->isVisible());
+    set_shortcut_texts({});
+    EXPECT_EQ(tip->property("binding").toString(), "");
+    EXPECT_FALSE(chip->isVisible()) << "a key no longer bound still shows";
+    set_key_binding_lookup([](std::string_view, std::string_view) -> std::optional<std::string> {
+        return std::string("F9");
+    });
+    EXPECT_EQ(chip->property("text").toString(), "F9");
+
+    set_key_binding_lookup({});
+    install_keymap_rows({});
 }
 
 // A long note's card wraps inside its width instead of running as one line.

@@ -34,6 +34,15 @@ KeyBindingLookup& binding_lookup() {
     return lookup;
 }
 
+struct BindingWatch {
+    QPointer<QObject> owner;
+    std::function<void()> redo;
+};
+std::vector<BindingWatch>& binding_watches() {
+    static std::vector<BindingWatch> list;
+    return list;
+}
+
 QPointer<QQuickWindow>& current_window() {
     static QPointer<QQuickWindow> window;
     return window;
@@ -102,6 +111,20 @@ base::Result<ActionValue> build_action(std::string_view name) {
 
 void set_key_binding_lookup(KeyBindingLookup lookup) {
     binding_lookup() = std::move(lookup);
+    key_bindings_changed();
+}
+
+void on_key_bindings_change(QObject* owner, std::function<void()> redo) {
+    if (owner && redo) binding_watches().push_back({owner, std::move(redo)});
+}
+
+void key_bindings_changed() {
+    auto& list = binding_watches();
+    std::erase_if(list, [](const BindingWatch& w) { return !w.owner; });
+    // A copy: a watcher may add another while it runs.
+    const std::vector<BindingWatch> now = list;
+    for (const BindingWatch& w : now)
+        if (w.owner) w.redo();
 }
 
 std::optional<std::string> key_binding_text(std::string_view action, std::string_view context) {

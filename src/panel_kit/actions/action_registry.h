@@ -16,6 +16,7 @@
 
 #include "base/result.h"
 
+class QObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -80,6 +81,12 @@ using KeyBindingLookup =
 /// Installed by the keymap; an empty function removes it.
 void set_key_binding_lookup(KeyBindingLookup lookup);
 std::optional<std::string> key_binding_text(std::string_view action, std::string_view context);
+/// Runs `redo` after every change of the keys bound to actions (a new
+/// lookup, or the keymap's keys replaced by other ones) for as long as
+/// `owner` lives: what shows a bound key asks for it again. UI thread.
+void on_key_bindings_change(QObject* owner, std::function<void()> redo);
+/// Tells those watchers that the bound keys changed. UI thread.
+void key_bindings_changed();
 
 /// The key contexts on the focus chain, outermost first: each item's
 /// `KeyContext.context` split at white space ("Workspace MenuNav").

@@ -8,7 +8,8 @@
 namespace zyv::panel_kit {
 
 ActionsObject::ActionsObject(QObject* parent) : QObject(parent) {
-    on_language_change(this, [this] { Q_EMIT languageChanged(); });
+    on_language_change(this, [this] { Q_EMIT bindingTextChanged(); });
+    on_key_bindings_change(this, [this] { Q_EMIT bindingTextChanged(); });
 }
 
 QJSValue ActionsObject::binding_text_function() const {

@@ -15,9 +15,10 @@ class ActionsObject : public QObject {
     QML_NAMED_ELEMENT(Actions)
     QML_SINGLETON
     /// `bindingText(action, context)`: `bindingTextOf` through a property
-    /// that follows the language, so a shown key's name ("Space") is
-    /// written again in the new one.
-    Q_PROPERTY(QJSValue bindingText READ binding_text_function NOTIFY languageChanged)
+    /// that follows the language and the keymap, so a shown key's name
+    /// ("Space") is written again in the new one, and a key bound in its
+    /// place shows instead.
+    Q_PROPERTY(QJSValue bindingText READ binding_text_function NOTIFY bindingTextChanged)
 
 public:
     explicit ActionsObject(QObject* parent = nullptr);
@@ -29,7 +30,7 @@ public:
     Q_INVOKABLE bool dispatch(const QString& action, QQuickItem* focus) const;
 
 Q_SIGNALS:
-    void languageChanged();
+    void bindingTextChanged();
 
 private:
     mutable QJSValue binding_text_;

@@ -46,8 +46,13 @@ std::vector<std::string> keymap_row_ids() {
 
 void set_shortcut_texts(std::map<std::string, std::string> next) {
     std::map<std::string, std::string, std::less<>> sorted(next.begin(), next.end());
-    std::unique_lock guard(texts().lock);
-    texts().by_id.swap(sorted);
+    {
+        std::unique_lock guard(texts().lock);
+        if (texts().by_id == sorted) return;
+        texts().by_id.swap(sorted);
+    }
+    // Told outside the lock: a watcher reads the keys again at once.
+    key_bindings_changed();
 }
 
 std::optional<std::string> shortcut_text(std::string_view id) {
