@@ -251,6 +251,23 @@ TEST_F(ChromeQml, ButtonEditorAddsPicksAndDeletes) {
         return card && icon_picker() &&
                icon_picker()->property("label").toString() == QStringLiteral("skip forward");
     }));
+    // A query with a dash finds the icon by its whole name.
+    picker = icon_picker()->parentItem();
+    press(icon_picker());
+    ASSERT_TRUE(test::wait_until([&] {
+        input = test::find_named(picker, "search-picker-input");
+        return input && input->isVisible();
+    }));
+    input->forceActiveFocus();
+    for (const char c : std::string("arrow-l")) QTest::keyClick(win, c);
+    QTest::keyClick(win, Qt::Key_Return);
+    ASSERT_TRUE(test::wait_until(
+        [&] { return panel->config().buttons[0].cases[0].icon == "icons/arrow-left.svg"; }));
+    ASSERT_TRUE(test::wait_until([&] {
+        card = test::find_named(win, ("button-" + id).c_str());
+        return card && icon_picker() &&
+               icon_picker()->property("label").toString() == QStringLiteral("arrow left");
+    }));
 
     press(test::find_named(card, "button-delete"));
     EXPECT_TRUE(panel->config().buttons.empty());

@@ -257,7 +257,9 @@ SectionFrame {
                                     emptyText: view.model.commandEmpty || ""
                                     current: block.modelData.icon.length > 0 ? block.modelData.icon
                                                                              : undefined
-                                    items: view.panel ? view.panel.iconItems : []
+                                    // The kit's shared icon list: found by the
+                                    // whole name ("skip-forward") as well.
+                                    items: Choices.icons
                                     onChose: (v) => {
                                         close()
                                         view.panel.setCaseIcon(card.modelData.id, block.index, v)

@@ -9,7 +9,6 @@
 #include "i18n/messages.h"
 #include "panel_api/menu/position_menu.h"
 #include "panel_kit/actions/keymap_rows.h"
-#include "panel_kit/choices/icon_catalogue.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/text/qt_text.h"
 #include "playback/broadcast/broadcast.h"
@@ -392,15 +391,6 @@ QVariantList ControlsPanel::color_items() const {
     for (const auto& t : color_roles())
         out.push_back(QVariantMap{{QStringLiteral("label"), qt_text(t.label)},
                                   {QStringLiteral("value"), qt_text(t.name)}});
-    return out;
-}
-
-QVariantList ControlsPanel::icon_items() const {
-    QVariantList out;
-    // The buttons' icon set is the kit's catalogue, listed by its names
-    // ("skip forward").
-    for (const auto& entry : panel_kit::icon_catalogue())
-        out.push_back(picker_item(entry.label, entry.value, entry.icon, entry.words));
     return out;
 }
 

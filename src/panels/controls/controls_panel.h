@@ -32,7 +32,6 @@ class ControlsPanel : public dock::KindPanel<ControlsConfig> {
     Q_PROPERTY(QVariantList commandItems READ command_items CONSTANT)
     Q_PROPERTY(QVariantList stateItems READ state_items CONSTANT)
     Q_PROPERTY(QVariantList colorItems READ color_items CONSTANT)
-    Q_PROPERTY(QVariantList iconItems READ icon_items CONSTANT)
 public:
     // What its settings window shows of the kind (the settings pages).
     std::vector<panel_api::SettingSection> kind_page(
@@ -94,7 +93,6 @@ public:
     QVariantList command_items() const;
     QVariantList state_items() const;
     QVariantList color_items() const;
-    QVariantList icon_items() const;
     /// The editor's edits from the view; buttons by id (as text), cards by
     /// index.
     Q_INVOKABLE void addButton() { add_button(); }
