@@ -73,8 +73,9 @@ FocusScope {
                         objectName: "shader-confirm-hint"
                         width: parent.width
                         // The way back when the screen is hard to read: in
-                        // the body ink, which every look keeps at 4.5 to 1.
-                        color: Theme.text
+                        // the window's bright ink rather than the line's
+                        // muted one, which reads under 4.5 to 1 in some looks.
+                        color: Theme.textBright
                         fontPx: Theme.fontPx * 0.75
                         segments: [{text: I18n.t("shader-confirm-hint-before")},
                                    {key: Elements.keyCap("ctrl-shift-x")},

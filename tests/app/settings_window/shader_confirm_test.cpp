@@ -31,6 +31,7 @@
 #include "i18n/locales.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/appearance.h"
+#include "panel_kit/theme/theme.h"
 #include "panel_kit/windows/window_registry.h"
 
 namespace zyv::settings_window {
@@ -258,6 +259,44 @@ int expect_texts_read(QQuickItem* root) {
         ++texts;
     }
     return texts;
+}
+
+// The window's text is in the bright ink, the hint's words too, light and
+// dark: the way back stands out on a screen the new shader made hard to read.
+TEST_F(ShaderConfirmWindow, TheHintIsInTheWindowsBrightInkLightAndDark) {
+    ThemeRestore restore;
+    const Look plain{"plain", design::dark_palette(), design::light_palette()};
+    for (const bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light" : "dark");
+        ASSERT_TRUE(wear(plain, light));
+        const QColor bright = panel_kit::to_qcolor((light ? plain.light : plain.dark).text_bright);
+        open_shader_confirm(before, nullptr);
+        auto open = confirm_windows();
+        ASSERT_EQ(open.size(), 1u);
+        QQuickWindow* window = open.front();
+        test::grab_window(window);
+        QQuickItem* hint = named(window, "shader-confirm-hint");
+        ASSERT_TRUE(hint);
+        QStringList words;
+        ASSERT_TRUE(test::wait_until([&] {
+            words.clear();
+            for (QQuickItem* piece : hint->childItems())
+                if (piece->objectName().startsWith("hint-word-"))
+                    for (QQuickItem* text : piece->childItems())
+                        if (text->inherits("QQuickText") && text->isVisible()) {
+                            words << text->property("text").toString();
+                            EXPECT_EQ(text->property("color").value<QColor>().name(), bright.name())
+                                << words.back().toStdString();
+                        }
+            return !words.isEmpty();
+        }));
+        EXPECT_EQ(words.size(), 25) << words.join(' ').toStdString();
+        EXPECT_EQ(
+            named(window, "shader-confirm-question")->property("color").value<QColor>().name(),
+            bright.name());
+        window->close();
+        ASSERT_TRUE(test::wait_until([] { return confirm_windows().empty(); }));
+    }
 }
 
 // Every text of the question, in every built-in look light and dark, reads at
