@@ -299,6 +299,41 @@ TEST_F(ShaderConfirmWindow, TheHintIsInTheWindowsBrightInkLightAndDark) {
     }
 }
 
+// The footer's 1 px top border stands above its 8 px padding: down the Keep
+// button's middle, the border row, 8 rows of the footer, the button, and 8
+// rows of the footer under it.
+TEST_F(ShaderConfirmWindow, TheFooterBorderStandsAbove8PixelsOfPadding) {
+    ThemeRestore restore;
+    ASSERT_TRUE(wear({"plain", design::dark_palette(), design::light_palette()}, false));
+    open_shader_confirm(before, nullptr);
+    auto open = confirm_windows();
+    ASSERT_EQ(open.size(), 1u);
+    QQuickWindow* window = open.front();
+    const QImage shot = test::grab_window(window);
+    ASSERT_FALSE(shot.isNull());
+    QQuickItem* footer = named(window, "shader-confirm-footer");
+    QQuickItem* keep = named(window, "shader-confirm-keep");
+    ASSERT_TRUE(footer && keep);
+    const QColor ground = footer->property("color").value<QColor>();
+    const QRectF box = footer->mapRectToScene(QRectF(0, 0, footer->width(), footer->height()));
+    const QRectF button = keep->mapRectToItem(footer, QRectF(0, 0, keep->width(), keep->height()));
+    EXPECT_EQ(button.top(), 9.0);
+    EXPECT_EQ(button.bottom(), footer->height() - 8);
+    EXPECT_EQ(button.right(), footer->width() - 12);
+    EXPECT_EQ(footer->height(), 1 + 8 + keep->height() + 8);
+
+    const int x = int(keep->mapToScene(QPointF(keep->width() / 2, 0)).x());
+    const int top = int(box.top()), bottom = int(box.bottom());
+    ASSERT_LE(bottom, shot.height());
+    EXPECT_EQ(shot.pixelColor(x, top).name(),
+              panel_kit::to_qcolor(design::dark_palette().border).name());
+    int above = 0, below = 0;
+    while (top + 1 + above < bottom && shot.pixelColor(x, top + 1 + above) == ground) ++above;
+    while (bottom - 1 - below > top && shot.pixelColor(x, bottom - 1 - below) == ground) ++below;
+    EXPECT_EQ(above, 8);
+    EXPECT_EQ(below, 8);
+}
+
 // Every text of the question, in every built-in look light and dark, reads at
 // body contrast on what it is drawn on (4.5): the question, its hint's words
 // and key chip, and the buttons' labels, from the colours the theme gives.
