@@ -308,9 +308,12 @@ void remove_subsonic_source(SettingsWindow& w, std::uint64_t id) {
     w.rebuild();
 }
 
+// The prompt opens even while a sync runs (leaving an edited field starts
+// one, so that is most times): the removal itself refuses until it ended,
+// and the user can ask again.
 void ask_remove_subsonic_source(SettingsWindow& w, std::uint64_t id) {
     auto* e = find_subsonic_editor(w, id);
-    if (!e || services::sources::source_sync_running()) return;
+    if (!e) return;
     PendingConfirm confirm;
     confirm.kind = PendingConfirm::Kind::RemoveSubsonic;
     confirm.name = source_title(e->saved);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -375,6 +376,58 @@ TEST_F(SubsonicEditors, EditsReachTheEditorsOwnServerAfterTheListChanged) {
     EXPECT_EQ(list[0].url, home.url);
     EXPECT_EQ(list[1], front);
     EXPECT_EQ(rows_of(*services::sources::account_source_key(home)), 3);
+}
+
+// Leaving an edited field starts a sync, so a sync is often running as
+// Remove is pressed: the prompt still opens, and only an acceptance during
+// the sync is refused, so asking again afterwards removes the server.
+TEST_F(SubsonicEditors, RemoveAsksWhileASyncRunsAndRemovesOnceItEnded) {
+    core::update_settings([&](core::Settings& s) {
+        s.accounts.subsonic_servers = {server("https://one.example", "One"),
+                                       server("https://two.example", "Two")};
+    });
+    SettingsWindow& w = open();
+    ASSERT_EQ(w.record().subsonic.editors.size(), 2u);
+    struct Case {
+        const char* name;
+        std::uint64_t id;
+        std::function<void()> press;
+    };
+    const std::uint64_t one = w.record().subsonic.editors[0].id;
+    const std::uint64_t two = w.record().subsonic.editors[1].id;
+    const Case cases[] = {
+        {"One", one,
+         [&] { w.press(dialog_key("subsonic-dialog-head"), QStringLiteral("remove")); }},
+        {"Two", two, [&] { w.press(row_key(two), QStringLiteral("remove")); }},
+    };
+    std::size_t left = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_subsonic_dialog(w, c.id);
+        {
+            services::sources::detail::sync_running() = true;
+            // Cleared however this block is left.
+            const std::unique_ptr<void, void (*)(void*)> running(
+                &w, [](void*) { services::sources::detail::sync_running() = false; });
+            c.press();
+            ASSERT_TRUE(w.record().confirm);
+            EXPECT_EQ(w.confirm_view().value("title").toString().toStdString(),
+                      i18n::tr("settings-confirm-remove-subsonic-title", {{"name", c.name}}));
+            w.confirmChoice(0);
+        }
+        EXPECT_FALSE(w.record().confirm);
+        ASSERT_TRUE(editor(c.id));
+        EXPECT_EQ(saved().size(), left);
+        EXPECT_TRUE(w.dialog_open());
+
+        c.press();
+        ASSERT_TRUE(w.record().confirm);
+        w.confirmChoice(0);
+        --left;
+        EXPECT_FALSE(editor(c.id));
+        EXPECT_FALSE(w.dialog_open());
+        ASSERT_TRUE(wait_until([&] { return saved().size() == left; }));
+    }
 }
 
 TEST_F(SubsonicEditors, SyncNowRunsOnceAndUseThisServerHidesTheFields) {
