@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -714,6 +715,67 @@ TEST_F(View, APanelsOwnBorderIsDrawnInsideItsMarginInItsOwnBorderColour) {
     settle();
     EXPECT_FALSE(named(host, "panel-border"));
     EXPECT_NE(at(mid_x, 7), red);
+}
+
+// Each measure a panel leaves unset comes from the frame defaults, and
+// follows them when they change; the panel's own measures win over them.
+TEST_F(View, APanelTakesTheFrameDefaultsForWhatItLeavesUnset) {
+    const core::Frame before = core::frame_defaults();
+    struct Restore {
+        core::Frame frame;
+        ~Restore() {
+            core::set_frame_defaults(frame);
+            panel_kit::refresh_appearance();
+        }
+    } restore_frame{before};
+    restore(stack(0, {1000}, {tabs({leaf("a")})}));
+    auto a = std::dynamic_pointer_cast<test::TestPanel>(group_at(0)->panels()[0]);
+    ASSERT_TRUE(a);
+    QQuickItem* host = view->panel_item(a->panel_id());
+    QQuickItem* content = named(host, "test-panel:a");
+    ASSERT_TRUE(host && content);
+    const QSizeF cell = host->size();
+    const auto inset_of = [&] {
+        const QRectF r = content->mapRectToItem(host, QRectF(QPointF(), content->size()));
+        return QMarginsF(r.left(), r.top(), cell.width() - r.right(), cell.height() - r.bottom());
+    };
+    ASSERT_EQ(inset_of(), QMarginsF()) << "no frame yet";
+
+    core::Frame frame;
+    frame.margin = core::Sides::all(4);
+    frame.padding = core::Sides{1, 2, 3, 5};
+    frame.border = core::Sides::all(2);
+    frame.rounding = 6;
+    core::set_frame_defaults(frame);
+    panel_kit::refresh_appearance();  // what setting them sets off in the program
+    settle();
+    const struct {
+        const char* what;
+        std::optional<core::Sides> margin, padding;
+        QMarginsF inset;
+    } cases[] = {
+        {"all from the defaults", {}, {}, QMarginsF(4 + 2 + 5, 4 + 2 + 1, 4 + 2 + 2, 4 + 2 + 3)},
+        {"its own padding", {}, core::Sides::all(0), QMarginsF(6, 6, 6, 6)},
+        {"its own margin", core::Sides{0, 10, 0, 0}, {}, QMarginsF(2 + 5, 2 + 1, 12 + 2, 2 + 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::PanelTheme theme;
+        theme.margin = c.margin;
+        theme.padding = c.padding;
+        a->set_theme(theme);
+        settle();
+        EXPECT_EQ(inset_of(), c.inset);
+        EXPECT_TRUE(named(host, "panel-border")) << "the default border is drawn";
+    }
+
+    a->set_theme({});
+    settle();
+    core::set_frame_defaults({});
+    panel_kit::refresh_appearance();
+    settle();
+    EXPECT_EQ(inset_of(), QMarginsF()) << "followed back to none";
+    EXPECT_FALSE(named(host, "panel-border"));
 }
 
 TEST_F(View, WithNothingBeneathGroundsAreOpaqueAndThoseHiddenUnderOthersAreNotDrawn) {

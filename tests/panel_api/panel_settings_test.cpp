@@ -551,10 +551,10 @@ const SettingsItems::Item* row_of(const PanelSettingsController& c, std::string_
     return nullptr;
 }
 
-// A panel whose theme sets no frame is drawn with none, whatever the
-// application's frame defaults say; its Frame rows show that, and a side
-// typed into an unset knob leaves the other sides as they are drawn.
-TEST(PanelSettingsController, UnsetFrameRowsShowTheFrameThePanelIsDrawnWith) {
+// A panel whose theme sets no frame is drawn with the application's frame
+// defaults; its Frame rows show them, split where their sides differ, and a
+// side typed into an unset knob keeps the other sides as they are drawn.
+TEST(PanelSettingsController, UnsetFrameRowsShowTheFrameDefaultsThePanelIsDrawnWith) {
     i18n::select_locale(std::string("en-CA"));
     const core::Frame before = core::frame_defaults();
     struct Restore {
@@ -563,7 +563,7 @@ TEST(PanelSettingsController, UnsetFrameRowsShowTheFrameThePanelIsDrawnWith) {
     } restore{before};
     core::Frame defaults;
     defaults.margin = sides(20, 20, 20, 20);
-    defaults.padding = sides(10, 10, 10, 10);
+    defaults.padding = sides(10, 10, 10, 3);
     defaults.border = sides(4, 4, 4, 4);
     defaults.rounding = 6;
     core::set_frame_defaults(defaults);
@@ -571,14 +571,15 @@ TEST(PanelSettingsController, UnsetFrameRowsShowTheFrameThePanelIsDrawnWith) {
     auto view = std::make_shared<ViewOfTest>();
     PanelSettingsController c(view, nullptr);
     const core::PanelFrameMeasures drawn =
-        core::panel_frame_measures(view->chrome_.theme, core::unset_panel_frame());
+        core::panel_frame_measures(view->chrome_.theme, core::frame_defaults());
     const struct {
         const char* id;
         core::Sides drawn;
+        bool split;
     } knobs[] = {
-        {"panel-margin", drawn.margin},
-        {"panel-padding", drawn.padding},
-        {"panel-border", drawn.border},
+        {"panel-margin", drawn.margin, false},
+        {"panel-padding", drawn.padding, true},
+        {"panel-border", drawn.border, false},
     };
     for (const auto& k : knobs) {
         SCOPED_TRACE(k.id);
@@ -586,17 +587,19 @@ TEST(PanelSettingsController, UnsetFrameRowsShowTheFrameThePanelIsDrawnWith) {
         ASSERT_TRUE(row);
         EXPECT_EQ(row->row.sides,
                   (std::array<float, 4>{k.drawn.top, k.drawn.right, k.drawn.bottom, k.drawn.left}));
-        EXPECT_EQ(row->row.sides, (std::array<float, 4>{0, 0, 0, 0})) << "not the defaults";
+        EXPECT_EQ(row->row.split, k.split);
         EXPECT_FALSE(row->row.reset) << "nothing of the panel's own to reset";
     }
+    EXPECT_EQ(row_of(c, "panel-padding")->row.sides, (std::array<float, 4>{10, 10, 10, 3}));
     ASSERT_TRUE(row_of(c, "panel-rounding"));
     EXPECT_EQ(row_of(c, "panel-rounding")->row.value, drawn.rounding);
-    EXPECT_EQ(row_of(c, "panel-rounding")->row.value, 0);
+    EXPECT_EQ(row_of(c, "panel-rounding")->row.value, 6);
 
     c.setSplit(row_of(c, "panel-margin")->key, true);
     c.setSide(row_of(c, "panel-margin")->key, 1, 12);
-    EXPECT_EQ(view->chrome_.theme.margin, sides(0, 12, 0, 0));
-    EXPECT_EQ(row_of(c, "panel-margin")->row.sides, (std::array<float, 4>{0, 12, 0, 0}));
+    EXPECT_EQ(view->chrome_.theme.margin, sides(20, 12, 20, 20));
+    EXPECT_EQ(row_of(c, "panel-margin")->row.sides, (std::array<float, 4>{20, 12, 20, 20}));
+    EXPECT_TRUE(row_of(c, "panel-margin")->row.reset);
 }
 
 TEST(PanelSettingsController, PagesSearchAndLiveRows) {
@@ -830,10 +833,10 @@ TEST(PanelSettingsController, BehaviorRowsInTheirOrder) {
     std::vector<std::string> ids;
     for (const auto& it : c.shown().items())
         if (!it.section) ids.push_back(it.row.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"panel-locked", "panel-drag-anchor",
-                                             "panel-slot-controls", "panel-min-width",
-                                             "panel-max-width", "panel-min-height",
-                                             "panel-max-height", "query-search-box"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string>{"panel-locked", "panel-drag-anchor", "panel-slot-controls",
+                                        "panel-min-width", "panel-max-width", "panel-min-height",
+                                        "panel-max-height", "query-search-box"}));
     const struct {
         const char* id;
         std::optional<float> core::PanelChrome::*field;
@@ -865,8 +868,12 @@ TEST(PanelSettingsController, ASwatchsHexFieldOverridesClearsOrKeeps) {
         const char* typed;
         const char* stored;
     } cases[] = {
-        {"#112233", "#112233"}, {"#12345", "#112233"}, {"zz", "#112233"},
-        {" #445566 ", "#445566"}, {"", ""},         {"#778899", "#778899"},
+        {"#112233", "#112233"},
+        {"#12345", "#112233"},
+        {"zz", "#112233"},
+        {" #445566 ", "#445566"},
+        {"", ""},
+        {"#778899", "#778899"},
         {"   ", ""},
     };
     for (const auto& k : cases) {
@@ -1133,8 +1140,9 @@ TEST(PanelSettingsController, TheShaderPageShowsAndClearsThePanelsBuildError) {
     i18n::select_locale(std::string("en-CA"));
     auto view = std::make_shared<ViewOfTest>();
     core::PanelShader shader = default_panel_shader();
-    shader.source = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 0.0, 1.0); }\n"
-                    "// controller error test\n";
+    shader.source =
+        "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 0.0, 1.0); }\n"
+        "// controller error test\n";
     shader.enabled = true;
     approve_shader_source(shader.source);
     view->chrome_.shader = shader;
@@ -1234,8 +1242,9 @@ TEST(PanelSettingsController, AnOpenShaderPageShowsANewBuildErrorAtOnce) {
     // The registry's change arrives queued, through the test's application.
     auto view = std::make_shared<ViewOfTest>();
     core::PanelShader shader = default_panel_shader();
-    shader.source = "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 1.0, 1.0); }\n"
-                    "// controller notice test\n";
+    shader.source =
+        "fn fs_user(uv: vec2<f32>) -> vec4<f32> { return vec4<f32>(uv, 1.0, 1.0); }\n"
+        "// controller notice test\n";
     shader.enabled = true;
     approve_shader_source(shader.source);
     view->chrome_.shader = shader;
@@ -1369,7 +1378,6 @@ TEST(PanelSettingsController, HeaderColumnAndNumberRowsWriteThePanel) {
     EXPECT_FALSE(row_of(c, "library-header-lines"));
     EXPECT_FALSE(c.arrangeEditor(head_key));
 }
-
 
 // A slider row's scale and its drag reach the panel through the window.
 class SliderView : public ViewOfTest {

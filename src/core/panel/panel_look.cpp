@@ -112,10 +112,6 @@ PanelFrameMeasures panel_frame_measures(const PanelTheme& theme, const Frame& de
     return m;
 }
 
-Frame unset_panel_frame() {
-    return Frame{};
-}
-
 std::optional<float> panel_font_scale(const PanelTheme& theme) {
     if (!theme.font_scale || std::isnan(*theme.font_scale)) return std::nullopt;
     const float s = std::clamp(*theme.font_scale, 0.75f, 1.5f);

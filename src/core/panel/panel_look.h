@@ -56,13 +56,6 @@ struct PanelFrameMeasures {
 };
 PanelFrameMeasures panel_frame_measures(const PanelTheme& theme, const Frame& defaults);
 
-/// What a panel's frame takes where its theme leaves a measure unset: no
-/// margin, padding, border or rounding. The application's frame defaults
-/// were tuned to panels drawn without them, so a panel is framed by its own
-/// measures only; the panel's host draws with this and its settings window
-/// shows it, so both tell the same.
-Frame unset_panel_frame();
-
 /// The theme's font scale clamped to 0.75..1.5, only when it differs from 1
 /// by more than 0.001; none otherwise (no scaling at all).
 std::optional<float> panel_font_scale(const PanelTheme& theme);

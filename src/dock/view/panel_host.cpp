@@ -14,6 +14,7 @@
 
 #include "base/log.h"
 #include "core/panel/panel_look.h"
+#include "core/store/live_settings.h"
 #include "dock/dock_flags.h"
 #include "dock/view/focus_frame.h"
 #include "panel_api/shaders/panel_shader.h"
@@ -142,9 +143,13 @@ void PanelHost::itemChange(ItemChange change, const ItemChangeData& value) {
 void PanelHost::watch_refreshes(QQuickWindow* window) {
     disconnect(refresh_link_);
     auto* state = window ? panel_kit::window_theme_state(window) : nullptr;
+    // A refresh also follows the frame defaults, which set one off as they
+    // change.
     if (state)
-        refresh_link_ = connect(state, &panel_kit::WindowThemeState::changed, this,
-                                &PanelHost::follow_focus_frame);
+        refresh_link_ = connect(state, &panel_kit::WindowThemeState::changed, this, [this] {
+            follow_focus_frame();
+            follow_frame();
+        });
 }
 
 PanelHost::PanelHost(QQuickItem* parent) : panel_kit::PanelScopeItem(parent) {
@@ -261,24 +266,27 @@ void PanelHost::geometryChange(const QRectF& now, const QRectF& before) {
 
 void PanelHost::follow_theme() {
     if (!panel_) return;
-    const core::PanelTheme theme = panel_->panel_theme();
-    set_panel_theme(theme);
-    // Only the panel's own measures move its content: a panel without them
-    // keeps the whole cell, as the layout gave it.
-    core::PanelTheme own;
-    own.margin = theme.margin;
-    own.padding = theme.padding;
-    own.border = theme.border;
-    own.border_edges = theme.border_edges;
-    own.rounding = theme.rounding;
-    const auto m = core::panel_frame_measures(own, core::unset_panel_frame());
+    set_panel_theme(panel_->panel_theme());
+    follow_frame();
+}
+
+void PanelHost::follow_frame() {
+    if (!panel_) return;
+    // The panel's own measures as last taken, each it leaves unset from the
+    // frame defaults every panel inherits.
+    const auto m = core::panel_frame_measures(panel_theme(), core::frame_defaults());
     const QMarginsF inset(m.margin.left + m.border.left + m.padding.left,
                           m.margin.top + m.border.top + m.padding.top,
                           m.margin.right + m.border.right + m.padding.right,
                           m.margin.bottom + m.border.bottom + m.padding.bottom);
-    margin_ = QMarginsF(m.margin.left, m.margin.top, m.margin.right, m.margin.bottom);
-    border_ = QMarginsF(m.border.left, m.border.top, m.border.right, m.border.bottom);
-    rounding_ = m.rounding > 0 ? m.rounding : 0;
+    const QMarginsF margin(m.margin.left, m.margin.top, m.margin.right, m.margin.bottom);
+    const QMarginsF border(m.border.left, m.border.top, m.border.right, m.border.bottom);
+    const qreal rounding = m.rounding > 0 ? m.rounding : 0;
+    // Every refresh of the window asks; most change nothing here.
+    if (inset == inset_ && margin == margin_ && border == border_ && rounding == rounding_) return;
+    margin_ = margin;
+    border_ = border;
+    rounding_ = rounding;
     place_border();
     if (inset == inset_) return;
     inset_ = inset;

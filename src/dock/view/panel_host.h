@@ -74,9 +74,11 @@ private:
     void take_focus();
     /// Wraps the view in a surface or unwraps it, as the setting says.
     void follow_shader();
-    /// Takes the panel's own look: its colours for the scope, its margin,
-    /// border and padding as the content's inset.
+    /// Takes the panel's own look: its colours for the scope, and its frame.
     void follow_theme();
+    /// Its margin, border and padding as the content's inset, and its
+    /// rounding: the panel's own, else the frame defaults'.
+    void follow_frame();
     void place_content();
     /// Lays the drawn border over the frame inside its margin, or takes it
     /// away when no side has a width.

@@ -43,8 +43,8 @@ void sides_row(SectionBuilder& b, const char* id, std::vector<std::string> words
                PanelSettingsHost* host) {
     auto* row = b.add(Kind::Sides, id, std::move(words));
     if (!row) return;
-    // An unset knob shows what the panel is drawn with, not the frame defaults.
-    const core::Sides s = knob_sides(theme, knob, core::unset_panel_frame());
+    // An unset knob shows the frame defaults, which the panel is drawn with.
+    const core::Sides s = knob_sides(theme, knob, core::frame_defaults());
     row->sides = {s.top, s.right, s.bottom, s.left};
     row->split = split;
     row->min = 0;
@@ -55,7 +55,7 @@ void sides_row(SectionBuilder& b, const char* id, std::vector<std::string> words
         if (!std::isfinite(v)) return;
         const float value = std::clamp(std::round(v), 0.0f, top);
         update_theme(weak, [&](core::PanelTheme& t) {
-            set_frame_side(t, knob, side, value, core::unset_panel_frame());
+            set_frame_side(t, knob, side, value, core::frame_defaults());
         });
     };
     bool* flag = &split;
@@ -63,7 +63,7 @@ void sides_row(SectionBuilder& b, const char* id, std::vector<std::string> words
         *flag = on;
         if (!on)
             update_theme(weak, [&](core::PanelTheme& t) {
-                link_frame_knob(t, knob, core::unset_panel_frame());
+                link_frame_knob(t, knob, core::frame_defaults());
             });
         host->redraw();
     };
@@ -134,7 +134,7 @@ void frame_section(std::vector<SettingSection>& out, PageEnv& env, const core::P
     sides_row(b, "panel-padding", {"spacing", "inset", "inside", "sides"}, FrameKnob::padding, 24,
               w.padding_split, theme, weak, &env.host);
     value_row(b, "panel-rounding", {"corner radius", "rounded"}, &core::PanelTheme::rounding,
-              core::unset_panel_frame().rounding, 24, theme, weak, kTypedUpTo4);
+              core::frame_defaults().rounding, 24, theme, weak, kTypedUpTo4);
     sides_row(b, "panel-border", {"outline", "stroke", "edge", "sides"}, FrameKnob::border, 6,
               w.border_split, theme, weak, &env.host);
     b.button(reset_button("frame-reset", true, [weak] {
@@ -369,10 +369,10 @@ design::Palette palette_in_force() {
 void fill_from_panel(PanelSettingsWindow& w, const core::PanelChrome& chrome) {
     w.size_texts = {size_field_text(chrome.min_width), size_field_text(chrome.min_height),
                     size_field_text(chrome.max_width), size_field_text(chrome.max_height)};
-    const core::Frame unset = core::unset_panel_frame();
-    w.margin_split = sides_split(knob_sides(chrome.theme, FrameKnob::margin, unset));
-    w.padding_split = sides_split(knob_sides(chrome.theme, FrameKnob::padding, unset));
-    w.border_split = sides_split(knob_sides(chrome.theme, FrameKnob::border, unset));
+    const core::Frame defaults = core::frame_defaults();
+    w.margin_split = sides_split(knob_sides(chrome.theme, FrameKnob::margin, defaults));
+    w.padding_split = sides_split(knob_sides(chrome.theme, FrameKnob::padding, defaults));
+    w.border_split = sides_split(knob_sides(chrome.theme, FrameKnob::border, defaults));
     const design::Palette now = palette_in_force();
     const auto& tokens = design::color_tokens();
     for (std::size_t i = 0; i < std::min(w.swatches.size(), tokens.size()); ++i)

@@ -478,6 +478,22 @@ TEST(BuiltinPackages, WindowShadersAndAppearanceFollowTheirLooks) {
     EXPECT_TRUE(metro.appearance.art_theming);
 }
 
+// Every panel inherits the frame defaults a look carries. The built-in
+// layouts were tuned with their panels drawn without a frame, as a fresh
+// program's own defaults draw them, so each look carries none: applying one
+// moves no panel.
+TEST(BuiltinPackages, EachLooksFrameIsTheOneItsLayoutsWereTunedFor) {
+    const core::Frame none;
+    EXPECT_EQ(core::default_settings().look.bundle.appearance.frame, none);
+    for (const Expected& x : expected()) {
+        auto bundle = load_workspace_package(x.name);
+        ASSERT_TRUE(bundle) << x.name;
+        const core::Frame& f = bundle->appearance.frame;
+        EXPECT_EQ(f, none) << x.name << ": margin " << f.margin.top << ", padding " << f.padding.top
+                           << ", rounding " << f.rounding << ", border " << f.border.top;
+    }
+}
+
 // The width every filter panel of a layout gets at the layout's own size:
 // a horizontal split shares its width by its sizes, a vertical one hands it
 // down whole.
