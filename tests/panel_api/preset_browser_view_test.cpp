@@ -333,5 +333,60 @@ TEST_F(PresetBrowserView, OpensOnThePresetShowingBeforeItWasDrawn) {
     root_.reset();
 }
 
+// With the keyboard alone: Tab from the filter reaches both switches and the
+// crumbs that lead somewhere, and Space or Enter acts on each.
+TEST_F(PresetBrowserView, TheSwitchesAndCrumbsAreReachedAndWorkedByKeys) {
+    PresetBrowser browser;
+    browser.set_presets(generated());
+    auto* window = show(browser);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-cell-folder:/presets"); }));
+    browser.open_folder("/presets/set0");
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-crumb-2"); }));
+    auto* filter = named("milkdrop-filter");
+    ASSERT_TRUE(filter);
+    filter->forceActiveFocus();
+    const auto focused = [&] {
+        auto* item = window->activeFocusItem();
+        while (item && item->objectName().isEmpty()) item = item->parentItem();
+        return item ? item->objectName() : QString();
+    };
+    QStringList order;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        order << focused();
+    }
+    const QString seen = order.join(" ");
+    for (const char* id : {"milkdrop-browser-favorites", "milkdrop-browser-nested",
+                           "milkdrop-crumb-0", "milkdrop-crumb-1"})
+        EXPECT_TRUE(order.contains(id)) << id << " not a tab stop: " << seen.toStdString();
+    EXPECT_FALSE(order.contains("milkdrop-crumb-2")) << "the last crumb is plain text";
+    // The focus ring shows on a switch reached by Tab.
+    auto* favourites = named("milkdrop-browser-favorites");
+    favourites->forceActiveFocus(Qt::TabFocusReason);
+    window->grabWindow();
+    auto* ring = test::find_named(favourites, "focus-ring");
+    ASSERT_TRUE(ring);
+    EXPECT_TRUE(ring->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(browser.favorites_only());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_FALSE(browser.favorites_only());
+    named("milkdrop-browser-nested")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_FALSE(browser.nested());
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(browser.nested());
+
+    browser.open_folder("/presets/set0");
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-crumb-2"); }));
+    named("milkdrop-crumb-0")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(browser.shown_folder(), std::nullopt) << "Presets opens the top level";
+    EXPECT_TRUE(filter->hasActiveFocus()) << "the keys go on from the filter";
+    root_.reset();
+}
+
 }  // namespace
 }  // namespace zyv::panel_api::preset_browser

@@ -14,13 +14,16 @@ Rectangle {
     anchors.fill: parent
     color: Theme.bgElevated
 
-    component Chip: Item {
+    // A level or follow switch: a tab stop that a press, Enter or Space flips.
+    component Chip: FocusControl {
         id: chip
         property string label
         property bool ticked
         property string flag
         implicitWidth: chipRow.implicitWidth
         implicitHeight: 16
+        ringRadius: 4
+        onActivated: page.consoleWindow.toggle(chip.flag)
         Row {
             id: chipRow
             spacing: 4
@@ -32,11 +35,6 @@ Rectangle {
                 color: Theme.textFaint
                 font.pixelSize: Theme.fontPx * 0.75
             }
-        }
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.LeftButton
-            onPressed: page.consoleWindow.toggle(chip.flag)
         }
     }
 

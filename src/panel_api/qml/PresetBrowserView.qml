@@ -130,12 +130,29 @@ Column {
                     required property int index
                     readonly property bool last: index === root.browser.crumbs.length - 1
                     spacing: 4
-                    Rectangle {
+                    // A crumb that leads somewhere is a tab stop (Enter or
+                    // Space opens it); the last one is plain text.
+                    FocusControl {
+                        id: crumbStop
                         objectName: "milkdrop-crumb-" + crumb.index
                         width: crumbText.implicitWidth + (crumb.last ? 0 : 8)
                         height: crumbText.implicitHeight + 2
-                        radius: 6
-                        color: !crumb.last && crumbArea.containsMouse ? Theme.bgControl : "transparent"
+                        disabled: crumb.last
+                        byClick: true
+                        // The crumbs are made again for the folder opened,
+                        // this one with them: the keys go on from the filter,
+                        // where they act, given it before the crumb goes.
+                        onActivated: {
+                            const path = crumb.modelData.path
+                            const top = crumb.modelData.top
+                            filter.forceActiveFocus(Qt.OtherFocusReason)
+                            root.browser.openCrumb(path, top)
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 6
+                            color: crumbStop.hovered ? Theme.bgControl : "transparent"
+                        }
                         Text {
                             id: crumbText
                             textFormat: Text.PlainText
@@ -143,14 +160,6 @@ Column {
                             text: crumb.modelData.label
                             color: crumb.last ? Theme.text : Theme.textMuted
                             font.pixelSize: Theme.fontPx * 0.75
-                        }
-                        MouseArea {
-                            id: crumbArea
-                            anchors.fill: parent
-                            enabled: !crumb.last
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.browser.openCrumb(crumb.modelData.path, crumb.modelData.top)
                         }
                     }
                     Icon {

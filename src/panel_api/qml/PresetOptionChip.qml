@@ -2,8 +2,10 @@ import QtQuick
 import Zyv.Kit
 
 // A switch of the preset browser's control row: a check box and its label
-// in small text; a left press asks for the other state.
-Item {
+// in small text; a left press, or Enter or Space with the focus on it, asks
+// for the other state. A tab stop with the kit's focus ring, so the row's
+// switches are reached without a pointer.
+FocusControl {
     id: chip
     property string label
     property bool checked: false
@@ -11,6 +13,8 @@ Item {
 
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight
+    ringRadius: 4
+    onActivated: chip.toggled(!chip.checked)
 
     Row {
         id: content
@@ -27,11 +31,5 @@ Item {
             color: Theme.textFaint
             font.pixelSize: Theme.fontPx * 0.75
         }
-    }
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
-        onPressed: chip.toggled(!chip.checked)
     }
 }

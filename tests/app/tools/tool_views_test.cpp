@@ -175,6 +175,13 @@ TEST_F(ToolViews, TheConsoleCountsFiltersAndSaysWhenNothingShows) {
     EXPECT_EQ(named("console-count")->property("text").toString(), "0 lines");
     EXPECT_FALSE(named("console-body")->isVisible());
     EXPECT_EQ(named("console-empty")->property("text").toString(), "Nothing at these levels");
+    // By keys alone: the level switches are tab stops that Space flips.
+    auto* window = named("console-info")->window();
+    named("console-warn")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(window->activeFocusItem(), named("console-info"));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(named("console-count")->property("text").toString(), "1 line");
 }
 
 TEST_F(ToolViews, TheGoToCardReadsAsYouType) {
