@@ -121,5 +121,38 @@ TEST(EditorFooters, AReasonNotToSaveLeavesTheButtonsInTheWindow) {
     i18n::select_locale(std::string("en-CA"));
 }
 
+// A footer's 1 px top border stands above its 8 px padding: what the footer
+// holds starts 8 px below the border and ends 8 px above the footer's bottom.
+TEST(EditorFooters, TheTopBorderStandsAboveThe8PixelPadding) {
+    const struct {
+        const char* view;
+        const char* property;
+        const char* footer;
+    } windows[] = {
+        {"TagMatchView", "matcher", "tag-matcher-footer"},
+        {"TagRepair", "repair", "repair-footer"},
+        {"CoverMatchView", "matcher", "cover-matcher-footer"},
+        {"TrackTitle", "titleWindow", "track-title-footer"},
+    };
+    auto engine = test::make_kit_engine();
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.view);
+        QString errors;
+        auto window = test::show_app_view(*engine, w.view, w.property, nullptr, 760, 560, &errors);
+        ASSERT_TRUE(window) << errors.toStdString();
+        QQuickItem* footer = test::find_named(window.get(), w.footer);
+        ASSERT_TRUE(footer);
+        const QList<QQuickItem*> parts = footer->childItems();
+        ASSERT_EQ(parts.size(), 2) << "the border and what the footer holds";
+        QQuickItem* border = parts[0];
+        QQuickItem* content = parts[1];
+        EXPECT_EQ(border->y(), 0.0);
+        EXPECT_EQ(border->height(), 1.0);
+        EXPECT_EQ(border->width(), footer->width());
+        EXPECT_EQ(content->y(), 1.0 + 8);
+        EXPECT_EQ(footer->height() - (content->y() + content->height()), 8.0);
+    }
+}
+
 }  // namespace
 }  // namespace zyv
