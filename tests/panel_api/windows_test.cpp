@@ -2467,6 +2467,42 @@ TEST_F(PanelWindows, RenamingIsLiveAndEveryButtonOnlyCloses) {
     EXPECT_TRUE(test::wait_until([&] { return window.isNull(); }));
 }
 
+// A small window's footer has its 1 px top border above its 8 px padding:
+// what the footer holds starts 8 px below the border and ends 8 px above the
+// footer's bottom (the rename and save-as-preset windows, a plugin action's
+// form).
+TEST_F(PanelWindows, AFootersTopBorderStandsAboveIts8PixelPadding) {
+    auto panel = std::make_shared<TestPanel>(context_);
+    panel->open_rename();
+    panel->open_save_preset();
+    ChildWindowRequest form;
+    form.title = "form";
+    form.size = QSizeF(420, 300);
+    form.content = QUrl(QStringLiteral("qrc:/qt/qml/Zyv/PanelApi/qml/ActionFormView.qml"));
+    const struct {
+        QQuickWindow* window;
+        const char* footer;
+    } footers[] = {
+        {rename_windows().window_of(panel->panel_id()), "panel-rename-footer"},
+        {save_preset_windows().window_of(panel->panel_id()), "preset-save-footer"},
+        {open_child_window(form), "plugin-action-footer"},
+    };
+    for (const auto& f : footers) {
+        SCOPED_TRACE(f.footer);
+        ASSERT_TRUE(f.window);
+        test::grab_window(f.window);
+        QQuickItem* footer = test::find_named(f.window, f.footer);
+        ASSERT_TRUE(footer);
+        const QList<QQuickItem*> parts = footer->childItems();
+        ASSERT_EQ(parts.size(), 2) << "the border and what the footer holds";
+        EXPECT_EQ(parts[0]->y(), 0.0);
+        EXPECT_EQ(parts[0]->height(), 1.0);
+        EXPECT_EQ(parts[0]->width(), footer->width());
+        EXPECT_EQ(parts[1]->y(), 1.0 + 8);
+        EXPECT_EQ(footer->height() - (parts[1]->y() + parts[1]->height()), 8.0);
+    }
+}
+
 // Escape that nothing inside takes dismisses a child window: through the
 // view's Cancel when it has one, else by closing it; the panel's rename
 // window keeps Escape from closing it.

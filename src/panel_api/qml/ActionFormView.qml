@@ -110,16 +110,19 @@ Rectangle {
         Rectangle {
             objectName: "plugin-action-footer"
             Layout.fillWidth: true
-            implicitHeight: footer.implicitHeight + 16
+            // The top border stands above the 8 px padding, not inside it.
+            implicitHeight: topBorder.height + 8 + footer.implicitHeight + 8
             color: Theme.bgPanel
             Rectangle {
+                id: topBorder
                 width: parent.width
                 height: 1
                 color: Theme.border
             }
             RowLayout {
                 id: footer
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.top: parent.top
+                anchors.topMargin: topBorder.height + 8
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 spacing: 8

@@ -148,9 +148,11 @@ FocusScope {
         Rectangle {
             objectName: "preset-save-footer"
             Layout.fillWidth: true
-            Layout.preferredHeight: footer.implicitHeight + 16
+            // The top border stands above the 8 px padding, not inside it.
+            Layout.preferredHeight: topBorder.height + 8 + footer.implicitHeight + 8
             color: Theme.bgPanel
             Rectangle {
+                id: topBorder
                 width: parent.width
                 height: 1
                 color: Theme.border
@@ -164,7 +166,7 @@ FocusScope {
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
-                anchors.topMargin: 8
+                anchors.topMargin: topBorder.height + 8
                 anchors.bottomMargin: 8
                 columns: hintAbove ? 1 : 2
                 columnSpacing: 8
