@@ -388,5 +388,52 @@ TEST_F(PresetBrowserView, TheSwitchesAndCrumbsAreReachedAndWorkedByKeys) {
     root_.reset();
 }
 
+// Switching between the list and the grid finds the preset showing in the
+// new view: its row or tile in view, about the middle, and selected.
+TEST_F(PresetBrowserView, SwitchingViewsFindsThePresetShowing) {
+    std::vector<std::string> one_folder;
+    for (int p = 0; p < 300; ++p)
+        one_folder.push_back("/presets/big/Wave " + std::to_string(1000 + p) + ".milk");
+    const std::string showing = "/presets/big/Wave 1200.milk";
+    PresetBrowser browser;
+    browser.set_presets(one_folder);
+    ASSERT_TRUE(show(browser));
+    auto* list = qobject_cast<QQuickItem*>(named("milkdrop-browser-rows"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-cell-folder:/presets/big"); }));
+    browser.set_active_preset(showing);
+    auto* view_switch = named("milkdrop-view-switch");
+    ASSERT_TRUE(view_switch);
+    struct Step {
+        int segment;
+        QString id;
+    };
+    const QString row = QString::fromStdString("milkdrop-preset:" + showing);
+    const QString tile = QString::fromStdString("milkdrop-cell:" + showing);
+    for (const Step& step : {Step{0, row}, Step{1, tile}, Step{0, row}}) {
+        SCOPED_TRACE(step.id.toStdString());
+        // To the list from the grid's top; to the grid from deep in the list,
+        // where a tree row sits far below any grid line.
+        if (step.segment == 0) list->setProperty("contentY", 0);
+        click(test::find_named(view_switch, "segment-" + QString::number(step.segment)));
+        ASSERT_EQ(browser.grid_mode(), step.segment == 1);
+        // Laid out in frames: the delegates swap, then the list settles.
+        for (int frame = 0; frame < 4; ++frame) list->window()->grabWindow();
+        auto* item = named(step.id);
+        EXPECT_TRUE(item) << "never made: the list stayed at contentY "
+                          << list->property("contentY").toDouble();
+        if (!item) break;
+        const QRectF in_list =
+            item->mapRectToItem(list, QRectF(0, 0, item->width(), item->height()));
+        EXPECT_GE(in_list.top(), 0.0);
+        EXPECT_LE(in_list.bottom(), list->height());
+        EXPECT_LT(in_list.top(), list->height() / 2) << "about the middle";
+        EXPECT_GT(in_list.bottom(), list->height() / 2);
+        EXPECT_TRUE(browser.active_item_index());
+        EXPECT_EQ(browser.selection(), browser.active_item_index());
+    }
+    root_.reset();
+}
+
 }  // namespace
 }  // namespace zyv::panel_api::preset_browser

@@ -105,6 +105,8 @@ void PresetBrowser::set_grid_view(bool grid) {
     if (!grid_ && source_) source_->want_thumbnails({});
     reveal_ = true;
     Q_EMIT viewStateChanged();
+    // The line pitch is the mode's: a grid line or a tree row.
+    Q_EMIT geometryChanged();
     render();
 }
 

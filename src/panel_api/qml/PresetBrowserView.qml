@@ -201,6 +201,10 @@ Column {
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
             delegate: root.browser.gridMode ? gridLine : treeRow
+            // The browser keeps its own selection. A current item of the
+            // list's own would be scrolled back into view when the delegate
+            // swaps between list and grid, undoing the scroll to the preset.
+            currentIndex: -1
 
             // The line a reveal put in the middle: held there while the list
             // still settles its height (the header is laid out after it),
