@@ -95,9 +95,11 @@ FocusScope {
         Rectangle {
             objectName: "playlist-name-footer"
             Layout.fillWidth: true
-            Layout.preferredHeight: buttons.implicitHeight + 16
+            // The top border stands above the 8 px padding, not inside it.
+            Layout.preferredHeight: topBorder.height + 8 + buttons.implicitHeight + 8
             color: Theme.bgPanel
             Rectangle {
+                id: topBorder
                 width: parent.width
                 height: 1
                 color: Theme.border
@@ -107,7 +109,7 @@ FocusScope {
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 12
-                anchors.topMargin: 8
+                anchors.topMargin: topBorder.height + 8
                 anchors.bottomMargin: 8
                 spacing: 8
                 Item { Layout.fillWidth: true }

@@ -133,6 +133,8 @@ TEST(EditorFooters, TheTopBorderStandsAboveThe8PixelPadding) {
         {"TagRepair", "repair", "repair-footer"},
         {"CoverMatchView", "matcher", "cover-matcher-footer"},
         {"TrackTitle", "titleWindow", "track-title-footer"},
+        {"PlaylistNameWindow", "dialog", "playlist-name-footer"},
+        {"BookmarkWindow", "dialog", "bookmark-footer"},
     };
     auto engine = test::make_kit_engine();
     for (const auto& w : windows) {
