@@ -223,9 +223,11 @@ Rectangle {
             objectName: "signals-no-library"
             visible: page.signalsWindow !== null && !page.live
             Layout.fillWidth: true
-            Layout.preferredHeight: note.implicitHeight + 16
+            // The top border stands above the 8 px padding, not inside it.
+            Layout.preferredHeight: noteBorder.height + 8 + note.implicitHeight + 8
             color: "transparent"
             Rectangle {
+                id: noteBorder
                 width: parent.width
                 height: 1
                 color: Theme.border
@@ -234,7 +236,7 @@ Rectangle {
                 id: note
                 textFormat: Text.PlainText
                 x: 12
-                y: 8
+                y: noteBorder.height + 8
                 width: parent.width - 24
                 wrapMode: Text.Wrap
                 text: I18n.t("signals-no-library")
