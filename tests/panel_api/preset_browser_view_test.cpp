@@ -21,8 +21,10 @@
 #include "core/store/settings_store.h"
 #include "core/temp_home.h"
 #include "i18n/locales.h"
+#include "i18n/messages.h"
 #include "panel_api/preset_browser/preset_browser.h"
 #include "panel_api/windows/panel_window_host.h"
+#include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "panel_kit/theme/theme.h"
 
@@ -385,6 +387,34 @@ TEST_F(PresetBrowserView, TheSwitchesAndCrumbsAreReachedAndWorkedByKeys) {
     QTest::keyClick(window, Qt::Key_Return);
     EXPECT_EQ(browser.shown_folder(), std::nullopt) << "Presets opens the top level";
     EXPECT_TRUE(filter->hasActiveFocus()) << "the keys go on from the filter";
+    root_.reset();
+}
+
+// The first crumb and the count line turn to a language chosen while the
+// browser is open, with nothing else changed.
+TEST_F(PresetBrowserView, TheCrumbAndCountFollowALanguageSwitch) {
+    PresetBrowser browser;
+    browser.set_presets(generated());
+    ASSERT_TRUE(show(browser));
+    ASSERT_TRUE(test::wait_until([&] { return named("milkdrop-crumb-0"); }));
+    const auto crumb = [&] {
+        QQuickItem* text = nullptr;
+        for (auto* child : named("milkdrop-crumb-0")->childItems())
+            if (child->property("text").isValid()) text = child;
+        return text ? text->property("text").toString().toStdString() : std::string();
+    };
+    EXPECT_EQ(crumb(), "Presets");
+    EXPECT_EQ(text_of("milkdrop-preset-count"), "400 of 400 presets");
+    const auto rebuilds = browser.rebuilds();
+    for (const char* code : {"fr", "en-CA"}) {
+        SCOPED_TRACE(code);
+        i18n::select_locale(std::string(code));
+        panel_kit::I18n::follow_language();
+        EXPECT_EQ(crumb(), i18n::tr("milkdrop-presets"));
+        EXPECT_EQ(text_of("milkdrop-preset-count").toStdString(),
+                  i18n::tr("milkdrop-preset-count", {{"count", "400"}, {"total", "400"}}));
+    }
+    EXPECT_EQ(browser.rebuilds(), rebuilds) << "texts only: the rows stand";
     root_.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "core/store/live_settings.h"
 #include "i18n/messages.h"
 #include "library/projection/text_helpers.h"
+#include "panel_kit/i18n/i18n.h"
 
 namespace zyv::panel_api::preset_browser {
 
@@ -33,6 +34,9 @@ PresetBrowser::PresetBrowser(std::optional<float> fixed_height, QObject* parent)
     : QObject(parent), fixed_height_(fixed_height), thumbs_(new ThumbCache(this)), rows_(*this) {
     poll_.setInterval(kPollMs);
     connect(&poll_, &QTimer::timeout, this, &PresetBrowser::poll_thumbnails);
+    // The first crumb and the count line are written in the language: a new
+    // one shows them again without a rebuild.
+    panel_kit::on_language_change(this, [this] { Q_EMIT rowsRebuilt(); });
 }
 
 PresetBrowser::~PresetBrowser() = default;
