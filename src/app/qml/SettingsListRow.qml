@@ -18,6 +18,9 @@ Item {
     objectName: "list-row"
     // A boxed row keeps its pieces off the border on both sides.
     readonly property real inset: host.extra.boxed === true ? 8 : 0
+    // The byline and the kind in the text colour at three quarters (a
+    // plugin's version and standing) rather than faint.
+    readonly property bool secondary: host.extra.secondary === true
     readonly property real lineWidth: width - listLine.x - inset
     readonly property real tailRoom: tail.oneRowWidth > 0 ? tail.oneRowWidth + listLine.spacing : 0
     // The head as wide as it is with the name whole (the byline may elide).
@@ -86,7 +89,8 @@ Item {
                 elide: Text.ElideRight
                 visible: host.extra.byline !== undefined
                 text: visible ? host.extra.byline : ""
-                color: Theme.textFaint
+                color: listRow.secondary ? Theme.text : Theme.textFaint
+                opacity: listRow.secondary ? 0.75 : 1
                 font.pixelSize: host.small
             }
         }
@@ -111,7 +115,8 @@ Item {
             textFormat: Text.PlainText
             visible: host.extra.kind !== undefined
             text: visible ? host.extra.kind : ""
-            color: Theme.textFaint
+            color: listRow.secondary ? Theme.text : Theme.textFaint
+            opacity: listRow.secondary ? 0.75 : 1
             font.pixelSize: host.small
         }
         LayoutRepeater {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QQmlContext>
@@ -159,6 +160,9 @@ protected:
         e.open_browser = [](const std::string&) {};
         return e;
     }
+
+    void echo_plugin();
+    std::shared_ptr<void> made_plugin;
 
     QString errors;
     services::Player player;
@@ -1317,14 +1321,18 @@ TEST_F(SettingsPagesView, TheCaptureCaveatIsDrawnFainterThanTheNotesBesideIt) {
     core::update_settings([](core::Settings& s) { s.capture.enabled = false; });
 }
 
-TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
-    // A folder the user approved and switched on; the service is not
-    // started, so nothing runs it.
+// A folder the user approved and switched on, unfolded on the Plugins page;
+// the service is not started, so nothing runs it. Only a folder made here
+// is taken away, as the fixture goes.
+void SettingsPagesView::echo_plugin() {
     namespace fs = std::filesystem;
     const fs::path folder = core::plugins_dir() / "echo-py";
-    // Only a folder this test makes is taken away at its end.
     const bool made = !fs::exists(folder);
     fs::create_directories(folder);
+    made_plugin = std::shared_ptr<void>(nullptr, [made, folder](void*) {
+        std::error_code ec;
+        if (made && folder.filename() == "echo-py") fs::remove_all(folder, ec);
+    });
     fs::copy_file(fs::path(ZYV_SOURCE_DIR) / "tests/fixtures/plugins/echo-py/echo.py",
                   folder / "echo.py", fs::copy_options::overwrite_existing);
     std::ofstream(folder / "plugin.json") << R"({"id": "echo-py", "name": "Echo", "version": "1.0",
@@ -1346,7 +1354,32 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
     core::set_plugins_enabled(true);
     controller->record().plugins.expanded.insert("echo-py");
     controller->selectPage(int(SettingsPage::Plugins));
+}
 
+// Its version and its standing are secondary text: the text colour at three
+// quarters, as the name beside them is drawn whole.
+TEST_F(SettingsPagesView, APluginsVersionAndStandingAreTheTextAtThreeQuarters) {
+    ASSERT_NO_FATAL_FAILURE(echo_plugin());
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        return (row = find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py"));
+    }));
+    QQuickItem* name = find_named(row, "list-row-name");
+    ASSERT_TRUE(name);
+    for (const char* part : {"byline", "kind"}) {
+        SCOPED_TRACE(part);
+        QQuickItem* text = find_named(row, part);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(text->property("color").value<QColor>(), name->property("color").value<QColor>());
+        EXPECT_DOUBLE_EQ(text->opacity(), 0.75);
+    }
+    EXPECT_EQ(find_named(row, "byline")->property("text").toString(), "1.0");
+    EXPECT_EQ(find_named(row, "kind")->property("text").toString(), "On");
+}
+
+TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
+    ASSERT_NO_FATAL_FAILURE(echo_plugin());
     QQuickItem* row = nullptr;
     ASSERT_TRUE(wait_until([&] {
         return (row = find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py"));
@@ -1380,8 +1413,6 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
     EXPECT_TRUE(wait_until([&] {
         return !find_named(window.get(), "r|9|settings-page-plugins|plugin-echo-py-config-token");
     }));
-    std::error_code ec;
-    if (made && folder.filename() == "echo-py") fs::remove_all(folder, ec);
 }
 
 // Every row of every page is as tall the moment it is made as it stays. The

@@ -322,7 +322,8 @@ void plugin_entry(SettingsWindow& w, CardRows& rows, PageOut& out, const std::st
         row->label = plugin_display_name(id, e, r);
         QVariantMap extra{{QStringLiteral("icon"), QStringLiteral("icons/plug.svg")},
                           {QStringLiteral("kind"), qt_text(standing_label(standing))},
-                          {QStringLiteral("boxed"), true}};
+                          {QStringLiteral("boxed"), true},
+                          {QStringLiteral("secondary"), true}};
         if (e && e->manifest && !e->manifest->version.empty())
             extra.insert(QStringLiteral("byline"), qt_text(e->manifest->version));
         if (foldable) {
