@@ -16,12 +16,10 @@ Item {
     // The settings window's item this element draws: its roles and extras.
     required property var host
     objectName: "list-row"
-    // A boxed row keeps its pieces off the border on both sides.
-    readonly property real inset: host.extra.boxed === true ? 8 : 0
     // The byline and the kind in the text colour at three quarters (a
     // plugin's version and standing) rather than faint.
     readonly property bool secondary: host.extra.secondary === true
-    readonly property real lineWidth: width - listLine.x - inset
+    readonly property real lineWidth: width - listLine.x
     readonly property real tailRoom: tail.oneRowWidth > 0 ? tail.oneRowWidth + listLine.spacing : 0
     // The head as wide as it is with the name whole (the byline may elide).
     readonly property real headNeed: listLine.implicitWidth - labelColumn.implicitWidth
@@ -37,18 +35,9 @@ Item {
         }
         return false
     }
-    // A boxed row (a plugin's host) draws its border.
-    Rectangle {
-        visible: host.extra.boxed === true
-        anchors.fill: parent
-        radius: 6
-        color: "transparent"
-        border.width: 1
-        border.color: Theme.border
-    }
     RowLayout {
         id: listLine
-        x: (host.extra.indent !== undefined ? host.extra.indent : 0) * 14 + listRow.inset
+        x: (host.extra.indent !== undefined ? host.extra.indent : 0) * 14
         y: listRow.oneLine ? (parent.height - height) / 2 : 4
         width: listRow.lineWidth - (listRow.oneLine ? listRow.tailRoom : 0)
         spacing: 8
@@ -171,7 +160,7 @@ Item {
                            : listLine.x + labelColumn.x
         y: listRow.oneLine ? (parent.height - height) / 2 : listLine.y + listLine.height + 4
         // A hair over the pieces' sum, so rounding never wraps the one line.
-        width: listRow.oneLine ? oneRowWidth + 1 : Math.max(0, listRow.width - listRow.inset - x)
+        width: listRow.oneLine ? oneRowWidth + 1 : Math.max(0, listRow.width - x)
         spacing: 8
         LayoutRepeater {
             model: host.extra.buttons !== undefined ? host.extra.buttons : []

@@ -44,18 +44,28 @@ Item {
     // Left padding of an item set in under the one before it.
     readonly property real inset: extra.inset !== undefined ? extra.inset : 0
 
+    // A bordered box round consecutive items (a plugin's entry: its header
+    // line, notices and section), which `extra.box` places: "top", "middle",
+    // "bottom", or "whole" for a box of one item. The items inside keep off
+    // its border, and the last has room below it.
+    readonly property string box: extra.box !== undefined ? extra.box : ""
+    readonly property bool boxOpens: box === "top" || box === "whole"
+    readonly property bool boxCloses: box === "bottom" || box === "whole"
+    readonly property real boxPad: box !== "" ? 8 : 0
+
     objectName: itemKey
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
     height: implicitHeight + (extra.gapAfter !== undefined ? extra.gapAfter - spacing : 0)
             + (extra.padBelow !== undefined ? extra.padBelow : 0)
+            + (box === "bottom" ? 6 : 0)
 
     // The delegate's roles, every one of them, for the kit's row.
     required property var model
 
     Loader {
         id: loader
-        x: entry.inset
-        width: parent.width - entry.inset
+        x: entry.inset + entry.boxPad
+        width: parent.width - entry.inset - 2 * entry.boxPad
         // Laid out at once: the page's list places a row by the height it
         // reads when made, and one that grew in the next layout pass (its
         // texts wrapping at the width a layout hands them) above what shows
@@ -98,6 +108,29 @@ Item {
                        : entry.element === "shader-routes" ? shaderRoutes
                        : entry.element === "shader-slots" ? shaderSlots
                        : null
+    }
+
+    // Each item of a box draws its share, reaching half way across the gap
+    // to its neighbours so the box reads as one; its first item rounds the
+    // top corners and its last the bottom ones. It lies under the item's
+    // content, which stays the item's first child.
+    Item {
+        objectName: "entry-box"
+        z: -1
+        visible: entry.box !== ""
+        clip: true
+        y: entry.boxOpens ? 0 : -entry.spacing / 2
+        width: parent.width
+        height: entry.height - y + (entry.boxCloses ? 0 : entry.spacing / 2)
+        Rectangle {
+            y: entry.boxOpens ? 0 : -12
+            width: parent.width
+            height: parent.height - y + (entry.boxCloses ? 0 : 12)
+            radius: 6
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.border
+        }
     }
 
     // A row of the kit, drawn as a panel's settings rows are, every role

@@ -494,28 +494,47 @@ TEST_F(SettingsPagesView, HoverButtonsShowWhileTheKeysAreInTheirRow) {
     EXPECT_EQ(seen(gear), 0);
 }
 
-// A boxed row (a plugin's entry) keeps its chevron, buttons and switch
-// inside its border with room on both sides, on one line and when they go
-// under the name.
-TEST_F(SettingsPagesView, ABoxedRowKeepsItsPiecesOffItsBorder) {
-    QQuickItem* row = lone_row(R"(
-    SettingsListRow {
-        objectName: "row-under-test"
-        width: 600
-        host: ({ label: "Shelf of Records Found in the Attic", itemKey: "k",
-                 small: Theme.fontPx * 0.75, settings: null, extra: {
-            boxed: true, icon: "icons/plug.svg", kind: "Aus", byline: "1.0",
-            chevron: "icons/chevron-down.svg", chevronId: "fold", toggle: true,
-            toggleId: "switch",
+// A plugin's entry is one bordered box round its header line, its notices
+// and its section: each item draws its share of the border, the shares
+// meet across the list's gaps, and every piece (the chevron, the buttons,
+// the switch, the notice) keeps off the border, on one line and when the
+// buttons go under the name.
+TEST_F(SettingsPagesView, APluginsEntryIsOneBoxRoundItsHeaderNoticesAndSection) {
+    // Items as the page's list lays them out, 12 px apart.
+    const QByteArray item = R"(
+        SettingsWindowItem {
+            width: parent.width; spacing: 12; settings: null; isSection: false;
+            kind: "custom"; description: null; value: 0; min: 0; max: 0; unit: "";
+            choices: []; sides: []; split: false; resettable: false; text: ""; icon: "";
+            buttons: []; pageTitle: ""; first: false; model: ({});
+            )";
+    const QByteArray head = item + R"(itemKey: "head"; label: "Shelf of Records Found in the Attic";
+        extra: ({ element: "list-row", box: "top", secondary: true, icon: "icons/plug.svg",
+            kind: "Aus", byline: "1.0", chevron: "icons/chevron-down.svg",
+            chevronId: "fold", toggle: true, toggleId: "switch",
             buttons: [{ id: "remove", label: "", icon: "icons/close.svg", enabled: true },
                       { id: "dev", label: "", icon: "icons/square-terminal.svg",
-                        enabled: true }] } })
-    })");
-    ASSERT_TRUE(row) << errors.toStdString();
-    QQuickItem* fold = find_named(row, QStringLiteral("fold"));
-    QQuickItem* toggle = find_named(row, QStringLiteral("switch"));
-    QQuickItem* remove = find_named(row, QStringLiteral("remove"));
-    ASSERT_TRUE(fold && toggle && remove);
+                        enabled: true }] }) }
+        )";
+    const QByteArray failure = item + R"(itemKey: "failure"; label: "";
+        extra: ({ element: "notice", box: "middle", tone: 3, title: "The last sync failed",
+            lines: ["no connection"] }) }
+        )";
+    const QByteArray none = item + R"(itemKey: "none"; label: "Nothing synced yet";
+        extra: ({ element: "note", box: "bottom", tone: "muted" }) }
+        )";
+    QQuickItem* column =
+        lone_row("Column { objectName: \"row-under-test\"; width: 600; spacing: 12\n" + head +
+                 failure + none + "}");
+    ASSERT_TRUE(column) << errors.toStdString();
+    const QList<QQuickItem*> items = column->childItems();
+    ASSERT_EQ(items.size(), 3);
+    QQuickItem* fold = find_named(items[0], QStringLiteral("fold"));
+    QQuickItem* toggle = find_named(items[0], QStringLiteral("switch"));
+    QQuickItem* remove = find_named(items[0], QStringLiteral("remove"));
+    QQuickItem* notice = find_named(items[1], QStringLiteral("notice"));
+    QQuickItem* note = find_named(items[2], QStringLiteral("note"));
+    ASSERT_TRUE(fold && toggle && remove && notice && note);
     struct Case {
         qreal width;
         bool one_line;
@@ -523,15 +542,33 @@ TEST_F(SettingsPagesView, ABoxedRowKeepsItsPiecesOffItsBorder) {
     for (const Case& c : {Case{600, true}, Case{300, false}}) {
         const qreal width = c.width;
         SCOPED_TRACE(width);
-        row->setWidth(width);
+        column->setWidth(width);
+        // Until the column has placed its items after the header's new height.
         ASSERT_TRUE(wait_until([&] {
-            return (within(row, toggle).top() < within(row, fold).bottom()) == c.one_line;
+            return (within(column, toggle).top() < within(column, fold).bottom()) == c.one_line &&
+                   items[1]->y() == items[0]->y() + items[0]->height() + 12 &&
+                   items[2]->y() == items[1]->y() + items[1]->height() + 12;
         }));
+        // The shares: the first starts at the header's top, each next one
+        // where the one before ends, the last at the last item's bottom.
+        QList<QRectF> shares;
+        for (QQuickItem* it : items) {
+            QQuickItem* share = find_named(it, QStringLiteral("entry-box"));
+            ASSERT_TRUE(share && share->isVisible()) << it->objectName().toStdString();
+            shares.push_back(within(column, share));
+        }
+        EXPECT_DOUBLE_EQ(shares[0].top(), within(column, items[0]).top());
+        EXPECT_DOUBLE_EQ(shares[1].top(), shares[0].bottom());
+        EXPECT_DOUBLE_EQ(shares[2].top(), shares[1].bottom());
+        EXPECT_DOUBLE_EQ(shares[2].bottom(), within(column, items[2]).bottom());
         // The border is 1 px with 6 px corners: pieces start past the corner.
-        EXPECT_GE(within(row, fold).left(), 6.0);
-        EXPECT_LE(within(row, toggle).right(), width - 6.0);
-        EXPECT_LE(within(row, remove).right(), width - 6.0);
-        EXPECT_LE(within(row, toggle).bottom(), row->height() - 1.0);
+        for (QQuickItem* piece : {fold, toggle, remove, notice, note}) {
+            SCOPED_TRACE(piece->objectName().toStdString());
+            EXPECT_GE(within(column, piece).left(), 6.0);
+            EXPECT_LE(within(column, piece).right(), width - 6.0);
+        }
+        EXPECT_LE(within(column, toggle).bottom(), within(column, items[0]).bottom());
+        EXPECT_LE(within(column, note).bottom(), shares[2].bottom() - 1.0);
     }
 }
 
@@ -1400,6 +1437,16 @@ TEST_F(SettingsPagesView, APluginEntryDrawsItsSwitchAndMasksItsPassword) {
     EXPECT_EQ(token->property("echoMode").toInt(), 2) << "a password is masked";
     EXPECT_EQ(token->property("text").toString(), "hunter2")
         << "held, drawn hidden, so typing edits it";
+    // The header, the option and the figures are one box, in the order drawn.
+    std::vector<std::string> boxes;
+    for (const auto& it : controller->shown().items())
+        if (it.key.contains(QStringLiteral("|plugin-echo-py")))
+            boxes.push_back(
+                controller->shown().extra(it.key).value("box").toString().toStdString());
+    ASSERT_GE(boxes.size(), 3u);
+    EXPECT_EQ(boxes.front(), "top");
+    EXPECT_EQ(boxes.back(), "bottom");
+    for (std::size_t i = 1; i + 1 < boxes.size(); ++i) EXPECT_EQ(boxes[i], "middle") << i;
 
     // The switch turns it off at once, and the entry folds away.
     activate(toggle);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "app/settings_window/page_dispatch.h"
 #include "base/log.h"
@@ -147,13 +148,31 @@ public:
         if (!row) return nullptr;
         row->id = row_id;
         if (!keep_description) row->description.reset();
+        added_.push_back(row_id);
         return row;
     }
+    /// The ids of the rows added since the last call, in order.
+    std::vector<std::string> take_added() { return std::exchange(added_, {}); }
 
 private:
     panel_api::SectionBuilder& b_;
     std::vector<std::string> words_;
+    std::vector<std::string> added_;
 };
+
+// One bordered box round an entry's rows: its header line, notices and
+// section, each row drawing its share.
+void box_rows(PageOut& out, const std::vector<std::string>& ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        auto it = out.extras.find(ids[i]);
+        if (it == out.extras.end()) continue;
+        const bool first = i == 0, last = i + 1 == ids.size();
+        it->second.insert(QStringLiteral("box"), first && last ? QStringLiteral("whole")
+                                                 : first       ? QStringLiteral("top")
+                                                 : last        ? QStringLiteral("bottom")
+                                                               : QStringLiteral("middle"));
+    }
+}
 
 void option_rows(SettingsWindow& w, CardRows& rows, PageOut& out, const std::string& id,
                  const zyv::plugins::Manifest& manifest, const core::PluginRecord* r) {
@@ -317,12 +336,12 @@ void plugin_entry(SettingsWindow& w, CardRows& rows, PageOut& out, const std::st
     const bool foldable = plugin_foldable(e, r);
     const bool expanded = foldable && p.expanded.contains(id);
     const std::string front = "plugin-" + id;
+    rows.take_added();
 
     if (auto* row = rows.add("settings-page-plugins", front)) {
         row->label = plugin_display_name(id, e, r);
         QVariantMap extra{{QStringLiteral("icon"), QStringLiteral("icons/plug.svg")},
                           {QStringLiteral("kind"), qt_text(standing_label(standing))},
-                          {QStringLiteral("boxed"), true},
                           {QStringLiteral("secondary"), true}};
         if (e && e->manifest && !e->manifest->version.empty())
             extra.insert(QStringLiteral("byline"), qt_text(e->manifest->version));
@@ -387,9 +406,11 @@ void plugin_entry(SettingsWindow& w, CardRows& rows, PageOut& out, const std::st
                     {{QStringLiteral("tone"), int(panel_kit::Tone::Error)},
                      {QStringLiteral("title"), qt_text(i18n::tr("settings-plugins-sync-failed"))},
                      {QStringLiteral("lines"), QStringList{qt_text(err->second)}}});
-    if (!expanded) return;
-    option_rows(w, rows, out, id, *e->manifest, r);
-    figure_rows(w, rows, out, id, r);
+    if (expanded) {
+        option_rows(w, rows, out, id, *e->manifest, r);
+        figure_rows(w, rows, out, id, r);
+    }
+    box_rows(out, rows.take_added());
 }
 
 void lookup_row(SettingsWindow& w, panel_api::SectionBuilder& b, PageOut& out) {
