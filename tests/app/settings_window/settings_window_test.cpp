@@ -1431,11 +1431,15 @@ TEST_F(SettingsWindowTest, SubsonicServersAreSourceRowsRemovedByTheirKey) {
         EXPECT_EQ(shown.value("albums").toString(), c.albums);
     }
 
-    // While a sync runs, Remove asks nothing.
+    // While a sync runs, Remove still asks (the removal waits for the sync);
+    // cancelled, it leaves the row as it was.
     services::sources::detail::sync_running() = true;
     w.press(item_key(w, home_row), QStringLiteral("remove"));
     services::sources::detail::sync_running() = false;
+    ASSERT_TRUE(w.record().confirm);
+    w.cancelConfirm();
     EXPECT_FALSE(w.record().confirm);
+    EXPECT_FALSE(item_key(w, home_row).isEmpty());
 
     w.press(item_key(w, home_row), QStringLiteral("remove"));
     ASSERT_TRUE(w.record().confirm);
