@@ -253,6 +253,47 @@ TEST_F(BiographyView, TheSheetShowsItsPiecesAndItsControlsAct) {
     ASSERT_TRUE(wait_for([&] { return menu->property("opened").toBool(); }));
 }
 
+// A top-track row is one hover group: its hover colour and its buttons stay
+// while the pointer is on one of those buttons, not only on the row's text.
+TEST_F(BiographyView, ATopTrackRowStaysHoveredUnderItsOwnButtons) {
+    add({.path = "/m/1.flac", .title = "Plastic Love", .artist = "Mariya"});
+    // Another of hers shows the sheet, so the matched row is not the one selected.
+    const auto other = add({.path = "/m/2.flac", .title = "Other Song", .artist = "Mariya"});
+    open_catalogue();
+    context.library = catalogue.get();
+    auto panel = make();
+    auto root = show(panel.get());
+    ASSERT_TRUE(root);
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    selection.selection_set({other}, 1);
+    run_all();
+    ASSERT_TRUE(wait_for([&] { return test::find_named(root.get(), "biography-top-track-0"); }));
+    const QColor hover =
+        panel_kit::theme_of(test::find_named(root.get(), "biography-panel"))->bgControlHover();
+    struct Case {
+        const char* row;
+        const char* at;     // where the pointer rests
+        const char* shown;  // the row's other button
+    };
+    for (const Case& c :
+         {Case{"biography-top-track-0", "biography-top-play-0", "biography-top-queue-0"},
+          Case{"biography-top-track-0", "biography-top-queue-0", "biography-top-play-0"},
+          Case{"biography-top-track-missed-1", "biography-top-play-1", "biography-top-queue-1"}}) {
+        SCOPED_TRACE(c.at);
+        auto* row = test::find_named(root.get(), c.row);
+        auto* at = test::find_named(root.get(), c.at);
+        auto* shown = test::find_named(root.get(), c.shown);
+        ASSERT_TRUE(row && at && shown);
+        QTest::mouseMove(window, centre(row));
+        ASSERT_TRUE(wait_for([&] { return row->property("color").value<QColor>() == hover; }));
+        QTest::mouseMove(window, centre(at));
+        EXPECT_TRUE(wait_for([&] { return at->opacity() == 1.0; }));
+        EXPECT_EQ(row->property("color").value<QColor>(), hover) << "the row lost its hover";
+        EXPECT_EQ(shown->opacity(), 1.0) << "the row's other button went";
+        QTest::mouseMove(window, QPoint(1, 1));
+    }
+}
+
 // The keys alone reach what a click does on the sheet: Tab stops on the
 // credit and similar chips, a similar chip's search glyph, the tags, the
 // header's arrows (shown while they have the keys) and the source line, with

@@ -632,12 +632,16 @@ Rectangle {
         required property var modelData
         required property int index
         readonly property bool matched: modelData.matched
+        // The row's hover group: its own area and the buttons over it, each
+        // of which takes the hover from the area while the pointer is on it.
+        readonly property bool hovered: trackArea.containsMouse || playButton.hovered
+                                        || queueButton.hovered || failureArea.hovered
         objectName: (matched ? "biography-top-track-" : "biography-top-track-missed-") + index
         width: parent ? parent.width : 0
         height: Math.max(titleText.implicitHeight, 12) + 4
         radius: 6
         color: matched && modelData.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 38 / 255)
-             : trackArea.containsMouse ? Theme.bgControlHover : "transparent"
+             : track.hovered ? Theme.bgControlHover : "transparent"
         MouseArea {
             id: trackArea
             anchors.fill: parent
@@ -670,8 +674,7 @@ Rectangle {
                 height: parent.height
                 spacing: 6
                 // Shown under the pointer, and while one of them has the keys.
-                readonly property bool hot: trackArea.containsMouse || playButton.hovered || queueButton.hovered
-                                            || playButton.activeFocus || queueButton.activeFocus
+                readonly property bool hot: track.hovered || playButton.activeFocus || queueButton.activeFocus
                 Loader {
                     objectName: "biography-top-busy-" + track.index
                     active: !track.matched && track.modelData.finding && view.visible
