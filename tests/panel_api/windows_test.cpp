@@ -2491,15 +2491,7 @@ TEST_F(PanelWindows, AFootersTopBorderStandsAboveIts8PixelPadding) {
         SCOPED_TRACE(f.footer);
         ASSERT_TRUE(f.window);
         test::grab_window(f.window);
-        QQuickItem* footer = test::find_named(f.window, f.footer);
-        ASSERT_TRUE(footer);
-        const QList<QQuickItem*> parts = footer->childItems();
-        ASSERT_EQ(parts.size(), 2) << "the border and what the footer holds";
-        EXPECT_EQ(parts[0]->y(), 0.0);
-        EXPECT_EQ(parts[0]->height(), 1.0);
-        EXPECT_EQ(parts[0]->width(), footer->width());
-        EXPECT_EQ(parts[1]->y(), 1.0 + 8);
-        EXPECT_EQ(footer->height() - (parts[1]->y() + parts[1]->height()), 8.0);
+        EXPECT_EQ(test::border_above_padding_fault(test::find_named(f.window, f.footer), 8, 8), "");
     }
 }
 

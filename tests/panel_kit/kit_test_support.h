@@ -272,6 +272,28 @@ inline std::string hint_footer_fault(QQuickItem* hint, const std::vector<QQuickI
     return {};
 }
 
+/// What is wrong with a bar's 1 px top border standing above its padding,
+/// empty when nothing is: the bar holds the border (first, full width, 1 px
+/// high at its top) and one content item, which starts `top` px below the
+/// border and ends `bottom` px above the bar's end.
+inline std::string border_above_padding_fault(QQuickItem* bar, qreal top, qreal bottom) {
+    if (!bar) return "no bar";
+    const QList<QQuickItem*> parts = bar->childItems();
+    if (parts.size() != 2)
+        return std::to_string(parts.size()) + " children, not the border and the content";
+    const auto px = [](qreal v) { return QString::number(v).toStdString() + " px"; };
+    const QQuickItem* border = parts[0];
+    const QQuickItem* content = parts[1];
+    if (border->y() != 0 || border->height() != 1 || border->width() != bar->width())
+        return "the border is " + px(border->width()) + " by " + px(border->height()) + " at y " +
+               px(border->y());
+    const qreal above = content->y() - border->height();
+    const qreal below = bar->height() - (content->y() + content->height());
+    if (above != top || below != bottom)
+        return px(above) + " between the border and the content, " + px(below) + " under it";
+    return {};
+}
+
 #ifdef ZYV_BINARY_DIR  // tests only: the benches that share this header have none
 /// Saves a screenshot as `name` in ZYV_SHOT_DIR when it is set, else in the
 /// build folder's screenshots/, so a run leaves nothing in the shared /tmp;

@@ -44,8 +44,8 @@ protected:
         context.query = &query;
         ArtDeps deps;
         deps.cover = [](const std::string&) { return QImage(); };
-        panel = std::make_shared<ArtPanel>(*dock::find_panel_kind("art view"), context,
-                                           ArtConfig{}, std::move(deps));
+        panel = std::make_shared<ArtPanel>(*dock::find_panel_kind("art view"), context, ArtConfig{},
+                                           std::move(deps));
         engine = test::make_kit_engine();
         install_panels(*engine);
         QQmlComponent component(engine.get());
@@ -137,7 +137,8 @@ TEST_F(ArtView, TheSearchFieldLetsTheKeyboardGoWhereTheUserClicked) {
     EXPECT_EQ(panel->search_text(), "al");
 
     click(elsewhere);
-    EXPECT_TRUE(elsewhere->hasActiveFocus()) << "focus went to "
+    EXPECT_TRUE(elsewhere->hasActiveFocus())
+        << "focus went to "
         << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString()
                                       : std::string("nothing"));
     type("ab");
@@ -149,7 +150,8 @@ TEST_F(ArtView, TheSearchFieldLetsTheKeyboardGoWhereTheUserClicked) {
     ASSERT_TRUE(search->hasActiveFocus());
     panel->set_search_shown(false);
     ASSERT_TRUE(test::wait_until([&] { return !search->isVisible(); }));
-    EXPECT_TRUE(named("art-keys")->hasActiveFocus()) << "focus is on "
+    EXPECT_TRUE(named("art-keys")->hasActiveFocus())
+        << "focus is on "
         << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString()
                                       : std::string("nothing"));
     type("al");
@@ -173,6 +175,8 @@ TEST_F(ArtView, AFailedPlayShowsWhyUnderTheShelf) {
     for (QQuickItem* child : strip->childItems())
         if (child->property("text").toString() == "library: no player") shown = child->isVisible();
     EXPECT_TRUE(shown) << "the strip reads the panel's status";
+    EXPECT_EQ(test::border_above_padding_fault(strip, 4, 4), "")
+        << "its 1 px top border stands above its 4 px padding";
     EXPECT_LT(keys->height(), full);
     EXPECT_DOUBLE_EQ(keys->y() + keys->height(), strip->y());
 }

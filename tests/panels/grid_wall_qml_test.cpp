@@ -424,6 +424,22 @@ TEST_F(WallView, TheSearchRowShowsItsHintAndGivesUpTheKeysWhenHidden) {
     EXPECT_EQ(albums->config().query, "Album 3") << "a key typed now reaches no hidden field";
 }
 
+// Without a player the album cannot play: the strip under the wall says
+// why, its 1 px top border above its 4 px padding.
+TEST_F(WallView, AFailedPlaysStripHasItsBorderAboveItsPadding) {
+    add_albums();
+    open();
+    albums =
+        std::make_unique<GridPanel>(*dock::find_panel_kind("album grid"), context, GridConfig{});
+    show(albums.get(), 5);
+    auto* strip = test::find_named(root.get(), "wall-status");
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isVisible());
+    qobject_cast<WallModel*>(albums->wall())->activate(0);
+    ASSERT_TRUE(test::wait_until([&] { return strip->isVisible(); }));
+    EXPECT_EQ(test::border_above_padding_fault(strip, 4, 4), "");
+}
+
 // A portrait that lands while its tile shows fades in over the cover, and
 // once in it is drawn alone; a wall drawn with the portrait at hand shows it
 // at once; with portraits off the cover is back at once.

@@ -1501,6 +1501,33 @@ TEST_F(BoundLetterViews, ABoundLetterSpellsThePhraseOfAFocusedList) {
 }
 
 // More artists than the column shows at once.
+// One artist more than a column lists.
+class CappedFilterView : public Views {
+protected:
+    void add_tracks() override {
+        for (int n = 0; n < 5001; ++n)
+            add({.path = "/m/" + std::to_string(n) + ".flac",
+                 .title = "Song",
+                 .artist = "Artist " + std::to_string(n),
+                 .album = "Blue",
+                 .track_no = 1});
+    }
+};
+
+// The footer that counts the values a column leaves out has its 1 px top
+// border above its 4 px padding.
+TEST_F(CappedFilterView, TheLeftOutCountsFooterHasItsBorderAboveItsPadding) {
+    filter::FilterPanel filter(*dock::find_panel_kind("filter"), context,
+                               filter::filter_config_default());
+    ASSERT_TRUE(wait_for([&] { return !filter.pending(0) && filter.hidden(0) > 0; }));
+    auto root = show("FilterView", &filter);
+    ASSERT_TRUE(root);
+    auto* footer = test::find_named(root.get(), "filter-footer0");
+    ASSERT_TRUE(footer);
+    ASSERT_TRUE(wait_for([&] { return footer->isVisible(); }));
+    EXPECT_EQ(test::border_above_padding_fault(footer, 4, 4), "");
+}
+
 class LongFilterView : public Views {
 protected:
     void add_tracks() override {

@@ -165,6 +165,21 @@ TEST_F(ListViews, AHeadingOpensItsPlaylistAndATrackLineSelects) {
     save(window, "playlists_open");
 }
 
+// A refusal shows in the strip under the list, its 1 px top border above
+// its 4 px padding.
+TEST_F(ListViews, ARefusalsStripHasItsBorderAboveItsPadding) {
+    playlists::PlaylistsPanel panel(*dock::find_panel_kind("playlists"), context,
+                                    playlists::playlists_config_default());
+    auto root = show("PlaylistsPanel", &panel);
+    ASSERT_TRUE(root);
+    auto* strip = test::find_named(root.get(), "playlists-status");
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->isVisible());
+    panel.remove_entries({-1});  // an entry of a query playlist: refused
+    ASSERT_TRUE(wait_for([&] { return strip->isVisible(); }));
+    EXPECT_EQ(test::border_above_padding_fault(strip, 4, 4), "");
+}
+
 TEST_F(ListViews, APlaylistLinesStarsPreviewAndAPressSetsTheRating) {
     playlists::PlaylistsConfig c;
     ASSERT_NO_FATAL_FAILURE(road_trip_config(c));

@@ -265,14 +265,15 @@ Rectangle {
                     objectName: "filter-footer" + column.position
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: visible ? footerText.implicitHeight + 8 : 0
+                    // The top border stands above the 4 px padding, not inside it.
+                    height: visible ? footerBorder.height + 4 + footerText.implicitHeight + 4 : 0
                     visible: modelData.hidden.length > 0
                     color: "transparent"
-                    Rectangle { width: parent.width; height: 1; color: Theme.border }
+                    Rectangle { id: footerBorder; width: parent.width; height: 1; color: Theme.border }
                     Text {
                         id: footerText
                         textFormat: Text.PlainText
-                        x: 8; y: 4
+                        x: 8; y: footerBorder.height + 4
                         width: Math.max(0, parent.width - 16)
                         text: modelData.hidden
                         color: Theme.textMuted

@@ -602,14 +602,14 @@ Rectangle {
         visible: !!view.panel && view.panel.status !== ""
         anchors.bottom: parent.bottom
         width: parent.width
-        height: visible ? statusText.implicitHeight + 8 : 0
+        // The top border stands above the 4 px padding, not inside it.
+        height: visible ? statusBorder.height + 4 + statusText.implicitHeight + 4 : 0
         color: "transparent"
-        Rectangle { width: parent.width; height: 1; color: Theme.border }
+        Rectangle { id: statusBorder; width: parent.width; height: 1; color: Theme.border }
         Text {
             id: statusText
             textFormat: Text.PlainText
-            anchors.verticalCenter: parent.verticalCenter
-            x: 8
+            x: 8; y: statusBorder.height + 4
             width: parent.width - 16
             elide: Text.ElideRight
             text: view.panel ? view.panel.status : ""

@@ -142,17 +142,8 @@ TEST(EditorFooters, TheTopBorderStandsAboveThe8PixelPadding) {
         QString errors;
         auto window = test::show_app_view(*engine, w.view, w.property, nullptr, 760, 560, &errors);
         ASSERT_TRUE(window) << errors.toStdString();
-        QQuickItem* footer = test::find_named(window.get(), w.footer);
-        ASSERT_TRUE(footer);
-        const QList<QQuickItem*> parts = footer->childItems();
-        ASSERT_EQ(parts.size(), 2) << "the border and what the footer holds";
-        QQuickItem* border = parts[0];
-        QQuickItem* content = parts[1];
-        EXPECT_EQ(border->y(), 0.0);
-        EXPECT_EQ(border->height(), 1.0);
-        EXPECT_EQ(border->width(), footer->width());
-        EXPECT_EQ(content->y(), 1.0 + 8);
-        EXPECT_EQ(footer->height() - (content->y() + content->height()), 8.0);
+        EXPECT_EQ(test::border_above_padding_fault(test::find_named(window.get(), w.footer), 8, 8),
+                  "");
     }
 }
 

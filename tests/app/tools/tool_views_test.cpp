@@ -1234,16 +1234,8 @@ TEST_F(ToolViews, WithoutAMainWindowTheSignalsWindowEditsTheSavedPoolAndSaysWhy)
     show("SignalsView", "signalsWindow", &controller);
     EXPECT_FALSE(controller.live());
     EXPECT_TRUE(named("signals-no-library")->isVisible());
-    {
-        // The note's 1 px top border stands above its 8 px padding.
-        QQuickItem* note = named("signals-no-library");
-        const QList<QQuickItem*> parts = note->childItems();
-        ASSERT_EQ(parts.size(), 2) << "the border and the text";
-        EXPECT_EQ(parts[0]->y(), 0.0);
-        EXPECT_EQ(parts[0]->height(), 1.0);
-        EXPECT_EQ(parts[1]->y(), 1.0 + 8);
-        EXPECT_EQ(note->height() - (parts[1]->y() + parts[1]->height()), 8.0);
-    }
+    // Its 1 px top border stands above its 8 px padding.
+    EXPECT_EQ(test::border_above_padding_fault(named("signals-no-library"), 8, 8), "");
     EXPECT_FALSE(named("signals-live")->isVisible());
     EXPECT_EQ(controller.live_view_object(), nullptr);
     EXPECT_FALSE(named("spectrum-panel")) << "no live view without a workspace";
