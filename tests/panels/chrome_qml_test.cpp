@@ -769,6 +769,52 @@ TEST_F(ChromeQml, MenuWalkedByKeysAndARowPressed) {
     EXPECT_TRUE(log.size() == 1);
 }
 
+// A heading between a menu's rows: 4 px above its 1 px top border, and its
+// caption 4 px below that border.
+TEST_F(ChromeQml, AMenusHeadingHasItsCaptionBelowItsBorderAndPadding) {
+    menu::MenuRowSource source;
+    source.menu = [](std::size_t) {
+        std::vector<menu::MenuPanelRow> rows(2);
+        rows[0].label = "First";
+        rows[0].object_name = "menu-entry-0";
+        rows[1].kind = menu::MenuPanelRow::Kind::heading;
+        rows[1].label = "Group";
+        rows[1].item = 1;
+        return rows;
+    };
+    auto panel = std::make_shared<menu::MenuPanel>(
+        *dock::find_panel_kind("menu"), panel_api::PanelContext{}, menu::MenuConfig{},
+        std::make_shared<const menu::MenuRowSource>(source));
+    ASSERT_TRUE(show("MenuPanel", panel.get(), 600, 400));
+    auto* view = test::find_named(window, "menu-panel");
+    ASSERT_NE(view, nullptr);
+    view->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Down);
+    ASSERT_TRUE(panel->is_open());
+    QTest::keyClick(window, Qt::Key_Right);
+    ASSERT_EQ(panel->open_menu(), 0);
+    QQuickItem* caption = nullptr;
+    const std::function<void(QQuickItem*)> find = [&](QQuickItem* at) {
+        if (at->inherits("QQuickText") && at->isVisible() &&
+            at->property("text").toString() == "Group")
+            caption = at;
+        for (QQuickItem* child : at->childItems()) find(child);
+    };
+    ASSERT_TRUE(test::wait_until(
+        [&] {
+            find(window->contentItem());
+            return caption != nullptr;
+        },
+        3000));
+    QQuickItem* border = nullptr;
+    for (QQuickItem* sibling : caption->parentItem()->childItems())
+        if (sibling->inherits("QQuickRectangle") && sibling->isVisible() && sibling->height() == 1)
+            border = sibling;
+    ASSERT_NE(border, nullptr);
+    EXPECT_EQ(border->y(), 4.0);
+    EXPECT_EQ(caption->y() - (border->y() + border->height()), 4.0);
+}
+
 // Menu 0 holds three short rows; menu 1 thirty long ones with long
 // shortcuts, so its list is taller than the 400 px window and wider than
 // the list shown before it.

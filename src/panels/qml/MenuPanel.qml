@@ -207,17 +207,19 @@ Rectangle {
                                     color: Theme.bgControlHoverRaw
                                 }
                                 Rectangle {
+                                    id: headingBorder
                                     visible: row.heading
                                     y: 4
                                     width: parent.width
                                     height: 1
                                     color: Theme.border
                                 }
+                                // 4 px of padding below the border, not inside it.
                                 Text {
                                     textFormat: Text.PlainText
                                     visible: row.heading
                                     x: 12
-                                    y: 8
+                                    y: headingBorder.y + headingBorder.height + 4
                                     text: row.modelData.label
                                     color: Theme.textMuted
                                     font.pixelSize: Theme.fontPx * 0.75
