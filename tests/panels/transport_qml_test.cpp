@@ -1026,6 +1026,14 @@ TEST_F(TransportQml, TheVolumePopupClosesOnAPressAnywhereOutsideIt) {
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->width(), 120);
     EXPECT_EQ(strip->height(), 22);
+    // Its 8 px padding lies inside its 1 px border on every side.
+    const QRectF row = strip->parentItem()->mapRectToItem(
+        popup, QRectF(0, 0, strip->parentItem()->width(), strip->parentItem()->height()));
+    EXPECT_EQ(popup->property("border").value<QObject*>()->property("width").toReal(), 1.0);
+    EXPECT_EQ(row.left(), 1.0 + 8);
+    EXPECT_EQ(row.top(), 1.0 + 8);
+    EXPECT_EQ(popup->width() - row.right(), 1.0 + 8);
+    EXPECT_EQ(popup->height() - row.bottom(), 1.0 + 8);
 
     // A press on the popup's strip sets the volume and leaves it open.
     QTest::mousePress(window, Qt::LeftButton, {}, centre(strip));

@@ -246,8 +246,9 @@ Rectangle {
         parent: view.Window.contentItem ? view.Window.contentItem : view
         visible: view.panel ? view.panel.volumePopupOpen : false
         z: 1000
-        width: popupRow.implicitWidth + 16
-        height: popupRow.implicitHeight + 16
+        // 8 px of padding inside the 1 px border on every side.
+        width: popupRow.implicitWidth + 2 * (border.width + 8)
+        height: popupRow.implicitHeight + 2 * (border.width + 8)
         x: Math.max(8, Math.min(view.panel ? view.panel.popupPoint.x : 0, (parent ? parent.width : 0) - width - 8))
         y: Math.max(8, Math.min(view.panel ? view.panel.popupPoint.y : 0, (parent ? parent.height : 0) - height - 8))
         color: Theme.bgMenuRaw
@@ -256,8 +257,8 @@ Rectangle {
         radius: 6
         Row {
             id: popupRow
-            x: 8
-            y: 8
+            x: volumePopup.border.width + 8
+            y: volumePopup.border.width + 8
             spacing: 8
             SliderStrip {
                 objectName: "volume-popup-slider"
