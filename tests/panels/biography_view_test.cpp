@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -60,8 +61,7 @@ protected:
         context.query = &query;
         context.selection = &selection;
     }
-    std::shared_ptr<BiographyPanel> make() {
-        BiographyConfig config;
+    std::shared_ptr<BiographyPanel> make(BiographyConfig config = {}) {
         config.source = TrackSource::selected;
         BiographyDeps deps;
         deps.run = [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
@@ -495,6 +495,49 @@ TEST_F(BiographyView, TheHeaderHeightFieldTakesOnlyNumbers) {
         input->setProperty("text", QString::fromLatin1(k.typed));
         QTest::keyClick(window, Qt::Key_Return);
         EXPECT_EQ(panel->config().header_height, k.height) << '"' << k.typed << '"';
+    }
+}
+
+// The header-height control: a 72 px box whose text is the stored height
+// as a whole number, then "px" in small muted text.
+TEST_F(BiographyView, TheHeaderHeightFieldShowsAWholeNumberInItsBox) {
+    struct Case {
+        float stored;
+        const char* shown;
+    };
+    // A height past any integer (a hand-edited file) saturates, in digits.
+    for (const Case c : {Case{250.6f, "251"}, Case{1e30f, "9223372036854775807"}}) {
+        SCOPED_TRACE(c.shown);
+        BiographyConfig config;
+        config.header_aspect = false;
+        config.header_height = c.stored;
+        auto panel = make(config);
+        panel_api::PanelSettingsController settings(panel, nullptr);
+        settings.selectPage(int(panel_api::kFirstKindPage));
+        QQmlEngine qml;
+        QString errors;
+        auto root = test::show_settings_view(qml, &settings, 700, 1600, &errors);
+        ASSERT_TRUE(root) << errors.toStdString();
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
+        QString key;
+        for (const auto& it : settings.shown().items())
+            if (!it.section && it.row.id == "biography-header-height") key = it.key;
+        QQuickItem* row = nullptr;
+        ASSERT_TRUE(wait_for([&] {
+            row = key.isEmpty() ? nullptr : test::find_named(window, key);
+            auto* input = row ? test::find_named(row, "number-input") : nullptr;
+            return input && input->width() > 0;
+        }));
+        EXPECT_EQ(test::find_named(row, "number-input")->property("text").toString(), c.shown);
+        auto* box = test::find_named(row, "number-box");
+        auto* unit = test::find_named(row, "number-unit");
+        EXPECT_TRUE(box && unit);
+        if (!box || !unit) continue;
+        EXPECT_EQ(box->width(), 72.0);
+        EXPECT_EQ(unit->property("text").toString(), "px");
+        const auto* theme = panel_kit::theme_of(unit);
+        EXPECT_EQ(unit->property("font").value<QFont>().pixelSize(), int(theme->fontPx() * 0.75));
+        EXPECT_EQ(unit->property("color").value<QColor>(), theme->textMuted());
     }
 }
 

@@ -69,7 +69,7 @@ struct SettingRow {
         QuerySearch,
         QuerySource,
         TrackColumns,  // a track list's column chooser (`checklist`, `set_column`)
-        Number,        // a number input followed by the muted `unit`
+        Number,        // a number input starting at `text`, followed by the muted `unit`
         Align,         // the alignment buttons; `value` the alignment's index
         Chips,         // a chip arrangement editor (`arrangement`, `set_arrangement`)
         Sides,         // four sides (`sides`, `split`, `set_side`, `set_split`)
@@ -127,7 +127,8 @@ struct SettingRow {
     bool split = false;
     std::function<void(int side, float value)> set_side;
     std::function<void(bool split)> set_split;
-    /// Text rows: the text shown and the setter of an edit.
+    /// Text rows: the text shown and the setter of an edit; number rows: the
+    /// input's text while it is not being typed in.
     std::string text;
     std::function<void(const std::string&)> set_text;
     /// The track column chooser: its entries and the switch of one column.

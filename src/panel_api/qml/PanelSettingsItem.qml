@@ -737,7 +737,8 @@ Item {
                 Row {
                     spacing: 4
                     Rectangle {
-                        width: 64
+                        objectName: "number-box"
+                        width: 72
                         height: 24
                         radius: 6
                         color: Theme.bgInput
@@ -757,8 +758,8 @@ Item {
                             color: Theme.text
                             selectByMouse: true
                             font.pixelSize: Theme.fontPx * 0.8125
-                            // Two decimals at most: a stored float shows as typed.
-                            text: String(Math.round(entry.value * 100) / 100)
+                            // The row's own text of its value (a whole number).
+                            text: entry.text
                             // Each edit that reads as a number is stored at once; the
                             // field keeps what is typed (the binding let go first), so
                             // a clamped value does not overwrite the typing.
@@ -774,17 +775,18 @@ Item {
                                 const v = Kit.parseDecimal(text)
                                 if (v !== undefined && isFinite(v))
                                     entry.settings.setValue(entry.itemKey, v)
-                                text = Qt.binding(() => String(Math.round(entry.value * 100) / 100))
+                                text = Qt.binding(() => entry.text)
                             }
                         }
                     }
                     Text {
+                        objectName: "number-unit"
                         textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         visible: entry.unit.length > 0
                         text: entry.unit
                         color: Theme.textMuted
-                        font.pixelSize: Theme.fontPx * 0.8125
+                        font.pixelSize: Theme.fontPx * 0.75
                     }
                 }
             }

@@ -1,6 +1,9 @@
 #include "panels/library/shared/content_sections.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 
 namespace zyv::panels::library {
 
@@ -18,6 +21,18 @@ void panel_pick(SettingRow* row, const PanelPick& p) {
     choice_of(row, p.options, p.value, [set = p.set, current = p.value](int v) {
         if (set && v != current) set(v);
     });
+}
+
+// The header height's field text: the height rounded to a whole number
+// (halves away from zero), 0 for no number, saturating at the ends of a
+// 64-bit integer, in plain digits.
+std::string whole_number_text(float value) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (std::isnan(value)) return "0";
+    const double rounded = std::round(double(value));
+    if (rounded >= 9223372036854775807.0) return std::to_string(Limits::max());
+    if (rounded <= -9223372036854775808.0) return std::to_string(Limits::min());
+    return std::to_string(std::int64_t(rounded));
 }
 
 }  // namespace
@@ -53,6 +68,7 @@ std::optional<SettingSection> biography_content_section(const BiographyContent& 
     if (!v.keep_aspect.on || !v.fill_width.on) {
         if (auto* row = s.add(Kind::Number, "biography-header-height", {"size", "px"})) {
             row->value = v.header_height;
+            row->text = whole_number_text(v.header_height);
             row->unit = "px";
             row->set = [set = v.set_header_height](float px) {
                 if (set && std::isfinite(px)) set(px);
