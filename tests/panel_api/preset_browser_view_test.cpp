@@ -418,6 +418,31 @@ TEST_F(PresetBrowserView, TheCrumbAndCountFollowALanguageSwitch) {
     root_.reset();
 }
 
+// The grid's lines follow one another at the line height of its geometry,
+// the tile's own height, with no gap of their own between them.
+TEST_F(PresetBrowserView, GridLinesFollowOneAnotherAtTheRowHeight) {
+    PresetBrowser browser;
+    browser.set_presets(generated());
+    ASSERT_TRUE(show(browser));
+    browser.open_folder("/presets/set0");
+    auto* first = static_cast<QQuickItem*>(nullptr);
+    auto* below = static_cast<QQuickItem*>(nullptr);
+    ASSERT_TRUE(test::wait_until([&] {
+        first = named("milkdrop-cell:/presets/set0/Wave 0.milk");
+        const std::size_t columns = browser.geometry().columns;
+        below = named(QString::fromStdString("milkdrop-cell:/presets/set0/Wave " +
+                                             std::to_string(columns) + ".milk"));
+        return first && below && columns > 1;
+    }));
+    const GridGeometry g = browser.geometry();
+    EXPECT_EQ(g.columns, 5u) << "720 px wide";
+    EXPECT_DOUBLE_EQ(first->height(), g.row_height);
+    const double pitch = below->mapToScene({0, 0}).y() - first->mapToScene({0, 0}).y();
+    EXPECT_DOUBLE_EQ(pitch, g.row_height);
+    EXPECT_DOUBLE_EQ(below->mapToScene({0, 0}).x(), first->mapToScene({0, 0}).x());
+    root_.reset();
+}
+
 // Switching between the list and the grid finds the preset showing in the
 // new view: its row or tile in view, about the middle, and selected.
 TEST_F(PresetBrowserView, SwitchingViewsFindsThePresetShowing) {

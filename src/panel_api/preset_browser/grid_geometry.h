@@ -12,7 +12,7 @@ namespace zyv::panel_api::preset_browser {
 struct GridGeometry {
     std::uint32_t columns = 1;
     float tile_width = 136;
-    float row_height = 102;  // tile height; a grid line adds 8 px under it
+    float row_height = 102;  // tile height, and the pitch of the grid's lines
     float thumb_height = 72;
     bool operator==(const GridGeometry&) const = default;
 };

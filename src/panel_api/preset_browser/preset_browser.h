@@ -114,7 +114,8 @@ public:
     int tile_width() const { return int(geometry_.tile_width); }
     int tile_height() const { return int(geometry_.row_height); }
     int thumb_height() const { return int(geometry_.thumb_height); }
-    int line_height() const { return grid_ ? tile_height() + 8 : kTreeRowHeight; }
+    /// A grid line is one tile high: the tiles of two lines meet.
+    int line_height() const { return grid_ ? tile_height() : kTreeRowHeight; }
     qreal fixed_height() const { return fixed_height_ ? qreal(*fixed_height_) : -1; }
     QObject* rows_object() { return &rows_; }
 
