@@ -733,6 +733,44 @@ TEST(WaveformPage, ShownValuesAndTheExpressionLine) {
     EXPECT_TRUE(expr->notes.empty()) << "no error line";
 }
 
+// The row's error line and the panel's drawing come from one compile of the
+// stored text: positions count in what was typed, the length limit sees the
+// spaces, and a text of only white space is the default shape for both.
+TEST(WaveformPage, TheErrorLineIsThePanelsOwn) {
+    const auto all = panel_kit::settings_search("");
+    const auto p = palette();
+    std::string long_text = "0.5";
+    for (int i = 0; i < 254; ++i) long_text += "+0";
+    long_text += "  ";
+    ASSERT_EQ(long_text.size(), 513u);
+    struct Case {
+        std::string text;
+        std::optional<std::string> error;
+    };
+    const Case cases[] = {
+        {"  (1", "unclosed bracket at 2"}, {long_text, "too long at 512"}, {" \t ", std::nullopt}};
+    for (const Case& c : cases) {
+        WaveformConfig config = waveform_config_default();
+        config.live = LiveMode::motion;
+        config.live_motion = c.text;
+        auto panel = page_panel(config);
+        EXPECT_EQ(panel->motion().error, c.error) << c.text;
+        const auto page = waveform_settings_sections(*panel, all, p, p);
+        const auto* row = row_of(page, "waveform-live-expression");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->text, c.text) << "the input holds the text as stored";
+        if (!c.error) {
+            EXPECT_TRUE(row->notes.empty()) << row->notes.front();
+            EXPECT_TRUE(row->muted) << "the default shape is drawn: nothing to reset";
+            continue;
+        }
+        EXPECT_EQ(row->notes.size(), 1u) << c.text.size();
+        if (!row->notes.empty()) {
+            EXPECT_EQ(row->notes[0].rfind(*c.error, 0), 0u) << row->notes[0];
+        }
+    }
+}
+
 TEST(WaveformPage, SearchKeepsMatchingRowsAndDropsEmptySections) {
     const auto p = palette();
     auto panel = page_panel();

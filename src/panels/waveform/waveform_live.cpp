@@ -82,7 +82,9 @@ std::vector<float> live_marks_in_window(const std::vector<double>& ages, float w
 }
 
 std::string motion_text(const std::string& live_motion) {
-    return live_motion.empty() ? std::string(kDefaultMotion) : live_motion;
+    return live_motion.find_first_not_of(" \t\n\f\r") == std::string::npos
+               ? std::string(kDefaultMotion)
+               : live_motion;
 }
 
 MotionExpression parse_live_expression(const std::string& text) {

@@ -59,7 +59,9 @@ struct MotionExpression {
     std::shared_ptr<const panel_kit::ExprProgram> program;
 };
 MotionExpression parse_live_expression(const std::string& text);
-/// `live_motion`, or the default shape when it is empty.
+/// The text both the panel and its settings row compile: `live_motion` as
+/// stored, so error positions count in what was typed, or the default shape
+/// when it holds nothing but the white space the expression skips.
 std::string motion_text(const std::string& live_motion);
 
 }  // namespace zyv::panels::waveform

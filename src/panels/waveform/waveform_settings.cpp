@@ -132,12 +132,8 @@ std::vector<panel_api::SettingSection> waveform_settings_sections(
         }
     if (c.live == LiveMode::motion)
         if (auto* row = live.add(Kind::Text, "waveform-live-expression", {"formula", "shape"})) {
-            std::string text = c.live_motion;
-            const auto first = text.find_first_not_of(" \t\r\n");
-            text = first == std::string::npos
-                       ? std::string()
-                       : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-            if (text.empty()) text = std::string(kDefaultMotion);
+            // The panel's own text, so the error line and the drawn shape agree.
+            const std::string text = motion_text(c.live_motion);
             row->text = c.live_motion;
             const MotionExpression parsed = parse_live_expression(text);
             // The error line goes under the input; the description stays.
