@@ -4620,6 +4620,7 @@ window-controls-traffic-lights = Ampel
 ## workspace- (Arbeitsbereiche)
 
 workspace-apply-body = Das ersetzt den ganzen Look: Layouts, Palette, Aussehen.
+workspace-apply-failed = Dieser Arbeitsbereich ließ sich nicht lesen, daher hat sich nichts geändert.
 workspace-apply-imported-body = Er ist unter deinen Arbeitsbereichen gespeichert. Wendest du ihn jetzt an, ersetzt er den ganzen Look: Layouts, Palette, Aussehen.
 workspace-apply-imported-title = „{ $name }“ importiert
 workspace-apply-screen-shader-named = Legt den Overlay-Shader { $name } über das ganze Fenster.

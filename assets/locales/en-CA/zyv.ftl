@@ -4614,6 +4614,7 @@ window-controls-traffic-lights = Traffic Lights
 ## workspace-
 
 workspace-apply-body = This replaces the whole look: layouts, palette, appearance.
+workspace-apply-failed = This workspace couldn't be read, so nothing changed.
 workspace-apply-imported-body = It's saved to your workspaces. Applying it now replaces the whole look: layouts, palette, appearance.
 workspace-apply-imported-title = Imported "{ $name }"
 workspace-apply-screen-shader-named = Applies the { $name } overlay shader over the whole window.

@@ -4699,6 +4699,7 @@ window-controls-traffic-lights = Semáforos
 ## workspace- — Espacios de trabajo
 
 workspace-apply-body = Esto sustituye todo el aspecto: disposiciones, paleta y apariencia.
+workspace-apply-failed = No se pudo leer este espacio de trabajo, así que no ha cambiado nada.
 workspace-apply-imported-body = Se ha guardado en tus espacios de trabajo. Aplicarlo ahora sustituye todo el aspecto: disposiciones, paleta y apariencia.
 workspace-apply-imported-title = Importado «{ $name }»
 workspace-apply-screen-shader-named = Aplica el shader superpuesto { $name } sobre toda la ventana.

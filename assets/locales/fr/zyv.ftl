@@ -4778,6 +4778,7 @@ window-controls-traffic-lights = Feux tricolores
 ## workspace- (espaces de travail)
 
 workspace-apply-body = Cela remplace tout le style : dispositions, palette, apparence.
+workspace-apply-failed = Cet espace de travail n'a pas pu être lu, rien n'a donc changé.
 workspace-apply-imported-body = Il est enregistré dans vos espaces de travail. L'appliquer maintenant remplace tout le style : dispositions, palette, apparence.
 workspace-apply-imported-title = « { $name } » importé
 workspace-apply-screen-shader-named = Applique le shader de surimpression { $name } sur toute la fenêtre.

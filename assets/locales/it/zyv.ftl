@@ -4753,6 +4753,7 @@ window-controls-traffic-lights = Semafori
 ## workspace- (aree di lavoro)
 
 workspace-apply-body = Sostituisce l'intero stile: layout, tavolozza, aspetto.
+workspace-apply-failed = Non è stato possibile leggere questo spazio di lavoro, quindi non è cambiato nulla.
 workspace-apply-imported-body = È salvata tra le tue aree di lavoro. Applicarla ora sostituisce l'intero stile: layout, tavolozza, aspetto.
 workspace-apply-imported-title = “{ $name }” importata
 workspace-apply-screen-shader-named = Applica lo shader di overlay { $name } sull'intera finestra.

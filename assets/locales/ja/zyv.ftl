@@ -4361,6 +4361,7 @@ window-controls-traffic-lights = 信号機
 ## workspace- (ワークスペース)
 
 workspace-apply-body = 見た目全体が置き換わります: レイアウト、パレット、外観。
+workspace-apply-failed = このワークスペースを読み込めなかったため、何も変わっていません。
 workspace-apply-imported-body = ワークスペースに保存しました。今すぐ適用すると見た目全体が置き換わります: レイアウト、パレット、外観。
 workspace-apply-imported-title = 「{ $name }」を読み込みました
 workspace-apply-screen-shader-named = オーバーレイシェーダー { $name } をウィンドウ全体に適用します。

@@ -4698,6 +4698,7 @@ window-controls-traffic-lights = Semáforos
 ## workspace- — Espaços de trabalho
 
 workspace-apply-body = Isto substitui o visual inteiro: layouts, paleta e aparência.
+workspace-apply-failed = Não foi possível ler este espaço de trabalho, então nada mudou.
 workspace-apply-imported-body = Ele foi salvo nos seus espaços de trabalho. Aplicá-lo agora substitui o visual inteiro: layouts, paleta e aparência.
 workspace-apply-imported-title = "{ $name }" importado
 workspace-apply-screen-shader-named = Aplica o shader sobreposto { $name } sobre a janela inteira.

@@ -4895,6 +4895,7 @@ window-controls-traffic-lights = Светофор
 ## workspace- — Рабочие области
 
 workspace-apply-body = Будет заменено всё оформление: макеты, палитра и внешний вид.
+workspace-apply-failed = Не удалось прочитать это рабочее пространство, поэтому ничего не изменилось.
 workspace-apply-imported-body = Она сохранена в ваших рабочих областях. Если применить её сейчас, будет заменено всё оформление: макеты, палитра и внешний вид.
 workspace-apply-imported-title = Импортировано: «{ $name }»
 workspace-apply-screen-shader-named = Применяет шейдер поверх { $name } ко всему окну.

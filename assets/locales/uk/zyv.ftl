@@ -4907,6 +4907,7 @@ window-controls-traffic-lights = Світлофор
 ## workspace- (робочі простори)
 
 workspace-apply-body = Це замінить усе оформлення: макети, палітру, вигляд.
+workspace-apply-failed = Не вдалося прочитати цей робочий простір, тож нічого не змінилося.
 workspace-apply-imported-body = Його збережено серед ваших робочих просторів. Застосування зараз замінить усе оформлення: макети, палітру, вигляд.
 workspace-apply-imported-title = Імпортовано «{ $name }»
 workspace-apply-screen-shader-named = Застосовує шейдер поверх «{ $name }» до всього вікна.

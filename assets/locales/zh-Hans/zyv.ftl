@@ -4359,6 +4359,7 @@ window-controls-traffic-lights = 红绿灯
 ## workspace- (工作区)
 
 workspace-apply-body = 这将替换整个外观：布局、调色板和外观设置。
+workspace-apply-failed = 无法读取此工作区，因此没有任何更改。
 workspace-apply-imported-body = 它已保存到你的工作区中。立即应用会替换整个外观：布局、调色板和外观设置。
 workspace-apply-imported-title = 已导入“{ $name }”
 workspace-apply-screen-shader-named = 在整个窗口上应用叠加着色器 { $name }。

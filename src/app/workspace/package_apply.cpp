@@ -67,10 +67,14 @@ std::optional<core::Json> primary_dump(const core::WorkspaceBundle& bundle) {
 
 }  // namespace
 
-void apply_workspace_package(Workspace& workspace, const std::string& name, bool strip_shaders,
+bool apply_workspace_package(Workspace& workspace, const std::string& name, bool strip_shaders,
                              bool confirm_window_shader) {
     auto loaded = workspaces::load_workspace_package(name);
-    if (!loaded) return;
+    if (!loaded) {
+        base::log_warn(kTarget, "workspace: no workspace package {} to apply, nothing changed",
+                       name);
+        return false;
+    }
     core::WorkspaceBundle bundle = std::move(*loaded);
     // What runs from a package is what it carries, approved by its text; a
     // path would run whatever file sits there.
@@ -136,6 +140,7 @@ void apply_workspace_package(Workspace& workspace, const std::string& name, bool
         // without writing the shader of before back over this package.
         settings_window::settle_shader_confirm();
     }
+    return true;
 }
 
 void confirm_apply_workspace(Workspace& workspace, bool without_shaders) {
@@ -145,8 +150,14 @@ void confirm_apply_workspace(Workspace& workspace, bool without_shaders) {
     if (!without_shaders)
         for (const auto& shader : data.pending_shaders)
             panel_api::approve_shader_source(shader.source);
-    apply_workspace_package(workspace, data.name, without_shaders, false);
-    workspace.close_dialog();
+    if (apply_workspace_package(workspace, data.load_name(), without_shaders, false)) {
+        workspace.close_dialog();
+        return;
+    }
+    // The file went or stopped reading since the dialog opened: closing it
+    // would look like the apply had worked.
+    workspace.mutable_dialog()->apply.failed = true;
+    workspace.refresh_view();
 }
 
 void apply_workspace_unasked(Workspace& workspace, const std::string& name) {

@@ -8,18 +8,19 @@ namespace zyv::workspace {
 
 class Workspace;
 
-/// Applies the package of that name (stored first, else built in); nothing
-/// for an unknown name. The package's local shader paths are dropped, this
+/// Applies the package of that name (stored first, else built in); nothing,
+/// and false, for a name no package is found by. The package's local shader paths are dropped, this
 /// machine's ejected copies re-attached; `strip_shaders` switches every
 /// shader off. Its look, pools and window shaders become live, then its
 /// primary layout is applied; without one that applies the window starts
 /// empty with the notice. With `confirm_window_shader` a window shader that
 /// is new or changed asks whether to keep it.
-void apply_workspace_package(Workspace& workspace, const std::string& name, bool strip_shaders,
+bool apply_workspace_package(Workspace& workspace, const std::string& name, bool strip_shaders,
                              bool confirm_window_shader);
 
 /// The apply dialog's confirm: its pending shaders approved first unless
-/// `without_shaders`, then the package applied, then the dialog closed.
+/// `without_shaders`, then the package applied, then the dialog closed; a
+/// package no longer found leaves the dialog open saying nothing changed.
 void confirm_apply_workspace(Workspace& workspace, bool without_shaders);
 
 /// A package applied without its dialog having asked first: with shaders

@@ -39,6 +39,8 @@ void apply_workspace_view(const ApplyWorkspaceData& data, DialogView& view) {
         view.lines.push_back(i18n::tr(data.pending_shaders.empty()
                                           ? "workspace-apply-shaders-plain-body"
                                           : "workspace-apply-shaders-approve-body"));
+    // Last, where the eye goes before pressing the button again.
+    if (data.failed) view.lines.push_back(i18n::tr("workspace-apply-failed"));
     view.buttons.push_back(
         cancel_button(data.imported ? "workspace-dialog-not-now" : "workspace-dialog-cancel"));
     if (!at_stake) {

@@ -33,9 +33,16 @@ struct ApplyWorkspaceData {
     std::optional<std::string> screen_shader_line;
     std::optional<std::string> requirements;
     std::string name;
+    /// The name the package was listed by and is found by again (a stored
+    /// file's stem), which can differ from `name`, the package's own.
+    std::string listed;
     std::vector<PendingShader> pending_shaders;
     bool has_shaders = false;
     bool imported = false;
+    /// The last confirm found no package to apply: the dialog stays and says so.
+    bool failed = false;
+    /// The name the package is loaded by.
+    const std::string& load_name() const { return listed.empty() ? name : listed; }
     /// Shaders are at stake: the package carries one, or one needs approval.
     bool shaders_at_stake() const { return has_shaders || !pending_shaders.empty(); }
 };

@@ -20,6 +20,7 @@
 #include "app/workspace/import_workspace.h"
 #include "app/workspace/job_targets.h"
 #include "app/workspace/launcher_view.h"
+#include "app/workspace/menubar/menubar_commands.h"
 #include "app/workspace/named_layouts.h"
 #include "app/workspace/package_apply.h"
 #include "app/workspace/panel_placement.h"
@@ -100,8 +101,10 @@ TEST_F(WorkspaceTest, EnterAppliesAPackageOnlyWithoutShadersAtStake) {
     plain.name = "No such package";
     open_apply_workspace_dialog(*ws, plain);
     EXPECT_TRUE(dialog_key_down(*ws, Qt::Key_Return, 0));
-    EXPECT_FALSE(ws->dialog());
-    EXPECT_FALSE(ws->restore_notice());  // an unknown package changes nothing
+    // An unknown package changes nothing, and the dialog stays to say so.
+    ASSERT_TRUE(ws->dialog());
+    EXPECT_TRUE(ws->dialog()->apply.failed);
+    EXPECT_FALSE(ws->restore_notice());
 }
 
 TEST_F(WorkspaceTest, SavingALayoutTrimsItsNameAndReplacesInPlace) {
@@ -353,6 +356,43 @@ TEST_F(WorkspaceTest, PackageWithoutPrimaryLayoutLeavesTheWindowEmptyWithItsLook
     EXPECT_FALSE(core::load_settings().look.active_layout);
     EXPECT_FALSE(core::load_settings().look.layout) << "the panels before stay stored";
     EXPECT_TRUE(ws->placement_pending());
+}
+
+// The menu lists a stored package by its file's name, which need not be
+// the name inside it: the dialog applies the file it was listed from, and
+// one gone by the time of the confirm says so instead of closing as if done.
+TEST_F(WorkspaceTest, TheApplyDialogAppliesTheListedFileAndSaysWhenItIsGone) {
+    core::update_settings([](core::Settings& s) { s.look.bundle.name = "Inner <b>x</b>"; });
+    save_workspace_package_as("Inner <b>x</b>");  // no layout at all
+    const std::filesystem::path made = workspaces::default_workspace_path("Inner <b>x</b>");
+    const std::filesystem::path listed = core::workspaces_dir() / "t128-listed.json";
+    ASSERT_EQ(made.parent_path(), core::workspaces_dir());
+    std::filesystem::rename(made, listed);
+    for (const bool gone : {false, true}) {
+        core::update_settings([](core::Settings& s) {
+            s.look.layout = dump_of(stack(0, {}, {tabs({leaf("before")})}));
+        });
+        auto ws = make();
+        ASSERT_EQ(tree_shape(*ws), "H([before])");
+        open_workspace_apply(*ws, "t128-listed");
+        ASSERT_TRUE(ws->dialog());
+        EXPECT_EQ(dialog_view(*ws->dialog()).title, "Apply \"Inner <b>x</b>\"?");
+        if (gone) std::filesystem::remove(listed);
+        LogCapture log;
+        run_dialog_action(*ws, DialogAction::apply_without_shaders);
+        if (!gone) {
+            EXPECT_FALSE(ws->dialog());
+            EXPECT_EQ(tree_shape(*ws), "V([])") << "the package's empty layout";
+            continue;
+        }
+        EXPECT_EQ(tree_shape(*ws), "H([before])");
+        ASSERT_TRUE(ws->dialog());
+        const auto lines = dialog_view(*ws->dialog()).lines;
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "This workspace couldn't be read, so nothing changed."),
+                  lines.end());
+        EXPECT_TRUE(log.has("workspace: no workspace package t128-listed to apply"));
+    }
 }
 
 // An empty window saved as a package brings back an empty window: its empty

@@ -204,7 +204,7 @@ void take_description_texts(ApplyWorkspaceData& data, const workspaces::Workspac
 
 void retell_workspace_apply(ApplyWorkspaceData& data) {
     // An imported package was saved with the others, so it is found by name too.
-    take_description_texts(data, workspaces::describe_workspace_by_name(data.name));
+    take_description_texts(data, workspaces::describe_workspace_by_name(data.load_name()));
 }
 
 void open_described_workspace_apply(Workspace& workspace, const workspaces::WorkspaceDescription& d,
@@ -212,6 +212,7 @@ void open_described_workspace_apply(Workspace& workspace, const workspaces::Work
     ApplyWorkspaceData data;
     take_description_texts(data, d);
     data.name = d.name.empty() ? name : d.name;
+    data.listed = name;
     for (const auto& [label, source] : d.unapproved)
         data.pending_shaders.push_back({label, source});
     data.has_shaders = d.uses_shaders;
