@@ -33,7 +33,7 @@ TEST(Catalogue, SourceLocaleDefinesExactlyTheListedIds) {
         for (const auto& a : m.attributes) ++attributes[a.id];
     }
     auto ids = expected_ids();
-    ASSERT_EQ(ids.size(), 3346u);
+    ASSERT_EQ(ids.size(), 3348u);
     std::set<std::string> listed(ids.begin(), ids.end());
     EXPECT_EQ(listed.size(), ids.size());
     for (const auto& id : listed) EXPECT_TRUE(defined.contains(id)) << "missing " << id;

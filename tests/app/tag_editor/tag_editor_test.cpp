@@ -174,6 +174,11 @@ TEST_F(TagEditorModel, WriteFailuresReadInTheLanguage) {
         {"audio stream changed across the write",
          "Der Ton hätte sich verändert, daher blieb die Datei, wie sie war"},
         {"odd failure", "Die Tags ließen sich nicht schreiben (odd failure)"},
+        // The writer's refusals of a format are the program's own words too.
+        {"writing Opus tags is not supported yet",
+         "Tags von Opus-Dateien lassen sich noch nicht schreiben"},
+        {"writing tags into a fragmented MP4 with absolute offsets is not supported: /m/a.m4a",
+         "In ein fragmentiertes MP4 mit absoluten Offsets lassen sich keine Tags schreiben"},
     };
     for (const auto& c : cases) EXPECT_EQ(write_error_text(c.error), c.shown) << c.error;
     i18n::select_locale(std::string("en-CA"));

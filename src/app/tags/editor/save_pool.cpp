@@ -31,6 +31,17 @@ std::string write_error_text(std::string_view error) {
     };
     if (error.starts_with("audio stream changed"))
         return i18n::tr("tags-write-error-audio-changed");
+    // The writer's refusals of a format are its own fixed words as well.
+    constexpr std::string_view kUnsupported = "writing ",
+                               kUnsupportedEnd = " tags is not supported yet";
+    if (error.starts_with(kUnsupported) && error.ends_with(kUnsupportedEnd) &&
+        error.size() > kUnsupported.size() + kUnsupportedEnd.size())
+        return i18n::tr("tags-write-error-unsupported",
+                        {{"format", std::string(error.substr(kUnsupported.size(),
+                                                             error.size() - kUnsupported.size() -
+                                                                 kUnsupportedEnd.size()))}});
+    if (error.starts_with("writing tags into a fragmented MP4"))
+        return i18n::tr("tags-write-error-fragmented");
     if (error.starts_with("verify: ")) return i18n::tr("tags-write-error-verify");
     for (const auto& step : kSteps)
         if (error.starts_with(step.prefix))
