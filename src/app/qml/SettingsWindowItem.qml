@@ -567,7 +567,10 @@ Item {
                     visible: !parent.replaced
                     on: entry.extra.on === true
                     opacity: entry.extra.operable ? 1 : 0.5
-                    enabled: entry.extra.operable === true && !parent.replaced
+                    // Greyed through `disabled`: a switch whose own press
+                    // turns `enabled` off (a library scan it starts) takes
+                    // no press again once it is back on.
+                    disabled: entry.extra.operable !== true || parent.replaced
                     onActivated: if (entry.extra.operable)
                                      entry.settings.setValue(entry.itemKey, on ? 0 : 1)
                 }

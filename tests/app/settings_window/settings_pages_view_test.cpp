@@ -47,11 +47,13 @@
 #include "core/temp_home.h"
 #include "design/state/design_state.h"
 #include "i18n/locales.h"
+#include "library/support/temp_dir.h"
 #include "panel_kit/choices/picker_choices.h"
 #include "panel_kit/i18n/i18n.h"
 #include "panel_kit/kit_test_support.h"
 #include "playback/streams/icy.h"
 #include "plugins/loader/scan.h"
+#include "services/catalogue/library.h"
 #include "services/lastfm/scrobbler.h"
 #include "services/player/player.h"
 #include "support/scratch_folder.h"
@@ -89,6 +91,7 @@ protected:
         panel_api::PanelContext context;
         context.player = &player;
         context.lastfm = &scrobbler;
+        context.library = library;
         controller = std::make_unique<SettingsWindow>(context, std::move(seams));
         engine->rootContext()->setContextProperty("controller", controller.get());
         window.reset(qobject_cast<QQuickWindow*>(
@@ -167,6 +170,7 @@ protected:
     QString errors;
     services::Player player;
     services::Scrobbler scrobbler{quiet_env()};
+    services::Library* library = nullptr;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<SettingsWindow> controller;
     std::unique_ptr<QQuickWindow> window;
@@ -237,6 +241,52 @@ TEST_F(SettingsPagesView, PortableModesCopyLeavesTheSwitchUnderThePointer) {
     EXPECT_TRUE(std::filesystem::exists(seams.portable_dir / "sub" / "settings.json"));
     QMetaObject::invokeMethod(page, "forceLayout");
     EXPECT_EQ(toggle()->mapToScene(QPointF(0, 0)).y(), at);
+}
+
+// The capture folder's library switch, clicked: it greys while the folder's
+// scan runs and takes the next click as soon as the library is idle again,
+// without the page being opened anew.
+TEST_F(SettingsPagesView, TheCaptureLibrarySwitchTakesAClickAgainOnceTheScanEnds) {
+    library::testing_support::TempDir data;
+    services::Library catalogue{services::CatalogueSetup{data.path() / "db"}};
+    ASSERT_TRUE(wait_until([&] { return catalogue.idle(); }));
+    const std::filesystem::path folder = data.path() / "captures";
+    core::update_settings([&](core::Settings& s) {
+        s.capture.enabled = true;
+        s.capture.folder = folder;
+    });
+    playback::streams::set_capture_streams_enabled(true);
+    library = &catalogue;
+    open(WindowSeams{});
+    controller->selectPage(int(SettingsPage::Radio));
+    auto* page = find_named(window.get(), QStringLiteral("settings-page"));
+    ASSERT_TRUE(page);
+    const QString tail = QStringLiteral("|settings-playback-capture-library");
+    const auto toggle = [&]() -> QQuickItem* {
+        QQuickItem* row = shown_row(tail);
+        return row ? find_named(row, QStringLiteral("toggle")) : nullptr;
+    };
+    const auto operable = [&] {
+        return toggle() && toggle()->isVisible() && toggle()->opacity() == 1;
+    };
+    const auto click = [&] {
+        QMetaObject::invokeMethod(page, "forceLayout");
+        QQuickItem* t = toggle();
+        QTest::mouseClick(window.get(), Qt::LeftButton, {},
+                          t->mapToScene(QPointF(t->width() / 2, t->height() / 2)).toPoint());
+    };
+    ASSERT_TRUE(
+        wait_until([&] { return test::scroll_to(page, [&] { return toggle(); }) && operable(); }));
+    click();
+    ASSERT_TRUE(wait_until([&] { return catalogue.idle() && operable(); }));
+    EXPECT_EQ(catalogue.catalog_roots(), std::vector<std::filesystem::path>{folder});
+    click();
+    EXPECT_TRUE(wait_until([&] { return catalogue.idle() && catalogue.catalog_roots().empty(); }))
+        << "the second click switched the folder out of the library";
+    window.reset();
+    controller.reset();
+    library = nullptr;
+    playback::streams::set_capture_streams_enabled(false);
 }
 
 // The font row in another language: its field while no family is chosen,

@@ -811,14 +811,20 @@ TEST_F(SoundPagesTest, CaptureShowsItsRowsWhenOnAndItsFolderCanJoinTheLibrary) {
     EXPECT_FALSE(extra_of(w, library_row).value("on").toBool());
     w.setValue(item_key(w, library_row), 1);
     EXPECT_TRUE(fs::is_directory(folder));
-    ASSERT_TRUE(wait_until([&] { return rig.library.idle() && !rig.library.catalog_roots().empty(); }));
+    // The page follows the library by itself: the switch is greyed while the
+    // folder's scan runs and can be switched again as soon as it is over.
+    auto operable = [&] { return extra_of(w, library_row).value("operable").toBool(); };
+    EXPECT_FALSE(operable());
+    ASSERT_TRUE(wait_until([&] { return operable(); }));
+    EXPECT_TRUE(rig.library.idle());
     EXPECT_EQ(rig.library.catalog_roots(), std::vector<fs::path>{folder});
-    w.rebuild();
     EXPECT_TRUE(extra_of(w, library_row).value("on").toBool());
     // Off: out of the library, still on disk.
     w.setValue(item_key(w, library_row), 0);
     ASSERT_TRUE(wait_until([&] { return rig.library.idle() && rig.library.catalog_roots().empty(); }));
     EXPECT_TRUE(fs::is_directory(folder));
+    ASSERT_TRUE(wait_until([&] { return operable(); }));
+    EXPECT_FALSE(extra_of(w, library_row).value("on").toBool());
 
     // The pattern and album fields store what is typed.
     w.setText(item_key(w, QStringLiteral("|settings-playback-capture-pattern")),
