@@ -33,10 +33,11 @@ TEST(WorkspaceSchema, Shape) {
     EXPECT_EQ(
         keys_of(s["$defs"]),
         (std::vector<std::string>{
-            "NamedLayout",  "LayoutSize",    "PanelPreset",      "Signal",      "NamedShader",
-            "ShaderAsset",  "WorkspaceMeta", "PostShaderConfig", "Route",       "AppearanceBundle",
-            "Frame",        "Sides",         "RatingStyle",      "SliderLook",  "QuickPlayConfig",
-            "MilkdropLook", "MilkdropColor", "MenubarButtons",   "ChromeStyle", "ChromeSide"}));
+            "NamedLayout",      "LayoutSize",   "PanelPreset",   "Signal",           "Source",
+            "NamedShader",      "ShaderAsset",  "WorkspaceMeta", "PostShaderConfig", "Route",
+            "AppearanceBundle", "Frame",        "Sides",         "RatingStyle",      "SliderLook",
+            "QuickPlayConfig",  "MilkdropLook", "MilkdropColor", "MenubarButtons",   "ChromeStyle",
+            "ChromeSide"}));
     const Json& p = s["properties"];
     EXPECT_EQ(p.size(), 15u);
     EXPECT_EQ(
@@ -72,10 +73,12 @@ TEST(WorkspaceSchema, Shape) {
               R"({"kind":"band","lo":30.0,"hi":120.0})");
     EXPECT_EQ(defs["Signal"]["properties"]["id"].dump(),
               R"({"type":"integer","format":"uint64","minimum":0,"default":0})");
-    // A signal's source is written in place, not as a definition of its own.
-    const Json& source = defs["Signal"]["properties"]["source"];
-    EXPECT_FALSE(source.contains("$ref"));
-    EXPECT_EQ(source["oneOf"][4]["required"].dump(), R"(["kind","of","rate"])");
+    // A signal's source points at its own definition and carries no text of
+    // its own; the definition holds the description.
+    EXPECT_EQ(defs["Signal"]["properties"]["source"].dump(),
+              R"({"$ref":"#/$defs/Source","default":{"kind":"band","lo":30.0,"hi":120.0}})");
+    EXPECT_EQ(defs["Source"]["description"], "What a signal listens to.");
+    EXPECT_EQ(defs["Source"]["oneOf"][4]["required"].dump(), R"(["kind","of","rate"])");
     EXPECT_EQ(keys_of(defs["Sides"]), (std::vector<std::string>{"description", "anyOf"}));
     EXPECT_EQ(defs["Frame"]["properties"]["margin"].dump(),
               R"({"$ref":"#/$defs/Sides","default":0.0})");

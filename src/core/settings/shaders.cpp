@@ -123,45 +123,45 @@ base::Result<Json> Codec<Source>::write(const Source& v, Sink sink) {
     return out;
 }
 
-Json Codec<Source>::schema(SchemaGen& g) {
-    // Written in place where a signal holds it: only the shared records and
-    // enumerations of a package get definitions of their own.
-    struct Variant {
-        Source::Kind kind;
-        std::string_view doc;
-    };
-    static const Variant variants[] = {
-        {Source::Kind::band, "Peak magnitude across a band, normalized into the dB window."},
-        {Source::Kind::level, "The whole spectrum's peak."},
-        {Source::Kind::onset,
-         "A pulse when the band jumps past its own recent average: a hit, where Band is a "
-         "swell."},
-        {Source::Kind::trigger,
-         "A pulse when the band crosses the threshold, re-armed once it falls back\nunder. "
-         "Fires on a kick over "
-         "sustained sub, where Onset arms once and goes quiet."},
-        {Source::Kind::aggregate,
-         "A running total of another signal, wrapping at 1: a phase a shader reads\nas "
-         "music-driven time, keeping "
-         "its precision however long the app runs."},
-    };
-    Json one_of = Json::array();
-    for (const auto& v : variants) {
-        Json properties = Json::object();
-        Json required = Json::array({"kind"});
-        for (auto key : variant_keys(v.kind)) {
-            properties[std::string(key)] =
-                key == "of" ? Codec<std::uint64_t>::schema(g) : Codec<float>::schema(g);
-            required.push_back(std::string(key));
+Json Codec<Source>::schema(SchemaGen& gen) {
+    return gen.reference("Source", [](SchemaGen& g) {
+        struct Variant {
+            Source::Kind kind;
+            std::string_view doc;
+        };
+        static const Variant variants[] = {
+            {Source::Kind::band, "Peak magnitude across a band, normalized into the dB window."},
+            {Source::Kind::level, "The whole spectrum's peak."},
+            {Source::Kind::onset,
+             "A pulse when the band jumps past its own recent average: a hit, where Band is a "
+             "swell."},
+            {Source::Kind::trigger,
+             "A pulse when the band crosses the threshold, re-armed once it falls back\nunder. "
+             "Fires on a kick over "
+             "sustained sub, where Onset arms once and goes quiet."},
+            {Source::Kind::aggregate,
+             "A running total of another signal, wrapping at 1: a phase a shader reads\nas "
+             "music-driven time, keeping "
+             "its precision however long the app runs."},
+        };
+        Json one_of = Json::array();
+        for (const auto& v : variants) {
+            Json properties = Json::object();
+            Json required = Json::array({"kind"});
+            for (auto key : variant_keys(v.kind)) {
+                properties[std::string(key)] =
+                    key == "of" ? Codec<std::uint64_t>::schema(g) : Codec<float>::schema(g);
+                required.push_back(std::string(key));
+            }
+            properties["kind"] = Json{{"type", "string"},
+                                      {"const", std::string(source_kinds()[std::size_t(v.kind)])}};
+            one_of.push_back(Json{{"type", "object"},
+                                  {"properties", std::move(properties)},
+                                  {"required", std::move(required)},
+                                  {"description", std::string(v.doc)}});
         }
-        properties["kind"] =
-            Json{{"type", "string"}, {"const", std::string(source_kinds()[std::size_t(v.kind)])}};
-        one_of.push_back(Json{{"type", "object"},
-                              {"properties", std::move(properties)},
-                              {"required", std::move(required)},
-                              {"description", std::string(v.doc)}});
-    }
-    return Json{{"oneOf", std::move(one_of)}, {"description", "What a signal listens to."}};
+        return Json{{"oneOf", std::move(one_of)}, {"description", "What a signal listens to."}};
+    });
 }
 
 const Fields<ShaderAsset>& ShaderAsset::fields() {

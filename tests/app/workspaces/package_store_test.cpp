@@ -234,7 +234,7 @@ TEST(SchemaFile, EverySchemaReadsTopDownAndTheContentIsTheDocument) {
     EXPECT_EQ(
         key_order(defs["WorkspaceMeta"]["properties"]),
         (Keys{"author", "description", "website", "version", "license", "created", "updated"}));
-    EXPECT_EQ(key_order(defs["Signal"]["properties"]["source"]["oneOf"][0]),
+    EXPECT_EQ(key_order(defs["Source"]["oneOf"][0]),
               (Keys{"description", "type", "properties", "required"}));
     // A default is a value: it keeps the order its record writes.
     EXPECT_EQ(key_order(defs["Signal"]["properties"]["source"]["default"]),
