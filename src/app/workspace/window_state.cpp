@@ -61,11 +61,6 @@ std::optional<core::Json> dump_dock_layout(const Workspace& workspace) {
     return dump_dock_area(*workspace.dock_area());
 }
 
-LayoutWrite layout_write_for(bool tree_empty, bool restore_notice, bool dumped) {
-    if (tree_empty) return restore_notice ? LayoutWrite::keep : LayoutWrite::clear;
-    return dumped ? LayoutWrite::store : LayoutWrite::keep;
-}
-
 std::optional<core::WindowOrigin> window_origin(const QQuickWindow* window, int session_kind) {
     if (!window || !normal_state(window)) return std::nullopt;
     if (session_kind == 1) {
@@ -79,11 +74,10 @@ std::optional<core::WindowOrigin> window_origin(const QQuickWindow* window, int 
 
 void persist_window_state(Workspace& workspace) {
     workspace.cancel_placement_task();
-    const bool empty = workspace.dock_empty();
+    // An empty dock writes no layout: the one stored stays, be it the user's
+    // last arrangement or a broken one kept while its notice stands.
     std::optional<core::Json> dump;
-    if (!empty) dump = dump_dock_layout(workspace);
-    const LayoutWrite write =
-        layout_write_for(empty, workspace.restore_notice().has_value(), dump.has_value());
+    if (!workspace.dock_empty()) dump = dump_dock_layout(workspace);
 
     std::optional<core::WindowState> geometry;
     bool keep_origin = false;
@@ -105,8 +99,7 @@ void persist_window_state(Workspace& workspace) {
     if (context.player && context.library) session = session_of(*context.player, *context.library);
 
     core::update_settings([&](core::Settings& s) {
-        if (write == LayoutWrite::store) s.look.layout = std::move(dump);
-        if (write == LayoutWrite::clear) s.look.layout.reset();
+        if (dump) s.look.layout = std::move(dump);
         if (geometry) {
             if (keep_origin && s.windows.main) {
                 geometry->x = s.windows.main->x;

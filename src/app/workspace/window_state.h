@@ -18,15 +18,9 @@ class Workspace;
 /// The dock area's dump as stored; none when it does not serialise.
 std::optional<core::Json> dump_dock_layout(const Workspace& workspace);
 
-/// What becomes of the stored `layout` when the window is saved.
-enum class LayoutWrite : std::uint8_t { store, clear, keep };
-/// An empty tree clears it, so the window comes back empty; but while the
-/// notice of a failed restore stands the user's broken layout is left alone.
-LayoutWrite layout_write_for(bool tree_empty, bool restore_notice, bool dumped);
-
 /// Saves the window state now (a pending delayed save is dropped): the
-/// layout as layout_write_for says, the window's geometry and pin, the last
-/// track and queue.
+/// layout unless the dock holds no panel (the stored one then stays), the
+/// window's geometry and pin, the last track and queue.
 void persist_window_state(Workspace& workspace);
 
 /// Runs the delayed save of every workspace that has one pending (the

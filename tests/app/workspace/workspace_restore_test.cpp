@@ -194,20 +194,23 @@ TEST_F(WorkspaceTest, SavingTheEmptyWindowLeavesTheBrokenLayoutAlone) {
     EXPECT_EQ(testing::record_shape(state->center), "V([new])");
 }
 
-TEST(LayoutWrite, FollowsTheTreeAndTheNotice) {
-    struct Case {
-        bool empty, notice, dumped;
-        LayoutWrite write;
-    };
-    const Case cases[] = {
-        {true, false, false, LayoutWrite::clear},  // an emptied window reopens empty
-        {true, true, false, LayoutWrite::keep},    // the broken layout stays on disk
-        {false, false, true, LayoutWrite::store}, {false, true, true, LayoutWrite::store},
-        {false, false, false, LayoutWrite::keep},  // a dump that fails writes nothing
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(layout_write_for(c.empty, c.notice, c.dumped), c.write)
-            << c.empty << c.notice << c.dumped;
+// Closing the last panel is an arrangement change and so a save, and the
+// same save runs when the window closes: neither wipes the layout stored,
+// and the next start brings the panels back.
+TEST_F(WorkspaceTest, AnEmptiedWindowKeepsTheStoredLayout) {
+    const core::Json saved = dump_of(stack(0, {}, {tabs({leaf("lyrics")})}));
+    store_saved_layout(saved);
+    auto ws = make();
+    const auto group = ws->handles().main_tabs;
+    ASSERT_TRUE(group);
+    group->close_panel(group->panels().at(0));
+    zyv::test::settle();
+    ASSERT_TRUE(ws->dock_empty());
+    ASSERT_TRUE(ws->placement_pending());
+    persist_window_state(*ws);
+    EXPECT_EQ(core::load_settings().look.layout, saved);
+    ws.reset();
+    EXPECT_EQ(tree_shape(*make()), "H([lyrics])");
 }
 
 // The kinds an empty window's launcher offers, in its order.
@@ -243,13 +246,18 @@ TEST_F(WorkspaceTest, TheLauncherOffersTheSourceBrowserOncePluginsAreReloadedOn)
     EXPECT_EQ(has_browser(), 0);
 }
 
-TEST_F(WorkspaceTest, WindowOfEmptyContainersIsStoredWithoutLayout) {
-    store_saved_layout(dump_of(stack(0, {500, 500}, {tabs({}), stack(1, {}, {tabs({})})})));
+TEST_F(WorkspaceTest, WindowOfEmptyContainersStartsEmptyAgainWithoutNotice) {
+    const core::Json empty = dump_of(stack(0, {500, 500}, {tabs({}), stack(1, {}, {tabs({})})}));
+    store_saved_layout(empty);
     auto ws = make();
     EXPECT_FALSE(ws->restore_notice());
     EXPECT_TRUE(ws->launcher());
     persist_window_state(*ws);
-    EXPECT_FALSE(core::load_settings().look.layout);
+    EXPECT_EQ(core::load_settings().look.layout, empty);
+    ws.reset();
+    auto again = make();
+    EXPECT_FALSE(again->restore_notice());
+    EXPECT_TRUE(again->launcher());
 }
 
 TEST_F(WorkspaceTest, QuitFromAnotherWindowRunsThePendingSave) {
