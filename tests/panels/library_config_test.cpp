@@ -298,6 +298,15 @@ TEST(HeadLayout, EffectiveLayouts) {
         EXPECT_EQ(got.compact, c.want_compact);
         EXPECT_EQ(got.lines, c.want_lines);
     }
+    // The drawn lines: the filled ones in order, or one (empty) line.
+    const std::vector<std::pair<std::vector<std::vector<P>>, std::vector<std::uint8_t>>> drawn = {
+        {{{}, {P::album}, {}}, {1}},
+        {{{P::artist}, {}, {P::album}}, {0, 2}},
+        {{{}, {}, {}}, {0}},
+        {{{P::artist}, {P::album}, {P::time}}, {0, 1, 2}},
+    };
+    for (const auto& [lines, want] : drawn) EXPECT_EQ(drawn_header_lines(lines), want);
+    // The lines in use, as the editor shows them: up to the last filled one.
     EXPECT_EQ(header_line_count({{}, {P::album}, {}}), 2);
     EXPECT_EQ(header_line_count({{}, {}, {}}), 1);
 }

@@ -1338,6 +1338,44 @@ TEST_F(Panels, AnArtRoundingChangeReachesTheTileAndTheArtPieceInSight) {
     EXPECT_DOUBLE_EQ(art_radius(first_head()), 9);
 }
 
+// An emptied header line, stored or just edited, draws nothing: the head
+// block holds the filled lines only, each drawing its own pieces.
+TEST_F(Panels, EmptyHeaderLinesAreLeftOutOfTheHeadBlock) {
+    using library::columns::HeadPiece;
+    const auto heads = [](LibraryPanel& p) {
+        std::vector<std::string> out;  // the first group's lines, by line
+        for (const auto& slot : p.qml_slots())
+            if (const auto m = slot.toMap(); m.value("kind").toInt() == int(K::Header)) {
+                const auto line = std::size_t(m.value("line").toInt());
+                if (line == 0 && !out.empty()) break;
+                out.resize(std::max(out.size(), line + 1));
+                out[line] = head_sides(m).first;
+            }
+        return out;
+    };
+    LibraryConfig config;
+    config.headers = library::columns::Headers::expanded;
+    config.group_by = library::columns::GroupBy::album;
+    config.header_lines = {{}, {HeadPiece::album}, {}};
+    auto p = library_panel(config);
+    p->setViewport(0, 2000);
+    EXPECT_EQ(p->head_line_count(), 2) << "the editor still shows the emptied line";
+    EXPECT_EQ(p->table().heights.lines, 1u);
+    const auto stored = heads(*p);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_FALSE(stored[0].empty()) << "the album line, not a blank one";
+
+    p->set_header_lines({{HeadPiece::artist}, {HeadPiece::album}});
+    ASSERT_TRUE(wait_view(*p));
+    const auto both = heads(*p);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[1], stored[0]);
+    p->set_header_lines({{}, {HeadPiece::album}});  // the artist chip taken off
+    ASSERT_TRUE(wait_view(*p));
+    EXPECT_EQ(p->table().heights.lines, 1u);
+    EXPECT_EQ(heads(*p), stored);
+}
+
 TEST_F(Panels, HeaderFiguresRunTogetherJoinedByBars) {
     using library::columns::HeadPiece;
     LibraryConfig config;
@@ -1744,7 +1782,9 @@ TEST_F(Panels, TheHeaderEditorsHoldTheRowsInUse) {
     ASSERT_TRUE(wait_view(*p));
     EXPECT_EQ(editor("library-header-lines").lines, added);
     EXPECT_EQ(announced, added);
-    EXPECT_EQ(p->table().heights.lines, 3u) << "the table draws the new line too";
+    // The new line waits in the editor for a piece; the table draws the
+    // filled lines only.
+    EXPECT_EQ(p->table().heights.lines, 2u);
 
     shown = "library-header-row";
     p->set_headers(library::columns::Headers::compact);

@@ -190,6 +190,11 @@ public:
     /// The header pieces drawn, and the expanded lines in use.
     const columns::HeadLayout& head_layout() const { return head_; }
     std::uint8_t head_line_count() const { return head_line_count_; }
+    /// How many lines an expanded head block draws: the lines in use that
+    /// hold a piece, at least 1.
+    std::uint8_t drawn_line_count() const {
+        return std::uint8_t(columns::drawn_header_lines(head_.lines).size());
+    }
     /// Computes the similar column's scores for the playing track when the
     /// column shows and they are not there yet; clears them while nothing
     /// plays.
@@ -336,9 +341,10 @@ private:
                  bool keep_position);
     std::optional<ViewRequest> build_request() const;
     void start_build(ViewRequest request, std::uint64_t build, bool keep_position);
-    /// The pieces of a group's header line, as the group head rule gives
-    /// them; none without a current projection or past the layout's lines.
-    panel_api::HeadRow header_line(const zyv::library::ViewGroup& g, std::uint8_t line) const;
+    /// The pieces of a group's header line `drawn` (counted over the lines
+    /// drawn, the empty ones left out), as the group head rule gives them;
+    /// none without a current projection or past the layout's lines.
+    panel_api::HeadRow header_line(const zyv::library::ViewGroup& g, std::uint8_t drawn) const;
     void scroll_row_to_top(std::size_t row);
     /// The index of the shown column `key`; -1 when it is not shown.
     int column_of(std::string_view key) const;

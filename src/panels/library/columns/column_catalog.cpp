@@ -228,6 +228,15 @@ HeadLayout effective_head_layout(const LibraryConfig& c) {
     return out;
 }
 
+std::vector<std::uint8_t> drawn_header_lines(const std::vector<std::vector<HeadPiece>>& lines) {
+    // An emptied line between filled ones would stand as a blank band.
+    std::vector<std::uint8_t> out;
+    for (std::size_t k = 0; k < lines.size() && k < 255; ++k)
+        if (!lines[k].empty()) out.push_back(std::uint8_t(k));
+    if (out.empty()) out.push_back(0);
+    return out;
+}
+
 std::uint8_t header_line_count(const std::vector<std::vector<HeadPiece>>& lines) {
     std::uint8_t n = 0;
     for (std::size_t k = 0; k < lines.size(); ++k)

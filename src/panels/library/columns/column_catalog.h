@@ -82,7 +82,10 @@ struct HeadLayout {
     bool operator==(const HeadLayout&) const = default;
 };
 HeadLayout effective_head_layout(const LibraryConfig& config);
-/// Lines up to the last non-empty one, at least 1.
+/// The lines an expanded head draws, by their index in `lines`: the
+/// non-empty ones in order, or line 0 alone when every line is empty.
+std::vector<std::uint8_t> drawn_header_lines(const std::vector<std::vector<HeadPiece>>& lines);
+/// Lines in use: up to the last non-empty one, at least 1.
 std::uint8_t header_line_count(const std::vector<std::vector<HeadPiece>>& lines);
 
 /// The five built-in layouts with their label message ids.

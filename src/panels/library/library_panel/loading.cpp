@@ -53,7 +53,7 @@ std::optional<ViewRequest> LibraryPanel::build_request() const {
     set_request_order(r, table_.sort ? std::optional(table_.sort->key) : std::nullopt,
                       table_.sort && table_.sort->descending, table_.similarity);
     r.grouping = config().headers != Headers::off;
-    r.header_lines = lines_for(config().headers, head_line_count_);
+    r.header_lines = lines_for(config().headers, drawn_line_count());
     r.group_by = config().group_by;
     r.group_search_results = config().group_search_results;
     auto it = table_.collapsed.find(config().group_by);

@@ -132,7 +132,7 @@ void LibraryPanel::rebuild_heights() {
     h.head = looks_.head_height;
     h.gap_above = looks_.header_gap_above;
     h.gap_below = looks_.header_gap_below;
-    h.lines = lines_for(config().headers, head_line_count_);
+    h.lines = lines_for(config().headers, drawn_line_count());
     h.scale = text_scale();
     table_.heights = h;
 }
@@ -459,7 +459,11 @@ void LibraryPanel::place_rows() {
 }
 
 panel_api::HeadRow LibraryPanel::header_line(const zyv::library::ViewGroup& g,
-                                             std::uint8_t line) const {
+                                             std::uint8_t drawn) const {
+    // The head block holds the non-empty lines only: its n-th row draws the
+    // n-th of them.
+    const auto indices = columns::drawn_header_lines(head_.lines);
+    const std::size_t line = drawn < indices.size() ? indices[drawn] : head_.lines.size();
     const auto& pieces = config().headers == Headers::compact
                              ? head_.compact
                              : (line < head_.lines.size() ? head_.lines[line] : head_.compact);
