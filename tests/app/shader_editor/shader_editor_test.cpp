@@ -244,6 +244,9 @@ TEST_F(Editor, TheReferenceColumnListsUniformsTexturesSlotsAndSignals) {
     ASSERT_EQ(none.size(), 4u);
     EXPECT_EQ(section(none, 0).title, "Uniforms");
     ASSERT_EQ(section(none, 0).rows.size(), 6u);
+    EXPECT_EQ(section(none, 0).rows[0].third,
+              "Seconds the shader has run, frozen while the feed is")
+        << "time stands still with the audio feed, so the row says so";
     EXPECT_EQ(section(none, 0).rows[2],
               (ReferenceRow{"params.resolution", "params.resolution", "vec2<f32>",
                             "The surface in device pixels", "params.resolution", std::nullopt}));
