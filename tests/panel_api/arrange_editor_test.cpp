@@ -295,8 +295,8 @@ TEST_F(ArrangeEditorView, AnEmptyArrangementShowsOneRowAndEveryChipHidden) {
     EXPECT_TRUE(in("seek-items", "arrange-remove-row-1")->isVisible());
 }
 
-// A box holding one line of chips sets them in its middle, the shown rows
-// and the pool alike.
+// A box holding one line of chips sets them in its middle, 4 px in from its
+// border, the shown rows and the pool alike.
 TEST_F(ArrangeEditorView, OneLineOfChipsSitsInTheMiddleOfItsBox) {
     Host one("library-head-lines", {{P::artist, P::album}}, 3);
     Host two("playlists-head-meta", {{P::genre}}, 1);
@@ -317,6 +317,11 @@ TEST_F(ArrangeEditorView, OneLineOfChipsSitsInTheMiddleOfItsBox) {
         const double below = box->height() - top - chip->height();
         EXPECT_LE(std::abs(top - below), 1.0) << c.box << " top " << top << " below " << below;
         EXPECT_EQ(top, std::floor(top)) << c.box << ": on a whole pixel";
+        // The padding lies inside the 1 px border, on the left as on the right.
+        EXPECT_EQ(chip->mapToItem(box, QPointF(0, 0)).x(), 5.0) << c.box;
+        auto* flow = box->property("flow").value<QQuickItem*>();
+        ASSERT_TRUE(flow) << c.box;
+        EXPECT_EQ(flow->width(), box->width() - 10) << c.box;
     }
 }
 
