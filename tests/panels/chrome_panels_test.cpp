@@ -1066,13 +1066,16 @@ TEST(QueueWidgetTest, AClickOpensTheQueueOfTheWindowItIsIn) {
     queue_widget::QueueWidgetPanel panel(*dock::find_panel_kind("queue widget"), {}, {},
                                          panel_api::kNoWindow);
     std::vector<panel_api::WindowId> asked;
-    panel.set_clicker(
-        [&](const panel_api::PanelContext&, bool) { asked.push_back(panel.window()); });
+    queue_widget::set_queue_modal([&](panel_api::WindowId id) {
+        asked.push_back(id);
+        return true;
+    });
     QQuickWindow first, second;
     const panel_api::WindowId a = panel_kit::register_window(&first);
     const panel_api::WindowId b = panel_kit::register_window(&second);
     panel.click(&first);
     panel.click(&second);
+    queue_widget::set_queue_modal({});
     EXPECT_EQ(asked, (std::vector<panel_api::WindowId>{a, b}));
 }
 
@@ -1104,32 +1107,31 @@ TEST(OpenQueueTest, DockedPanelFirstThenOnePopOutReused) {
               (std::vector<std::string>{"front", "pop 500", "front", "activate 500", "pop 501"}));
 }
 
-// With no queue panel docked every window, a main one too, gets a queue
-// window of its own, and each window's is reused while it is open; Always
-// Open as a Modal skips the docked queue and reuses the window likewise.
-TEST(OpenQueueTest, EachWindowOpensAndReusesAQueueWindowOfItsOwn) {
+// A main window shows its own queue modal; only a window that is none (a
+// pop-out) gets a queue window. Always Open as a Modal skips the docked
+// queue, not the modal.
+TEST(OpenQueueTest, AMainWindowShowsItsQueueModalBeforeAnyWindowOpens) {
     std::vector<std::string> steps;
-    const panel_api::WindowId main_window = 9101, popout = 142;
-    std::set<panel_api::WindowId> open;
+    const panel_api::WindowId main_window = 9001, popout = 42;
     queue_widget::QueueOpeners o;
     o.front_docked = [&](const panel_api::PanelContext&) {
         steps.push_back("front");
         return false;
     };
-    o.alive = [&](panel_api::WindowId id) { return open.count(id) > 0; };
-    o.activate = [&](panel_api::WindowId id) { steps.push_back("activate " + std::to_string(id)); };
-    panel_api::WindowId next = 600;
+    o.modal = [&](panel_api::WindowId id) {
+        steps.push_back("modal " + std::to_string(id));
+        return id == main_window;
+    };
+    o.alive = [](panel_api::WindowId) { return false; };
     o.pop_out = [&](const panel_api::PanelContext&) {
-        open.insert(next);
-        steps.push_back("pop " + std::to_string(next));
-        return next++;
+        steps.push_back("pop");
+        return panel_api::WindowId(600);
     };
     queue_widget::open_queue({}, false, main_window, o);
     queue_widget::open_queue({}, true, main_window, o);
     queue_widget::open_queue({}, false, popout, o);
-    queue_widget::open_queue({}, false, main_window, o);
-    EXPECT_EQ(steps, (std::vector<std::string>{"front", "pop 600", "activate 600", "front",
-                                               "pop 601", "front", "activate 600"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"front", "modal 9001", "modal 9001", "front",
+                                               "modal 42", "pop"}));
 }
 
 }  // namespace

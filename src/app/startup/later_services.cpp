@@ -56,6 +56,7 @@ void register_app_action_handlers() {
     app_actions::register_app_action_handlers();
     workspace::install_library_job_targets();
     workspace::install_import_workspace_target();
+    workspace::install_queue_modal();
     workspace::install_close_panel_target();
     workspace::install_favourite_target();
     quick_play::install_quick_play_target();

@@ -412,6 +412,17 @@ void Workspace::dropTracks(int target, const QString& text) {
                     text.toStdString());
 }
 
+void install_queue_modal() {
+    panels::queue_widget::set_queue_modal([](panel_api::WindowId window) {
+        for (Workspace* w : workspace_windows()) {
+            if (w->window_id() != window) continue;
+            if (!w->queue_popover()) w->toggle_queue_popover();
+            return true;
+        }
+        return false;
+    });
+}
+
 void install_close_panel_target() {
     // Dispatched with no group focused (a client names the action): the
     // group last pressed in is the focused one.

@@ -260,6 +260,9 @@ private:
 /// The workspace of a window, if it is a main window.
 Workspace* workspace_of(const QQuickWindow* window);
 
+/// Lets the queue opener of the panels show a main window's queue modal.
+void install_queue_modal();
+
 /// Closing the focused group's active panel by the application's action.
 void install_close_panel_target();
 /// Marking the playing track a favourite, or taking the mark off, by the

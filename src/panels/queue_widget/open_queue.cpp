@@ -16,6 +16,11 @@
 namespace zyv::panels::queue_widget {
 namespace {
 
+std::function<bool(panel_api::WindowId)>& queue_modal() {
+    static std::function<bool(panel_api::WindowId)> modal;
+    return modal;
+}
+
 // The queue pop-out each window opened, by the window's id.
 std::map<panel_api::WindowId, panel_api::WindowId>& popouts() {
     static std::map<panel_api::WindowId, panel_api::WindowId> map;
@@ -45,6 +50,7 @@ bool front_docked_queue(const panel_api::PanelContext& context) {
 QueueOpeners default_queue_openers() {
     QueueOpeners o;
     o.front_docked = front_docked_queue;
+    o.modal = [](panel_api::WindowId window) { return queue_modal() && queue_modal()(window); };
     o.alive = [](panel_api::WindowId id) { return panel_api::window_by_id(id) != nullptr; };
     o.activate = [](panel_api::WindowId id) {
         if (QWindow* w = panel_api::window_by_id(id)) w->requestActivate();
@@ -52,8 +58,8 @@ QueueOpeners default_queue_openers() {
     o.pop_out = [](const panel_api::PanelContext& context) {
         const panel_api::WindowId id =
             panel_api::pop_out_panel(queue_window_panel(context), context);
-        // A look at the queue: Escape that the list leaves (no selection to
-        // clear) closes it.
+        // A look at the queue, like the workspace's queue modal: Escape that
+        // the list leaves (no selection to clear) closes it.
         if (QPointer<QWindow> window = panel_api::window_by_id(id))
             panel_kit::KeyDispatcher::instance().set_escape_action(window, [window] {
                 if (window) window->close();
@@ -70,6 +76,7 @@ std::shared_ptr<panel_api::PanelView> queue_window_panel(const panel_api::PanelC
 void open_queue(const panel_api::PanelContext& context, bool force_window,
                 panel_api::WindowId current, const QueueOpeners& openers) {
     if (!force_window && openers.front_docked && openers.front_docked(context)) return;
+    if (openers.modal && openers.modal(current)) return;
     auto& map = popouts();
     if (auto it = map.find(current); it != map.end()) {
         if (openers.alive && openers.alive(it->second)) {
@@ -81,6 +88,10 @@ void open_queue(const panel_api::PanelContext& context, bool force_window,
     if (!openers.pop_out) return;
     const panel_api::WindowId opened = openers.pop_out(context);
     if (opened != panel_api::kNoWindow) map[current] = opened;
+}
+
+void set_queue_modal(std::function<bool(panel_api::WindowId window)> modal) {
+    queue_modal() = std::move(modal);
 }
 
 void open_queue(const panel_api::PanelContext& context, bool force_window,

@@ -357,21 +357,28 @@ protected:
     void SetUp() override {
         WorkspaceWindowTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(open(LayoutChoice::empty(), QSize(1000, 700), true));
+        startup::later::register_app_action_handlers();  // the application's own wiring
+    }
+    void TearDown() override {
+        panels::queue_widget::set_queue_modal({});
+        WorkspaceWindowTest::TearDown();
     }
     QQuickItem* modal() const { return test::find_named(window, "workspace-queue-modal"); }
-    void show_modal() {
-        if (!ws->queue_popover()) ws->toggle_queue_popover();
+    void open_queue(bool always_modal = false) {
+        panels::queue_widget::open_queue(ws->context(), always_modal, ws->window_id());
         ASSERT_TRUE(ws->queue_popover());
         ASSERT_TRUE(test::wait_until(
             [&] { return modal() && test::find_named(modal(), "queue-view") != nullptr; }));
     }
 };
 
-// The workspace's queue modal: a 640 x 520 frame on a scrim. A press in the
-// frame keeps it; a press on the scrim, or an Escape the list leaves, closes it.
+// With no queue panel docked, and always with Always Open as a Modal, the
+// queue opens over the window, not in a window of its own: a 640 x 520
+// frame on a scrim. A press in the frame keeps it; a press on the scrim, or
+// an Escape the list leaves, closes it.
 TEST_F(QueueModalWindow, TheQueueOpensOverTheWindowAndClosesFromItsScrimOrEscape) {
     const auto windows = panel_kit::registered_windows().size();
-    ASSERT_NO_FATAL_FAILURE(show_modal());
+    ASSERT_NO_FATAL_FAILURE(open_queue());
     EXPECT_EQ(panel_kit::registered_windows().size(), windows) << "no queue window opened";
     QQuickItem* frame = test::find_named(modal(), "workspace-queue-frame");
     ASSERT_TRUE(frame);
@@ -386,35 +393,14 @@ TEST_F(QueueModalWindow, TheQueueOpensOverTheWindowAndClosesFromItsScrimOrEscape
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(8, window->height() - 8));
     EXPECT_TRUE(test::wait_until([&] { return !ws->queue_popover() && !modal(); }));
 
-    ASSERT_NO_FATAL_FAILURE(show_modal());
+    ASSERT_NO_FATAL_FAILURE(open_queue(true));
+    EXPECT_EQ(panel_kit::registered_windows().size(), windows);
     ASSERT_TRUE(test::wait_until([&] {
         QQuickItem* list = test::find_named(modal(), "queue-view");
         return list && list->hasActiveFocus();
     }));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(test::wait_until([&] { return !ws->queue_popover() && !modal(); }));
-}
-
-// The queue widget's opener, with no queue panel docked, gives a main
-// window a queue window of its own, not the modal; the next call brings
-// that window back instead of opening another.
-TEST_F(QueueModalWindow, TheQueueOpenerGivesAMainWindowAQueueWindowOfItsOwn) {
-    startup::later::register_app_action_handlers();  // the application's own wiring
-    const auto before = panel_kit::registered_windows();
-    panels::queue_widget::open_queue(ws->context(), false, ws->window_id());
-    QPointer<QQuickWindow> made;
-    ASSERT_TRUE(test::wait_until([&] {
-        for (QQuickWindow* w : panel_kit::registered_windows())
-            if (std::find(before.begin(), before.end(), w) == before.end()) made = w;
-        return made && test::find_named(made->contentItem(), "queue-view") != nullptr;
-    }));
-    EXPECT_FALSE(ws->queue_popover()) << "no modal over the main window";
-    EXPECT_FALSE(modal());
-    panels::queue_widget::open_queue(ws->context(), true, ws->window_id());
-    EXPECT_EQ(panel_kit::registered_windows().size(), before.size() + 1) << "one queue window";
-    EXPECT_FALSE(ws->queue_popover());
-    made->close();
-    delete made.data();
 }
 
 class EmptyWindow : public WorkspaceWindowTest {
