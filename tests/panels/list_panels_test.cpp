@@ -962,9 +962,10 @@ TEST_F(QueueOnPlayer, TheSharedQueryIsBuiltOnceABurstEndsAndOnlyWhileShown) {
     EXPECT_EQ(hidden->list_rows().size(), 1u);
 }
 
-// Docked, a row's menu ends as every panel's does: a panel full of rows
-// can still be copied, popped out and closed from a right press on a row.
-TEST_F(Bookmarks, ARowMenuEndsWithDuplicatePopOutAndClose) {
+// Docked in design mode, a row's menu ends with the panel's settings: the
+// kind offers no Duplicate, Pop Out or Close of its own, whatever the group
+// adds after.
+TEST_F(Bookmarks, ARowMenuEndsWithThePanelSettings) {
     auto p = std::make_shared<bookmarks::BookmarksPanel>(kind("bookmarks"), context,
                                                          bookmarks::bookmarks_config_default());
     auto host = std::make_shared<HoldingHost>();
@@ -977,9 +978,10 @@ TEST_F(Bookmarks, ARowMenuEndsWithDuplicatePopOutAndClose) {
         SCOPED_TRACE(row);
         p->right_press(row, QPointF(1, 1));
         const auto ids = p->context_menu(panel_api::kNoWindow).ids();
-        ASSERT_GE(ids.size(), 3u);
-        EXPECT_EQ(std::vector<std::string>(ids.end() - 3, ids.end()),
-                  (std::vector<std::string>{"panel-duplicate", "panel-pop-out", "panel-close"}));
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(ids.back(), "panel-settings");
+        for (const char* id : {"panel-duplicate", "panel-pop-out", "panel-close"})
+            EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0) << id;
     }
 }
 
@@ -1531,6 +1533,11 @@ TEST_F(ListViews, ALoneBookmarksPanelOpensItsOwnMenuFromOutsideItsLines) {
 
     auto* menu = test::find_named<QObject>(root.get(), "bookmarks-menu");
     ASSERT_TRUE(menu);
+    // Design mode on: where a docked panel's menu offers the tab's entries.
+    core::set_design_mode(true);
+    struct Restore {
+        ~Restore() { core::set_design_mode(false); }
+    } restore;
     // The ids of the open menu's entries, separators left out.
     auto ids_shown = [&] {
         std::vector<std::string> out;
@@ -1580,7 +1587,11 @@ TEST_F(ListViews, ALoneBookmarksPanelOpensItsOwnMenuFromOutsideItsLines) {
         ASSERT_GE(ids.size(), 2u);
         EXPECT_EQ(ids[0], "panel-menu-display");
         EXPECT_EQ(ids[1], "library-columns");
-        ASSERT_NE(std::find(ids.begin(), ids.end(), "panel-settings"), ids.end());
+        // Its own entries end with the settings; only the group's zoom follows.
+        const auto settings = std::find(ids.begin(), ids.end(), "panel-settings");
+        ASSERT_NE(settings, ids.end());
+        for (auto after = settings + 1; after != ids.end(); ++after)
+            EXPECT_EQ(after->rfind("dock-zoom-", 0), 0u) << *after;
         // The open menu's entry: a menu shown before may leave its own
         // behind, hidden, until its deletion.
         std::function<QQuickItem*(QQuickItem*)> shown_entry = [&](QQuickItem* item) {

@@ -71,10 +71,12 @@ Menu panel_window_entries(Menu menu, const std::shared_ptr<PanelView>& panel, Wi
             if (!ids.empty() && std::find(ids.begin(), ids.end(), panel->panel_id()) == ids.end())
                 return menu;
         }
-        menu = menu_item_duplicate(std::move(menu), panel, host);
-        menu = menu_window_items(std::move(menu), panel, host,
-                                 live ? live->host_context() : PanelContext{},
-                                 live ? live->host_window() : kNoWindow);
+        if (panel->tab_menu_items()) {
+            menu = menu_item_duplicate(std::move(menu), panel, host);
+            menu = menu_window_items(std::move(menu), panel, host,
+                                     live ? live->host_context() : PanelContext{},
+                                     live ? live->host_window() : kNoWindow);
+        }
         return live ? live->host_entries(std::move(menu)) : menu;
     }
     if (const auto& context = panel->popout_context())

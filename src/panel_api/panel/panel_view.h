@@ -100,6 +100,9 @@ public:
     /// drag-anchor setting).
     virtual bool drag_anchor() const { return false; }
     virtual bool closable() const { return true; }
+    /// Whether its menu offers the tab's Duplicate, Pop Out and Close while
+    /// docked; a kind whose menu ends with its settings says no.
+    virtual bool tab_menu_items() const { return true; }
     virtual bool visible() const { return true; }
     virtual PanelSize min_size() const { return kDefaultMinPanelSize; }
     virtual PanelSize max_size() const { return kNoMaxPanelSize; }

@@ -383,9 +383,9 @@ panel_api::Menu BookmarksPanel::popup_menu(panel_api::Menu menu, panel_api::Wind
 }
 
 panel_api::Menu BookmarksPanel::context_menu(panel_api::WindowId window) {
-    // The rows' entries, then what every panel's menu ends with (the panel
-    // section; Duplicate, Pop Out and Close while docked): a panel full of
-    // rows leaves little room for a right press beside them.
+    // The rows' entries, then the panel section every panel's menu ends
+    // with (this kind offers no Duplicate, Pop Out or Close of its own): a
+    // panel full of rows leaves little room for a right press beside them.
     auto menu = row_entries(window);
     if (!menu.empty()) menu.separator();
     return panel_api::panel_menu(*this, std::move(menu), window);

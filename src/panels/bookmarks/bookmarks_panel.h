@@ -84,6 +84,7 @@ public:
     QUrl view_source() const override;
     std::shared_ptr<panel_api::PanelView> duplicate() const override;
     panel_api::Menu popup_menu(panel_api::Menu menu, panel_api::WindowId window) override;
+    bool tab_menu_items() const override { return false; }
 
     void reload();
     void now_playing_check();
