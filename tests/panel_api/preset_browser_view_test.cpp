@@ -490,5 +490,51 @@ TEST_F(PresetBrowserView, SwitchingViewsFindsThePresetShowing) {
     root_.reset();
 }
 
+// Picked in the list, a preset of a small folder of another pack is still in
+// full view when the grid opens that folder, whose crumbs shorten the list.
+TEST_F(PresetBrowserView, SwitchingToTheGridKeepsATileOfAnotherFolderInView) {
+    std::vector<std::string> paths;
+    for (const char* pack : {"Alpha Pack", "Beta Pack", "Gamma Pack"})
+        for (int p = 0; p < 25; ++p)
+            paths.push_back(std::string("/presets/") + pack + "/Preset " + std::to_string(30 + p) +
+                            ".milk");
+    PresetBrowser browser;
+    browser.set_presets(paths);
+    ASSERT_TRUE(show(browser));
+    auto* list = qobject_cast<QQuickItem*>(named("milkdrop-browser-rows"));
+    auto* view_switch = named("milkdrop-view-switch");
+    ASSERT_TRUE(list && view_switch);
+    const auto settle = [&] {
+        for (int frame = 0; frame < 4; ++frame) list->window()->grabWindow();
+    };
+    click(test::find_named(view_switch, "segment-0"));
+    settle();
+    // Preset 40 sits on a line in view at the grid's top; Preset 52 on the
+    // folder's last line, which the top leaves partly below the edge.
+    for (const char* name : {"Preset 40", "Preset 52"}) {
+        SCOPED_TRACE(name);
+        const std::string showing = std::string("/presets/Beta Pack/") + name + ".milk";
+        // The switch itself reveals the preset showing.
+        browser.set_active_preset(showing);
+        settle();
+        // Far down the list, as where the preset was picked.
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        settle();
+        ASSERT_FALSE(browser.grid_mode());
+        click(test::find_named(view_switch, "segment-1"));
+        settle();
+        auto* tile = named(QString::fromStdString("milkdrop-cell:" + showing));
+        ASSERT_TRUE(tile);
+        const QRectF in_list =
+            tile->mapRectToItem(list, QRectF(0, 0, tile->width(), tile->height()));
+        EXPECT_GE(in_list.top(), 0.0);
+        EXPECT_LE(in_list.bottom(), list->height());
+        EXPECT_EQ(browser.selection(), browser.active_item_index());
+        click(test::find_named(view_switch, "segment-0"));
+        settle();
+    }
+    root_.reset();
+}
+
 }  // namespace
 }  // namespace zyv::panel_api::preset_browser

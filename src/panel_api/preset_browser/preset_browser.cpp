@@ -211,7 +211,7 @@ void PresetBrowser::setVisibleLines(int first, int end) {
 }
 
 void PresetBrowser::scroll_to_located() {
-    if (!located_ || !view_ready()) return;
+    if (!located_ || !view_ready() || resetting_lines_) return;
     const std::size_t at = *std::exchange(located_, std::nullopt);
     if (at >= items()) return;
     const std::size_t c = std::max<std::uint32_t>(geometry_.columns, 1);
@@ -374,7 +374,9 @@ void PresetBrowser::render() {
         if (geometry_moved) Q_EMIT geometryChanged();
         if (rebuilt || line_count() != shown_lines_ || geometry_moved) {
             shown_lines_ = line_count();
+            resetting_lines_ = true;
             rows_.reset_lines();
+            resetting_lines_ = false;
             if (rebuilt) Q_EMIT rowsRebuilt();
         } else {
             rows_.refresh_lines();

@@ -221,6 +221,9 @@ private:
     std::uint64_t renders_ = 0;
     std::uint64_t rebuilds_ = 0;
     bool rendering_ = false;
+    // While the lines are reset the list reports its lines from inside the
+    // reset; a scroll asked then is undone when the reset ends.
+    bool resetting_lines_ = false;
     bool render_again_ = false;
 };
 
