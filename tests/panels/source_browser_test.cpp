@@ -564,6 +564,23 @@ TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
                           "section:" + i18n::tr("source-browser-library-added"), "t2"}));
     EXPECT_EQ(p.crumb_list()[0].toMap()["label"].toString().toStdString(),
               i18n::tr("source-browser-library"));
+    {
+        // The headings follow a language switch made while the page is open.
+        auto* model = qobject_cast<QAbstractItemModel*>(p.rows_model());
+        const auto heading = [&](const char* key) {
+            return model->data(model->index(int(*row_of(key)), 0), SourceBrowserPanel::TitleRole)
+                .toString()
+                .toStdString();
+        };
+        const std::string kept_key = keys()[0], added_key = keys()[2];
+        i18n::select_locale(std::string("de"));
+        const auto kept_de = heading(kept_key.c_str()), added_de = heading(added_key.c_str());
+        EXPECT_EQ(kept_de, i18n::tr("source-browser-library-kept"));
+        EXPECT_EQ(added_de, i18n::tr("source-browser-library-added"));
+        i18n::select_locale(std::string("en-CA"));
+        EXPECT_NE(kept_de, heading(kept_key.c_str()));
+        EXPECT_NE(added_de, heading(added_key.c_str()));
+    }
     // The kept collection opens from the library's copy, not the plugin.
     const auto browsed = sp::testing::requests_of(kShelf, "source.browse").size();
     p.pressRow(int(*row_of("node:a1")), false, false, 2);
@@ -590,6 +607,11 @@ TEST_F(SourceBrowser, AddToLibraryAndKeepReachTheLibraryAndItsPage) {
     EXPECT_TRUE(p.state().rows.empty());
     EXPECT_EQ(p.notice_text().toStdString(),
               i18n::tr("source-browser-library-empty", {{"source", "Shelf"}}));
+    i18n::select_locale(std::string("de"));
+    const auto empty_de = p.notice_text().toStdString();
+    EXPECT_EQ(empty_de, i18n::tr("source-browser-library-empty", {{"source", "Shelf"}}));
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_NE(empty_de, p.notice_text().toStdString());
 }
 
 TEST_F(SourceBrowser, FailuresAndUnknownSourcesSayWhy) {

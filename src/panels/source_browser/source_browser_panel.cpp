@@ -448,7 +448,13 @@ QString SourceBrowserPanel::error_detail() const {
 }
 
 QString SourceBrowserPanel::notice_text() const {
-    return state_.notice ? qt_text(state_.notice->text) : QString();
+    if (!state_.notice) return {};
+    // The Library page is read from library.db, never from the source: its
+    // only notice is our own, worded now so it follows the language.
+    const auto& l = state_.location;
+    if (l.library && !l.query && l.path.empty())
+        return qt_text(i18n::tr("source-browser-library-empty", {{"source", source_label_}}));
+    return qt_text(state_.notice->text);
 }
 
 bool SourceBrowserPanel::notice_setup() const {
@@ -569,7 +575,7 @@ QVariant SourceBrowserPanel::row_data(std::size_t row, int role) const {
     const auto& s = std::get<SectionItem>(r);
     switch (role) {
         case KindRole: return QStringLiteral("section");
-        case TitleRole: return qt_text(s.title);
+        case TitleRole: return qt_text(s.message.empty() ? s.title : i18n::tr(s.message));
         default: return {};
     }
 }

@@ -72,10 +72,10 @@ void SourceBrowserPanel::build_library_page(std::uint64_t serial, Location locat
     std::optional<std::string> collection;
     if (kept && !(location.library && location.path.empty())) collection = kept->id;
     auto kept_rows = collection ? std::vector<PageRow>{} : kept_collection_rows(kept_);
+    // The headings and the empty notice are worded again when drawn (see
+    // notice_text and the rows' TitleRole), so a language switch reaches them.
     const std::string empty_text =
         i18n::tr("source-browser-library-empty", {{"source", source_label_}});
-    const std::string kept_title = i18n::tr("source-browser-library-kept");
-    const std::string added_title = i18n::tr("source-browser-library-added");
     QPointer<SourceBrowserPanel> self(this);
     const auto generation = generation_;
     // library.db may be held by a scan: the read leaves the UI thread.
@@ -97,11 +97,15 @@ void SourceBrowserPanel::build_library_page(std::uint64_t serial, Location locat
                     if (auto target = sp::parse_go_to(text)) page.go_tos[path] = *target;
         }
         if (!collection && !kept_rows.empty()) {
-            page.items.push_back(SectionItem{kept_title, zyv::plugins::Layout::rows});
+            page.items.push_back(SectionItem{i18n::tr("source-browser-library-kept"),
+                                             zyv::plugins::Layout::rows,
+                                             "source-browser-library-kept"});
             for (auto& r : kept_rows) page.items.push_back(std::move(r));
         }
         if (!collection && !tracks.empty())
-            page.items.push_back(SectionItem{added_title, zyv::plugins::Layout::rows});
+            page.items.push_back(SectionItem{i18n::tr("source-browser-library-added"),
+                                             zyv::plugins::Layout::rows,
+                                             "source-browser-library-added"});
         for (auto& t : tracks) page.items.push_back(std::move(t));
         if (!collection && page.items.empty()) {
             zyv::plugins::Notice notice;

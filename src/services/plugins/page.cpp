@@ -48,7 +48,7 @@ PluginItem convert_page_entry(zyv::plugins::Entry entry, zyv::plugins::FlagMap& 
     }
     if (auto* section = std::get_if<zyv::plugins::Section>(&entry.item)) {
         values.clear();
-        return SectionItem{std::move(section->title), section->layout};
+        return SectionItem{std::move(section->title), section->layout, {}};
     }
     auto& track = std::get<zyv::plugins::Track>(entry.item);
     values = values_list(track.values);

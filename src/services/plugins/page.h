@@ -35,6 +35,9 @@ struct NodeItem {
 struct SectionItem {
     std::string title;
     zyv::plugins::Layout layout = zyv::plugins::Layout::rows;
+    /// The catalogue id of a heading of our own, worded when drawn so it
+    /// follows the language; empty for a source's heading (its title as sent).
+    std::string message;
     bool operator==(const SectionItem&) const = default;
 };
 
