@@ -624,6 +624,16 @@ TEST_F(SourceBrowser, FailuresAndUnknownSourcesSayWhy) {
     ASSERT_TRUE(p.state().load_error);
     EXPECT_NE(p.state().load_error->find("that shelf fell over"), std::string::npos);
     EXPECT_FALSE(p.problem());
+    // A failed pick's notice follows a language switch made while it shows.
+    p.play_node("broken", PlayMode::play);
+    ASSERT_TRUE(wait_until([&] { return p.error_notice().has_value(); }));
+    const auto title_en = p.error_title().toStdString();
+    EXPECT_EQ(title_en, i18n::tr("source-browser-pick-failed"));
+    i18n::select_locale(std::string("de"));
+    const auto title_de = p.error_title().toStdString();
+    EXPECT_EQ(title_de, i18n::tr("source-browser-pick-failed"));
+    i18n::select_locale(std::string("en-CA"));
+    EXPECT_NE(title_de, title_en);
 
     auto& gone = make("plugin:nope");
     ASSERT_TRUE(settled());

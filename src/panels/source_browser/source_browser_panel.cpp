@@ -440,11 +440,16 @@ QString SourceBrowserPanel::load_error_text() const {
 }
 
 QString SourceBrowserPanel::error_title() const {
-    return error_notice_ ? qt_text(error_notice_->title) : QString();
+    if (!error_notice_) return {};
+    const auto& e = *error_notice_;
+    return qt_text(e.title_arg.empty() ? i18n::tr(e.title)
+                                       : i18n::tr(e.title, {{"title", e.title_arg}}));
 }
 
 QString SourceBrowserPanel::error_detail() const {
-    return error_notice_ ? qt_text(error_notice_->detail) : QString();
+    if (!error_notice_) return {};
+    const auto& e = *error_notice_;
+    return qt_text(e.detail_id ? i18n::tr(e.detail) : e.detail);
 }
 
 QString SourceBrowserPanel::notice_text() const {

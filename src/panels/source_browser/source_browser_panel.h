@@ -44,9 +44,13 @@ namespace zyv::panels::source_browser {
 /// How tracks are handed to the player.
 enum class PlayMode : std::uint8_t { play = 0, next = 1, append = 2 };
 
+/// A failure kept by its catalogue ids and worded when drawn, so it follows
+/// the language while shown.
 struct ErrorNotice {
-    std::string title;
-    std::string detail;
+    std::string title;       // catalogue id
+    std::string title_arg;   // its $title, when it names one
+    std::string detail;      // the failure's own text, or a catalogue id
+    bool detail_id = false;  // the detail is a catalogue id
 };
 
 /// Opens the node in a source browser of the window whose tab groups are

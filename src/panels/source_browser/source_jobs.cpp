@@ -86,8 +86,7 @@ void SourceBrowserPanel::prepare(std::vector<TrackItem> rows, std::vector<std::s
     auto started = context_.plugins->store_picks(config().source, std::move(unprepared));
     error_notice_.reset();
     if (!started) {
-        error_notice_ =
-            ErrorNotice{i18n::tr("source-browser-pick-failed"), started.error().message};
+        error_notice_ = ErrorNotice{"source-browser-pick-failed", {}, started.error().message};
         rows_changed();
         return;
     }
@@ -100,7 +99,7 @@ void SourceBrowserPanel::prepare(std::vector<TrackItem> rows, std::vector<std::s
             for (const auto& k : busy) self->busy_keys_.erase(k);
             if (!done) {
                 self->error_notice_ =
-                    ErrorNotice{i18n::tr("source-browser-pick-failed"), done.error().message};
+                    ErrorNotice{"source-browser-pick-failed", {}, done.error().message};
             } else {
                 self->refresh_saved_keys();
                 hand_over();
@@ -217,10 +216,10 @@ void SourceBrowserPanel::play_node(const std::string& node_id, PlayMode mode) {
             self->busy_keys_.erase(node_id);
             if (!tracks) {
                 self->error_notice_ =
-                    ErrorNotice{i18n::tr("source-browser-pick-failed"), tracks.error().message};
+                    ErrorNotice{"source-browser-pick-failed", {}, tracks.error().message};
             } else if (tracks->empty()) {
-                self->error_notice_ = ErrorNotice{i18n::tr("source-browser-pick-failed"),
-                                                  i18n::tr("source-browser-node-empty")};
+                self->error_notice_ = ErrorNotice{
+                    "source-browser-pick-failed", {}, "source-browser-node-empty", true};
             } else if (mode == PlayMode::play) {
                 self->play_rows(std::move(*tracks), 0, origin);
             } else {
@@ -258,7 +257,7 @@ void SourceBrowserPanel::unsave_rows(std::vector<TrackItem> rows) {
 void SourceBrowserPanel::library_write_done(const base::Result<std::uint64_t>& done,
                                             std::string_view failed_key) {
     if (!done)
-        error_notice_ = ErrorNotice{i18n::tr(failed_key), done.error().message};
+        error_notice_ = ErrorNotice{std::string(failed_key), {}, done.error().message};
     else
         refresh_saved_keys();
     rows_changed();
@@ -270,8 +269,7 @@ void SourceBrowserPanel::set_kept(core::SyncedCollection collection, bool keep) 
     error_notice_.reset();
     if (!started) {
         error_notice_ =
-            ErrorNotice{i18n::tr("source-browser-sync-failed", {{"title", collection.title}}),
-                        started.error().message};
+            ErrorNotice{"source-browser-sync-failed", collection.title, started.error().message};
         rows_changed();
         return;
     }
@@ -284,8 +282,8 @@ void SourceBrowserPanel::set_kept(core::SyncedCollection collection, bool keep) 
         if (!self) return;
         self->syncing_ids_.erase(id);
         if (!done)
-            self->error_notice_ = ErrorNotice{
-                i18n::tr("source-browser-sync-failed", {{"title", title}}), done.error().message};
+            self->error_notice_ =
+                ErrorNotice{"source-browser-sync-failed", title, done.error().message};
         self->reload_membership();
         const auto& l = self->state_.location;
         if (!l.query && !l.path.empty() && !l.path.back().query && l.path.back().node_id == id) {
