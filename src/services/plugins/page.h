@@ -37,7 +37,7 @@ struct SectionItem {
     zyv::plugins::Layout layout = zyv::plugins::Layout::rows;
     /// The catalogue id of a heading of our own, worded when drawn so it
     /// follows the language; empty for a source's heading (its title as sent).
-    std::string message;
+    std::string message{};
     bool operator==(const SectionItem&) const = default;
 };
 
