@@ -667,7 +667,8 @@ TEST(EveryKind, AShaderFileNamedInBytesThatAreNotUtf8IsLeftOutOfTheSave) {
 // section whatever the kind adds: the Panel label, Save As Preset and Rename
 // in design mode, Panel Settings, then Duplicate, Pop Out and Close; and
 // Duplicate adds a panel of the same kind, also for kinds without a copy of
-// their own.
+// their own. A kind that keeps the tab's window entries out of its menu
+// (the bookmarks) ends with its settings and the group's zoom.
 TEST(EveryKind, MenusEndWithThePanelSectionAndTheWindowEntries) {
     register_panel_kinds();
     auto area = dock::DockArea::create("t", 1, {});
@@ -693,6 +694,13 @@ TEST(EveryKind, MenusEndWithThePanelSectionAndTheWindowEntries) {
         EXPECT_EQ(tail(panel_api::panel_menu(panel, {}, 1).ids(), plain_tail.size()), plain_tail);
         core::set_design_mode(true);
         const auto menu = panel_api::panel_menu(panel, {}, 1);
+        if (!panel->tab_menu_items()) {
+            const Ids own_tail{"panel-menu-label", "panel-save-as-preset", "panel-rename",
+                               "panel-settings", "dock-zoom-in"};
+            EXPECT_EQ(tail(menu.ids(), own_tail.size()), own_tail);
+            EXPECT_EQ(menu.find("panel-duplicate"), nullptr);
+            continue;
+        }
         EXPECT_EQ(tail(menu.ids(), design_tail.size()), design_tail);
         const auto* duplicate = menu.find("panel-duplicate");
         ASSERT_NE(duplicate, nullptr);
